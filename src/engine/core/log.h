@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+// The process-wide log. Lines go to standard error (and to any attached sink); errors are also
+// counted, so a test or a playthrough can fail on any engine error that it did not provoke.
+class Log {
+public:
+    static void write(LogLevel level, std::string_view text);
+
+    template <class... A>
+    static void info(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void warning(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
+    static void error(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    }
+
+    // Errors logged since the process started or since the last reset.
+    static int errorCount();
+    static const std::vector<LogEntry>& errors();
+    static void resetErrors();
+
+    // Lines below this level are not printed (they are still passed to the sink).
+    static void setPrintLevel(LogLevel level);
+
+    using Sink = std::function<void(const LogEntry&)>;
+    static void setSink(Sink sink);
+};
+
+} // namespace engine
