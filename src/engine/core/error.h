@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -17,5 +18,8 @@ public:
 
 // Checks an index against a size and throws an EngineError naming both when it is out of range.
 void checkIndex(std::size_t index, std::size_t size, const char* what);
+
+// A readable C++ type name for log lines.
+std::string typeName(const std::type_info& type);
 
 } // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 void throwEmptyRef(const std::type_info& type) {
-    throw EngineError(std::string("use of an empty handle to ") + type.name());
+    throw EngineError("use of an empty handle to " + typeName(type));
 }
 
 } // namespace engine
