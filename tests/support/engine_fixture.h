@@ -23,12 +23,14 @@ protected:
 
     void SetUp() override { engine::Log::resetErrors(); }
     void TearDown() override {
-        for (auto& e : engine::Log::errors()) ADD_FAILURE() << "engine error: " << e.text;
+        for (auto& e : engine::Log::errors())
+            ADD_FAILURE() << "engine error: " << e.text;
         engine::Log::resetErrors();
     }
 
     void steps(int n) {
-        for (int i = 0; i < n; ++i) world.step();
+        for (int i = 0; i < n; ++i)
+            world.step();
     }
     void seconds(double s) { steps(int(std::lround(s * engine::Time::stepsPerSecond))); }
 };

@@ -25,7 +25,8 @@ public:
     // Adds a handler bound to a method of a scene object; remove(object, method) takes it off.
     template <class T>
     Id add(T* object, void (T::*method)(Args...)) {
-        return push(object->lifetime(), key(object, method), [object, method](Args... a) { (object->*method)(a...); });
+        return push(object->lifetime(), key(object, method),
+                    [object, method](Args... a) { (object->*method)(a...); });
     }
     template <class T>
     Id add(Ref<T> object, void (T::*method)(Args...)) {
@@ -73,7 +74,7 @@ public:
 private:
     struct Key {
         const void* object = nullptr;
-        unsigned char method[sizeof(void (Object::*)()) * 2] = {};
+        unsigned char method[sizeof(void(Object::*)()) * 2] = {};
         bool operator==(const Key& o) const {
             return object && object == o.object && std::memcmp(method, o.method, sizeof method) == 0;
         }
@@ -95,7 +96,8 @@ private:
     }
 
     Id push(std::shared_ptr<bool> owner, Key k, Function fn) {
-        handlers_.push_back(std::make_shared<Handler>(Handler{++nextId_, std::move(owner), k, std::move(fn)}));
+        handlers_.push_back(
+            std::make_shared<Handler>(Handler{++nextId_, std::move(owner), k, std::move(fn)}));
         return nextId_;
     }
 

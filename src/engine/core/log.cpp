@@ -20,10 +20,14 @@ LogState& state() {
 
 const char* label(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -36,7 +40,8 @@ void Log::write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (level == LogLevel::Error) s.errors.push_back({level, std::string(text)});
-        if (level >= s.printLevel) std::fprintf(stderr, "[%s] %.*s\n", label(level), int(text.size()), text.data());
+        if (level >= s.printLevel)
+            std::fprintf(stderr, "[%s] %.*s\n", label(level), int(text.size()), text.data());
         sink = s.sink;
     }
     if (sink) sink({level, std::string(text)});
@@ -47,7 +52,9 @@ int Log::errorCount() {
     return int(state().errors.size());
 }
 
-const std::vector<LogEntry>& Log::errors() { return state().errors; }
+const std::vector<LogEntry>& Log::errors() {
+    return state().errors;
+}
 
 void Log::resetErrors() {
     std::lock_guard lock(state().mutex);

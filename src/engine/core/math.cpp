@@ -12,7 +12,8 @@ Color Color::hex(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     if (ec != std::errc() || end != text.data() + text.size()) return colors::white;
     if (text.size() == 6) value = (value << 8) | 0xff;
-    return rgb8(std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value));
+    return rgb8(std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
+                std::uint8_t(value));
 }
 
 Color Color::lerp(const Color& from, const Color& to, float t) {

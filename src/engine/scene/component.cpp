@@ -9,11 +9,17 @@ namespace engine {
 
 Component::~Component() = default;
 
-Ref<Node> Component::node() const { return Ref<Node>(node_); }
+Ref<Node> Component::node() const {
+    return Ref<Node>(node_);
+}
 
-World& Component::world() const { return node_->world(); }
+World& Component::world() const {
+    return node_->world();
+}
 
-const Time& Component::time() const { return node_->world().time(); }
+const Time& Component::time() const {
+    return node_->world().time();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -42,11 +48,17 @@ void Component::invokeRepeating(std::string name, float delay, float interval, s
                                     interval > 0 ? double(interval) : 0.0, std::move(fn));
 }
 
-void Component::cancelInvoke() { world().delayedCalls().cancel(*this); }
+void Component::cancelInvoke() {
+    world().delayedCalls().cancel(*this);
+}
 
-void Component::cancelInvoke(std::string_view name) { world().delayedCalls().cancel(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    world().delayedCalls().cancel(*this, name);
+}
 
-bool Component::isInvoking(std::string_view name) const { return world().delayedCalls().pending(*this, name); }
+bool Component::isInvoking(std::string_view name) const {
+    return world().delayedCalls().pending(*this, name);
+}
 
 RoutineId Component::run(Routine routine) {
     if (!node_ || !node_->activeInHierarchy()) {
@@ -56,9 +68,13 @@ RoutineId Component::run(Routine routine) {
     return world().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { world().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    world().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { world().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    world().routines().stopAll(*this);
+}
 
 void Component::guarded(const char* what, const std::function<void()>& fn) {
     try {
@@ -68,7 +84,9 @@ void Component::guarded(const char* what, const std::function<void()>& fn) {
     }
 }
 
-bool Component::cloneInto(Node&) const { return false; }
+bool Component::cloneInto(Node&) const {
+    return false;
+}
 
 std::string describe(const Component& component) {
     auto n = component.node();

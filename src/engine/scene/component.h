@@ -50,7 +50,8 @@ public:
     void invokeRepeating(std::string name, float delay, float interval, std::function<void()> fn);
     template <class T>
     void invokeRepeating(std::string name, float delay, float interval, void (T::*method)()) {
-        invokeRepeating(std::move(name), delay, interval, [this, method] { (static_cast<T*>(this)->*method)(); });
+        invokeRepeating(std::move(name), delay, interval,
+                        [this, method] { (static_cast<T*>(this)->*method)(); });
     }
     void cancelInvoke();
     void cancelInvoke(std::string_view name);
@@ -158,9 +159,11 @@ template <class T>
 std::vector<Ref<T>> Node::getAllInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (auto& r : getAll<T>()) out.push_back(r);
+    for (auto& r : getAll<T>())
+        out.push_back(r);
     for (auto& child : children_)
-        for (auto& r : child->template getAllInChildren<T>(includeInactive)) out.push_back(r);
+        for (auto& r : child->template getAllInChildren<T>(includeInactive))
+            out.push_back(r);
     return out;
 }
 
@@ -182,8 +185,10 @@ Ref<T> World::findComponent() const {
 template <class T>
 void destroy(const Ref<T>& object, float delay = 0) {
     if (auto* p = object.get()) {
-        if constexpr (std::is_same_v<T, Node>) p->destroy(delay);
-        else p->owner().world().queueDestroy(*p, nullptr, p, delay);
+        if constexpr (std::is_same_v<T, Node>)
+            p->destroy(delay);
+        else
+            p->owner().world().queueDestroy(*p, nullptr, p, delay);
     }
 }
 

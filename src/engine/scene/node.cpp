@@ -1,5 +1,5 @@
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,7 +29,8 @@ Node::~Node() {
 
 Scene* Node::scene() const {
     const Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n->scene_;
 }
 
@@ -55,7 +56,8 @@ Ref<Node> Node::child(std::size_t index) const {
 std::vector<Ref<Node>> Node::children() const {
     std::vector<Ref<Node>> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.emplace_back(c.get());
+    for (auto& c : children_)
+        out.emplace_back(c.get());
     return out;
 }
 
@@ -86,7 +88,8 @@ void Node::setParent(Ref<Node> newParent, bool keepWorld) {
     if (keepWorld) {
         setWorldPosition(worldPos);
         Vec3 parentScale = target ? target->lossyScale() : Vec3(1);
-        localScale_ = {parentScale.x ? worldScale.x / parentScale.x : 0, parentScale.y ? worldScale.y / parentScale.y : 0,
+        localScale_ = {parentScale.x ? worldScale.x / parentScale.x : 0,
+                       parentScale.y ? worldScale.y / parentScale.y : 0,
                        parentScale.z ? worldScale.z / parentScale.z : 0};
         setWorldEulerAngles(worldEuler);
     }
@@ -110,8 +113,12 @@ void Node::setSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(self));
 }
 
-void Node::setAsLastSibling() { setSiblingIndex(1 << 30); }
-void Node::setAsFirstSibling() { setSiblingIndex(0); }
+void Node::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
+void Node::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 bool Node::isChildOf(const Node& ancestor) const {
     for (const Node* n = parent_; n; n = n->parent_)
@@ -158,9 +165,11 @@ void Node::updateActivity(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
+    for (auto& c : components_)
+        comps.push_back(c.get());
     std::vector<std::shared_ptr<bool>> alive;
-    for (auto* c : comps) alive.push_back(c->lifetime());
+    for (auto* c : comps)
+        alive.push_back(c->lifetime());
     for (std::size_t i = 0; i < comps.size(); ++i) {
         if (!*alive[i]) continue;
         Component& c = *comps[i];
@@ -191,12 +200,15 @@ void Node::attachComponent(std::unique_ptr<Component> component) {
 
 void Node::collectSubtree(std::vector<Node*>& out) {
     out.push_back(this);
-    for (auto& c : children_) c->collectSubtree(out);
+    for (auto& c : children_)
+        c->collectSubtree(out);
 }
 
 // ---- layout ----
 
-Rect Node::parentRect() const { return parent_ ? parent_->rect() : Rect{}; }
+Rect Node::parentRect() const {
+    return parent_ ? parent_->rect() : Rect{};
+}
 
 Rect Node::rect() const {
     Rect pr = parentRect();
@@ -237,20 +249,30 @@ Mat4 Node::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-Mat4 Node::localToWorld() const { return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix(); }
+Mat4 Node::localToWorld() const {
+    return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+}
 
-Mat4 Node::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Node::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-Vec3 Node::worldPosition() const { return Vec3(localToWorld() * Vec4(0, 0, 0, 1)); }
+Vec3 Node::worldPosition() const {
+    return Vec3(localToWorld() * Vec4(0, 0, 0, 1));
+}
 
 void Node::setWorldPosition(Vec3 position) {
     Vec3 local = parent_ ? Vec3(parent_->worldToLocal() * Vec4(position, 1)) : position;
     setLocalPosition(local);
 }
 
-Vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Node::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
-Vec3 Node::worldEulerAngles() const { return parent_ ? parent_->worldEulerAngles() + localEuler_ : localEuler_; }
+Vec3 Node::worldEulerAngles() const {
+    return parent_ ? parent_->worldEulerAngles() + localEuler_ : localEuler_;
+}
 
 void Node::setWorldEulerAngles(Vec3 degrees) {
     localEuler_ = parent_ ? degrees - parent_->worldEulerAngles() : degrees;
@@ -265,7 +287,9 @@ std::array<Vec3, 4> Node::worldCorners() const {
 
 // ---- lifetime ----
 
-void Node::destroy(float delay) { world_->queueDestroy(*this, this, nullptr, delay); }
+void Node::destroy(float delay) {
+    world_->queueDestroy(*this, this, nullptr, delay);
+}
 
 Ref<Node> Node::clone(Ref<Node> parent) const {
     World::BuildScope scope(*world_);
@@ -284,7 +308,8 @@ Ref<Node> Node::cloneUnder(Node* parent) const {
     n.setActive(activeSelf_);
     for (auto& c : components_)
         if (!c->cloneInto(n)) throwEngineError("component on " + path() + " cannot be cloned");
-    for (auto& child : children_) child->cloneUnder(&n);
+    for (auto& child : children_)
+        child->cloneUnder(&n);
     return copy;
 }
 

@@ -15,7 +15,8 @@ constexpr int sceneLoadSteps = 3;
 
 std::vector<Ref<Node>> Scene::roots() const {
     std::vector<Ref<Node>> out;
-    for (auto& r : roots_) out.emplace_back(r.get());
+    for (auto& r : roots_)
+        out.emplace_back(r.get());
     return out;
 }
 
@@ -39,15 +40,23 @@ World& World::current() {
     return *currentWorld;
 }
 
-bool World::exists() { return currentWorld != nullptr; }
+bool World::exists() {
+    return currentWorld != nullptr;
+}
 
-void World::setTimeScale(float scale) { time_.timeScale = std::max(0.f, scale); }
+void World::setTimeScale(float scale) {
+    time_.timeScale = std::max(0.f, scale);
+}
 
 // ---- scenes ----
 
-void World::registerScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+void World::registerScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
 
-bool World::hasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+bool World::hasScene(const std::string& name) const {
+    return sceneBuilders_.count(name) > 0;
+}
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     if (!hasScene(name)) {
@@ -97,7 +106,8 @@ Ref<Node> World::createRoot(std::string name) {
 
 void World::dontDestroyOnLoad(Node& node) {
     Node* root = &node;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     if (root->scene_ == &persistent_) return;
     auto& from = root->scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [root](auto& p) { return p.get() == root; });
@@ -110,7 +120,8 @@ void World::dontDestroyOnLoad(Node& node) {
 
 std::vector<Ref<Node>> World::allRoots() const {
     auto out = active_->roots();
-    for (auto& r : persistent_.roots()) out.push_back(r);
+    for (auto& r : persistent_.roots())
+        out.push_back(r);
     return out;
 }
 
@@ -127,7 +138,8 @@ Ref<Node> findActiveByName(const Ref<Node>& node, std::string_view name) {
 void collectTagged(const Ref<Node>& node, std::string_view tag, std::vector<Ref<Node>>& out) {
     if (!node->activeInHierarchy()) return;
     if (node->tag() == tag) out.push_back(node);
-    for (auto& c : node->children()) collectTagged(c, tag, out);
+    for (auto& c : node->children())
+        collectTagged(c, tag, out);
 }
 
 } // namespace
@@ -154,13 +166,16 @@ Ref<Node> World::findWithTag(std::string_view tag) const {
 
 std::vector<Ref<Node>> World::findAllWithTag(std::string_view tag) const {
     std::vector<Ref<Node>> out;
-    for (auto& root : allRoots()) collectTagged(root, tag, out);
+    for (auto& root : allRoots())
+        collectTagged(root, tag, out);
     return out;
 }
 
 // ---- build scopes and lifecycle ----
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ == 0) world_.flushBuild();
@@ -235,26 +250,32 @@ void World::runUpdates(bool late) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
-        if (late) c->guarded("onLateUpdate", [c] { c->onLateUpdate(); });
-        else c->guarded("onUpdate", [c] { c->onUpdate(); });
+        if (late)
+            c->guarded("onLateUpdate", [c] { c->onLateUpdate(); });
+        else
+            c->guarded("onUpdate", [c] { c->onUpdate(); });
     }
 }
 
 void World::queueDestroy(Object& object, Node* node, Component* component, float delay) {
-    destroyQueue_.push_back({object.lifetime(), node, component, time_.scaledTime + double(std::max(0.f, delay))});
+    destroyQueue_.push_back(
+        {object.lifetime(), node, component, time_.scaledTime + double(std::max(0.f, delay))});
 }
 
 void World::runDestruction(bool all) {
     for (int pass = 0; pass < 16 && !destroyQueue_.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue_) (all || d.due <= time_.scaledTime + 1e-9 ? due : later).push_back(d);
+        for (auto& d : destroyQueue_)
+            (all || d.due <= time_.scaledTime + 1e-9 ? due : later).push_back(d);
         if (due.empty()) break;
         destroyQueue_ = std::move(later);
         for (auto& d : due) {
             if (!*d.alive) continue;
-            if (d.node) destroyNow(*d.node);
-            else destroyNow(*d.component);
+            if (d.node)
+                destroyNow(*d.node);
+            else
+                destroyNow(*d.component);
         }
     }
     // Compact the component registry.
@@ -279,7 +300,8 @@ void World::destroyNow(Component& c) {
     if (c.awoken_) c.guarded("onDestroy", [&c] { c.onDestroy(); });
     components_[c.registryIndex_] = nullptr;
     Node& n = *c.node_;
-    auto it = std::find_if(n.components_.begin(), n.components_.end(), [&c](auto& p) { return p.get() == &c; });
+    auto it =
+        std::find_if(n.components_.begin(), n.components_.end(), [&c](auto& p) { return p.get() == &c; });
     if (it != n.components_.end()) n.components_.erase(it);
 }
 
@@ -287,10 +309,12 @@ void World::destroyNow(Node& node) {
     if (node.destroying_) return;
     std::vector<Node*> subtree;
     node.collectSubtree(subtree);
-    for (auto* n : subtree) n->destroying_ = true;
+    for (auto* n : subtree)
+        n->destroying_ = true;
     std::vector<Component*> comps;
     for (auto* n : subtree)
-        for (auto& c : n->components_) comps.push_back(c.get());
+        for (auto& c : n->components_)
+            comps.push_back(c.get());
     for (auto* c : comps) {
         c->destroying_ = true;
         routines_.stopAll(*c);
@@ -302,8 +326,10 @@ void World::destroyNow(Node& node) {
     }
     for (auto* c : comps)
         if (c->awoken_) c->guarded("onDestroy", [c] { c->onDestroy(); });
-    for (auto* c : comps) components_[c->registryIndex_] = nullptr;
-    for (auto* n : subtree) n->activeInHierarchy_ = false;
+    for (auto* c : comps)
+        components_[c->registryIndex_] = nullptr;
+    for (auto* n : subtree)
+        n->activeInHierarchy_ = false;
     auto& from = node.parent_ ? node.parent_->children_ : node.scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [&node](auto& p) { return p.get() == &node; });
     if (it != from.end()) from.erase(it);
@@ -313,7 +339,8 @@ void World::destroyNow(Node& node) {
 
 void World::runSystems(StepPhase phase) {
     auto order = systemOrder_;
-    std::stable_sort(order.begin(), order.end(), [](System* a, System* b) { return a->order() < b->order(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](System* a, System* b) { return a->order() < b->order(); });
     for (auto* s : order) {
         try {
             s->step(phase);

@@ -158,7 +158,7 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     bool unloading_ = false;
 
-    std::vector<Component*> components_;       // creation order; null once destroyed
+    std::vector<Component*> components_; // creation order; null once destroyed
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> buildQueue_;
     int buildDepth_ = 0;

@@ -39,13 +39,16 @@ void DelayedCalls::run(double now) {
         if (c.order < scheduledBefore && c.due <= now + dueTolerance) due.emplace_back(c.due, c.order);
     std::sort(due.begin(), due.end());
     for (auto [when, order] : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [order](const Call& c) { return c.order == order; });
+        auto it =
+            std::find_if(calls_.begin(), calls_.end(), [order](const Call& c) { return c.order == order; });
         if (it == calls_.end() || it->cancelled || !*it->ownerAlive) continue;
         auto fn = it->fn;
         const Component* owner = it->owner;
         std::string name = it->name;
-        if (it->interval >= 0) it->due += it->interval > 0 ? it->interval : (now - it->due) + 1e-6;
-        else it->cancelled = true;
+        if (it->interval >= 0)
+            it->due += it->interval > 0 ? it->interval : (now - it->due) + 1e-6;
+        else
+            it->cancelled = true;
         const_cast<Component*>(owner)->guarded(name.c_str(), fn);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });

@@ -18,7 +18,8 @@ class Component;
 // inactive, and die with their component.
 class DelayedCalls {
 public:
-    void schedule(const Component& owner, std::string name, double due, double interval, std::function<void()> fn);
+    void schedule(const Component& owner, std::string name, double due, double interval,
+                  std::function<void()> fn);
     void cancel(const Component& owner);
     void cancel(const Component& owner, std::string_view name);
     bool pending(const Component& owner, std::string_view name) const;

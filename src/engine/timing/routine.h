@@ -14,10 +14,10 @@ class RoutineRunner;
 struct RoutineWait {
     enum class Kind { NextFrame, ScaledSeconds, RealSeconds, Frames, Until, Child };
     Kind kind = Kind::NextFrame;
-    double due = 0;                // ScaledSeconds / RealSeconds: clock value to reach
-    std::uint64_t frame = 0;       // the frame in which the wait began (never resumes in it)
-    std::uint64_t frames = 1;      // Frames: how many frames to let pass
-    std::function<bool()> until;   // Until: resume once this returns true
+    double due = 0;              // ScaledSeconds / RealSeconds: clock value to reach
+    std::uint64_t frame = 0;     // the frame in which the wait began (never resumes in it)
+    std::uint64_t frames = 1;    // Frames: how many frames to let pass
+    std::function<bool()> until; // Until: resume once this returns true
 };
 
 // A step routine: a C++20 coroutine owned by a component and resumed by the engine once a step.
@@ -33,7 +33,9 @@ public:
         std::coroutine_handle<promise_type> child;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -91,13 +93,21 @@ struct WaitUntil {
 };
 
 // Waits the given seconds of scaled time (frozen at time scale 0). A wait of 0 lasts one frame.
-inline WaitSeconds wait(float seconds) { return {seconds, false}; }
+inline WaitSeconds wait(float seconds) {
+    return {seconds, false};
+}
 // Waits the given seconds of real time, also at time scale 0.
-inline WaitSeconds waitRealtime(float seconds) { return {seconds, true}; }
+inline WaitSeconds waitRealtime(float seconds) {
+    return {seconds, true};
+}
 // Waits one frame (or n), also at time scale 0.
-inline WaitFrames nextFrame(std::uint64_t frames = 1) { return {frames}; }
+inline WaitFrames nextFrame(std::uint64_t frames = 1) {
+    return {frames};
+}
 // Waits until the condition holds, testing it once a frame.
-inline WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitUntil waitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 inline WaitUntil waitWhile(std::function<bool()> condition) {
     return {[c = std::move(condition)] { return !c(); }};
 }

@@ -14,7 +14,8 @@ constexpr double dueTolerance = 1e-9;
 } // namespace
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& e : entries_) destroyChain(e->root);
+    for (auto& e : entries_)
+        destroyChain(e->root);
 }
 
 RoutineId RoutineRunner::start(Component& owner, Routine routine) {
@@ -53,14 +54,18 @@ bool RoutineRunner::running(RoutineId id) const {
 
 bool RoutineRunner::ready(const RoutineWait& w) const {
     switch (w.kind) {
-    case RoutineWait::Kind::NextFrame: return time_.frameCount > w.frame;
-    case RoutineWait::Kind::Frames: return time_.frameCount >= w.frame + w.frames;
+    case RoutineWait::Kind::NextFrame:
+        return time_.frameCount > w.frame;
+    case RoutineWait::Kind::Frames:
+        return time_.frameCount >= w.frame + w.frames;
     case RoutineWait::Kind::ScaledSeconds:
         return time_.frameCount > w.frame && time_.scaledTime + dueTolerance >= w.due;
     case RoutineWait::Kind::RealSeconds:
         return time_.frameCount > w.frame && time_.unscaledTime + dueTolerance >= w.due;
-    case RoutineWait::Kind::Until: return time_.frameCount > w.frame && w.until && w.until();
-    case RoutineWait::Kind::Child: return false;
+    case RoutineWait::Kind::Until:
+        return time_.frameCount > w.frame && w.until && w.until();
+    case RoutineWait::Kind::Child:
+        return false;
     }
     return false;
 }
@@ -101,7 +106,8 @@ void RoutineRunner::resumeDue() {
             continue;
         }
         auto leaf = e.root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
+        while (leaf.promise().child)
+            leaf = leaf.promise().child;
         if (!ready(leaf.promise().wait)) continue;
         Entry* outer = std::exchange(current_, &e);
         advance(e, leaf);

@@ -10,9 +10,9 @@ struct Time {
     static constexpr double stepSeconds = 1.0 / 60.0;
     static constexpr int stepsPerSecond = 60;
 
-    double scaledTime = 0;     // seconds of game time, frozen while the time scale is 0
-    double unscaledTime = 0;   // seconds of real play time
-    float deltaTime = 0;       // scaled seconds of the current step
+    double scaledTime = 0;   // seconds of game time, frozen while the time scale is 0
+    double unscaledTime = 0; // seconds of real play time
+    float deltaTime = 0;     // scaled seconds of the current step
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     std::uint64_t frameCount = 0;
