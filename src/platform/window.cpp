@@ -12,7 +12,9 @@ namespace {
 
 using engine::InputEvent;
 
-SDL_Window* sdl(void* w) { return static_cast<SDL_Window*>(w); }
+SDL_Window* sdl(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
 
 } // namespace
 
@@ -41,8 +43,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     const int width = std::max(options.width, 1), height = std::max(options.height, 1);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         error = fmt::format("Cannot create the game window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -57,7 +59,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     if (!engine::render::gl::contextIsGles3()) {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        error = fmt::format("The game needs OpenGL ES 3.0; this system offers {}", version ? version : "none");
+        error =
+            fmt::format("The game needs OpenGL ES 3.0; this system offers {}", version ? version : "none");
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
@@ -113,20 +116,28 @@ void Window::setFullscreen(bool on) {
         engine::Log::warning("Cannot switch full screen {}: {}", on ? "on" : "off", SDL_GetError());
 }
 
-bool Window::fullscreen() const { return (SDL_GetWindowFlags(sdl(window_)) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(sdl(window_)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl(window_), title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(sdl(window_), title.c_str());
+}
 
-void Window::present() { SDL_GL_SwapWindow(sdl(window_)); }
+void Window::present() {
+    SDL_GL_SwapWindow(sdl(window_));
+}
 
 const std::vector<InputEvent>& Window::poll() {
     events_.clear();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) translate(&e, events_);
+    while (SDL_PollEvent(&e))
+        translate(&e, events_);
     return events_;
 }
 
-InputEvent Window::pointerAt(InputEvent::Type type, int pointer, bool pressed, float pixelX, float pixelY) const {
+InputEvent Window::pointerAt(InputEvent::Type type, int pointer, bool pressed, float pixelX,
+                             float pixelY) const {
     const engine::render::Viewport vp = viewport();
     InputEvent event;
     event.type = type;
@@ -160,9 +171,15 @@ void Window::translate(const void* sdlEvent, std::vector<InputEvent>& out) {
     const float toPixelsY = float(drawableHeight()) / float(std::max(height(), 1));
     switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: out.push_back({.type = InputEvent::Type::Quit}); break;
-    case SDL_APP_WILLENTERBACKGROUND: out.push_back({.type = InputEvent::Type::Pause}); break;
-    case SDL_APP_DIDENTERFOREGROUND: out.push_back({.type = InputEvent::Type::Resume}); break;
+    case SDL_APP_TERMINATING:
+        out.push_back({.type = InputEvent::Type::Quit});
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        out.push_back({.type = InputEvent::Type::Pause});
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        out.push_back({.type = InputEvent::Type::Resume});
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             InputEvent r{.type = InputEvent::Type::Resize};
@@ -196,7 +213,7 @@ void Window::translate(const void* sdlEvent, std::vector<InputEvent>& out) {
         const bool down = e.type == SDL_FINGERDOWN;
         const int slot = fingerSlot(e.tfinger.fingerId, down);
         if (slot < 0) break;
-        const auto type = down                        ? InputEvent::Type::PointerDown
+        const auto type = down                     ? InputEvent::Type::PointerDown
                           : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                    : InputEvent::Type::PointerMove;
         out.push_back(pointerAt(type, slot, e.type != SDL_FINGERUP, e.tfinger.x * float(drawableWidth()),
@@ -204,7 +221,8 @@ void Window::translate(const void* sdlEvent, std::vector<InputEvent>& out) {
         if (e.type == SDL_FINGERUP) fingers_[std::size_t(slot - 1)] = -1;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -18,7 +18,8 @@ void AtlasBuilder::add(std::string name, Image image, Vec4 border, Vec2 pivot) {
         Log::error("Atlas picture {} is empty", name);
         return;
     }
-    auto same = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    auto same =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (same != entries_.end()) entries_.erase(same);
     entries_.push_back({std::move(name), std::move(image), border, pivot});
 }
@@ -53,7 +54,8 @@ std::vector<AtlasBuilder::Placement> AtlasBuilder::layout() const {
 
 std::vector<Image> AtlasBuilder::composePages(const std::vector<Placement>& placements) const {
     int pageCount = 0;
-    for (const Placement& p : placements) pageCount = std::max(pageCount, p.page + 1);
+    for (const Placement& p : placements)
+        pageCount = std::max(pageCount, p.page + 1);
     std::vector<Image> pages(std::size_t(pageCount), Image(options_.pageSize, options_.pageSize));
     const int ex = options_.extrude;
     for (std::size_t i = 0; i < entries_.size(); ++i) {

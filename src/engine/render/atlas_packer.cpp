@@ -5,14 +5,18 @@
 
 namespace engine::render {
 
-SkylinePacker::SkylinePacker(int width, int height) : width_(width), height_(height) { reset(); }
+SkylinePacker::SkylinePacker(int width, int height) : width_(width), height_(height) {
+    reset();
+}
 
 void SkylinePacker::reset() {
     skyline_.assign(1, {0, 0, width_});
     used_ = 0;
 }
 
-float SkylinePacker::occupancy() const { return float(double(used_) / (double(width_) * double(height_))); }
+float SkylinePacker::occupancy() const {
+    return float(double(used_) / (double(width_) * double(height_)));
+}
 
 int SkylinePacker::fitAt(std::size_t index, int width, int height) const {
     if (skyline_[index].x + width > width_) return -1;

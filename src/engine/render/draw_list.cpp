@@ -13,8 +13,12 @@ constexpr float unbounded = 1e7f;
 constexpr float maxBrightness = 4;
 constexpr float maxPower = 4;
 
-std::uint8_t toByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-std::uint16_t toUnorm16(float v) { return std::uint16_t(std::lround(std::clamp(v, 0.f, 1.f) * 65535.f)); }
+std::uint8_t toByte(float v) {
+    return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+std::uint16_t toUnorm16(float v) {
+    return std::uint16_t(std::lround(std::clamp(v, 0.f, 1.f) * 65535.f));
+}
 
 } // namespace
 
@@ -31,10 +35,13 @@ void Mesh::addQuad(const Vertex& bottomLeft, const Vertex& bottomRight, const Ve
     vertices.push_back(bottomRight);
     vertices.push_back(topRight);
     vertices.push_back(topLeft);
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(base + i);
 }
 
-DrawList::DrawList() { clear(); }
+DrawList::DrawList() {
+    clear();
+}
 
 void DrawList::clear() {
     vertices_.clear();
@@ -55,14 +62,16 @@ GpuVertex* DrawList::appendVertices(std::size_t count, const DrawState& state) {
     proto.params[3] = toUnorm16(m.grey);
     proto.clip = clips_.back();
     proto.flags[0] = state.blend == BlendMode::Additive ? 255 : 0;
-    for (std::size_t i = 0; i < count; ++i) out[i] = proto;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = proto;
     return out;
 }
 
 void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, unsigned texture) {
     if (batches_.empty() || batches_.back().texture != texture)
         batches_.push_back({texture, std::uint32_t(indices_.size()), 0});
-    for (std::uint32_t i : indices) indices_.push_back(base + i);
+    for (std::uint32_t i : indices)
+        indices_.push_back(base + i);
     batches_.back().indexCount += std::uint32_t(indices.size());
 }
 
@@ -79,7 +88,9 @@ void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32
     appendIndices(indices, base, state.texture);
 }
 
-void DrawList::add(const Mesh& mesh, const DrawState& state) { add(mesh.vertices, mesh.indices, state); }
+void DrawList::add(const Mesh& mesh, const DrawState& state) {
+    add(mesh.vertices, mesh.indices, state);
+}
 
 void DrawList::addRect(const Rect& r, const Rect& uv, const Color& color, const DrawState& state) {
     static constexpr std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
@@ -98,7 +109,8 @@ void DrawList::addRect(const Rect& r, const Rect& uv, const Color& color, const 
 
 void DrawList::pushClip(const Rect& r) {
     const Vec4& top = clips_.back();
-    Vec4 next(std::max(top.x, r.x), std::max(top.y, r.y), std::min(top.z, r.xMax()), std::min(top.w, r.yMax()));
+    Vec4 next(std::max(top.x, r.x), std::max(top.y, r.y), std::min(top.z, r.xMax()),
+              std::min(top.w, r.yMax()));
     // An empty intersection stays empty rather than turning inside out.
     next.z = std::max(next.z, next.x);
     next.w = std::max(next.w, next.y);

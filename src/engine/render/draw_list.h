@@ -98,7 +98,8 @@ public:
 
     // Adds a mesh drawn with the given state and the current clip.
     void add(const Mesh& mesh, const DrawState& state);
-    void add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const DrawState& state);
+    void add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+             const DrawState& state);
     // Adds an axis-aligned quad: rectangle in canvas units, uv rectangle in texture space.
     void addRect(const Rect& rect, const Rect& uv, const Color& color, const DrawState& state);
 

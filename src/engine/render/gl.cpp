@@ -17,8 +17,8 @@ GLuint compile(std::string_view name, GLenum stage, const char* source) {
     if (!ok) {
         char message[2048] = {};
         glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        Log::error("Shader {} ({}) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                   message);
+        Log::error("Shader {} ({}) does not compile: {}", name,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", message);
         glDeleteShader(shader);
         return 0;
     }

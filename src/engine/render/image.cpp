@@ -46,7 +46,8 @@ void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
 void Image::premultiply() {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c) pixels[i + c] = std::uint8_t((pixels[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] = std::uint8_t((pixels[i + c] * a + 127) / 255);
     }
 }
 
@@ -61,7 +62,9 @@ void Image::unpremultiply() {
     }
 }
 
-Image loadImage(const std::string& path, std::string* error) { return fromSurface(IMG_Load(path.c_str()), error); }
+Image loadImage(const std::string& path, std::string* error) {
+    return fromSurface(IMG_Load(path.c_str()), error);
+}
 
 Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -73,9 +76,9 @@ bool savePng(const Image& image, const std::string& path) {
         Log::error("Cannot save an empty image to {}", path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::error("Cannot save {}: {}", path, SDL_GetError());
         return false;

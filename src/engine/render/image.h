@@ -21,7 +21,9 @@ struct Image {
     bool empty() const { return width <= 0 || height <= 0; }
 
     // The four bytes of pixel (x, y), y counted from the top row.
-    std::uint8_t* at(int x, int y) { return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
+    std::uint8_t* at(int x, int y) {
+        return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
     const std::uint8_t* at(int x, int y) const {
         return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
     }

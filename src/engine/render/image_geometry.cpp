@@ -13,7 +13,9 @@ Vec2 apply(const Mat4& m, Vec2 p) {
     return {r.x, r.y};
 }
 
-Vertex vertex(const Mat4& m, Vec2 p, Vec2 uv, std::uint32_t color) { return {apply(m, p), uv, color}; }
+Vertex vertex(const Mat4& m, Vec2 p, Vec2 uv, std::uint32_t color) {
+    return {apply(m, p), uv, color};
+}
 
 // Maps a point given in the rectangle's own 0..1 space to local units and to texture space.
 struct UnitMap {
@@ -26,11 +28,14 @@ struct UnitMap {
 void addUnitQuad(Mesh& out, const UnitMap& map, Vec2 from, Vec2 to, std::uint32_t color, const Mat4& m) {
     const Vec2 c[4] = {{from.x, from.y}, {to.x, from.y}, {to.x, to.y}, {from.x, to.y}};
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = vertex(m, map.position(c[i]), map.texture(c[i]), color);
+    for (int i = 0; i < 4; ++i)
+        v[i] = vertex(m, map.position(c[i]), map.texture(c[i]), color);
     out.addQuad(v[0], v[1], v[2], v[3]);
 }
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Keeps the part of a convex polygon on the side of the line through `origin` along `direction`
 // where cross(direction, p - origin) * side >= 0.
@@ -62,7 +67,8 @@ void addWedge(Mesh& out, const UnitMap& map, Vec2 center, float from, float swee
         poly = clipHalfPlane(poly, center, {std::cos(a1), std::sin(a1)}, -1);
         if (poly.size() < 3) continue;
         const auto base = std::uint32_t(out.vertices.size());
-        for (Vec2 p : poly) out.vertices.push_back(vertex(m, map.position(p), map.texture(p), color));
+        for (Vec2 p : poly)
+            out.vertices.push_back(vertex(m, map.position(p), map.texture(p), color));
         for (std::uint32_t k = 1; k + 1 < poly.size(); ++k) {
             out.indices.push_back(base);
             out.indices.push_back(base + k);
@@ -148,7 +154,8 @@ void buildFilledImage(Mesh& out, const Rect& rect, const Sprite& sprite, const C
         return;
     }
     case FillMethod::Radial180: {
-        static constexpr std::array<Vec2, 4> edges = {Vec2{0.5f, 0}, Vec2{0, 0.5f}, Vec2{0.5f, 1}, Vec2{1, 0.5f}};
+        static constexpr std::array<Vec2, 4> edges = {Vec2{0.5f, 0}, Vec2{0, 0.5f}, Vec2{0.5f, 1},
+                                                      Vec2{1, 0.5f}};
         static constexpr std::array<float, 4> low = {0, -pi / 2, pi, pi / 2};
         const float start = fill.clockwise ? low[std::size_t(origin)] + pi : low[std::size_t(origin)];
         addWedge(out, map, edges[std::size_t(origin)], start, direction * amount * pi, c, transform);
@@ -156,7 +163,8 @@ void buildFilledImage(Mesh& out, const Rect& rect, const Sprite& sprite, const C
     }
     case FillMethod::Radial360: {
         static constexpr std::array<float, 4> start = {-pi / 2, 0, pi / 2, pi};
-        addWedge(out, map, {0.5f, 0.5f}, start[std::size_t(origin)], direction * amount * 2 * pi, c, transform);
+        addWedge(out, map, {0.5f, 0.5f}, start[std::size_t(origin)], direction * amount * 2 * pi, c,
+                 transform);
         return;
     }
     }
@@ -166,7 +174,8 @@ Rect keepAspectRect(const Rect& rect, Vec2 spriteSize, Vec2 pivot) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
     const float scale = std::min(rect.width / spriteSize.x, rect.height / spriteSize.y);
     const Vec2 size = spriteSize * scale;
-    return {rect.x + (rect.width - size.x) * pivot.x, rect.y + (rect.height - size.y) * pivot.y, size.x, size.y};
+    return {rect.x + (rect.width - size.x) * pivot.x, rect.y + (rect.height - size.y) * pivot.y, size.x,
+            size.y};
 }
 
 void buildKeepAspectImage(Mesh& out, const Rect& rect, const Sprite& sprite, const Color& color,

@@ -26,7 +26,9 @@ RenderTarget::~RenderTarget() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-Image RenderTarget::read() const { return readFramebuffer(fbo_, 0, 0, width_, height_); }
+Image RenderTarget::read() const {
+    return readFramebuffer(fbo_, 0, 0, width_, height_);
+}
 
 bool RenderTarget::savePng(const std::string& path) const {
     Image image = read();

@@ -69,7 +69,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions o
     return fromImage(image, options);
 }
 
-std::shared_ptr<Texture> Texture::loadFromMemory(std::span<const std::uint8_t> bytes, TextureOptions options) {
+std::shared_ptr<Texture> Texture::loadFromMemory(std::span<const std::uint8_t> bytes,
+                                                 TextureOptions options) {
     std::string error;
     Image image = loadImageFromMemory(bytes, &error);
     if (image.empty()) {

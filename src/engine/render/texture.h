@@ -29,7 +29,8 @@ public:
                                                TextureOptions options = {});
     // Decodes and uploads a PNG or JPEG; returns null (and logs) on failure.
     static std::shared_ptr<Texture> load(const std::string& path, TextureOptions options = {});
-    static std::shared_ptr<Texture> loadFromMemory(std::span<const std::uint8_t> bytes, TextureOptions options = {});
+    static std::shared_ptr<Texture> loadFromMemory(std::span<const std::uint8_t> bytes,
+                                                   TextureOptions options = {});
 
     // A single-channel texture that samples as (v, v, v, v): premultiplied white with coverage v.
     // Glyph pages use it at a quarter of the memory of RGBA.

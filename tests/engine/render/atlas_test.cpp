@@ -33,7 +33,8 @@ TEST(SkylinePacker, PacksWithoutOverlapUntilFull) {
         ASSERT_GE(box.x, 0);
         ASSERT_LE(box.x + w, 256);
         ASSERT_LE(box.y + h, 256);
-        for (const Box& other : placed) ASSERT_FALSE(overlap(box, other));
+        for (const Box& other : placed)
+            ASSERT_FALSE(overlap(box, other));
         placed.push_back(box);
     }
     EXPECT_GT(failures, 0);
@@ -48,7 +49,8 @@ TEST(AtlasBuilder, PadsExtrudesAndSpillsToNewPages) {
     red.fill(255, 0, 0, 255);
     Image big(100, 10);
     big.fill(0, 0, 255, 255);
-    for (int i = 0; i < 5; ++i) builder.add("red" + std::to_string(i), red);
+    for (int i = 0; i < 5; ++i)
+        builder.add("red" + std::to_string(i), red);
     builder.add("big", big);
     const auto placements = builder.layout();
     ASSERT_EQ(placements.size(), 6u);

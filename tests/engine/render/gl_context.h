@@ -24,7 +24,8 @@ protected:
         engine::Log::resetErrors();
     }
     void TearDown() override {
-        EXPECT_EQ(engine::Log::errorCount(), 0) << (engine::Log::errors().empty() ? "" : engine::Log::errors()[0].text);
+        EXPECT_EQ(engine::Log::errorCount(), 0)
+            << (engine::Log::errors().empty() ? "" : engine::Log::errors()[0].text);
     }
 };
 

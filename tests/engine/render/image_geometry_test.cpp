@@ -69,7 +69,8 @@ TEST(ImageGeometry, NineSliceKeepsCornersAtPixelSize) {
     mesh.clear();
     buildSlicedImage(mesh, {0, 0, 16, 16}, slicedSprite(), colors::white, identity);
     ys.clear();
-    for (const Vertex& v : mesh.vertices) ys.insert(v.position.y);
+    for (const Vertex& v : mesh.vertices)
+        ys.insert(v.position.y);
     EXPECT_EQ(ys, (std::set<float>{0, 4, 16}));
     EXPECT_EQ(mesh.indices.size(), 4u * 6);
     EXPECT_FLOAT_EQ(area(mesh), 256);
@@ -97,12 +98,12 @@ TEST(ImageGeometry, FillsCoverTheirShareOfTheRectangle) {
         float share;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, 0.25f, 0.25f}, {FillMethod::Vertical, 1, 0.6f, 0.6f},
-        {FillMethod::Radial90, 0, 0.5f, 0.5f},     {FillMethod::Radial90, 2, 1, 1},
-        {FillMethod::Radial180, 0, 0.5f, 0.5f},    {FillMethod::Radial180, 3, 1, 1},
+        {FillMethod::Horizontal, 0, 0.25f, 0.25f},  {FillMethod::Vertical, 1, 0.6f, 0.6f},
+        {FillMethod::Radial90, 0, 0.5f, 0.5f},      {FillMethod::Radial90, 2, 1, 1},
+        {FillMethod::Radial180, 0, 0.5f, 0.5f},     {FillMethod::Radial180, 3, 1, 1},
         {FillMethod::Radial360, 0, 0.125f, 0.125f}, {FillMethod::Radial360, 1, 0.5f, 0.5f},
-        {FillMethod::Radial360, 2, 0.75f, 0.75f},  {FillMethod::Radial360, 3, 1, 1},
-        {FillMethod::Radial360, 0, 0, 0},          {FillMethod::Radial90, 1, 1.5f, 1},
+        {FillMethod::Radial360, 2, 0.75f, 0.75f},   {FillMethod::Radial360, 3, 1, 1},
+        {FillMethod::Radial360, 0, 0, 0},           {FillMethod::Radial90, 1, 1.5f, 1},
     };
     for (const Case& c : cases) {
         for (bool clockwise : {true, false}) {
@@ -137,7 +138,8 @@ TEST(ImageGeometry, FillsRevealTheRightSideAndUv) {
     buildFilledImage(mesh, {0, 0, 100, 100}, Sprite{}, colors::white, identity,
                      {FillMethod::Radial360, 0, 0.25f, false});
     EXPECT_GT(centroid(mesh).x, 50);
-    for (const Vertex& v : mesh.vertices) EXPECT_FLOAT_EQ(v.uv.x, v.position.x / 100);
+    for (const Vertex& v : mesh.vertices)
+        EXPECT_FLOAT_EQ(v.uv.x, v.position.x / 100);
 }
 
 TEST(ImageGeometry, KeepAspectFitsAndCentres) {

@@ -97,7 +97,8 @@ TEST_F(RendererTest, OneAtlasDrawsInOneCall) {
     // Alternating textures cost one call each; the list shows it before drawing.
     DrawList mixed;
     auto other = Texture::fromImage(solid(2, 2, {255, 255, 255, 255}));
-    for (int i = 0; i < 6; ++i) mixed.addRect({0, 0, 4, 4}, all, colors::white, {.texture = i % 2 ? other->id() : 0u});
+    for (int i = 0; i < 6; ++i)
+        mixed.addRect({0, 0, 4, 4}, all, colors::white, {.texture = i % 2 ? other->id() : 0u});
     EXPECT_EQ(mixed.batches().size(), 6u);
 }
 
@@ -106,7 +107,8 @@ TEST_F(RendererTest, BloomGlowsAroundBrightPartsOnlyWhenEnabled) {
     list.addRect({56, 56, 16, 16}, all, colors::white, {});
     list.addRect({0, 0, 16, 16}, all, Color(0.3f, 0.3f, 0.3f), {}); // below the threshold
     const Image plain = draw(list, 128, 128);
-    const Image glowing = draw(list, 128, 128, colors::black, {.enabled = true, .threshold = 0.5f, .intensity = 1});
+    const Image glowing =
+        draw(list, 128, 128, colors::black, {.enabled = true, .threshold = 0.5f, .intensity = 1});
     EXPECT_EQ(pixel(plain, 64, 80)[0], 0);
     EXPECT_GT(pixel(glowing, 64, 80)[0], 20); // a few pixels above the quad
     EXPECT_GT(pixel(glowing, 64, 80)[0], pixel(glowing, 64, 110)[0]);
