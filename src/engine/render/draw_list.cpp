@@ -1,0 +1,133 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+// Far beyond any canvas, yet exact in single precision.
+constexpr float unbounded = 1e7f;
+constexpr float maxBrightness = 4;
+constexpr float maxPower = 4;
+
+std::uint8_t toByte(float v) {
+    return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+std::uint16_t toUnorm16(float v) {
+    return std::uint16_t(std::lround(std::clamp(v, 0.f, 1.f) * 65535.f));
+}
+
+} // namespace
+
+std::uint32_t packPremultiplied(const Color& c) {
+    const float a = std::clamp(c.a, 0.f, 1.f);
+    return std::uint32_t(toByte(c.r * a)) | std::uint32_t(toByte(c.g * a)) << 8 |
+           std::uint32_t(toByte(c.b * a)) << 16 | std::uint32_t(toByte(a)) << 24;
+}
+
+void Mesh::addQuad(const Vertex& bottomLeft, const Vertex& bottomRight, const Vertex& topRight,
+                   const Vertex& topLeft) {
+    const auto base = std::uint32_t(vertices.size());
+    vertices.push_back(bottomLeft);
+    vertices.push_back(bottomRight);
+    vertices.push_back(topRight);
+    vertices.push_back(topLeft);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(base + i);
+}
+
+DrawList::DrawList() {
+    clear();
+}
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.assign(1, Vec4(-unbounded, -unbounded, unbounded, unbounded));
+}
+
+GpuVertex* DrawList::appendVertices(std::size_t count, const DrawState& state) {
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + count);
+    GpuVertex* out = vertices_.data() + first;
+    const MaterialParams& m = state.material;
+    GpuVertex proto{};
+    proto.params[0] = toUnorm16(m.brightness / maxBrightness);
+    proto.params[1] = toUnorm16(m.power / maxPower);
+    proto.params[2] = toUnorm16(m.maskTint);
+    proto.params[3] = toUnorm16(m.grey);
+    proto.clip = clips_.back();
+    proto.flags[0] = state.blend == BlendMode::Additive ? 255 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = proto;
+    return out;
+}
+
+void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, unsigned texture) {
+    if (batches_.empty() || batches_.back().texture != texture)
+        batches_.push_back({texture, std::uint32_t(indices_.size()), 0});
+    for (std::uint32_t i : indices)
+        indices_.push_back(base + i);
+    batches_.back().indexCount += std::uint32_t(indices.size());
+}
+
+void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   const DrawState& state) {
+    if (indices.empty()) return;
+    const auto base = std::uint32_t(vertices_.size());
+    GpuVertex* out = appendVertices(vertices.size(), state);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        out[i].position = vertices[i].position;
+        out[i].uv = vertices[i].uv;
+        out[i].color = vertices[i].color;
+    }
+    appendIndices(indices, base, state.texture);
+}
+
+void DrawList::add(const Mesh& mesh, const DrawState& state) {
+    add(mesh.vertices, mesh.indices, state);
+}
+
+void DrawList::addRect(const Rect& r, const Rect& uv, const Color& color, const DrawState& state) {
+    static constexpr std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    const auto base = std::uint32_t(vertices_.size());
+    GpuVertex* out = appendVertices(4, state);
+    const std::uint32_t c = packPremultiplied(color);
+    const Vec2 p[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    const Vec2 t[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+        out[i].position = p[i];
+        out[i].uv = t[i];
+        out[i].color = c;
+    }
+    appendIndices(quad, base, state.texture);
+}
+
+void DrawList::pushClip(const Rect& r) {
+    const Vec4& top = clips_.back();
+    Vec4 next(std::max(top.x, r.x), std::max(top.y, r.y), std::min(top.z, r.xMax()),
+              std::min(top.w, r.yMax()));
+    // An empty intersection stays empty rather than turning inside out.
+    next.z = std::max(next.z, next.x);
+    next.w = std::max(next.w, next.y);
+    clips_.push_back(next);
+}
+
+void DrawList::popClip() {
+    if (clips_.size() <= 1) {
+        Log::error("DrawList::popClip without a matching pushClip");
+        return;
+    }
+    clips_.pop_back();
+}
+
+Rect DrawList::clip() const {
+    const Vec4& c = clips_.back();
+    return {c.x, c.y, c.z - c.x, c.w - c.y};
+}
+
+} // namespace engine::render

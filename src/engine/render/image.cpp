@@ -1,0 +1,92 @@
+#include "engine/render/image.h"
+
+#include "engine/core/log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine::render {
+namespace {
+
+Image fromSurface(SDL_Surface* loaded, std::string* error) {
+    Image image;
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return image;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) *error = SDL_GetError();
+        return image;
+    }
+    image = Image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+} // namespace
+
+void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = a;
+    }
+}
+
+void Image::premultiply() {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] = std::uint8_t((pixels[i + c] * a + 127) / 255);
+    }
+}
+
+void Image::unpremultiply() {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = (pixels[i + c] * 255u + a / 2) / a;
+            pixels[i + c] = std::uint8_t(v > 255 ? 255 : v);
+        }
+    }
+}
+
+Image loadImage(const std::string& path, std::string* error) {
+    return fromSurface(IMG_Load(path.c_str()), error);
+}
+
+Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    if (image.empty()) {
+        Log::error("Cannot save an empty image to {}", path);
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::error("Cannot save {}: {}", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::error("Cannot save {}: {}", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace engine::render

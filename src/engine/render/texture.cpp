@@ -1,0 +1,116 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
+
+#include <cstring>
+#include <vector>
+
+namespace engine::render {
+namespace {
+
+GLuint makeTexture(bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             TextureOptions options) {
+    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
+        Log::error("Texture of {}x{} needs {} bytes, got {}", width, height, std::size_t(width) * height * 4,
+                   rgba.size());
+        return nullptr;
+    }
+    // Flip to bottom-up rows (texture space is y-up) and premultiply in the same pass.
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    std::vector<std::uint8_t> data(rowBytes * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = rgba.data() + std::size_t(height - 1 - y) * rowBytes;
+        std::uint8_t* dst = data.data() + std::size_t(y) * rowBytes;
+        if (options.premultiplied) {
+            std::memcpy(dst, src, rowBytes);
+            continue;
+        }
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            const unsigned a = src[i + 3];
+            dst[i] = std::uint8_t((src[i] * a + 127) / 255);
+            dst[i + 1] = std::uint8_t((src[i + 1] * a + 127) / 255);
+            dst[i + 2] = std::uint8_t((src[i + 2] * a + 127) / 255);
+            dst[i + 3] = std::uint8_t(a);
+        }
+    }
+    GLuint id = makeTexture(options.mipmaps);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    gl::checkError("texture upload");
+    return std::shared_ptr<Texture>(new Texture(id, width, height));
+}
+
+std::shared_ptr<Texture> Texture::fromImage(const Image& image, TextureOptions options) {
+    return fromPixels(image.width, image.height, image.pixels, options);
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions options) {
+    std::string error;
+    Image image = loadImage(path, &error);
+    if (image.empty()) {
+        Log::error("Cannot load image {}: {}", path, error);
+        return nullptr;
+    }
+    return fromImage(image, options);
+}
+
+std::shared_ptr<Texture> Texture::loadFromMemory(std::span<const std::uint8_t> bytes,
+                                                 TextureOptions options) {
+    std::string error;
+    Image image = loadImageFromMemory(bytes, &error);
+    if (image.empty()) {
+        Log::error("Cannot decode image of {} bytes: {}", bytes.size(), error);
+        return nullptr;
+    }
+    return fromImage(image, options);
+}
+
+std::shared_ptr<Texture> Texture::coverage(int width, int height) {
+    GLuint id = makeTexture(false);
+    std::vector<std::uint8_t> zero(std::size_t(width) * std::size_t(height), 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl::checkError("coverage texture");
+    return std::shared_ptr<Texture>(new Texture(id, width, height));
+}
+
+std::shared_ptr<Texture> Texture::blank(int width, int height) {
+    GLuint id = makeTexture(false);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::checkError("blank texture");
+    return std::shared_ptr<Texture>(new Texture(id, width, height));
+}
+
+void Texture::updateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int stride) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+Texture::~Texture() {
+    if (id_) glDeleteTextures(1, &id_);
+}
+
+} // namespace engine::render
