@@ -94,12 +94,8 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
         closeDatabase(c.db);
         return error;
     };
-    // A write-ahead log keeps each commit atomic when the process dies, and NORMAL syncing is
-    // durable against that too; only a power cut may lose the last few steps, never half of one.
-    if (auto error = execute(c.db, "PRAGMA journal_mode=WAL")) return fail(*error);
-    if (auto error = execute(c.db, "PRAGMA synchronous=NORMAL")) return fail(*error);
     {
-        Statement check(c.db, "PRAGMA quick_check");
+        Statement check(c.db, "PRAGMA quick_check(1)");
         if (!check.ok()) return fail(check.error());
         const int step = sqlite3_step(check.get());
         if (step != SQLITE_ROW) return fail(check.error());
@@ -107,6 +103,12 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
         if (!verdict || std::string_view(verdict) != "ok")
             return fail({SQLITE_CORRUPT, fmt::format("integrity check failed: {}", verdict ? verdict : "?")});
     }
+    // Only once the file is known to be sound may it be changed, so that a damaged one is moved
+    // aside exactly as it was found. A write-ahead log keeps each commit atomic when the process dies, and
+    // NORMAL syncing is durable against that too; only a power cut may lose the last few steps, never half of
+    // one.
+    if (auto error = execute(c.db, "PRAGMA journal_mode=WAL")) return fail(*error);
+    if (auto error = execute(c.db, "PRAGMA synchronous=NORMAL")) return fail(*error);
     if (auto error = execute(c.db, schema)) return fail(*error);
 
     Statement select(c.db, "SELECT key, kind, value FROM preferences");

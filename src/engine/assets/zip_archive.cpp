@@ -6,6 +6,10 @@
 namespace engine {
 namespace {
 
+// The end-of-directory record that every zip file, even an empty one, ends with. libzip takes zero
+// bytes for an empty archive; a package of zero bytes is a failed download, so it is refused here.
+constexpr std::uintmax_t smallestZip = 22;
+
 std::string zipErrorText(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -81,6 +85,9 @@ Result<void> ZipArchive::Impl::inspect() {
 }
 
 Result<ZipArchive> ZipArchive::openFile(const std::filesystem::path& file, const ZipLimits& limits) {
+    std::error_code sizeError;
+    if (std::filesystem::file_size(file, sizeError) < smallestZip && !sizeError)
+        return failure(fmt::format("the archive {} is too short to be a zip file", file.string()));
     int code = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive)
@@ -94,6 +101,7 @@ Result<ZipArchive> ZipArchive::openFile(const std::filesystem::path& file, const
 }
 
 Result<ZipArchive> ZipArchive::openMemory(std::string bytes, const ZipLimits& limits) {
+    if (bytes.size() < smallestZip) return failure("the archive is too short to be a zip file");
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
     impl->limits = limits;

@@ -44,7 +44,8 @@ public:
         check();
         return std::get<0>(state_);
     }
-    T&& value() && {
+    // A temporary result gives its value by value, so `for (auto& x : f().value())` cannot dangle.
+    T value() && {
         check();
         return std::get<0>(std::move(state_));
     }
@@ -52,6 +53,7 @@ public:
     const T* operator->() const { return &value(); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
+    T operator*() && { return std::move(*this).value(); }
 
     T valueOr(T fallback) const& { return ok() ? std::get<0>(state_) : std::move(fallback); }
     T valueOr(T fallback) && { return ok() ? std::get<0>(std::move(state_)) : std::move(fallback); }
