@@ -1,0 +1,110 @@
+#include "platform/language.h"
+
+#include "engine/core/log.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::array<std::pair<Language, std::string_view>, 11> names{{
+    {Language::English, "English"},
+    {Language::French, "French"},
+    {Language::German, "German"},
+    {Language::Italian, "Italian"},
+    {Language::Japanese, "Japanese"},
+    {Language::Korean, "Korean"},
+    {Language::Portuguese, "Portuguese"},
+    {Language::Russian, "Russian"},
+    {Language::Spanish, "Spanish"},
+    {Language::ChineseSimplified, "ChineseSimplified"},
+    {Language::ChineseTraditional, "ChineseTraditional"},
+}};
+
+constexpr std::array<std::pair<std::string_view, Language>, 9> isoCodes{{
+    {"en", Language::English},
+    {"fr", Language::French},
+    {"de", Language::German},
+    {"it", Language::Italian},
+    {"ja", Language::Japanese},
+    {"ko", Language::Korean},
+    {"pt", Language::Portuguese},
+    {"ru", Language::Russian},
+    {"es", Language::Spanish},
+}};
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+// The first locale of the system as "language[_REGION]", or empty.
+std::string preferredLocale() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string tag;
+        if (locales[0].language) {
+            tag = locales[0].language;
+            if (locales[0].country) tag += std::string("_") + locales[0].country;
+        }
+        SDL_free(locales);
+        if (!tag.empty()) return tag;
+    }
+    const char* lang = std::getenv("LANG");
+    return lang ? lang : "";
+}
+
+} // namespace
+
+std::string_view languageName(Language language) {
+    for (const auto& [value, name] : names)
+        if (value == language) return name;
+    return "English";
+}
+
+std::optional<Language> languageFromName(std::string_view name) {
+    const std::string wanted = lowered(name);
+    for (const auto& [value, known] : names)
+        if (lowered(known) == wanted) return value;
+    return std::nullopt;
+}
+
+std::optional<Language> languageFromLocale(std::string_view tag) {
+    // Drop the encoding and modifier ("fr_FR.UTF-8@euro"), then split on '_' or '-'.
+    tag = tag.substr(0, tag.find_first_of(".@"));
+    const std::string lower = lowered(tag);
+    const std::string_view code = std::string_view(lower).substr(0, lower.find_first_of("_-"));
+    if (code == "zh") {
+        const std::string rest = lower.size() > code.size() ? lower.substr(code.size() + 1) : "";
+        for (std::string_view part : {"hant", "tw", "hk", "mo"}) {
+            std::size_t at = 0;
+            while ((at = rest.find(part, at)) != std::string::npos) {
+                const bool startsPart = at == 0 || rest[at - 1] == '_' || rest[at - 1] == '-';
+                const std::size_t end = at + part.size();
+                const bool endsPart = end == rest.size() || rest[end] == '_' || rest[end] == '-';
+                if (startsPart && endsPart) return Language::ChineseTraditional;
+                at = end;
+            }
+        }
+        return Language::ChineseSimplified;
+    }
+    for (const auto& [iso, language] : isoCodes)
+        if (code == iso) return language;
+    return std::nullopt;
+}
+
+Language deviceLanguage(std::optional<std::string_view> override) {
+    if (override && !override->empty()) {
+        if (auto chosen = languageFromName(*override)) return *chosen;
+        engine::Log::warning("unknown language \"{}\"; using the system's", *override);
+    }
+    return languageFromLocale(preferredLocale()).value_or(Language::English);
+}
+
+} // namespace platform
