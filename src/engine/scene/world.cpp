@@ -13,6 +13,9 @@ constexpr int sceneLoadSteps = 3;
 
 } // namespace
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
+
 std::vector<Ref<Node>> Scene::roots() const {
     std::vector<Ref<Node>> out;
     for (auto& r : roots_)

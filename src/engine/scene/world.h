@@ -35,7 +35,10 @@ public:
 // One loaded scene: its root nodes in order.
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
     const std::string& name() const { return name_; }
     std::vector<Ref<Node>> roots() const;
 

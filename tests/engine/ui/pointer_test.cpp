@@ -157,7 +157,8 @@ TEST_F(Pointer, GridLaysOutRowsFromTheTopLeft) {
     layout->spacing = {10, 10};
     layout->constraint = GridLayout::Constraint::FixedColumnCount;
     layout->constraintCount = 2;
-    for (int i = 0; i < 3; ++i) grid->addChild("Cell" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        grid->addChild("Cell" + std::to_string(i));
     layout->rebuild();
     auto p0 = grid->child(0)->localPosition(), p1 = grid->child(1)->localPosition(),
          p2 = grid->child(2)->localPosition();

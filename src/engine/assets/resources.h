@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "engine/ui/material.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Package;
+
+using SpritePtr = std::shared_ptr<const render::Sprite>;
+// A template: a builder that makes a node tree under a parent and returns its root.
+using TemplateBuilder = std::function<Ref<Node>(Ref<Node> parent)>;
+
+// What the bake says about one resource.
+struct ResourceEntry {
+    std::string type; // image, font, sound, data
+    std::filesystem::path file;
+    Vec2 pixelSize{0, 0};
+    float scale = 1;
+    Vec4 slice{0, 0, 0, 0}; // pixels: left, bottom, right, top
+    Vec4 pad{0, 0, 0, 0};   // shadow margin outside the picture's own rectangle, pixels
+    float length = 0;       // sounds: seconds
+    bool loop = false;
+};
+
+// Loads what the game asks for by resource path: text and data files, sprites, fonts, sound files,
+// materials and templates, from the baked resource folder and from open packages.
+//
+// Paths are UTF-8 and compared without case. An unknown path loads as none (never a placeholder)
+// and is recorded, so a playthrough can fail on any miss that was not a deliberate probe. Folders
+// list in numeric order (icon2 before icon10). Sprites of one folder are packed into a shared atlas
+// the first time any of them is asked for, so a screen draws in few batches. Without a GL context
+// (logic tests) sprites carry their size and borders but no texture.
+class Resources : public System {
+public:
+    explicit Resources(World& world);
+    ~Resources() override;
+
+    // Reads res/manifest.json under the folder. False (and logged) when it is missing or unreadable.
+    bool mount(const std::filesystem::path& resourceFolder);
+    const std::filesystem::path& folder() const { return folder_; }
+
+    bool exists(std::string_view path) const;
+    const ResourceEntry* entry(std::string_view path) const;
+    // The file behind a resource, or empty.
+    std::filesystem::path file(std::string_view path) const;
+
+    std::optional<std::string> text(std::string_view path);
+    SpritePtr sprite(std::string_view path);
+    // Every sprite directly inside a folder, in numeric order.
+    std::vector<SpritePtr> sprites(std::string_view folder);
+    std::vector<std::string> list(std::string_view folder) const;
+    // The font file of a font resource ("fonts/LilitaOne"), and the fallback chain.
+    std::filesystem::path fontFile(std::string_view path) const;
+    const std::vector<std::string>& fallbackFonts() const { return fallbackFonts_; }
+    // Sound resources: the baked file and its length (known with no audio device).
+    float clipLength(std::string_view path) const;
+    // A material shared by everyone who asks for the same path; unknown paths give a fresh default.
+    MaterialPtr material(std::string_view path);
+
+    // ---- templates ----
+    void registerTemplate(std::string path, TemplateBuilder builder);
+    bool hasTemplate(std::string_view path) const;
+    // Builds the template under the parent inside a build scope and names its root "<name>(Clone)".
+    // An unknown template gives none and is recorded as a miss.
+    Ref<Node> instantiate(std::string_view path, Ref<Node> parent);
+
+    // ---- packages ----
+    // Templates that exist only while the named package is open.
+    void registerPackageTemplate(const std::string& package, std::string path, TemplateBuilder builder);
+    // Opens a downloaded package (a zip of images and data). Its sprites load by their path inside
+    // the package, by `packageSprite`, and through `sprite` with the prefix "<package>/".
+    std::shared_ptr<Package> openPackage(const std::string& name, const std::filesystem::path& file);
+    void closePackage(const std::string& name);
+    std::shared_ptr<Package> package(const std::string& name) const;
+
+    // ---- misses ----
+    const std::vector<std::string>& misses() const { return misses_; }
+    void clearMisses() { misses_.clear(); }
+    // Paths that code asks for on purpose to see whether they exist.
+    void allowMiss(std::string path);
+
+    // Natural order: digits compare as numbers.
+    static bool numericLess(std::string_view a, std::string_view b);
+    static std::string normalise(std::string_view path);
+
+private:
+    void recordMiss(std::string_view path);
+    void loadFolderAtlas(const std::string& folder);
+
+    World& world_;
+    std::filesystem::path folder_;
+    std::map<std::string, ResourceEntry> entries_; // normalised path -> entry
+    std::vector<std::string> fallbackFonts_;
+    std::map<std::string, SpritePtr> sprites_;
+    std::set<std::string> atlasFolders_;
+    std::vector<std::shared_ptr<void>> keepAlive_;
+    std::map<std::string, MaterialPtr> materials_;
+    struct Template {
+        std::string name; // the last part of the path as registered, for "<name>(Clone)"
+        TemplateBuilder builder;
+    };
+    std::map<std::string, Template> templates_;
+    std::map<std::string, std::map<std::string, Template>> packageTemplates_;
+    std::map<std::string, std::shared_ptr<Package>> packages_;
+    std::vector<std::string> misses_;
+    std::set<std::string> allowedMisses_;
+};
+
+Resources& resources(World& world);
+
+} // namespace engine
