@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::render {
+
+inline constexpr char32_t replacementCharacter = 0xFFFD;
+
+// Decodes UTF-8. Anything that is not well-formed (stray continuation bytes, truncated or overlong
+// sequences, surrogates, values beyond U+10FFFF) becomes one U+FFFD per offending byte run, so text
+// from any source lays out without ever failing.
+std::u32string decodeUtf8(std::string_view text);
+
+void appendUtf8(std::string& out, char32_t codepoint);
+
+} // namespace engine::render
