@@ -53,9 +53,13 @@ export const TONES = {
     orange: { top: '#ffd36b', mid: '#ff8b12', bottom: '#c44d00', deep: '#5e2200' },
     gold: { top: '#fff6b0', mid: '#ffc81f', bottom: '#c07a00', deep: '#5b3300' },
     grey: { top: '#f2f4f8', mid: '#aab2c0', bottom: '#5f6878', deep: '#262b35' },
+    // Tones for art only (covers, gems, backgrounds); buttons do not come in these.
+    teal: { top: '#9dfff0', mid: '#1fc4b0', bottom: '#0a7a78', deep: '#03393c' },
+    pink: { top: '#ffb3f0', mid: '#f046c8', bottom: '#a0127e', deep: '#4e0640' },
 };
 
-export const TONE_NAMES = Object.keys(TONES);
+// The tones every button comes in.
+export const TONE_NAMES = ['green', 'red', 'blue', 'purple', 'orange', 'gold', 'grey'];
 
 // The looks of one tone. Pressed is darker; disabled is mostly grey and a little flat.
 export function toneLook(name, state = 'normal') {

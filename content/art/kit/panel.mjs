@@ -9,6 +9,17 @@ import { uid, doc, defs, vGradient, roundRectPath, path, shadowFilter, innerShad
 // Shadow margins around a raised shape: more room below, where the shadow falls.
 export const RAISED_PAD = { left: 5, right: 5, top: 3, bottom: 8 };
 
+// Nine-slice borders just past the corner radius, and never so wide that the middle row or column
+// vanishes (a pill keeps a one-unit middle, so it also stretches upright into a stadium).
+function borders(w, h, radius, pad) {
+    const across = Math.min(Math.ceil(radius + 1), w / 2 - 1);
+    const down = Math.min(Math.ceil(radius + 1), h / 2 - 0.5);
+    return {
+        pad: [pad.left, pad.bottom, pad.right, pad.top],
+        slice: [pad.left + across, pad.bottom + down, pad.right + across, pad.top + down],
+    };
+}
+
 function padded(w, h, pad) {
     return { width: w + pad.left + pad.right, height: h + pad.top + pad.bottom };
 }
@@ -61,13 +72,7 @@ export function raised({ w, h, r = 14, tone = 'green', state = 'normal', shape =
     const svg = doc(size.width, size.height,
         defs(rimLook.defs + bodyDraw.defs + shadowFilter(sh, { dy: shadowDy, blur: 2.2, opacity: 0.5 })) +
         `<g filter="url(#${sh})">${rimLook.body}</g>` + bodyDraw.body);
-    const border = Math.ceil(radius + 1);
-    return {
-        ...size,
-        svg,
-        pad: [pad.left, pad.bottom, pad.right, pad.top],
-        slice: [pad.left + border, pad.bottom + border, pad.right + border, pad.top + border],
-    };
+    return { ...size, svg, ...borders(w, h, radius, pad) };
 }
 
 function desaturatedRim(x, y, w, h, r) {
@@ -99,12 +104,7 @@ export function well({ w, h, r = 12, shape = 'rounded', rim = 1.6, pad = { left:
         `<g filter="url(#${inner})">` +
         path(roundRectPath(x + rim, y + rim, w - rim * 2, h - rim * 2, Math.max(0, radius - rim)), { fill: `url(#${fill})` }) +
         '</g>');
-    const border = Math.ceil(radius + 1);
-    return {
-        ...size, svg,
-        pad: [pad.left, pad.bottom, pad.right, pad.top],
-        slice: [pad.left + border, pad.bottom + border, pad.right + border, pad.top + border],
-    };
+    return { ...size, svg, ...borders(w, h, radius, pad) };
 }
 
 // A glossy fill for progress bars: a pill with no gold, a light edge and the usual gloss.
@@ -115,8 +115,7 @@ export function barFill({ w, h, tone = 'blue' }) {
     const bodyDraw = glossyBody(1, 1, w - 2, h - 2, radius - 1, look);
     const svg = doc(w, h, defs(bodyDraw.defs + vGradient(edge, [[0, '#ffffff', 0.9], [1, look.deep, 0.9]])) +
         path(roundRectPath(0, 0, w, h, radius), { fill: `url(#${edge})` }) + bodyDraw.body);
-    const border = Math.ceil(radius + 1);
-    return { width: w, height: h, svg, pad: [0, 0, 0, 0], slice: [border, border, border, border] };
+    return { width: w, height: h, svg, ...borders(w, h, radius, { left: 0, right: 0, top: 0, bottom: 0 }) };
 }
 
 // A flat-ended strip for top and bottom bars: dark gradient with a gold line on one edge.
@@ -131,5 +130,7 @@ export function barStrip({ w = 32, h, edge = 'bottom', top = '#2c0e52', bottom =
         `<rect width="${num(w)}" height="${num(h)}" fill="url(#${g})"/>` +
         `<rect y="${num(edge === 'bottom' ? h * 0.6 : line)}" width="${num(w)}" height="${num(h * 0.4 - line)}" fill="url(#${glow})"/>` +
         `<rect y="${num(lineY)}" width="${num(w)}" height="${num(line)}" fill="url(#${gold})"/>`);
-    return { width: w, height: h, svg, pad: [0, 0, 0, 0], slice: [2, 0, 2, 0] };
+    // Meant to stretch sideways; upright, only the plain middle band grows.
+    const band = Math.floor(h / 2) - 1;
+    return { width: w, height: h, svg, slice: [2, band, 2, band] };
 }
