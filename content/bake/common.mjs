@@ -38,6 +38,22 @@ export function imageFile(resourcePath) {
     return `images/${bakedName(resourcePath, '.png')}`;
 }
 
+// Modules are the .mjs files under art/, except the shared kit and helpers whose names start with _.
+export function findModules(dir = artDir, rel = '') {
+    const found = [];
+    for (const name of fs.readdirSync(dir).sort()) {
+        if (name.startsWith('_') || name.startsWith('.')) continue;
+        const full = path.join(dir, name);
+        const relName = rel ? `${rel}/${name}` : name;
+        if (fs.statSync(full).isDirectory()) {
+            if (relName !== 'kit') found.push(...findModules(full, relName));
+        } else if (name.endsWith('.mjs')) {
+            found.push(relName);
+        }
+    }
+    return found;
+}
+
 // Loads an art module and returns its entries. A module's default export is a list of entries or
 // a function (possibly async) returning one.
 export async function loadEntries(modulePath) {

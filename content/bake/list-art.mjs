@@ -3,25 +3,8 @@
 //
 //   node list-art.mjs OUT.cmake
 
-import fs from 'node:fs';
 import path from 'node:path';
-import { artDir, imageFile, loadEntries, writeIfChanged } from './common.mjs';
-
-// Modules are the .mjs files under art/, except the shared kit and helpers whose names start with _.
-export function findModules(dir = artDir, rel = '') {
-    const found = [];
-    for (const name of fs.readdirSync(dir).sort()) {
-        if (name.startsWith('_') || name.startsWith('.')) continue;
-        const full = path.join(dir, name);
-        const relName = rel ? `${rel}/${name}` : name;
-        if (fs.statSync(full).isDirectory()) {
-            if (relName !== 'kit') found.push(...findModules(full, relName));
-        } else if (name.endsWith('.mjs')) {
-            found.push(relName);
-        }
-    }
-    return found;
-}
+import { artDir, findModules, imageFile, loadEntries, writeIfChanged } from './common.mjs';
 
 const out = process.argv[2];
 const seen = new Map();

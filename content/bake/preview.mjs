@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Resvg } from '@resvg/resvg-js';
 import { FONT_FILES } from './common.mjs';
-import { mockLobby } from './preview_lobby.mjs';
+import { mockLobby, mockPopup } from './preview_lobby.mjs';
 import { kitSampler } from './preview_sampler.mjs';
 import { doc, rect, escapeText } from '../art/kit/svg.mjs';
 
@@ -63,3 +63,4 @@ function contactSheet() {
 contactSheet();
 render(kitSampler(), path.join(outDir, 'kit_sampler.png'), 1600);
 render(mockLobby(images), path.join(outDir, 'mock_lobby.png'), 1600);
+render(mockPopup(images), path.join(outDir, 'mock_popup.png'), 1600);

@@ -50,14 +50,20 @@ const TILES = [
     ['LEPRECHAUN', 'four-leaf-clover', 'green', '14,111,103', 25],
 ];
 
-export function mockLobby(images) {
+function tools(images) {
     const img = (key) => {
         const found = images.get(key);
         if (!found) throw new Error(`mock needs ${key}, which is not baked`);
         return found;
     };
-    const put = (key, x, y, w, h) => image(img(key), x, y, w, h);
-    const text = (t, x, y, size, opts = {}) => glyphText(t, x, y, { size, fill: 'white', ...opts });
+    return {
+        put: (key, x, y, w, h) => image(img(key), x, y, w, h),
+        text: (t, x, y, size, opts = {}) => glyphText(t, x, y, { size, fill: 'white', ...opts }),
+    };
+}
+
+export function mockLobby(images) {
+    const { put, text } = tools(images);
 
     let body = put('backgrounds/lobby', -160, 0, 1600, 720);
 
@@ -114,4 +120,33 @@ export function mockLobby(images) {
     body += put('fx/sparkle', 800, 628, 22, 22);
 
     return doc(W, H, rect(0, 0, W, H, { fill: '#000' }) + body);
+}
+
+// The lobby under a reward popup: backdrop, frame, ribbon title, close button, a number well and
+// a pair of buttons in two states.
+export function mockPopup(images) {
+    const { put, text } = tools(images);
+    const lobby = mockLobby(images).replace(/^<svg[^>]*>/, '').replace(/<\/svg>$/, '');
+    // The backdrop is ui/white tinted dark by the code; a plain rectangle stands in for the tint.
+    let body = lobby + rect(0, 0, W, H, { fill: '#0a0214', opacity: 0.62 });
+    const x = 340;
+    const y = 150;
+    const w = 600;
+    const h = 440;
+    body += put('fx/rays', W / 2 - 380, y + 40 - 250, 760, 760).replace(/<svg /g, '<svg opacity="0.35" ');
+    body += put('ui/popup/frame', x, y, w, h);
+    body += put('ui/popup/ribbon', x + 90, y - 34, w - 180, 64);
+    body += text('DAILY BONUS', W / 2, y - 8, 34, { fill: 'gold' });
+    body += put('ui/popup/close', x + w - 40, y - 18, 56, 56);
+    body += put('fx/glow_gold', W / 2 - 130, y + 40, 260, 200);
+    body += put('icons/coin_stack', W / 2 - 85, y + 50, 170, 170);
+    body += put('fx/sparkle', W / 2 + 60, y + 60, 40, 40) + put('fx/sparkle', W / 2 - 100, y + 150, 28, 28);
+    body += put('ui/well/rounded', x + 120, y + 240, w - 240, 64);
+    body += put('icons/coin', x + 132, y + 247, 50, 50);
+    body += text('250,000,000,000', W / 2 + 28, y + 272, 34, { fill: 'gold' });
+    body += put('ui/button/rounded/green', x + 80, y + 340, 200, 64);
+    body += text('COLLECT', x + 180, y + 370, 32);
+    body += put('ui/button/rounded/purple_disabled', x + w - 280, y + 340, 200, 64);
+    body += text('x2 VIDEO', x + w - 180, y + 370, 30, { fill: ['#e4e0ea', '#b8b2c4'] });
+    return doc(W, H, body);
 }

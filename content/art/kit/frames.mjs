@@ -71,8 +71,13 @@ export function ribbon({ w = 260, h = 54, tail = 30, tone = 'red', pad = 6 } = {
         path(roundRectPath(bx + 3, bandTop + 3, bw - 6, bandH - 6, 4), { fill: `url(#${band})` }) +
         rect(bx + 6, bandTop + 5, bw - 12, bandH * 0.32, { fill: '#ffffff', opacity: 0.28, rx: 3 }) +
         '</g>');
+    // Sideways the band repeats; upright only a thin middle row grows, so keep ribbons their height.
     const side = tail + 16;
-    return { width: w + pad * 2, height: h + pad * 2 + 4, svg, pad: [pad, pad + 4, pad, pad], slice: [pad + side, 0, pad + side, 0] };
+    const half = Math.floor(h / 2) - 1;
+    return {
+        width: w + pad * 2, height: h + pad * 2 + 4, svg,
+        pad: [pad, pad + 4, pad, pad], slice: [pad + side, pad + 4 + half, pad + side, pad + half],
+    };
 }
 
 // The generic machine frame: a thick gold surround with a dark lip, hollow so reels show through.
