@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <mutex>
 #include <utility>
@@ -140,7 +141,8 @@ void CurlHttpClient::start(HttpHandle handle, Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(options_.stallTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // No compressed transfers: the received count, the Content-Length and the size limit then all
+    // speak of the same bytes, and a small compressed answer cannot unpack into a huge one.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "MerovantaSlots/1");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorBuffer);

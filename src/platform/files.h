@@ -11,7 +11,7 @@ namespace platform {
 
 using engine::Result;
 
-// Whole-file helpers for the data folder. Every failure comes back as a result that names the file
+// Whole-file operations for the data folder. Every failure comes back as a result that names the file
 // and the reason; nothing here throws.
 
 Result<std::string> readFile(const std::filesystem::path& file);

@@ -81,18 +81,18 @@ std::optional<Language> languageFromLocale(std::string_view tag) {
     const std::string lower = lowered(tag);
     const std::string_view code = std::string_view(lower).substr(0, lower.find_first_of("_-"));
     if (code == "zh") {
-        const std::string rest = lower.size() > code.size() ? lower.substr(code.size() + 1) : "";
-        for (std::string_view part : {"hant", "tw", "hk", "mo"}) {
-            std::size_t at = 0;
-            while ((at = rest.find(part, at)) != std::string::npos) {
-                const bool startsPart = at == 0 || rest[at - 1] == '_' || rest[at - 1] == '-';
-                const std::size_t end = at + part.size();
-                const bool endsPart = end == rest.size() || rest[end] == '_' || rest[end] == '-';
-                if (startsPart && endsPart) return Language::ChineseTraditional;
-                at = end;
-            }
+        // A script, when given, decides; otherwise the region does.
+        bool traditionalRegion = false;
+        std::string_view rest = std::string_view(lower).substr(code.size());
+        while (!rest.empty()) {
+            rest.remove_prefix(1);
+            const std::string_view part = rest.substr(0, rest.find_first_of("_-"));
+            rest.remove_prefix(part.size());
+            if (part == "hans") return Language::ChineseSimplified;
+            if (part == "hant") return Language::ChineseTraditional;
+            if (part == "tw" || part == "hk" || part == "mo") traditionalRegion = true;
         }
-        return Language::ChineseSimplified;
+        return traditionalRegion ? Language::ChineseTraditional : Language::ChineseSimplified;
     }
     for (const auto& [iso, language] : isoCodes)
         if (code == iso) return language;

@@ -104,9 +104,10 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
             return fail({SQLITE_CORRUPT, fmt::format("integrity check failed: {}", verdict ? verdict : "?")});
     }
     // Only once the file is known to be sound may it be changed, so that a damaged one is moved
-    // aside exactly as it was found. A write-ahead log keeps each commit atomic when the process dies, and
-    // NORMAL syncing is durable against that too; only a power cut may lose the last few steps, never half of
-    // one.
+    // aside exactly as it was found.
+    //
+    // A write-ahead log keeps each commit atomic when the process dies, and NORMAL syncing is
+    // durable against that too; a power cut may lose the last few steps, but never half of one.
     if (auto error = execute(c.db, "PRAGMA journal_mode=WAL")) return fail(*error);
     if (auto error = execute(c.db, "PRAGMA synchronous=NORMAL")) return fail(*error);
     if (auto error = execute(c.db, schema)) return fail(*error);

@@ -42,22 +42,27 @@ std::optional<std::size_t> findInvalidUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        std::size_t length;
-        char32_t code, minimum;
-        if ((lead & 0xE0) == 0xC0)
-            length = 2, code = lead & 0x1F, minimum = 0x80;
-        else if ((lead & 0xF0) == 0xE0)
-            length = 3, code = lead & 0x0F, minimum = 0x800;
-        else if ((lead & 0xF8) == 0xF0)
-            length = 4, code = lead & 0x07, minimum = 0x10000;
-        else
-            return i;
+        // The lead byte gives the length of the sequence, its first bits and the smallest code
+        // point that needs that many bytes (anything below is an overlong form).
+        struct Form {
+            unsigned char mask, marker, payload;
+            std::size_t length;
+            char32_t minimum;
+        };
+        constexpr Form forms[] = {
+            {0xE0, 0xC0, 0x1F, 2, 0x80}, {0xF0, 0xE0, 0x0F, 3, 0x800}, {0xF8, 0xF0, 0x07, 4, 0x10000}};
+        const Form* form = nullptr;
+        for (const Form& f : forms)
+            if ((lead & f.mask) == f.marker) form = &f;
+        if (!form) return i;
+        const std::size_t length = form->length;
+        char32_t code = lead & form->payload;
         if (size - i < length) return i;
         for (std::size_t k = 1; k < length; ++k) {
             if ((bytes[i + k] & 0xC0) != 0x80) return i;
             code = (code << 6) | (bytes[i + k] & 0x3F);
         }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
+        if (code < form->minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
         i += length;
     }
     return std::nullopt;

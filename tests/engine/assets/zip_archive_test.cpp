@@ -98,10 +98,11 @@ TEST(ZipArchive, RefusesClaimsAboveTheLimits) {
     EXPECT_FALSE(ZipArchive::openMemory(bytes, {.maxEntries = 1}).ok());
     EXPECT_TRUE(ZipArchive::openMemory(bytes, {.maxEntrySize = 5000, .maxTotalSize = 10000}).ok());
 
-    // A bomb's directory claims gigabytes for a few bytes of data.
+    // A bomb claims gigabytes for a few bytes of data, in its local header and its directory alike.
     std::string bomb = makeZip({{"bomb.bin", "tiny"}});
-    const std::size_t central = bomb.find("PK\x01\x02");
+    const std::size_t local = bomb.find("PK\x03\x04"), central = bomb.find("PK\x01\x02");
     ASSERT_NE(central, std::string::npos);
+    putLittleEndian32(bomb, local + 22, 0xFFFF'FFF0u);
     putLittleEndian32(bomb, central + 24, 0xFFFF'FFF0u);
     const auto zip = ZipArchive::openMemory(bomb);
     ASSERT_FALSE(zip.ok());
