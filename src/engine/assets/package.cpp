@@ -26,7 +26,8 @@ bool isPicture(std::string_view name) {
 
 } // namespace
 
-Package::Package(std::string name, ZipArchive archive) : name_(std::move(name)), archive_(std::move(archive)) {
+Package::Package(std::string name, ZipArchive archive)
+    : name_(std::move(name)), archive_(std::move(archive)) {
     const auto& entries = archive_.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].folder) continue;
@@ -49,7 +50,9 @@ std::optional<std::size_t> Package::indexOf(std::string_view name) const {
     return it->second;
 }
 
-bool Package::contains(std::string_view name) const { return indexOf(name).has_value(); }
+bool Package::contains(std::string_view name) const {
+    return indexOf(name).has_value();
+}
 
 std::shared_ptr<const render::Sprite> Package::sprite(std::string_view name) {
     auto key = Resources::normalise(name);

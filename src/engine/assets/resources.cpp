@@ -40,11 +40,15 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return s.str();
 }
 
-bool glAvailable() { return SDL_GL_GetCurrentContext() != nullptr; }
+bool glAvailable() {
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
 
 } // namespace
 
-Resources& resources(World& world) { return world.system<Resources>(); }
+Resources& resources(World& world) {
+    return world.system<Resources>();
+}
 
 Resources::Resources(World& world) : world_(world) {}
 Resources::~Resources() = default;
@@ -56,21 +60,27 @@ std::string Resources::normalise(std::string_view path) {
         if (c == '\\') c = '/';
         out.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     }
-    while (!out.empty() && out.back() == '/') out.pop_back();
+    while (!out.empty() && out.back() == '/')
+        out.pop_back();
     return out;
 }
 
 bool Resources::numericLess(std::string_view a, std::string_view b) {
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        bool da = std::isdigit(static_cast<unsigned char>(a[i])), db = std::isdigit(static_cast<unsigned char>(b[j]));
+        bool da = std::isdigit(static_cast<unsigned char>(a[i])),
+             db = std::isdigit(static_cast<unsigned char>(b[j]));
         if (da && db) {
             std::size_t i2 = i, j2 = j;
-            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
-            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2])))
+                ++i2;
+            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2])))
+                ++j2;
             auto na = a.substr(i, i2 - i), nb = b.substr(j, j2 - j);
-            while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
-            while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+            while (na.size() > 1 && na.front() == '0')
+                na.remove_prefix(1);
+            while (nb.size() > 1 && nb.front() == '0')
+                nb.remove_prefix(1);
             if (na.size() != nb.size()) return na.size() < nb.size();
             if (na != nb) return na < nb;
             i = i2, j = j2;
@@ -114,7 +124,8 @@ bool Resources::mount(const std::filesystem::path& resourceFolder) {
         }
         fallbackFonts_.clear();
         if (json.contains("fallbackFonts"))
-            for (auto& f : json["fallbackFonts"]) fallbackFonts_.push_back(f.get<std::string>());
+            for (auto& f : json["fallbackFonts"])
+                fallbackFonts_.push_back(f.get<std::string>());
     } catch (const std::exception& e) {
         Log::error("resource manifest in {} is malformed: {}", resourceFolder.string(), e.what());
         entries_.clear();
@@ -128,14 +139,18 @@ const ResourceEntry* Resources::entry(std::string_view path) const {
     return it == entries_.end() ? nullptr : &it->second;
 }
 
-bool Resources::exists(std::string_view path) const { return entry(path) != nullptr; }
+bool Resources::exists(std::string_view path) const {
+    return entry(path) != nullptr;
+}
 
 std::filesystem::path Resources::file(std::string_view path) const {
     auto e = entry(path);
     return e ? folder_ / e->file : std::filesystem::path();
 }
 
-void Resources::allowMiss(std::string path) { allowedMisses_.insert(normalise(path)); }
+void Resources::allowMiss(std::string path) {
+    allowedMisses_.insert(normalise(path));
+}
 
 void Resources::recordMiss(std::string_view path) {
     auto key = normalise(path);
@@ -269,7 +284,8 @@ void Resources::registerTemplate(std::string path, TemplateBuilder builder) {
     templates_[key] = {lastPart(path), std::move(builder)};
 }
 
-void Resources::registerPackageTemplate(const std::string& package, std::string path, TemplateBuilder builder) {
+void Resources::registerPackageTemplate(const std::string& package, std::string path,
+                                        TemplateBuilder builder) {
     auto key = normalise(path);
     packageTemplates_[normalise(package)][key] = {lastPart(path), std::move(builder)};
 }
@@ -317,7 +333,9 @@ std::shared_ptr<Package> Resources::openPackage(const std::string& name, const s
     return package;
 }
 
-void Resources::closePackage(const std::string& name) { packages_.erase(normalise(name)); }
+void Resources::closePackage(const std::string& name) {
+    packages_.erase(normalise(name));
+}
 
 std::shared_ptr<Package> Resources::package(const std::string& name) const {
     auto it = packages_.find(normalise(name));

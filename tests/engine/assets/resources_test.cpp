@@ -95,7 +95,8 @@ TEST_F(ResourcesTest, TemplatesBuildInsideAScopeAndNameTheirRoot) {
 }
 
 TEST_F(ResourcesTest, PackageTemplatesExistOnlyWhileThePackageIsOpen) {
-    writeZip(dir / "theme.zip", {{"symbols/wild.txt", "wild"}, {"paytable/page2.txt", "2"}, {"paytable/page10.txt", "10"}});
+    writeZip(dir / "theme.zip",
+             {{"symbols/wild.txt", "wild"}, {"paytable/page2.txt", "2"}, {"paytable/page10.txt", "10"}});
     res().registerPackageTemplate("Theme", "Theme/Frame", [](Ref<Node> p) { return p->addChild("Frame"); });
     auto canvas = world.createRoot("Canvas");
     res().allowMiss("theme/frame");

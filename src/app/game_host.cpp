@@ -1,0 +1,123 @@
+#include "app/game_host.h"
+
+#include "app/catalogue.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
+#include "platform/data_folder.h"
+
+#include <random>
+#include <system_error>
+#include <unistd.h>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path GameHost::besideBinary(const char* folder) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path() / folder;
+    return exe.parent_path().parent_path() / folder;
+}
+
+engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& options) {
+    std::unique_ptr<GameHost> host(new GameHost);
+    fs::path data = options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder;
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    if (ec || ::access(data.c_str(), W_OK) != 0)
+        return engine::failure("the data folder " + data.string() + " cannot be written");
+    auto lock = platform::DataFolderLock::acquire(data);
+    if (!lock) return engine::failure(lock.error());
+    host->lock_ = std::make_unique<platform::DataFolderLock>(std::move(lock).value());
+
+    auto prefs = platform::Preferences::openInFolder(data);
+    if (!prefs) return engine::failure(prefs.error());
+    host->services_ = std::make_unique<platform::Services>(std::move(prefs).value());
+    auto& s = *host->services_;
+    s.dataFolder = data;
+    s.resourceFolder = options.resourceFolder.empty() ? besideBinary("res") : options.resourceFolder;
+    s.serverTree = options.serverTree.empty() ? besideBinary("server") : options.serverTree;
+
+    if (auto loaded = platform::Settings::load(data / platform::Settings::fileName)) s.settings = std::move(loaded).value();
+    else engine::Log::warning("settings ignored: {}", loaded.error());
+    if (auto applied = s.settings.applyOverrides(options.settingOverrides); !applied)
+        return engine::failure(applied.error());
+    s.http = platform::makeHttpClient(s.settings, s.serverTree);
+
+    if (options.now) {
+        auto clock = std::make_unique<platform::ManualClock>(*options.now);
+        host->steppedClock_ = clock.get();
+        s.clock = std::move(clock);
+    } else {
+        s.clock = std::make_unique<platform::SystemClock>();
+    }
+    s.language = platform::deviceLanguage(options.language ? std::optional<std::string_view>(*options.language)
+                                                           : std::nullopt);
+    platform::installServices(host->services_.get());
+
+    std::uint64_t seed = options.seed ? options.seed : std::random_device{}();
+    host->world_ = std::make_unique<engine::World>(seed);
+    auto& world = *host->world_;
+    world.system<platform::PlatformStep>();
+    engine::ui(world).setScreenSize(options.screenSize);
+    if (!engine::resources(world).mount(s.resourceFolder))
+        return engine::failure("the game's resources are missing from " + s.resourceFolder.string());
+    registerGame(world);
+    std::string first = options.firstScene.empty() ? firstScene() : options.firstScene;
+    if (!world.hasScene(first)) return engine::failure("there is no scene named " + first);
+    world.loadSceneNow(first);
+    return host;
+}
+
+GameHost::~GameHost() {
+    shutdown();
+    world_.reset();
+    platform::installServices(nullptr);
+}
+
+void GameHost::step() {
+    if (shutDown_) return;
+    if (steppedClock_) steppedClock_->advanceSeconds(engine::Time::stepSeconds);
+    world_->step();
+}
+
+void GameHost::skipWallClock(double seconds) {
+    if (steppedClock_) steppedClock_->advanceSeconds(seconds);
+}
+
+void GameHost::setScreenSize(engine::Vec2 pixels) { engine::ui(*world_).setScreenSize(pixels); }
+
+engine::Vec2 GameHost::screenSize() const { return engine::ui(*world_).screenSize(); }
+
+void GameHost::handle(const engine::InputEvent& event) {
+    auto& ui = engine::ui(*world_);
+    using Type = engine::InputEvent::Type;
+    switch (event.type) {
+    case Type::PointerDown: ui.pointerDown(event.pointer, event.position); break;
+    case Type::PointerMove: ui.pointerMove(event.pointer, event.position); break;
+    case Type::PointerUp: ui.pointerUp(event.pointer, event.position); break;
+    case Type::Back: ui.backKey(); break;
+    case Type::Quit: world_->requestQuit(); break;
+    case Type::Resize: ui.setScreenSize(event.size); break;
+    case Type::Pause: world_->applicationPause(true); break;
+    case Type::Resume: world_->applicationPause(false); break;
+    }
+}
+
+void GameHost::paint(engine::render::DrawList& list) { engine::ui(*world_).paint(list); }
+
+bool GameHost::quitRequested() const { return world_ && world_->quitRequested(); }
+
+void GameHost::shutdown() {
+    if (shutDown_ || !world_) return;
+    shutDown_ = true;
+    world_->shutdown();
+    if (services_) {
+        if (auto done = services_->preferences.commit(); !done)
+            engine::Log::error("preferences could not be saved: {}", done.error());
+    }
+}
+
+} // namespace app
