@@ -145,13 +145,17 @@ export function sceneBackground({ w = 1600, h = 720, top = NIGHT.top, mid = NIGH
     const g = uid('bg');
     const centre = uid('centre');
     const vignette = uid('vig');
+    const core = uid('core');
     const svg = doc(w, h, defs(
+        radialGradient(core, [[0, lighten(glow, 0.5), 0.7], [0.5, glow, 0.35], [1, glow, 0]]) +
         vGradient(g, [[0, top], [0.45, mid], [1, bottom]]) +
         radialGradient(centre, [[0, glow, 0.55], [0.5, glow, 0.18], [1, glow, 0]], { cx: 0.5, cy: 0.45, r: 0.55 }) +
         radialGradient(vignette, [[0, '#000000', 0], [0.65, '#000000', 0], [1, '#000000', 0.55]], { cx: 0.5, cy: 0.5, r: 0.75 })) +
         rect(0, 0, w, h, { fill: `url(#${g})` }) +
         rect(0, 0, w, h, { fill: `url(#${centre})` }) +
         rayFan(w, h, { cy: h * 0.45, ...rays }) +
+        // A soft light where the rays meet hides their converging points.
+        `<ellipse cx="${num(w / 2)}" cy="${num(h * 0.45)}" rx="${num(h * 0.22)}" ry="${num(h * 0.16)}" fill="url(#${core})"/>` +
         bokeh(w, h, { seed, minR: 8, maxR: 46, opacity: 0.16, ...bokehDots }) +
         scenery +
         rect(0, 0, w, h, { fill: `url(#${vignette})` }));
