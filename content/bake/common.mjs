@@ -38,7 +38,7 @@ export function imageFile(resourcePath) {
     return `images/${bakedName(resourcePath, '.png')}`;
 }
 
-// Modules are the .mjs files under art/, except the shared kit and helpers whose names start with _.
+// Modules are the .mjs files under art/, except the shared kit and shared files whose names start with _.
 export function findModules(dir = artDir, rel = '') {
     const found = [];
     for (const name of fs.readdirSync(dir).sort()) {

@@ -34,6 +34,23 @@ for (const [p, metaPath] of inputs.sounds) {
 }
 for (const file of inputs.data) add(file.replace(/\.[^./]+$/, ''), { type: 'data', file }, file);
 
+// Files left from entries that no longer exist would linger in the tree; the folders the bake owns
+// keep only what the manifest lists.
+function prune(dir, keep) {
+    if (!fs.existsSync(dir)) return;
+    for (const name of fs.readdirSync(dir)) {
+        const full = path.join(dir, name);
+        if (fs.statSync(full).isDirectory()) {
+            prune(full, keep);
+            if (fs.readdirSync(full).length === 0) fs.rmdirSync(full);
+        } else if (!keep.has(path.relative(resDir, full))) {
+            fs.rmSync(full);
+        }
+    }
+}
+const listed = new Set(Object.values(resources).map((e) => path.normalize(e.file)));
+for (const owned of ['images', 'sounds', 'data']) prune(path.join(resDir, owned), listed);
+
 const sorted = Object.fromEntries(Object.keys(resources).sort().map((k) => [k, resources[k]]));
 const manifest = { version: 1, fallbackFonts: inputs.fallbackFonts, resources: sorted };
 writeIfChanged(path.join(resDir, 'manifest.json'), `${JSON.stringify(manifest, null, 1)}\n`);

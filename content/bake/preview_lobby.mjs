@@ -68,22 +68,22 @@ export function mockLobby(images) {
     let body = put('backgrounds/lobby', -160, 0, 1600, 720);
 
     // Machine tiles, five to a row.
-    const tileW = 200;
-    const tileH = 212;
-    const gap = 24;
+    const tileW = 222;
+    const tileH = 232;
+    const gap = 20;
     const x0 = (W - (tileW * 5 + gap * 4)) / 2;
     TILES.forEach(([name, picture, tone, jackpot, level], i) => {
         const x = x0 + (i % 5) * (tileW + gap);
-        const y = 96 + Math.floor(i / 5) * (tileH + 36);
-        const tile = coverTile({ w: tileW, h: tileH, tone, picture, pictureSize: 0.6, pictureY: 0.43 });
+        const y = 88 + Math.floor(i / 5) * (tileH + 30);
+        const tile = coverTile({ w: tileW, h: tileH, tone, picture, pictureY: 0.43 });
         body += `<g transform="translate(${num(x - 8)} ${num(y - 8)})">${tile.svg}</g>`;
         if (level) {
             body += path(roundRectPath(x + 5, y + 5, tileW - 10, tileH - 10, 15), { fill: '#12041f', opacity: 0.55 });
-            body += put('icons/lock', x + tileW / 2 - 34, y + 52, 68, 68);
-            body += text(`LEVEL ${level}`, x + tileW / 2, y + 142, 24);
+            body += put('icons/lock', x + tileW / 2 - 38, y + 56, 76, 76);
+            body += text(`LEVEL ${level}`, x + tileW / 2, y + 156, 27);
         }
         body += glyphText(name, x + tileW / 2, y + tileH - 28, {
-            size: name.length > 11 ? 21 : 27, fill: level ? ['#8a7a52', '#5e4a22'] : 'gold', outline: '#2a0f00',
+            size: name.length > 11 ? 23 : 31, fill: level ? ['#8a7a52', '#5e4a22'] : 'gold', outline: '#2a0f00',
         });
         if (jackpot) {
             body += put('ui/well/pill', x + 32, y - 14, tileW - 64, 30);
@@ -96,10 +96,10 @@ export function mockLobby(images) {
     body += put('ui/well/pill', 118, 13, 250, 38);
     body += put('icons/coin', 92, 4, 56, 56);
     body += text('1,248,500', 255, 32, 26);
-    body += put('ui/button/rounded/green', 470, 8, 160, 46);
-    body += text('BUY', 550, 30, 28);
-    body += put('ui/button/rounded/red', 646, 8, 160, 46);
-    body += text('SALE', 726, 30, 28);
+    body += put('ui/button/rounded/green', 466, 7, 166, 50);
+    body += text('BUY', 549, 31, 32);
+    body += put('ui/button/rounded/red', 646, 7, 166, 50);
+    body += text('SALE', 729, 31, 32);
     body += put('ui/progress/track', 898, 17, 236, 30);
     body += put('ui/progress/fill_blue', 902, 21, 146, 22);
     body += text('62%', 1010, 32, 20);

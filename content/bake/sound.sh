@@ -2,7 +2,7 @@
 # Bakes one clip to Ogg Vorbis and writes its facts (length, samples, rate, loop) as JSON.
 #   sound.sh SOURCE OUT.ogg META.json SOUNDFONT
 # SOURCE is an ABC tune (music, jingles) rendered through abc2midi and fluidsynth, or a bash recipe
-# (sfx) that writes a WAV to "$OUT" with the helpers in sound/sfx/_synth.sh.
+# (sfx) that writes a WAV to "$OUT" with the functions in sound/sfx/_synth.sh.
 # A tune with a "% loop: BARS" line is cut to exactly that many bars and its reverb tail is folded
 # back onto its start, so it loops without a seam. A recipe with a "# loop" line is kept as long as
 # it is written. Everything else loses its trailing silence.

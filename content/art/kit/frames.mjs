@@ -105,7 +105,7 @@ export function machineFrame({ w = 400, h = 260, r = 28, rim = 12, lip = 6, pad 
 
 // A machine's lobby cover: rays in the tone, a picture in the middle, gold rim. name is drawn by
 // the code over the lower part, so the art keeps that area calm and darker.
-export function coverTile({ w = 200, h = 200, r = 20, tone = 'blue', picture, pictureSize = 0.62, pictureY = 0.42, rim = 5, pad = 8, extra = '' }) {
+export function coverTile({ w = 200, h = 200, r = 20, tone = 'blue', picture, pictureSize = 0.66, pictureY = 0.42, rim = 6, pad = 8, extra = '' }) {
     const t = TONES[tone];
     const bg = uid('bg');
     const foot = uid('foot');
@@ -121,18 +121,19 @@ export function coverTile({ w = 200, h = 200, r = 20, tone = 'blue', picture, pi
     const ps = Math.min(iw, ih) * pictureSize;
     const pic = picture ? emoji(picture, ix + iw / 2 - ps / 2, iy + ih * pictureY - ps / 2, ps) : '';
     const svg = doc(w + pad * 2, h + pad * 2, defs(rimDraw.defs +
-        radialGradient(bg, [[0, lighten(t.top, 0.35)], [0.45, t.mid], [1, darken(t.bottom, 0.25)]], { cx: 0.5, cy: 0.42, r: 0.75 }) +
-        vGradient(foot, [[0, t.bottom, 0], [1, darken(t.deep, 0.2), 0.75]]) +
+        radialGradient(bg, [[0, lighten(t.top, 0.55)], [0.35, lighten(t.top, 0.1)], [0.75, t.mid], [1, t.bottom]], { cx: 0.5, cy: 0.42, r: 0.8 }) +
+        vGradient(foot, [[0, t.bottom, 0], [1, darken(t.bottom, 0.3), 0.6]]) +
         clipPath(clip, path(roundRectPath(ix, iy, iw, ih, r - rim))) + shadowFilter(sh, { dy: 5, blur: 4, opacity: 0.55 })) +
         `<g filter="url(#${sh})">${rimDraw.body}</g>` +
         `<g clip-path="url(#${clip})">` +
         rect(ix, iy, iw, ih, { fill: `url(#${bg})` }) +
-        `<g transform="translate(${num(ix)} ${num(iy)})">${rayFan(iw, ih, { count: 16, cy: ih * pictureY, opacity: 0.3, spread: 0.55 })}</g>` +
-        rect(ix, iy + ih * 0.62, iw, ih * 0.38, { fill: `url(#${foot})` }) +
+        `<g transform="translate(${num(ix)} ${num(iy)})">${rayFan(iw, ih, { count: 16, cy: ih * pictureY, opacity: 0.4, spread: 0.55 })}</g>` +
+        rect(ix, iy + ih * 0.7, iw, ih * 0.3, { fill: `url(#${foot})` }) +
         pic + extra +
         rect(ix, iy, iw, ih * 0.08, { fill: '#ffffff', opacity: 0.12 }) +
         '</g>' +
-        path(roundRectPath(ix, iy, iw, ih, r - rim), { fill: 'none', stroke: darken(t.deep, 0.2), 'stroke-width': 1.5, 'stroke-opacity': 0.7 }));
+        path(roundRectPath(ix, iy, iw, ih, r - rim), { fill: 'none', stroke: darken(t.deep, 0.2), 'stroke-width': 1.2, 'stroke-opacity': 0.6 }) +
+        path(roundRectPath(x + 1.8, y + 1.8, w - 3.6, h - 3.6, r - 1.8), { fill: 'none', stroke: '#fff8c9', 'stroke-width': 1.2, 'stroke-opacity': 0.8 }));
     return { width: w + pad * 2, height: h + pad * 2, svg, pad: [pad, pad, pad, pad] };
 }
 
@@ -144,13 +145,17 @@ export function sceneBackground({ w = 1600, h = 720, top = NIGHT.top, mid = NIGH
     const g = uid('bg');
     const centre = uid('centre');
     const vignette = uid('vig');
+    const core = uid('core');
     const svg = doc(w, h, defs(
+        radialGradient(core, [[0, lighten(glow, 0.5), 0.7], [0.5, glow, 0.35], [1, glow, 0]]) +
         vGradient(g, [[0, top], [0.45, mid], [1, bottom]]) +
         radialGradient(centre, [[0, glow, 0.55], [0.5, glow, 0.18], [1, glow, 0]], { cx: 0.5, cy: 0.45, r: 0.55 }) +
         radialGradient(vignette, [[0, '#000000', 0], [0.65, '#000000', 0], [1, '#000000', 0.55]], { cx: 0.5, cy: 0.5, r: 0.75 })) +
         rect(0, 0, w, h, { fill: `url(#${g})` }) +
         rect(0, 0, w, h, { fill: `url(#${centre})` }) +
         rayFan(w, h, { cy: h * 0.45, ...rays }) +
+        // A soft light where the rays meet hides their converging points.
+        `<ellipse cx="${num(w / 2)}" cy="${num(h * 0.45)}" rx="${num(h * 0.22)}" ry="${num(h * 0.16)}" fill="url(#${core})"/>` +
         bokeh(w, h, { seed, minR: 8, maxR: 46, opacity: 0.16, ...bokehDots }) +
         scenery +
         rect(0, 0, w, h, { fill: `url(#${vignette})` }));

@@ -1,4 +1,4 @@
-// Small helpers for writing SVG by hand: documents, unique ids, shapes and gradients.
+// Small functions for writing SVG by hand: documents, unique ids, shapes and gradients.
 // Everything here returns strings, so pieces compose by plain concatenation.
 
 let idCounter = 0;

@@ -1,4 +1,4 @@
-# Helpers for sound effect recipes, sourced by each one. A recipe builds parts in $WORK with these,
+# Building blocks for sound effect recipes, sourced by each one. A recipe builds parts in $WORK with these,
 # then mixes them into "$OUT". All parts are mono at $RATE.
 
 # Prints the name of a fresh scratch file (it is called in a subshell, so no counter).
