@@ -7,8 +7,6 @@
 #include "platform/data_folder.h"
 
 #include <random>
-#include <system_error>
-#include <unistd.h>
 
 namespace app {
 
@@ -24,10 +22,7 @@ fs::path GameHost::besideBinary(const char* folder) {
 engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& options) {
     std::unique_ptr<GameHost> host(new GameHost);
     fs::path data = options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder;
-    std::error_code ec;
-    fs::create_directories(data, ec);
-    if (ec || ::access(data.c_str(), W_OK) != 0)
-        return engine::failure("the data folder " + data.string() + " cannot be written");
+    if (auto prepared = platform::prepareDataFolder(data); !prepared) return engine::failure(prepared.error());
     auto lock = platform::DataFolderLock::acquire(data);
     if (!lock) return engine::failure(lock.error());
     host->lock_ = std::make_unique<platform::DataFolderLock>(std::move(lock).value());
