@@ -103,6 +103,10 @@ void GameHost::handle(const engine::InputEvent& event) {
 
 void GameHost::paint(engine::render::DrawList& list) { engine::ui(*world_).paint(list); }
 
+bool GameHost::bloom(float& threshold, float& intensity) const {
+    return engine::ui(*world_).bloomWanted(threshold, intensity);
+}
+
 bool GameHost::quitRequested() const { return world_ && world_->quitRequested(); }
 
 void GameHost::shutdown() {

@@ -56,6 +56,8 @@ public:
 
     // Fills the draw list with the current screen (units are screen pixels).
     void paint(engine::render::DrawList& list);
+    // Whether the screen wants bloom this frame, and its settings.
+    bool bloom(float& threshold, float& intensity) const;
 
     bool quitRequested() const;
     // Pause notice, quit notice, scene teardown, final commit. Safe to call twice.

@@ -38,7 +38,7 @@ int runWindow(const CommandLine& cl) {
     wo.fullscreen = cl.fullscreen;
     wo.designAspect = float(width) / float(height);
     wo.icon =
-        engine::render::loadImage((app::GameHost::besideBinary("res") / "images/ui/icon/app.png").string());
+        engine::render::loadImage((app::GameHost::besideBinary("res") / "images/icons/coin.png").string());
     std::string error;
     auto window = platform::Window::open(wo, error);
     if (!window) {
@@ -87,7 +87,9 @@ int runWindow(const CommandLine& cl) {
         list.clear();
         host->paint(list);
         renderer->beginFrame(0, window->drawableWidth(), window->drawableHeight(), v);
-        renderer->drawCanvas(list, {{float(v.width), float(v.height)}});
+        engine::render::CanvasView view{{float(v.width), float(v.height)}};
+        view.bloom.enabled = host->bloom(view.bloom.threshold, view.bloom.intensity);
+        renderer->drawCanvas(list, view);
         renderer->endFrame();
         bool last = cl.frames > 0 && ++frame >= cl.frames;
         if (last && !cl.screenshot.empty()) {
