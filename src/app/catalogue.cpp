@@ -4,8 +4,12 @@
 
 namespace app {
 
-void registerGame(engine::World& world) { toolkit::registerWidgetGallery(world); }
+void registerGame(engine::World& world) {
+    toolkit::registerWidgetGallery(world);
+}
 
-std::string firstScene() { return toolkit::widgetGalleryScene; }
+std::string firstScene() {
+    return toolkit::widgetGalleryScene;
+}
 
 } // namespace app

@@ -22,7 +22,8 @@ fs::path GameHost::besideBinary(const char* folder) {
 engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& options) {
     std::unique_ptr<GameHost> host(new GameHost);
     fs::path data = options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder;
-    if (auto prepared = platform::prepareDataFolder(data); !prepared) return engine::failure(prepared.error());
+    if (auto prepared = platform::prepareDataFolder(data); !prepared)
+        return engine::failure(prepared.error());
     auto lock = platform::DataFolderLock::acquire(data);
     if (!lock) return engine::failure(lock.error());
     host->lock_ = std::make_unique<platform::DataFolderLock>(std::move(lock).value());
@@ -35,8 +36,10 @@ engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& op
     s.resourceFolder = options.resourceFolder.empty() ? besideBinary("res") : options.resourceFolder;
     s.serverTree = options.serverTree.empty() ? besideBinary("server") : options.serverTree;
 
-    if (auto loaded = platform::Settings::load(data / platform::Settings::fileName)) s.settings = std::move(loaded).value();
-    else engine::Log::warning("settings ignored: {}", loaded.error());
+    if (auto loaded = platform::Settings::load(data / platform::Settings::fileName))
+        s.settings = std::move(loaded).value();
+    else
+        engine::Log::warning("settings ignored: {}", loaded.error());
     if (auto applied = s.settings.applyOverrides(options.settingOverrides); !applied)
         return engine::failure(applied.error());
     s.http = platform::makeHttpClient(s.settings, s.serverTree);
@@ -48,8 +51,8 @@ engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& op
     } else {
         s.clock = std::make_unique<platform::SystemClock>();
     }
-    s.language = platform::deviceLanguage(options.language ? std::optional<std::string_view>(*options.language)
-                                                           : std::nullopt);
+    s.language = platform::deviceLanguage(
+        options.language ? std::optional<std::string_view>(*options.language) : std::nullopt);
     platform::installServices(host->services_.get());
 
     std::uint64_t seed = options.seed ? options.seed : std::random_device{}();
@@ -82,32 +85,56 @@ void GameHost::skipWallClock(double seconds) {
     if (steppedClock_) steppedClock_->advanceSeconds(seconds);
 }
 
-void GameHost::setScreenSize(engine::Vec2 pixels) { engine::ui(*world_).setScreenSize(pixels); }
+void GameHost::setScreenSize(engine::Vec2 pixels) {
+    engine::ui(*world_).setScreenSize(pixels);
+}
 
-engine::Vec2 GameHost::screenSize() const { return engine::ui(*world_).screenSize(); }
+engine::Vec2 GameHost::screenSize() const {
+    return engine::ui(*world_).screenSize();
+}
 
 void GameHost::handle(const engine::InputEvent& event) {
     auto& ui = engine::ui(*world_);
     using Type = engine::InputEvent::Type;
     switch (event.type) {
-    case Type::PointerDown: ui.pointerDown(event.pointer, event.position); break;
-    case Type::PointerMove: ui.pointerMove(event.pointer, event.position); break;
-    case Type::PointerUp: ui.pointerUp(event.pointer, event.position); break;
-    case Type::Back: ui.backKey(); break;
-    case Type::Quit: world_->requestQuit(); break;
-    case Type::Resize: ui.setScreenSize(event.size); break;
-    case Type::Pause: world_->applicationPause(true); break;
-    case Type::Resume: world_->applicationPause(false); break;
+    case Type::PointerDown:
+        ui.pointerDown(event.pointer, event.position);
+        break;
+    case Type::PointerMove:
+        ui.pointerMove(event.pointer, event.position);
+        break;
+    case Type::PointerUp:
+        ui.pointerUp(event.pointer, event.position);
+        break;
+    case Type::Back:
+        ui.backKey();
+        break;
+    case Type::Quit:
+        world_->requestQuit();
+        break;
+    case Type::Resize:
+        ui.setScreenSize(event.size);
+        break;
+    case Type::Pause:
+        world_->applicationPause(true);
+        break;
+    case Type::Resume:
+        world_->applicationPause(false);
+        break;
     }
 }
 
-void GameHost::paint(engine::render::DrawList& list) { engine::ui(*world_).paint(list); }
+void GameHost::paint(engine::render::DrawList& list) {
+    engine::ui(*world_).paint(list);
+}
 
 bool GameHost::bloom(float& threshold, float& intensity) const {
     return engine::ui(*world_).bloomWanted(threshold, intensity);
 }
 
-bool GameHost::quitRequested() const { return world_ && world_->quitRequested(); }
+bool GameHost::quitRequested() const {
+    return world_ && world_->quitRequested();
+}
 
 void GameHost::shutdown() {
     if (shutDown_ || !world_) return;

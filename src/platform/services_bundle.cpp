@@ -15,9 +15,13 @@ Services& services() {
     return *current;
 }
 
-bool hasServices() { return current != nullptr; }
+bool hasServices() {
+    return current != nullptr;
+}
 
-void installServices(Services* bundle) { current = bundle; }
+void installServices(Services* bundle) {
+    current = bundle;
+}
 
 void PlatformStep::step(engine::StepPhase phase) {
     if (!current) return;

@@ -56,7 +56,9 @@ struct Text::Cache {
     render::TextOverflow overflow{};
 };
 
-Text::Text() : cache_(std::make_shared<Cache>()) { raycastTarget = false; }
+Text::Text() : cache_(std::make_shared<Cache>()) {
+    raycastTarget = false;
+}
 
 void Text::setDisplayOutline(Color color) {
     style.outline.width = style.size / 10;
@@ -75,9 +77,9 @@ const render::TextLayout& Text::layout(float pixelScale) const {
     Rect box = owner().rect();
     bool same = c.valid && c.text == text_ && c.font == font && c.box == box && c.pixelScale == pixelScale &&
                 c.size == style.size && c.minSize == style.minSize && c.maxSize == style.maxSize &&
-                c.lineSpacing == style.lineSpacing && c.outline == style.outline.width && c.wrap == style.wrap &&
-                c.bestFit == style.bestFit && c.richText == style.richText && c.anchor == style.anchor &&
-                c.overflow == style.overflow;
+                c.lineSpacing == style.lineSpacing && c.outline == style.outline.width &&
+                c.wrap == style.wrap && c.bestFit == style.bestFit && c.richText == style.richText &&
+                c.anchor == style.anchor && c.overflow == style.overflow;
     if (same) return c.layout;
     auto s = resolvedStyle();
     auto& res = resources(owner().world());
@@ -89,8 +91,10 @@ const render::TextLayout& Text::layout(float pixelScale) const {
                                         })
                    : render::TextLayout{};
     c.text = text_, c.font = font, c.box = box, c.pixelScale = pixelScale, c.valid = true;
-    c.size = style.size, c.minSize = style.minSize, c.maxSize = style.maxSize, c.lineSpacing = style.lineSpacing;
-    c.outline = style.outline.width, c.wrap = style.wrap, c.bestFit = style.bestFit, c.richText = style.richText;
+    c.size = style.size, c.minSize = style.minSize, c.maxSize = style.maxSize,
+    c.lineSpacing = style.lineSpacing;
+    c.outline = style.outline.width, c.wrap = style.wrap, c.bestFit = style.bestFit,
+    c.richText = style.richText;
     c.anchor = style.anchor, c.overflow = style.overflow;
     return c.layout;
 }
@@ -101,7 +105,9 @@ Vec2 Text::preferredSize(float maxWidth) const {
     return render::measureText(text_, s, maxWidth, 1.f);
 }
 
-float Text::shownSize() const { return cache_->valid ? cache_->layout.size : style.size; }
+float Text::shownSize() const {
+    return cache_->valid ? cache_->layout.size : style.size;
+}
 
 void Text::paint(PaintContext& c) const {
     if (text_.empty() || color_.a * c.alpha <= 0) return;
