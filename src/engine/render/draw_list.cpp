@@ -82,6 +82,13 @@ void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32
 void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                    const DrawState& state) {
     if (indices.empty()) return;
+    // A bad index would make the GPU read another drawing's vertices or beyond the buffer.
+    for (std::uint32_t i : indices) {
+        if (i >= vertices.size()) {
+            Log::error("Mesh index {} is beyond its {} vertices; the mesh is not drawn", i, vertices.size());
+            return;
+        }
+    }
     const auto base = std::uint32_t(vertices_.size());
     GpuVertex* out = appendVertices(vertices.size(), state);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
