@@ -4,6 +4,8 @@
 #include "engine/render/image_geometry.h"
 #include "engine/render/text/text_draw.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace render_test {
@@ -51,7 +53,7 @@ Image disc(int size, Color color) {
 
 using VisualScene = GlTest;
 
-// Draws a small lobby-like scene and saves it as render_scene.png in the working directory (the
+// Draws a small lobby-like scene and saves it as render_scene.png beside the test binary (in the
 // build tree) for a person to look at; asserts only that it stays within the draw-call budget.
 TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     AtlasBuilder builder;
@@ -158,7 +160,10 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
         list, {.size = {640, 360}, .bloom = {.enabled = true, .threshold = 0.8f, .intensity = 0.6f}});
     const FrameStats stats = renderer().endFrame();
     EXPECT_LE(stats.drawCalls, 40);
-    ASSERT_TRUE(target.savePng("render_scene.png"));
+    char* base = SDL_GetBasePath();
+    const std::string folder = base ? base : "";
+    SDL_free(base);
+    ASSERT_TRUE(target.savePng(folder + "render_scene.png"));
 }
 
 } // namespace
