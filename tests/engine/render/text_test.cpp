@@ -1,9 +1,9 @@
 #include "gl_context.h"
 
+#include "engine/core/utf8.h"
 #include "engine/render/text/markup.h"
 #include "engine/render/text/text_draw.h"
 #include "engine/render/text/text_layout.h"
-#include "engine/render/text/utf8.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
