@@ -26,8 +26,9 @@ Vec2 unitAt(float deg) {
 
 } // namespace
 
-void ParticleSystem::onAwake() {
+void ParticleSystem::reseed() {
     random_.seed(seed ? seed : world().random().generator()());
+    seeded_ = true;
 }
 
 void ParticleSystem::onEnable() {
@@ -82,6 +83,7 @@ void ParticleSystem::emit(const EmitParams& params, int count) {
 
 void ParticleSystem::simulate(float seconds, bool restart) {
     if (restart) {
+        if (seed) reseed();
         clear();
         state_ = State::Stopped;
         play();
@@ -152,6 +154,7 @@ void ParticleSystem::emitDuring(double from, double to) {
 }
 
 void ParticleSystem::spawn(const EmitParams* params) {
+    if (!seeded_) reseed();
     Vec2 pos{0, 0}, dir{0, 1};
     const float turn = random_.rangeFloat(0, 360);
     switch (shape.type) {

@@ -110,7 +110,8 @@ enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 // It plays on enable when playOnAwake is set; deactivating the node stops and clears it. A pass lasts
 // `duration` seconds: emission (rate and bursts) runs through it, then again when looping. Stopped
 // systems emit no more but their particles live out their lives. Draws come from its own generator,
-// seeded from the world's unless `seed` is set.
+// seeded at its first emission from `seed`, or from the world's generator when that is 0 (with a
+// seed, a restarting simulate() repeats the same run).
 //
 //   auto coins = node->add<ParticleSystem>();
 //   coins->looping = false;
@@ -180,7 +181,6 @@ public:
     std::vector<ParticleQuad> quads() const;
 
 protected:
-    void onAwake() override;
     void onEnable() override;
     void onDisable() override;
     void onLateUpdate() override;
@@ -191,6 +191,8 @@ private:
     void advance(double dt);
     void emitDuring(double from, double to);
     void spawn(const EmitParams* params);
+    // Seeds the generator from `seed`, or from the world's generator when it is 0.
+    void reseed();
 
     State state_ = State::Stopped;
     bool emitting_ = false;
@@ -198,6 +200,7 @@ private:
     double passTime_ = 0;
     double rateCarry_ = 0;
     Random random_;
+    bool seeded_ = false;
     std::vector<Particle> particles_;
 };
 
