@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 // Particles and lines come in the space of the scene roots; the context maps the node's own space.
-Mat4 rootToScreen(const PaintContext& c, const Node& node) { return c.transform * node.worldToLocal(); }
+Mat4 rootToScreen(const PaintContext& c, const Node& node) {
+    return c.transform * node.worldToLocal();
+}
 
 render::Vertex toVertex(const Mat4& m, Vec2 p, Vec2 uv, const Color& color) {
     return {Vec2(m * Vec4(p, 0, 1)), uv, render::packPremultiplied(color)};

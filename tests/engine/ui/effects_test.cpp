@@ -29,7 +29,8 @@ protected:
         ui(world).paint(list);
         std::vector<std::uint32_t> out;
         auto v = list.vertices();
-        for (std::size_t i = 0; i < v.size(); i += 4) out.push_back(v[i].color);
+        for (std::size_t i = 0; i < v.size(); i += 4)
+            out.push_back(v[i].color);
         return out;
     }
 };
@@ -55,7 +56,8 @@ TEST_F(EffectDrawing, ParticlesAndLinesSortAmongCanvasesByTheirOrder) {
     auto colours = drawnColours();
     ASSERT_EQ(colours.size(), 3u);
     EXPECT_EQ(colours[0], render::packPremultiplied(Color(1, 0, 0, 1)));
-    EXPECT_EQ(colours[2], render::packPremultiplied(Color(0, 0, 1, 1))) << "the particle draws between the canvases";
+    EXPECT_EQ(colours[2], render::packPremultiplied(Color(0, 0, 1, 1)))
+        << "the particle draws between the canvases";
 }
 
 TEST_F(EffectDrawing, LineMeshIsDrawnWhereItsPointsAre) {
@@ -68,7 +70,8 @@ TEST_F(EffectDrawing, LineMeshIsDrawnWhereItsPointsAre) {
     ui(world).paint(list);
     ASSERT_GT(list.vertices().size(), 0u);
     float minX = 1e9f, maxX = -1e9f;
-    for (auto& v : list.vertices()) minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    for (auto& v : list.vertices())
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
     // Canvas units map to pixels one to one here, with the origin at the screen's centre.
     EXPECT_NEAR(minX, 640 - 100, 1.f);
     EXPECT_NEAR(maxX, 640 + 100, 1.f);
