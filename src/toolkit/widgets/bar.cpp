@@ -17,10 +17,13 @@ constexpr float insetShare = 0.14f;
 
 std::string_view fillSprite(Tone tone) {
     switch (tone) {
-    case Tone::Green: return "ui/progress/fill_green";
+    case Tone::Green:
+        return "ui/progress/fill_green";
     case Tone::Gold:
-    case Tone::Orange: return "ui/progress/fill_gold";
-    default: return "ui/progress/fill_blue";
+    case Tone::Orange:
+        return "ui/progress/fill_gold";
+    default:
+        return "ui/progress/fill_blue";
     }
 }
 

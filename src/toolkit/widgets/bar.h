@@ -47,6 +47,7 @@ struct BarOptions {
 };
 
 // A progress bar of `size` (the track) with a fill in blue, green or gold (other tones use blue).
-BarParts bar(Ref<engine::Node> parent, std::string name, Vec2 size, Tone tone = Tone::Blue, BarOptions options = {});
+BarParts bar(Ref<engine::Node> parent, std::string name, Vec2 size, Tone tone = Tone::Blue,
+             BarOptions options = {});
 
 } // namespace widgets

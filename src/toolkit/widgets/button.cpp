@@ -41,16 +41,19 @@ ButtonParts makeButton(Ref<Node> parent, std::string name, Tone tone, Shape shap
 } // namespace
 
 std::string_view iconSprite(Icon icon) {
-    static constexpr std::array<std::string_view, 7> paths{"icons/gear",  "icons/home",  "icons/info", "icons/plus",
-                                                           "icons/minus", "icons/close", "icons/check"};
+    static constexpr std::array<std::string_view, 7> paths{
+        "icons/gear", "icons/home", "icons/info", "icons/plus", "icons/minus", "icons/close", "icons/check"};
     return paths[std::size_t(icon)];
 }
 
 Vec2 defaultButtonSize(Shape shape) {
     switch (shape) {
-    case Shape::Pill: return {300, 88};
-    case Shape::Rounded: return {200, 68};
-    case Shape::Square: return {64, 64};
+    case Shape::Pill:
+        return {300, 88};
+    case Shape::Rounded:
+        return {200, 68};
+    case Shape::Square:
+        return {64, 64};
     }
     return {200, 68};
 }
@@ -68,7 +71,7 @@ ButtonParts button(Ref<Node> parent, std::string name, Tone tone, std::string ca
     label->setAnchoredPosition({0, size.y * captionLift});
     parts.caption = label->add<Text>();
     parts.caption->setText(std::move(caption));
-    applyDisplayStyle(*parts.caption, whiteText(size.y * 0.5f), size.y);
+    applyDisplayStyle(*parts.caption, whiteText(size.y * 0.6f), size.y);
 
     auto face = parts.node->add<ButtonFace>();
     face->button = parts.button;
@@ -77,11 +80,12 @@ ButtonParts button(Ref<Node> parent, std::string name, Tone tone, std::string ca
     return parts;
 }
 
-ButtonParts iconButton(Ref<Node> parent, std::string name, Icon icon, Tone tone, std::function<void()> onClick,
-                       float size) {
+ButtonParts iconButton(Ref<Node> parent, std::string name, Icon icon, Tone tone,
+                       std::function<void()> onClick, float size) {
     World::BuildScope scope(parent->world());
     if (size <= 0) size = defaultButtonSize(Shape::Square).x;
-    ButtonParts parts = makeButton(parent, std::move(name), tone, Shape::Square, {size, size}, std::move(onClick));
+    ButtonParts parts =
+        makeButton(parent, std::move(name), tone, Shape::Square, {size, size}, std::move(onClick));
     const float inner = size * (icon == Icon::Gear || icon == Icon::Home ? 0.72f : 0.64f);
     parts.icon = image(parts.node, "Icon", iconSprite(icon), {inner, inner});
     parts.icon->preserveAspect = true;
@@ -94,8 +98,8 @@ ButtonParts iconButton(Ref<Node> parent, std::string name, Icon icon, Tone tone,
     return parts;
 }
 
-ButtonParts shortcutButton(Ref<Node> parent, std::string name, std::string_view picturePath, std::string caption,
-                           std::function<void()> onClick, Vec2 size) {
+ButtonParts shortcutButton(Ref<Node> parent, std::string name, std::string_view picturePath,
+                           std::string caption, std::function<void()> onClick, Vec2 size) {
     World::BuildScope scope(parent->world());
     ButtonParts parts;
     parts.node = box(parent, std::move(name), size);

@@ -22,16 +22,16 @@ constexpr float titleHeight = 46;
 constexpr Vec2 jackpotSize{158, 32};
 
 std::string_view coverSprite(CoverTone tone) {
-    static constexpr std::array<std::string_view, 7> paths{"ui/cover/blue",  "ui/cover/red",  "ui/cover/orange",
-                                                           "ui/cover/pink",  "ui/cover/green", "ui/cover/teal",
-                                                           "ui/cover/purple"};
+    static constexpr std::array<std::string_view, 7> paths{
+        "ui/cover/blue",  "ui/cover/red",  "ui/cover/orange", "ui/cover/pink",
+        "ui/cover/green", "ui/cover/teal", "ui/cover/purple"};
     return paths[std::size_t(tone)];
 }
 
 } // namespace
 
-CoverParts cover(Ref<Node> parent, std::string name, CoverTone tone, std::string_view picturePath, std::string title,
-                 std::function<void()> onClick, CoverOptions options) {
+CoverParts cover(Ref<Node> parent, std::string name, CoverTone tone, std::string_view picturePath,
+                 std::string title, std::function<void()> onClick, CoverOptions options) {
     World::BuildScope scope(parent->world());
     CoverParts parts;
     parts.background = image(parent, std::move(name), coverSprite(tone), coverSize);
@@ -67,7 +67,8 @@ CoverParts cover(Ref<Node> parent, std::string name, CoverTone tone, std::string
     }
 
     if (options.jackpot > 0) {
-        parts.jackpot = well(parts.node, "Jackpot", jackpotSize, groupThousands(options.jackpot), Shape::Pill);
+        parts.jackpot =
+            well(parts.node, "Jackpot", jackpotSize, groupThousands(options.jackpot), Shape::Pill);
         place(parts.jackpot, Align::Top, {0, jackpotSize.y * 0.55f});
     }
     return parts;

@@ -30,8 +30,8 @@ struct CoverParts : Widget {
     Ref<engine::Image> background;
     Ref<engine::Image> picture;
     Ref<engine::Text> title;
-    Ref<engine::Node> lock;   // empty on open covers
-    WellParts jackpot;        // empty without a jackpot
+    Ref<engine::Node> lock; // empty on open covers
+    WellParts jackpot;      // empty without a jackpot
 };
 
 // A machine's cover: the rayed background in its tone inside a gold rim, its picture, its title in

@@ -53,7 +53,8 @@ void applyDisplayStyle(Text& text, const DisplayStyle& style, float boxHeight) {
     }
 }
 
-Ref<Text> displayText(Ref<Node> parent, std::string name, std::string text, Vec2 size, const DisplayStyle& style) {
+Ref<Text> displayText(Ref<Node> parent, std::string name, std::string text, Vec2 size,
+                      const DisplayStyle& style) {
     World::BuildScope scope(parent->world());
     auto node = box(parent, std::move(name), size);
     auto label = node->add<Text>();

@@ -72,19 +72,20 @@ void buildTopBar(Ref<Node> canvas) {
     spanWidth(bar->node(), Align::Top, topBarHeight);
     auto top = bar->node();
 
-    auto coins = coinWell(top, "Coins", {250, 38}, 1'248'500);
-    place(coins, Align::Left, {112, 2});
+    // Sized so that the well, the two shop buttons and the level bar still stand apart on a 4:3 screen.
+    auto coins = coinWell(top, "Coins", {224, 38}, 1'248'500);
+    place(coins, Align::Left, {80, 2});
 
-    place(button(top, "Buy", Tone::Green, "BUY", {}, {166, 50}), Align::Center, {-91, 2});
-    place(button(top, "Sale", Tone::Red, "SALE", {}, {166, 50}), Align::Center, {89, 2});
+    place(button(top, "Buy", Tone::Green, "BUY", {}, {164, 50}), Align::Center, {-88, 2});
+    place(button(top, "Sale", Tone::Red, "SALE", {}, {164, 50}), Align::Center, {88, 2});
 
     auto level =
-        widgets::bar(top, "LevelProgress", {236, 30}, Tone::Blue, {.showPercent = true, .progress = 0.62f});
-    place(level, Align::Right, {-146, 2});
+        widgets::bar(top, "LevelProgress", {212, 30}, Tone::Blue, {.showPercent = true, .progress = 0.62f});
+    place(level, Align::Right, {-100, 2});
     auto star = levelBadge(level, "Level", 14, 62);
     place(star, Align::Left, {-38, 1});
 
-    place(iconButton(top, "Settings", Icon::Gear, Tone::Blue, {}, 54), Align::Right, {-28, 2});
+    place(iconButton(top, "Settings", Icon::Gear, Tone::Blue, {}, 54), Align::Right, {-24, 2});
 }
 
 void openMachinePopup(Ref<Node> canvas, std::string title) {
@@ -93,7 +94,7 @@ void openMachinePopup(Ref<Node> canvas, std::string title) {
 
     auto prize = box(content, "Prize", {260, 180});
     place(prize, Align::Top, {0, -4});
-    glow(prize, "Glow", {300, 220});
+    glow(prize, "Glow", {340, 260}, {1, 0.8f, 0.3f, 1});
     coinStack(prize, "Coins", 170);
     place(sparkle(prize, "SparkleA", 42)->node(), Align::TopRight, {-30, -10});
     place(sparkle(prize, "SparkleB", 28)->node(), Align::Left, {30, -20});
@@ -135,10 +136,10 @@ void buildBottomBar(Ref<Node> canvas) {
     spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
     auto bottom = bar->node();
 
-    place(shortcutButton(bottom, "Tasks", "icons/tasks", "TASKS"), Align::Left, {55, -4});
-    place(shortcutButton(bottom, "Mail", "icons/mail", "MAIL"), Align::Left, {185, -4});
-    place(shortcutButton(bottom, "DailyBonus", "icons/wheel", "DAILY BONUS"), Align::Right, {-205, -4});
-    place(shortcutButton(bottom, "Ranks", "icons/trophy", "RANKS"), Align::Right, {-65, -4});
+    place(shortcutButton(bottom, "Tasks", "icons/tasks", "TASKS"), Align::Left, {55, 0});
+    place(shortcutButton(bottom, "Mail", "icons/mail", "MAIL"), Align::Left, {185, 0});
+    place(shortcutButton(bottom, "DailyBonus", "icons/wheel", "DAILY BONUS"), Align::Right, {-205, 0});
+    place(shortcutButton(bottom, "Ranks", "icons/trophy", "RANKS"), Align::Right, {-65, 0});
 
     auto collect = button(bottom, "Collect", Tone::Green, "COLLECT", {}, {360, 72}, Shape::Pill);
     place(collect, Align::Center, {20, -2});

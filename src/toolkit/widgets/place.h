@@ -17,6 +17,7 @@ engine::Ref<engine::Node> place(engine::Ref<engine::Node> node, Align align, eng
 
 // Stretches the node across its parent's width (left and right insets) at a fixed height, pinned to
 // the top or the bottom edge: bars along the screen's edges.
-engine::Ref<engine::Node> spanWidth(engine::Ref<engine::Node> node, Align edge, float height, float inset = 0);
+engine::Ref<engine::Node> spanWidth(engine::Ref<engine::Node> node, Align edge, float height,
+                                    float inset = 0);
 
 } // namespace widgets

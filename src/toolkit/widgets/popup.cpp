@@ -71,12 +71,9 @@ void Popup::close() {
     tween::killAll(frame);
     tween::killAll(TweenTarget(*group));
     tween::scale(frame, endScale, closeSeconds).ease(Ease::InQuad).unscaled();
-    fade(group, 0.f, closeSeconds)
-        .ease(Ease::InQuad)
-        .unscaled()
-        .onComplete([self = Ref<Popup>(this)] {
-            if (self) self->finishClosing();
-        });
+    fade(group, 0.f, closeSeconds).ease(Ease::InQuad).unscaled().onComplete([self = Ref<Popup>(this)] {
+        if (self) self->finishClosing();
+    });
 }
 
 void Popup::finishClosing() {
@@ -99,7 +96,8 @@ PopupParts popup(Ref<Node> parent, std::string name, std::string title, Vec2 siz
     backdrop->setColor(backdropColor);
     auto group = parts.node->add<CanvasGroup>();
 
-    parts.frame = image(parts.node, "Frame", style.blueFrame ? "ui/popup/frame_blue" : "ui/popup/frame", size)->node();
+    parts.frame =
+        image(parts.node, "Frame", style.blueFrame ? "ui/popup/frame_blue" : "ui/popup/frame", size)->node();
 
     const float ribbonWidth = std::clamp(size.x * 0.78f, 240.f, size.x + 60);
     auto band = ribbon(parts.frame, "Ribbon", std::move(title), ribbonWidth, style.ribbon);

@@ -57,6 +57,7 @@ struct PopupParts : Widget {
 
 // A popup over the whole screen with a frame of `size`, a title ribbon and a close button named
 // "Close". It goes on the screen's root canvas above everything there, whatever node it is given.
-PopupParts popup(Ref<engine::Node> parent, std::string name, std::string title, Vec2 size, PopupStyle style = {});
+PopupParts popup(Ref<engine::Node> parent, std::string name, std::string title, Vec2 size,
+                 PopupStyle style = {});
 
 } // namespace widgets

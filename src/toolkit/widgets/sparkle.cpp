@@ -24,10 +24,12 @@ Routine Sparkle::twinkle(float firstDelay) {
         self->setLocalEulerAngles({0, 0, 0});
         tween::scale(self, peakScale, half).ease(Ease::OutBack);
         tween::rotate(self, {0, 0, 90}, twinkleSeconds, RotateMode::FastBeyond360).ease(Ease::Linear);
-        tween::to(img, [img] { return img->alpha(); }, [img](float a) { img->setAlpha(a); }, 1.f, half * 0.6f);
+        tween::to(
+            img, [img] { return img->alpha(); }, [img](float a) { img->setAlpha(a); }, 1.f, half * 0.6f);
         co_await wait(half);
         tween::scale(self, 0.f, half).ease(Ease::InQuad);
-        tween::to(img, [img] { return img->alpha(); }, [img](float a) { img->setAlpha(a); }, 0.f, half)
+        tween::to(
+            img, [img] { return img->alpha(); }, [img](float a) { img->setAlpha(a); }, 0.f, half)
             .ease(Ease::InQuad);
         co_await wait(half + world().random().rangeFloat(minPause, maxPause));
     }

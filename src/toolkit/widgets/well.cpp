@@ -33,8 +33,9 @@ Ref<Text> wellLabel(Ref<Node> well, std::string text, float left, float right, f
 WellParts well(Ref<Node> parent, std::string name, Vec2 size, std::string text, Shape shape) {
     World::BuildScope scope(parent->world());
     WellParts parts;
-    parts.node = image(parent, std::move(name), shape == Shape::Pill ? "ui/well/pill" : "ui/well/rounded", size)
-                     ->node();
+    parts.node =
+        image(parent, std::move(name), shape == Shape::Pill ? "ui/well/pill" : "ui/well/rounded", size)
+            ->node();
     const float side = shape == Shape::Pill ? size.y * 0.4f : size.y * 0.2f;
     parts.label = wellLabel(parts.node, std::move(text), side, side, size.y);
     return parts;

@@ -46,7 +46,8 @@ TEST_F(Buttons, ATapRaisesTheHandlerAndTheClickSoundOnceAndAHoldShowsThePressedA
     press(b.node);
     EXPECT_EQ(b.image->sprite, resources(world).sprite("ui/button/rounded/green_pressed"));
     EXPECT_LT(b.node->localScale().x, 1.f);
-    EXPECT_LT(b.caption->owner().anchoredPosition().y, b.node->size().y * 0.04f) << "the caption sinks with the art";
+    EXPECT_LT(b.caption->owner().anchoredPosition().y, b.node->size().y * 0.04f)
+        << "the caption sinks with the art";
     release(b.node);
     steps(1);
     EXPECT_EQ(clicks, 1);
