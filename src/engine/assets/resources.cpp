@@ -192,6 +192,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             auto s = std::make_shared<render::Sprite>();
             s->size = e.pixelSize / e.scale;
             s->border = e.slice / e.scale;
+            s->pad = e.pad / e.scale;
             s->name = path;
             sprites_[path] = s;
             continue;
@@ -215,6 +216,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
         auto s = std::make_shared<render::Sprite>(*packed);
         s->size = s->size / e.scale;
         s->border = s->border / e.scale;
+        s->pad = e.pad / e.scale;
         s->name = path;
         sprites_[path] = s;
     }
