@@ -1,12 +1,14 @@
 #include "toolkit/widgets/gallery.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/cover.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
@@ -155,6 +157,23 @@ void buildBottomBar(Ref<Node> canvas) {
 
 } // namespace
 
+// Music under the screen and the kit's click on every button.
+void buildSound(Ref<Node> canvas) {
+    auto& res = resources(canvas->world());
+    auto node = canvas->addChild("Sound");
+    auto music = node->add<AudioSource>();
+    music->clip = res.clip("sounds/music/lobby");
+    music->channel = AudioChannel::Music;
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = true;
+    auto effects = node->add<AudioSource>();
+    auto click = res.clip("sounds/sfx/ui_click");
+    widgets::setClickSound([effects, click] {
+        if (auto source = effects.get()) source->playOneShot(click);
+    });
+}
+
 void registerWidgetGallery(World& world) {
     world.registerScene(widgetGalleryScene, [](World& w) {
         World::BuildScope scope(w);
@@ -164,6 +183,7 @@ void registerWidgetGallery(World& world) {
         buildCovers(canvas);
         buildTopBar(canvas);
         buildBottomBar(canvas);
+        buildSound(canvas);
     });
 }
 

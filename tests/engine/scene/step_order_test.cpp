@@ -33,7 +33,9 @@ public:
     }
     void onUpdate() override { journal.push_back("update"); }
     void onLateUpdate() override { journal.push_back("late"); }
-    void onDestroy() override { journal.push_back(world().sceneUnloading() ? "destroy(unloading)" : "destroy"); }
+    void onDestroy() override {
+        journal.push_back(world().sceneUnloading() ? "destroy(unloading)" : "destroy");
+    }
     void onApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "resume"); }
     void onApplicationQuit() override { journal.push_back("quit"); }
     Routine routine() {
@@ -57,9 +59,9 @@ TEST_F(StepOrder, PhasesRunInTheContractsOrder) {
     world.createRoot("Probe")->add<StepProbe>();
     steps(2);
     // A call scheduled at start for "now" waits for the step's delayed-call phase, not the next step.
-    std::vector<std::string> expected = {"input",  "start",  "triggers", "update",   "delayed", "tweens",
-                                         "late",   "commit", "input",    "triggers", "update",  "routine",
-                                         "tweens", "late",   "commit"};
+    std::vector<std::string> expected = {"input",  "start",   "triggers", "update", "delayed",
+                                         "tweens", "late",    "commit",   "input",  "triggers",
+                                         "update", "routine", "tweens",   "late",   "commit"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -73,8 +75,8 @@ TEST_F(StepOrder, ShutdownNoticesThenTearsDownScenesThenCommits) {
     steps(1);
     journal.clear();
     world.shutdown();
-    std::vector<std::string> expected = {"pause", "pause", "quit", "quit", "destroy(unloading)", "destroy(unloading)",
-                                         "commit"};
+    std::vector<std::string> expected = {
+        "pause", "pause", "quit", "quit", "destroy(unloading)", "destroy(unloading)", "commit"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -130,7 +132,8 @@ TEST(RandomRanges, TopExcludedEmptyGivesStartFloatsIncludeTheEnds) {
     EXPECT_EQ(r.range(4, 4), 4);
     EXPECT_EQ(r.range(9, 2), 9);
     Random a(42), b(42);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "one seed, one run";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "one seed, one run";
 }
 
 TEST_F(StepOrder, PolledPointerStateAndTheBackKey) {
