@@ -1,5 +1,6 @@
 #include "devtools/slot_simulator/line_win_table.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ std::uint32_t LineWinTable::codeOf(const Line& line) {
     return code;
 }
 
-LineWinTable::LineWinTable(bool wildsOff) : entries_(codeCount), wins_(codeCount) {
+LineWinTable::LineWinTable(bool wildsOff) : distinct_(1), entryIndex_(codeCount), wins_(codeCount) {
     Line line{};
     for (std::uint32_t suffix = 0; suffix < suffixCount; ++suffix) {
         std::uint32_t rest = suffix;
@@ -26,9 +27,17 @@ LineWinTable::LineWinTable(bool wildsOff) : entries_(codeCount), wins_(codeCount
             if (scored.win < 0 || scored.win > std::numeric_limits<std::uint16_t>::max())
                 throw std::logic_error("a line pays more than the line table can hold");
             const std::uint32_t code = codeOf(line);
-            entries_[code] = {static_cast<std::uint16_t>(scored.win), static_cast<std::uint8_t>(scored.count),
-                              static_cast<std::uint8_t>(scored.symbol)};
             wins_[code] = static_cast<std::uint16_t>(scored.win);
+            if (scored.win == 0) continue; // index 0: pays nothing, as the padding
+            const Entry entry{static_cast<std::uint16_t>(scored.win), static_cast<std::uint8_t>(scored.count),
+                              static_cast<std::uint8_t>(scored.symbol)};
+            auto found = std::find(distinct_.begin(), distinct_.end(), entry);
+            if (found == distinct_.end()) {
+                if (distinct_.size() > std::numeric_limits<std::uint8_t>::max())
+                    throw std::logic_error("lines pay in more ways than the line table can tell apart");
+                found = distinct_.insert(distinct_.end(), entry);
+            }
+            entryIndex_[code] = static_cast<std::uint8_t>(found - distinct_.begin());
         }
     }
 }
@@ -43,7 +52,7 @@ const LineWinTable& LineWinTable::shared(bool wildsOff) {
 }
 
 LineWin LineWinTable::at(std::uint32_t code) const {
-    const Entry entry = entries_[code];
+    const Entry entry = (*this)[code];
     return {entry.symbol, entry.count, entry.win};
 }
 

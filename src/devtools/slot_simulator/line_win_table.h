@@ -32,11 +32,12 @@ public:
     }
     static std::uint32_t codeOf(const Line& line);
 
-    // One scored line, small enough that the whole table stays in the caches.
+    // One scored line.
     struct Entry {
         std::uint16_t win = 0;
         std::uint8_t count = 0;
         std::uint8_t symbol = 0;
+        bool operator==(const Entry&) const = default;
     };
 
     // Scores every line with `lineWin` once.
@@ -45,14 +46,17 @@ public:
     // The table for each setting of `wildsOff`, built on first use and shared.
     static const LineWinTable& shared(bool wildsOff);
 
-    Entry operator[](std::uint32_t code) const { return entries_[code]; }
+    Entry operator[](std::uint32_t code) const { return distinct_[entryIndex_[code]]; }
     LineWin at(std::uint32_t code) const;
     // The wins of the 16 codes from `suffixCode` (a multiple of `firstReelStride`) on, in order of the
     // symbol on reel 1; the padding pays 0.
     const std::uint16_t* winsByFirstSymbol(std::uint32_t suffixCode) const { return &wins_[suffixCode]; }
 
 private:
-    std::vector<Entry> entries_;
+    // Lines pay in few distinct ways, so each code keeps a byte that picks its way among them: the
+    // table then fits the cache that random play reaches into for every line.
+    std::vector<Entry> distinct_;
+    std::vector<std::uint8_t> entryIndex_;
     std::vector<std::uint16_t> wins_;
 };
 

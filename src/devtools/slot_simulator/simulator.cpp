@@ -233,9 +233,9 @@ void Simulator::runBruteForceFromTable(std::int64_t progressStep, const Progress
     constexpr int scatterSlots = reelCount * rowCount + 1;
     std::vector<std::int64_t> suffixUses(LineWinTable::suffixCount);
     std::array<std::int64_t, scatterSlots> scatterGames{};
-    std::vector<int> blockWins(firstLength);
-
-    Statistics& s = statistics_;
+    std::int64_t baseMoney = 0;
+    std::int64_t hitGames = 0;
+    int maxWin = 0;
     std::int64_t game = 0;
     std::int64_t nextReport = 0;
     std::array<std::uint32_t, reelCount> stops{};
@@ -264,24 +264,39 @@ void Simulator::runBruteForceFromTable(std::int64_t progressStep, const Progress
             scatterGames[outerScatters + first] += firstScatterStops[first];
         }
 
-        for (std::uint32_t stop = 0; stop < firstLength; ++stop) {
+        // Reel 1's stops are played from locals, so that the counters stay in registers; only a
+        // turn that holds a progress point stops at each game to look.
+        const auto winAt = [&](std::uint32_t stop) {
             const auto& window = firstWindows[stop];
-            blockWins[stop] =
-                static_cast<int>(rowWins[0][window[0]] + rowWins[1][window[1]] + rowWins[2][window[2]]) +
-                scatterPays[firstScatters[stop]];
-        }
-
-        const bool reportInBlock = progressStep > 0 && nextReport < game + firstLength;
-        for (std::uint32_t stop = 0; stop < firstLength; ++stop) {
-            if (reportInBlock && game + stop == nextReport) {
-                progress({nextReport, s.baseMoney, nextReport * totalBet, s.baseMoney, 0});
-                nextReport += progressStep;
+            return static_cast<int>(rowWins[0][window[0]] + rowWins[1][window[1]] + rowWins[2][window[2]]) +
+                   scatterPays[firstScatters[stop]];
+        };
+        std::int64_t turnMoney = 0;
+        std::int64_t turnHits = 0;
+        int turnMax = 0;
+        if (progressStep > 0 && nextReport < game + firstLength) {
+            for (std::uint32_t stop = 0; stop < firstLength; ++stop) {
+                if (game + stop == nextReport) {
+                    const std::int64_t money = baseMoney + turnMoney;
+                    progress({nextReport, money, nextReport * totalBet, money, 0});
+                    nextReport += progressStep;
+                }
+                const int win = winAt(stop);
+                turnMoney += win;
+                turnHits += win > 0 ? 1 : 0;
+                turnMax = std::max(turnMax, win);
             }
-            const int win = blockWins[stop];
-            s.baseMoney += win;
-            s.baseGameHitRate += win > 0 ? 1 : 0;
-            s.baseMaxWin = std::max<std::int64_t>(s.baseMaxWin, win);
+        } else {
+            for (std::uint32_t stop = 0; stop < firstLength; ++stop) {
+                const int win = winAt(stop);
+                turnMoney += win;
+                turnHits += win > 0 ? 1 : 0;
+                turnMax = std::max(turnMax, win);
+            }
         }
+        baseMoney += turnMoney;
+        hitGames += turnHits;
+        maxWin = std::max(maxWin, turnMax);
         game += firstLength;
 
         int reel = 1;
@@ -293,10 +308,10 @@ void Simulator::runBruteForceFromTable(std::int64_t progressStep, const Progress
     for (std::uint32_t suffix = 0; suffix < LineWinTable::suffixCount; ++suffix) {
         if (suffixUses[suffix] == 0) continue;
         for (int first = 0; first < symbolCount; ++first) {
-            const std::int64_t hits = suffixUses[suffix] * firstSymbolStops[first];
+            const std::int64_t lineHits = suffixUses[suffix] * firstSymbolStops[first];
             const LineWinTable::Entry entry = (*table_)[suffix * LineWinTable::firstReelStride + first];
-            if (hits > 0 && entry.win > 0)
-                account(GameKind::base, entry.count, entry.symbol, hits * entry.win, hits);
+            if (lineHits > 0 && entry.win > 0)
+                account(GameKind::base, entry.count, entry.symbol, lineHits * entry.win, lineHits);
         }
     }
     for (int count = 0; count < scatterSlots; ++count) {
@@ -305,9 +320,13 @@ void Simulator::runBruteForceFromTable(std::int64_t progressStep, const Progress
             account(GameKind::base, count, scatter, scatterGames[count] * pay, scatterGames[count]);
     }
 
+    Statistics& s = statistics_;
     s.totalNumberOfGames = game;
     s.lostMoney = game * totalBet;
-    s.wonMoney = s.baseMoney;
+    s.baseMoney = baseMoney;
+    s.wonMoney = baseMoney;
+    s.baseGameHitRate = hitGames;
+    s.baseMaxWin = maxWin;
 }
 
 } // namespace SlotSimulation

@@ -64,6 +64,8 @@ struct Progress {
     std::int64_t lostMoney = 0;
     std::int64_t baseMoney = 0;
     std::int64_t freeMoney = 0;
+
+    bool operator==(const Progress&) const = default;
 };
 using ProgressObserver = std::function<void(const Progress&)>;
 
