@@ -63,9 +63,10 @@ LineWin wildLineWin(const Line& line);
 
 // Scores one line. The run is taken from reel 1 of the first symbol that is neither wild nor scatter;
 // wilds substitute for it and double the pay. Every wild on the line doubles it, even one after the
-// run ends, which is worth about 0.37 points of return. When the leading wilds pay more on their own,
-// the line pays them instead; five wilds pay their own run doubled. With `wildsOff` nothing is
-// substituted and only a run that starts with the wilds can double, but wild-only runs still pay.
+// run ends, which is worth about 0.37 points of the base game's return. When the leading wilds pay
+// more on their own, the line pays them instead; five wilds pay their own run doubled. With
+// `wildsOff` nothing is substituted and only a run that starts with the wilds can double, but
+// wild-only runs still pay.
 LineWin lineWin(Line line, bool wildsOff);
 
 // The symbols that `line` (an index into `lines`) crosses in `view`.
