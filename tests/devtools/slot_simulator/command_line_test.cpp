@@ -106,15 +106,15 @@ TEST(CommandLine, BadCommandLinesNeverBreakTheProgram) {
             << out.str().substr(0, 200);
     }
 
-    // Random arguments assembled from the pieces options are made of.
-    const std::string_view pieces[] = {"-g", "-p", "k", "m", "0", "1", "9",
-                                       "-",  "+",  " ", ".", "h", "e", "\xc3"};
+    // Random arguments assembled from the fragments options are made of.
+    const std::string_view fragments[] = {"-g", "-p", "k", "m", "0", "1", "9",
+                                          "-",  "+",  " ", ".", "h", "e", "\xc3"};
     RandomGenerator random(17);
     for (int trial = 0; trial < 20'000; ++trial) {
         std::vector<std::string> texts(1 + random.below(3));
         for (auto& text : texts)
             for (std::uint32_t n = random.below(8); n > 0; --n)
-                text += pieces[random.below(std::size(pieces))];
+                text += fragments[random.below(std::size(fragments))];
         const std::vector<std::string_view> arguments(texts.begin(), texts.end());
         const CommandLine line = parseCommandLine(arguments);
         ASSERT_GE(line.play.games, 0);
