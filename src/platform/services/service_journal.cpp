@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace platform {
 
 ServiceJournal::ServiceJournal(std::size_t capacity) : capacity_(capacity ? capacity : 1) {}
@@ -61,6 +63,9 @@ std::string ServiceJournal::quoted(std::string_view text) {
 }
 
 std::string ServiceJournal::number(float value) {
+    // Whole amounts (most of them) read as plain digits rather than in exponent form.
+    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 1e18f)
+        return fmt::format("{}", std::int64_t(value));
     return fmt::format("{}", value);
 }
 
