@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "frame/builtin_data.h"
 #include "frame/gui_debug.h"
 
 #include <memory>
@@ -36,7 +35,7 @@ LanguageService& LanguageService::Instance() {
 LanguageService::LanguageService() {
     Languages.push_back(LanguageInfo::English);
     LanguageInfo start = LanguageInfo::English;
-    if (auto text = readBuiltinData("LocalizationConfig")) {
+    if (auto text = engine::resources(engine::World::current()).text("LocalizationConfig")) {
         // Member order matters (it is the order of the list), so the ordered form of the reader.
         auto config = nlohmann::ordered_json::parse(*text, nullptr, false);
         if (!config.is_object()) {
@@ -61,7 +60,7 @@ void LanguageService::Language(const LanguageInfo& language) {
     stringsByFile_.clear();
     files_.clear();
     auto& resources = engine::resources(engine::World::current());
-    auto paths = resources.list(builtinDataPath("Localization/" + language.Name));
+    auto paths = resources.list("Localization/" + language.Name);
     if (paths.empty()) GUIDebug::Log("Localization Files Not Found : " + language.Name);
     for (auto& path : paths)
         loadFile(path);

@@ -3,7 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "frame/builtin_data.h"
 #include "frame/ui_switch_manager.h"
 
 #include <charconv>
@@ -15,7 +14,7 @@ namespace {
 class SceneTable : public engine::System {
 public:
     explicit SceneTable(engine::World& world) {
-        auto text = engine::resources(world).text(builtinDataPath("json/sceneInfo"));
+        auto text = engine::resources(world).text("json/sceneInfo");
         if (!text) return;
         auto parsed = document.load_buffer(text->data(), text->size());
         if (!parsed) engine::Log::error("the scene table is not XML: {}", parsed.description());

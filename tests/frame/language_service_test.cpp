@@ -97,7 +97,8 @@ protected:
             fs::create_directories((folder / path).parent_path());
             std::ofstream(folder / path) << text;
             if (!resources.empty()) resources += ",";
-            auto name = path.substr(0, path.rfind('.'));
+            // The bake names data files by their path below data/, without the extension.
+            auto name = path.substr(5, path.rfind('.') - 5);
             resources += "\"" + name + "\": {\"type\": \"data\", \"file\": \"" + path + "\"}";
         };
         add("data/LocalizationConfig.json", config);
