@@ -12,6 +12,10 @@
 set -uo pipefail
 check="$1" slots="$2" close_window="${3:-}"
 skipped=77
+# Under the sanitizer build the X, GL and D-Bus client libraries keep allocations for the life of
+# the process, which the leak checker would count against the exit code. Leaks in the game's own code
+# are caught by the unit tests on the offscreen driver; here only the exit code matters.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # How long the game has to exit after its window is closed.
 exit_limit_tenths=50
 

@@ -199,6 +199,21 @@ Driver::~Driver() {
 // ---- the game ----
 
 void Driver::launch() {
+    start();
+    const int limit = int(launchLimitSeconds * engine::Time::stepsPerSecond);
+    for (int step = 0;; ++step) {
+        bool up = hooks().launched ? hooks().launched(*this) : sceneName() == app::firstScene();
+        if (up) break;
+        if (step >= limit)
+            throw Failure(fmt::format("the first screen did not show within {} s (the scene is {})",
+                                      launchLimitSeconds, sceneName()));
+        steps(1);
+        if (!host_) throw Failure("the game quit while it was starting");
+    }
+    settleScreen();
+}
+
+void Driver::start() {
     if (host_) throw Failure("the game is already running");
     closeStore();
     app::HostOptions ho;
@@ -215,18 +230,6 @@ void Driver::launch() {
     if (!created) throw Failure(created.error());
     host_ = std::move(created).value();
     missesSeen_ = 0;
-
-    const int limit = int(launchLimitSeconds * engine::Time::stepsPerSecond);
-    for (int step = 0;; ++step) {
-        bool up = hooks().launched ? hooks().launched(*this) : sceneName() == app::firstScene();
-        if (up) break;
-        if (step >= limit)
-            throw Failure(fmt::format("the first screen did not show within {} s (the scene is {})",
-                                      launchLimitSeconds, sceneName()));
-        steps(1);
-        if (!host_) throw Failure("the game quit while it was starting");
-    }
-    settleScreen();
 }
 
 void Driver::quit() {

@@ -98,6 +98,8 @@ public:
     // Starts the game, runs until hooks().launched says its first screen is up, then lets the screen
     // settle (see `settleScreen`).
     void launch();
+    // Only makes the game, with its first scene built and not yet stepped; `launch` goes on from here.
+    void start();
     // Closes the game as the window's close button does: pause and quit notices, teardown, final
     // commit. The data folder stays, so a later `launch` continues from the saved state.
     void quit();
