@@ -16,6 +16,21 @@ SDL_Window* sdl(void* w) {
     return static_cast<SDL_Window*>(w);
 }
 
+// Starts video and loads the GL driver once for the whole process and keeps both: SDL would
+// otherwise unload the driver with the last window, which makes reopening slow and leaves the
+// driver's memory looking leaked to the leak checker. A failed start is retried on the next call.
+bool videoReady() {
+    static bool ready = false;
+    if (ready) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    ready = true;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
@@ -23,7 +38,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!videoReady()) {
         error = fmt::format("Cannot open a display ({}). Set SDL_VIDEODRIVER=offscreen to run without one.",
                             SDL_GetError());
         return nullptr;
@@ -47,7 +62,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         error = fmt::format("Cannot create the game window: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     w->window_ = window;
@@ -80,7 +94,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(sdl(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::drawableWidth() const {

@@ -21,7 +21,7 @@ struct WindowOptions {
     // window becomes black bars. 0 takes the shape of the initial size.
     float designAspect = 0;
     // Straight-alpha RGBA picture for the title bar and task switcher; empty for none.
-    engine::render::Image icon;
+    engine::render::Image icon{};
     // Wait for the display's refresh when presenting.
     bool vsync = true;
     // Create the window hidden (tests, the headless driver, screenshots).

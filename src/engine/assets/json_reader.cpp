@@ -1,5 +1,7 @@
 #include "engine/assets/json_reader.h"
 
+#include "engine/core/utf8.h"
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -33,37 +35,10 @@ int nestingDepth(std::string_view text, int stopAbove) {
 } // namespace
 
 std::optional<std::size_t> findInvalidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The lead byte gives the length of the sequence, its first bits and the smallest code
-        // point that needs that many bytes (anything below is an overlong form).
-        struct Form {
-            unsigned char mask, marker, payload;
-            std::size_t length;
-            char32_t minimum;
-        };
-        constexpr Form forms[] = {
-            {0xE0, 0xC0, 0x1F, 2, 0x80}, {0xF0, 0xE0, 0x0F, 3, 0x800}, {0xF8, 0xF0, 0x07, 4, 0x10000}};
-        const Form* form = nullptr;
-        for (const Form& f : forms)
-            if ((lead & f.mask) == f.marker) form = &f;
-        if (!form) return i;
-        const std::size_t length = form->length;
-        char32_t code = lead & form->payload;
-        if (size - i < length) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return i;
-            code = (code << 6) | (bytes[i + k] & 0x3F);
-        }
-        if (code < form->minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
-        i += length;
+    for (std::size_t i = 0; i < text.size();) {
+        auto step = nextCodepoint(text, i);
+        if (!step.valid) return i;
+        i += step.length;
     }
     return std::nullopt;
 }

@@ -67,17 +67,28 @@ GpuVertex* DrawList::appendVertices(std::size_t count, const DrawState& state) {
     return out;
 }
 
-void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, unsigned texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, std::uint32_t(indices_.size()), 0});
+void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base,
+                             const DrawState& state) {
+    if (batches_.empty() || batches_.back().texture != state.texture)
+        batches_.push_back({state.texture, 0, std::uint32_t(indices_.size()), 0});
     for (std::uint32_t i : indices)
         indices_.push_back(base + i);
-    batches_.back().indexCount += std::uint32_t(indices.size());
+    Batch& batch = batches_.back();
+    batch.indexCount += std::uint32_t(indices.size());
+    if (state.material != MaterialParams{}) batch.features |= batchEffects;
+    if (clipped()) batch.features |= batchClip;
 }
 
 void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                    const DrawState& state) {
     if (indices.empty()) return;
+    // A bad index would make the GPU read another drawing's vertices or beyond the buffer.
+    for (std::uint32_t i : indices) {
+        if (i >= vertices.size()) {
+            Log::error("Mesh index {} is beyond its {} vertices; the mesh is not drawn", i, vertices.size());
+            return;
+        }
+    }
     const auto base = std::uint32_t(vertices_.size());
     GpuVertex* out = appendVertices(vertices.size(), state);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -85,7 +96,7 @@ void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32
         out[i].uv = vertices[i].uv;
         out[i].color = vertices[i].color;
     }
-    appendIndices(indices, base, state.texture);
+    appendIndices(indices, base, state);
 }
 
 void DrawList::add(const Mesh& mesh, const DrawState& state) {
@@ -104,7 +115,7 @@ void DrawList::addRect(const Rect& r, const Rect& uv, const Color& color, const 
         out[i].uv = t[i];
         out[i].color = c;
     }
-    appendIndices(quad, base, state.texture);
+    appendIndices(quad, base, state);
 }
 
 void DrawList::pushClip(const Rect& r) {

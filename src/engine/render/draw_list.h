@@ -77,9 +77,17 @@ struct GpuVertex {
     std::uint8_t flags[4];   // [0]: 255 for additive
 };
 
+// Shader features a batch needs; the renderer picks the cheapest shader that has them, since on
+// software GL the per-pixel cost of unused effects is most of a frame.
+enum BatchFeature : std::uint8_t {
+    batchEffects = 1, // some drawing has a non-neutral material
+    batchClip = 2,    // some drawing is clipped
+};
+
 // One draw call's worth of consecutive drawings that share a texture.
 struct Batch {
     unsigned texture = 0;
+    std::uint8_t features = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -116,7 +124,7 @@ public:
 
 private:
     GpuVertex* appendVertices(std::size_t count, const DrawState& state);
-    void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, unsigned texture);
+    void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, const DrawState& state);
 
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;

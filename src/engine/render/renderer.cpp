@@ -36,7 +36,8 @@ void main() {
 
 // Everything is premultiplied. Additive drawings keep their colour and drop their alpha, which under
 // the one blend function (ONE, ONE_MINUS_SRC_ALPHA) adds them: both modes share a draw call.
-const char* const spriteFragment = R"(#version 300 es
+// Compiled in four variants; batches without effects or clips skip that work per pixel.
+const char* const spriteFragment = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 in vec2 v_uv;
@@ -47,13 +48,17 @@ in float v_keepAlpha;
 out vec4 o_color;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
+#if EFFECTS
     float luma = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(luma), v_params.w);
     c.rgb *= v_params.x;
     c.rgb += v_params.y * mix(c.rgb, vec3(c.a), 0.5);
     c.rgb = mix(c.rgb, vec3(c.a), v_params.z);
+#endif
+#if CLIP
     bvec4 inside = bvec4(greaterThanEqual(v_clip.xy, vec2(0.0)), greaterThan(v_clip.zw, vec2(0.0)));
     c *= float(all(inside));
+#endif
     c.a *= v_keepAlpha;
     o_color = c;
 }
@@ -131,8 +136,8 @@ Viewport letterbox(int width, int height, float aspect) {
 }
 
 struct Renderer::Gpu {
-    GLuint sprite = 0, bright = 0, blur = 0, composite = 0;
-    GLint projection = -1, threshold = -1, step = -1, intensity = -1;
+    GLuint sprite[4] = {}, bright = 0, blur = 0, composite = 0;
+    GLint projection[4] = {-1, -1, -1, -1}, threshold = -1, step = -1, intensity = -1;
     GLuint vao = 0, vbo = 0, ibo = 0, emptyVao = 0, white = 0;
     std::size_t vboBytes = 0, iboBytes = 0;
 
@@ -144,7 +149,7 @@ struct Renderer::Gpu {
     std::unique_ptr<RenderTarget> glow[bloomLevels];
 
     ~Gpu() {
-        for (GLuint p : {sprite, bright, blur, composite})
+        for (GLuint p : {sprite[0], sprite[1], sprite[2], sprite[3], bright, blur, composite})
             if (p) glDeleteProgram(p);
         if (vbo) glDeleteBuffers(1, &vbo);
         if (ibo) glDeleteBuffers(1, &ibo);
@@ -164,13 +169,19 @@ std::unique_ptr<Renderer> Renderer::create() {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     Gpu& g = *r->gpu_;
-    g.sprite = gl::buildProgram("sprite", spriteVertex, spriteFragment);
+    for (int features = 0; features < 4; ++features) {
+        const std::string source =
+            fmt::format("#version 300 es\n#define EFFECTS {}\n#define CLIP {}\n{}",
+                        features & batchEffects ? 1 : 0, features & batchClip ? 1 : 0, spriteFragment);
+        g.sprite[features] = gl::buildProgram("sprite", spriteVertex, source.c_str());
+        if (!g.sprite[features]) return nullptr;
+        g.projection[features] = glGetUniformLocation(g.sprite[features], "u_projection");
+    }
     g.bright = gl::buildProgram("bloom bright pass", fullscreenVertex, brightFragment);
     g.blur = gl::buildProgram("bloom blur", fullscreenVertex, blurFragment);
     g.composite = gl::buildProgram("bloom composite", fullscreenVertex, compositeFragment);
-    if (!g.sprite || !g.bright || !g.blur || !g.composite) return nullptr;
+    if (!g.bright || !g.blur || !g.composite) return nullptr;
 
-    g.projection = glGetUniformLocation(g.sprite, "u_projection");
     g.threshold = glGetUniformLocation(g.bright, "u_threshold");
     g.step = glGetUniformLocation(g.blur, "u_step");
     g.intensity = glGetUniformLocation(g.composite, "u_intensity");
@@ -246,8 +257,6 @@ float Renderer::pixelScale(Vec2 canvasSize) const {
 void Renderer::drawList(const DrawList& list, Vec2 canvasSize) {
     if (list.batches().empty()) return;
     Gpu& g = *gpu_;
-    glUseProgram(g.sprite);
-    glUniform4f(g.projection, 2.f / canvasSize.x, 2.f / canvasSize.y, -1.f, -1.f);
     glBindVertexArray(g.vao);
     // Orphan and refill: the driver hands out fresh storage instead of waiting for the last frame.
     const std::size_t vbytes = list.vertices().size_bytes();
@@ -260,7 +269,13 @@ void Renderer::drawList(const DrawList& list, Vec2 canvasSize) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.iboBytes), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ibytes), list.indices().data());
     glActiveTexture(GL_TEXTURE0);
+    int program = -1;
     for (const Batch& b : list.batches()) {
+        if (b.features != program) {
+            program = b.features;
+            glUseProgram(g.sprite[program]);
+            glUniform4f(g.projection[program], 2.f / canvasSize.x, 2.f / canvasSize.y, -1.f, -1.f);
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : g.white);
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(b.firstIndex) * sizeof(std::uint32_t)));

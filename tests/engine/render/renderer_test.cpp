@@ -100,6 +100,16 @@ TEST_F(RendererTest, OneAtlasDrawsInOneCall) {
     for (int i = 0; i < 6; ++i)
         mixed.addRect({0, 0, 4, 4}, all, colors::white, {.texture = i % 2 ? other->id() : 0u});
     EXPECT_EQ(mixed.batches().size(), 6u);
+
+    // A mesh whose indices run past its vertices is refused, not drawn from stray memory.
+    Mesh broken;
+    broken.vertices.resize(3);
+    broken.indices = {0, 1, 3};
+    DrawList refused;
+    refused.add(broken, {});
+    EXPECT_TRUE(refused.batches().empty());
+    EXPECT_EQ(Log::errorCount(), 1);
+    Log::resetErrors();
 }
 
 TEST_F(RendererTest, BloomGlowsAroundBrightPartsOnlyWhenEnabled) {

@@ -1,9 +1,9 @@
 #include "gl_context.h"
 
+#include "engine/core/utf8.h"
 #include "engine/render/text/markup.h"
 #include "engine/render/text/text_draw.h"
 #include "engine/render/text/text_layout.h"
-#include "engine/render/text/utf8.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -172,6 +172,18 @@ TEST(TextLayout, MeasuresAlignsAndTruncates) {
     EXPECT_EQ(layoutText("a\nb\nc\nd\ne\nf\ng\nh", cut, {0, 0, 100, 80}, 1).lines.size(), 2u);
 }
 
+TEST(TextGradient, InterpolatesBetweenStops) {
+    TextGradient two{true, Color(1, 0, 0), Color(0, 0, 1)};
+    EXPECT_EQ(two.at(0), Color(1, 0, 0));
+    EXPECT_EQ(two.at(0.5f), Color(0.5f, 0, 0.5f));
+    TextGradient gold;
+    gold.stops = {{0.2f, Color(1, 1, 1)}, {0.5f, Color(1, 1, 0)}, {1, Color(0, 0, 0)}};
+    EXPECT_EQ(gold.at(0), Color(1, 1, 1)); // before the first stop
+    EXPECT_NEAR(gold.at(0.35f).b, 0.5f, 1e-5);
+    EXPECT_EQ(gold.at(0.5f), Color(1, 1, 0));
+    EXPECT_EQ(gold.at(0.75f), Color(0.5f, 0.5f, 0));
+}
+
 using TextDrawTest = GlTest;
 
 struct Lit {
@@ -259,6 +271,18 @@ TEST_F(TextDrawTest, OutlineGradientShadowAndStrike) {
     const auto high = pixel(out, mid, top - 3), low = pixel(out, mid, bottom + 3);
     EXPECT_GT(high[0], 2 * high[2]);
     EXPECT_GT(low[2], 2 * low[0]);
+
+    // With a middle stop the fill turns green halfway, which two end colours alone cannot do.
+    TextStyle three = s;
+    three.outline = {};
+    three.gradient.stops = {{0, Color(1, 0, 0)}, {0.5f, Color(0, 1, 0)}, {1, Color(0, 0, 1)}};
+    const TextLayout tl = layoutText("I", three, box, 1);
+    DrawList striped;
+    drawText(striped, cache, tl, three, Mat4(1.f));
+    const TextLine& line = tl.lines[0];
+    const auto middle =
+        pixel(draw(striped, 160, 160), mid, int(line.baseline + (line.ascent + line.descent) / 2));
+    EXPECT_GT(middle[1], 200);
 
     // Strike-through: a horizontal run of fill colour across the word.
     TextStyle plain = style(24);

@@ -4,6 +4,8 @@
 #include "engine/render/image_geometry.h"
 #include "engine/render/text/text_draw.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace render_test {
@@ -51,7 +53,7 @@ Image disc(int size, Color color) {
 
 using VisualScene = GlTest;
 
-// Draws a small lobby-like scene and saves it as render_scene.png in the working directory (the
+// Draws a small lobby-like scene and saves it as render_scene.png beside the test binary (in the
 // build tree) for a person to look at; asserts only that it stays within the draw-call budget.
 TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     AtlasBuilder builder;
@@ -90,10 +92,18 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     TextStyle gold;
     gold.fonts = family;
     gold.size = 40;
-    gold.outline = {40 / 6.f, Color::hex("#3a1400")};
-    gold.gradient = {true, Color::hex("#fff8c9"), Color::hex("#e08f0b")};
+    gold.outline = {3, Color::hex("#ffd64a")};
+    gold.outerOutline = {40 / 6.f, Color::hex("#3a1400")};
+    gold.gradient.enabled = true;
+    gold.gradient.stops = {{0.1f, Color::hex("#fff8c9")},
+                           {0.35f, Color::hex("#ffd64a")},
+                           {0.55f, Color::hex("#e08f0b")},
+                           {0.75f, Color::hex("#ffd95e")},
+                           {0.95f, Color::hex("#a85d06")}};
     gold.shadow = {{0, -3}, Color(0, 0, 0, 0.5f)};
-    drawText(list, glyphs, layoutText("MEROVANTA SLOTS", gold, {0, 290, 640, 60}, 1), gold, identity);
+    // The canvas is drawn at twice its size, as on a HiDPI screen: text is rasterised at that scale.
+    constexpr float scale = 2;
+    drawText(list, glyphs, layoutText("MEROVANTA SLOTS", gold, {0, 290, 640, 60}, scale), gold, identity);
 
     // A number in a dark well, with a coin sprite inline.
     mesh.clear();
@@ -106,8 +116,8 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     number.outline = {3, Color(0, 0, 0)};
     number.bestFit = true;
     number.minSize = 12;
-    drawText(list, glyphs, layoutText("<sprite name=coin> 1,248,500", number, wellRect, 1, lookup), number,
-             identity);
+    drawText(list, glyphs, layoutText("<sprite name=coin> 1,248,500", number, wellRect, scale, lookup),
+             number, identity);
 
     // A button with a press glow, nine-sliced and bright.
     const Rect button{380, 214, 220, 66};
@@ -118,7 +128,7 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     label.size = 34;
     label.bestFit = false;
     label.outline = {34 / 6.f, Color::hex("#0a3a08")};
-    drawText(list, glyphs, layoutText("COLLECT", label, button, 1), label, identity);
+    drawText(list, glyphs, layoutText("COLLECT", label, button, scale), label, identity);
 
     // Wrapped multilingual text, clipped by a mask, and a radial timer.
     TextStyle body;
@@ -131,7 +141,7 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
         list, glyphs,
         layoutText("Glückwunsch! <color=#ffd64a>Freispiele</color> gewonnen. ボーナスゲームが始まります。"
                    "<s>Поздравляем</s> <size=26>大奖</size> 1,000,000,000,000",
-                   body, {40, 40, 300, 150}, 1),
+                   body, {40, 40, 300, 150}, scale),
         body, identity);
     list.popClip();
     mesh.clear();
@@ -141,15 +151,19 @@ TEST_F(VisualScene, WritesAPictureOfPanelsTextAndEffects) {
     TextStyle grey = body;
     grey.anchor = TextAnchor::Center;
     grey.size = 22;
-    drawText(list, glyphs, layoutText("70%", grey, {420, 50, 120, 120}, 1), grey, identity);
+    drawText(list, glyphs, layoutText("70%", grey, {420, 50, 120, 120}, scale), grey, identity);
 
-    RenderTarget target(640, 360);
-    renderer().beginFrame(target.framebuffer(), 640, 360, {0, 0, 640, 360});
+    RenderTarget target(1280, 720);
+    renderer().beginFrame(target.framebuffer(), 1280, 720, {0, 0, 1280, 720});
+    EXPECT_EQ(renderer().pixelScale({640, 360}), scale);
     renderer().drawCanvas(
         list, {.size = {640, 360}, .bloom = {.enabled = true, .threshold = 0.8f, .intensity = 0.6f}});
     const FrameStats stats = renderer().endFrame();
     EXPECT_LE(stats.drawCalls, 40);
-    ASSERT_TRUE(target.savePng("render_scene.png"));
+    char* base = SDL_GetBasePath();
+    const std::string folder = base ? base : "";
+    SDL_free(base);
+    ASSERT_TRUE(target.savePng(folder + "render_scene.png"));
 }
 
 } // namespace

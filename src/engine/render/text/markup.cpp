@@ -1,6 +1,6 @@
 #include "engine/render/text/markup.h"
 
-#include "engine/render/text/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <algorithm>
 #include <charconv>

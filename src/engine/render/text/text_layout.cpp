@@ -266,9 +266,7 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
         for (std::size_t j = ranges[li].begin; j < ranges[li].end; ++j) {
             const Item& item = items[j];
             const SpanStyle& span = marked.styles[item.style];
-            const float outline = style.outline.width > 0 && style.size > 0
-                                      ? style.outline.width / style.size * item.size * k
-                                      : 0;
+            const float strokeScale = style.size > 0 ? item.size / style.size * k : k;
             if (span.strike && !isSpace(item.c)) {
                 const float thickness = std::max(1.f / k, item.size * strikeThickness);
                 const Rect piece{x, line.baseline + item.size * strikeHeight - thickness / 2, item.advance,
@@ -277,7 +275,7 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
                     Rect& r = out.strikes[std::size_t(strikeOpen)].rect;
                     r.width = piece.xMax() - r.x;
                 } else {
-                    out.strikes.push_back({piece, item.style, outline});
+                    out.strikes.push_back({piece, item.style, strokeScale});
                     strikeOpen = std::ptrdiff_t(out.strikes.size() - 1);
                 }
             } else if (!span.strike) {
@@ -288,7 +286,7 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
             g.line = int(li);
             g.style = item.style;
             g.pixelSize = item.pixelSize;
-            g.outline = outline;
+            g.strokeScale = strokeScale;
             g.bold = span.bold;
             if (item.sprite >= 0) {
                 g.sprite = item.sprite;
@@ -308,6 +306,19 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
 }
 
 } // namespace
+
+Color TextGradient::at(float t) const {
+    if (stops.size() < 2) return Color::lerp(top, bottom, t);
+    if (t <= stops.front().at) return stops.front().color;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].at) {
+            const float span = stops[i].at - stops[i - 1].at;
+            return Color::lerp(stops[i - 1].color, stops[i].color,
+                               span > 0 ? (t - stops[i - 1].at) / span : 1.f);
+        }
+    }
+    return stops.back().color;
+}
 
 TextLayout layoutText(std::string_view text, const TextStyle& style, const Rect& box, float pixelScale,
                       const SpriteLookup& sprites) {

@@ -29,10 +29,22 @@ struct TextOutline {
     Color color = colors::black;
 };
 
+struct GradientStop {
+    // 0 at the top of the line, 1 at its bottom.
+    float at = 0;
+    Color color = colors::white;
+};
+
+// A vertical fill over each line's height. Two colours, or any number of stops (the game's gold
+// has five); stops, when given, take the place of top and bottom.
 struct TextGradient {
     bool enabled = false;
     Color top = colors::white;
     Color bottom = colors::white;
+    std::vector<GradientStop> stops{};
+
+    // The colour at `t`, 0 at the top and 1 at the bottom.
+    Color at(float t) const;
 };
 
 struct TextShadow {
@@ -49,6 +61,9 @@ struct TextStyle {
     Color color = colors::white;
     TextGradient gradient{};
     TextOutline outline{};
+    // A second stroke under the first, wider, for the layered rims of logos (a dark rim around a
+    // gold one). Its width counts from the glyph's edge, so it must exceed the outline's to show.
+    TextOutline outerOutline{};
     TextShadow shadow{};
     TextAnchor anchor = TextAnchor::Center;
     // Distance between baselines as a multiple of the line's height.
@@ -74,7 +89,9 @@ struct PlacedGlyph {
     int font = 0; // index in the style's font family
     unsigned glyph = 0;
     int pixelSize = 0;
-    float outline = 0; // stroke radius in pixels, 0 for none
+    // Pixels per canvas unit of stroke width for this glyph: the pixel scale times its size
+    // relative to the label's, so strokes grow with <size> and shrink with best fit.
+    float strokeScale = 1;
     bool bold = false;
     int line = 0;
     std::uint16_t style = 0;
@@ -93,7 +110,7 @@ struct TextLine {
 struct StrikeLine {
     Rect rect;
     std::uint16_t style = 0;
-    float outline = 0; // in pixels
+    float strokeScale = 1;
 };
 
 // The result of laying out a label: everything drawText needs, plus its measurements.
