@@ -261,10 +261,22 @@ TEST_F(PlaytestDriver, LooksAtWhatIsOnScreenAndDrawsIt) {
     std::filesystem::remove_all(file.parent_path());
 }
 
+// A jackpot that counts up every step, as the lobby's do.
+class Ticker : public Component {
+public:
+    long long amount = 1'000'000;
+
+protected:
+    void onUpdate() override { get<Text>()->setText(std::to_string(amount += 7)); }
+};
+
 TEST_F(PlaytestDriver, SettleClosesPopupsTopmostFirstAndLeavesControlsThatCloseNothing) {
     show([](World& w) {
         auto c = canvas(w, "Canvas");
         button(c, "Collect", {0, -250}, [] {}); // the screen's own button: closes nothing
+        auto jackpot = box(c, "Jackpot", {-500, 300}, {200, 50});
+        jackpot->add<Text>();
+        jackpot->add<Ticker>();
         auto first = box(c, "Offer", {0, 0}, {600, 400});
         auto firstRef = Ref<Node>(first);
         button(first, "Close", {200, 150}, [firstRef] { firstRef->setActive(false); });

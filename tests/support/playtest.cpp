@@ -284,10 +284,12 @@ void Driver::skip(double seconds) {
         pendingSkip_ += seconds;
 }
 
+// What is on screen, not what it says: a jackpot that counts up every step leaves it alone, while a
+// popup that comes or goes, or a control that gets covered, changes it.
 std::string Driver::screenSignature() {
     std::string signature;
     for (auto& t : texts())
-        signature += t.path + '=' + t.text + '\n';
+        signature += t.path + '\n';
     for (auto& b : buttons())
         signature += b->path() + '\n';
     return signature;

@@ -116,9 +116,9 @@ public:
     void wait(double seconds);
     // Moves only the wall clock (timers that count real hours); before launch it moves the start.
     void skip(double seconds);
-    // Runs until the visible texts and tappable controls stay the same for a quarter of a second,
-    // for at most `limitSeconds`. Looping animations do not hold it up; a counter that ticks every
-    // step for longer than the limit just ends the wait.
+    // Runs until the same texts and tappable controls stay on screen for a quarter of a second, for
+    // at most `limitSeconds`. What the texts say does not count, so looping animations and counters
+    // that tick do not hold it up; a screen that keeps changing for longer just ends the wait.
     void settleScreen(double limitSeconds = 10);
 
     // ---- finding ----
@@ -176,9 +176,9 @@ public:
 
     // ---- longer moves ----
     // Closes popups by their plainest way out (hooks().waysOut): taps the topmost, lets the screen
-    // settle, and goes on until none is left. A control that is still there after its tap with the
-    // screen unchanged closes nothing and is left alone. Fails when popups keep coming after
-    // `maxTaps` taps. Returns the paths it tapped.
+    // settle, and goes on until none is left. A control that is still there after its tap, with the
+    // same texts and controls on screen, closes nothing and is left alone. Fails when popups keep coming
+    // after `maxTaps` taps. Returns the paths it tapped.
     std::vector<std::string> settle(int maxTaps = 20);
     // Random taps, holds and drags on whatever is tappable, for that much play time, from a
     // generator seeded with the options' seed. Fails at the first engine error or missing resource,
