@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/error.h"
 #include "engine/core/ref.h"
 
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+void logHandlerFailure(const char* what);
 
 // A multicast callback list. Handlers run in subscription order; the same handler may be added more
 // than once. A raise walks a snapshot of the list, so handlers may add, remove or clear during it
@@ -25,12 +28,13 @@ public:
     // Adds a handler bound to a method of a scene object; remove(object, method) takes it off.
     template <class T>
     Id add(T* object, void (T::*method)(Args...)) {
+        if (!object) throwEngineError("an event handler on an empty object");
         return push(object->lifetime(), key(object, method),
                     [object, method](Args... a) { (object->*method)(a...); });
     }
     template <class T>
     Id add(Ref<T> object, void (T::*method)(Args...)) {
-        return add(object.get(), method);
+        return add(&*object, method);
     }
 
     // Adds a handler that lives as long as `owner`: skipped after the owner is destroyed.
@@ -62,11 +66,17 @@ public:
     bool empty() const { return handlers_.empty(); }
     std::size_t size() const { return handlers_.size(); }
 
+    // A handler that throws is logged and the others still run.
     void raise(Args... args) const {
+        prune();
         auto snapshot = handlers_;
         for (const auto& h : snapshot) {
             if (h->owner && !*h->owner) continue;
-            h->fn(args...);
+            try {
+                h->fn(args...);
+            } catch (const std::exception& e) {
+                logHandlerFailure(e.what());
+            }
         }
     }
     void operator()(Args... args) const { raise(args...); }
@@ -95,13 +105,19 @@ private:
         return k;
     }
 
+    // Handlers of destroyed objects go for good, so long-lived events do not grow.
+    void prune() const {
+        std::erase_if(handlers_, [](const auto& h) { return h->owner && !*h->owner; });
+    }
+
     Id push(std::shared_ptr<bool> owner, Key k, Function fn) {
+        prune();
         handlers_.push_back(
             std::make_shared<Handler>(Handler{++nextId_, std::move(owner), k, std::move(fn)}));
         return nextId_;
     }
 
-    std::vector<std::shared_ptr<Handler>> handlers_;
+    mutable std::vector<std::shared_ptr<Handler>> handlers_;
     Id nextId_ = 0;
 };
 

@@ -71,4 +71,8 @@ void Log::setSink(Sink sink) {
     state().sink = std::move(sink);
 }
 
+void logHandlerFailure(const char* what) {
+    Log::error("event handler failed: {}", what);
+}
+
 } // namespace engine

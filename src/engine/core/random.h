@@ -20,8 +20,10 @@ public:
     float rangeFloat(float from, float to);
     // A uniform float in [0, 1].
     float value() { return rangeFloat(0.f, 1.f); }
-    // True with the given probability.
-    bool chance(float probability) { return value() < probability; }
+    // True with the given probability (1 always, 0 never).
+    bool chance(float probability);
+    // A uniform integer in [0, bound); 0 for a bound of 0 or 1.
+    std::uint64_t below(std::uint64_t bound);
 
     std::mt19937_64& generator() { return engine_; }
 

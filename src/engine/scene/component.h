@@ -96,6 +96,7 @@ private:
     bool destroying_ = false;
     bool buildQueued_ = false;
     std::size_t registryIndex_ = 0;
+    std::uint64_t creationSerial_ = 0;
 };
 
 // "Canvas/Panel/Button (SpinButton)" — for log lines.

@@ -40,6 +40,8 @@ std::string Node::path() const {
 }
 
 Ref<Node> Node::addChild(std::string name) {
+    if (destroying_)
+        throwEngineError("cannot add \"" + name + "\" under " + path() + ", which is being destroyed");
     auto made = std::make_unique<Node>(*world_, std::move(name));
     Node* raw = made.get();
     raw->parent_ = this;
@@ -62,7 +64,10 @@ std::vector<Ref<Node>> Node::children() const {
 }
 
 void Node::setParent(Ref<Node> newParent, bool keepWorld) {
+    if (destroying_) throwEngineError("cannot move " + path() + ", which is being destroyed");
     Node* target = newParent.get();
+    if (target && target->destroying_)
+        throwEngineError("cannot move " + path() + " under a node being destroyed");
     if (target == this || (target && target->isChildOf(*this)))
         throwEngineError("cannot make " + path() + " a child of itself");
     Vec3 worldPos{}, worldScale{}, worldEuler{};
@@ -191,6 +196,7 @@ void Node::updateActivity(bool parentActive) {
 }
 
 void Node::attachComponent(std::unique_ptr<Component> component) {
+    if (destroying_) throwEngineError("cannot add a component to " + path() + ", which is being destroyed");
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));

@@ -71,6 +71,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
 }
 
 void World::loadSceneNow(const std::string& name) {
+    if (stepping_) throwEngineError("load scene \"" + name + "\" asynchronously from inside a step");
     if (!hasScene(name)) {
         Log::error("no scene named \"{}\"", name);
         return;
@@ -93,7 +94,10 @@ void World::activateLoadedScene(const std::string& name) {
 void World::teardownScene(Scene& scene) {
     unloading_ = true;
     while (!scene.roots_.empty()) {
-        destroyNow(*scene.roots_.back());
+        Node* root = scene.roots_.back().get();
+        destroyNow(*root);
+        // Whatever its callbacks did, the root leaves with its scene.
+        if (!scene.roots_.empty() && scene.roots_.back().get() == root) scene.roots_.pop_back();
     }
     unloading_ = false;
 }
@@ -189,12 +193,22 @@ void World::flushBuild() {
     while (!buildQueue_.empty()) {
         auto queue = std::move(buildQueue_);
         buildQueue_.clear();
+        byCreation(queue);
         for (auto& c : queue)
             if (c && c->node_->activeInHierarchy()) awaken(*c);
     }
 }
 
+// Callbacks run in creation order, whatever order the components woke in.
+void World::byCreation(std::vector<Ref<Component>>& queue) {
+    std::erase_if(queue, [](const Ref<Component>& c) { return !c; });
+    std::stable_sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a->creationSerial_ < b->creationSerial_;
+    });
+}
+
 void World::registerComponent(Component& component) {
+    component.creationSerial_ = ++nextCreationSerial_;
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
 }
@@ -231,6 +245,7 @@ void World::queueStart(Component& c) {
 void World::runPendingStarts() {
     auto queue = std::move(pendingStarts_);
     pendingStarts_.clear();
+    byCreation(queue);
     std::vector<Ref<Component>> waiting;
     for (auto& ref : queue) {
         if (!ref) continue;
@@ -355,6 +370,11 @@ void World::runSystems(StepPhase phase) {
 
 void World::step() {
     if (shutDown_) return;
+    stepping_ = true;
+    struct EndOfStep {
+        bool& flag;
+        ~EndOfStep() { flag = false; }
+    } endOfStep{stepping_};
     time_.frameCount += 1;
     time_.unscaledDeltaTime = float(Time::stepSeconds);
     time_.deltaTime = float(Time::stepSeconds * time_.timeScale);

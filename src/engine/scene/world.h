@@ -89,7 +89,7 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
     // True while the old scene is being torn down for a load (and during shutdown).
     bool sceneUnloading() const { return unloading_; }
-    // Loads a scene at once (tests and the first scene).
+    // Loads a scene at once (tests and the first scene); not from inside a step.
     void loadSceneNow(const std::string& name);
 
     // A new root node in the active scene.
@@ -150,6 +150,7 @@ private:
     void activateLoadedScene(const std::string& name);
     void teardownScene(Scene& scene);
     void flushBuild();
+    static void byCreation(std::vector<Ref<Component>>& queue);
 
     Time time_;
     Random random_;
@@ -179,6 +180,8 @@ private:
     std::vector<System*> systemOrder_;
     bool shutDown_ = false;
     bool quitRequested_ = false;
+    bool stepping_ = false;
+    std::uint64_t nextCreationSerial_ = 0;
     World* previous_ = nullptr;
 };
 

@@ -19,34 +19,35 @@ RoutineId RoutineRunner::start(Component& owner, Routine routine) {
     auto entry = std::make_unique<Entry>(Entry{RoutineId{++nextId_}, &owner, owner.lifetime(), handle});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
-    Entry* outer = std::exchange(current_, &e);
+    RoutineId id = e.id;
     advance(e, handle);
-    current_ = outer;
-    if (e.stopped || !e.root) finish(e);
-    return e.root ? e.id : RoutineId{};
+    if (e.stopped && e.running == 0) finish(e);
+    return e.root ? id : RoutineId{};
+}
+
+// A routine that is running (perhaps several frames down, when it started another routine that
+// stops it) is only marked: whoever resumed it finishes it once it is off the stack.
+void RoutineRunner::stopEntry(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    if (e.running == 0) finish(e);
 }
 
 void RoutineRunner::stop(RoutineId id) {
-    for (auto& e : entries_)
-        if (e->id == id && !e->stopped) {
-            e->stopped = true;
-            if (current_ != e.get()) finish(*e);
-        }
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->id == id) stopEntry(*entries_[i]);
 }
 
 void RoutineRunner::stopAll(const Component& owner) {
-    for (auto& e : entries_)
-        if (e->owner == &owner && !e->stopped) {
-            e->stopped = true;
-            if (current_ != e.get()) finish(*e);
-        }
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->owner == &owner) stopEntry(*entries_[i]);
 }
 
 bool RoutineRunner::running(RoutineId id) const {
     return std::any_of(entries_.begin(), entries_.end(), [id](auto& e) { return e->id == id && e->root; });
 }
 
-bool RoutineRunner::ready(const RoutineWait& w) const {
+bool RoutineRunner::ready(Entry& entry, RoutineWait& w) {
     switch (w.kind) {
     case RoutineWait::Kind::NextFrame:
         return time_.frameCount > w.frame;
@@ -57,7 +58,14 @@ bool RoutineRunner::ready(const RoutineWait& w) const {
     case RoutineWait::Kind::RealSeconds:
         return time_.frameCount > w.frame && time_.unscaledTime + Time::dueTolerance >= w.due;
     case RoutineWait::Kind::Until:
-        return time_.frameCount > w.frame && w.until && w.until();
+        if (time_.frameCount <= w.frame || !w.until) return false;
+        try {
+            return w.until();
+        } catch (const std::exception& ex) {
+            Log::error("wait condition of {} failed: {}", describe(*entry.owner), ex.what());
+            stopEntry(entry);
+            return false;
+        }
     case RoutineWait::Kind::Child:
         return false;
     }
@@ -66,7 +74,10 @@ bool RoutineRunner::ready(const RoutineWait& w) const {
 
 bool RoutineRunner::advance(Entry& entry, Routine::Handle leaf) {
     for (;;) {
+        ++entry.running;
         leaf.resume();
+        --entry.running;
+        if (entry.stopped) return false;
         auto& p = leaf.promise();
         if (p.error && leaf == entry.root) {
             try {
@@ -102,11 +113,9 @@ void RoutineRunner::resumeDue() {
         auto leaf = e.root;
         while (leaf.promise().child)
             leaf = leaf.promise().child;
-        if (!ready(leaf.promise().wait)) continue;
-        Entry* outer = std::exchange(current_, &e);
+        if (!ready(e, leaf.promise().wait)) continue;
         advance(e, leaf);
-        current_ = outer;
-        if (e.stopped) finish(e);
+        if (e.stopped && e.running == 0) finish(e);
     }
     std::erase_if(entries_, [](auto& e) { return !e->root; });
 }

@@ -43,18 +43,20 @@ private:
         std::shared_ptr<bool> ownerAlive;
         Routine::Handle root;
         bool stopped = false;
+        int running = 0; // frames of this routine on the stack right now; stop then only marks it
     };
 
-    bool ready(const RoutineWait& wait) const;
+    // Whether the wait is over; a condition that throws stops the routine (logged).
+    bool ready(Entry& entry, RoutineWait& wait);
     // Resumes one coroutine of the entry's chain and unwinds ended children. False once the entry ended.
     bool advance(Entry& entry, Routine::Handle leaf);
     void finish(Entry& entry);
+    void stopEntry(Entry& entry);
     void destroyChain(Routine::Handle root);
 
     const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::uint64_t nextId_ = 0;
-    Entry* current_ = nullptr;
 };
 
 } // namespace engine

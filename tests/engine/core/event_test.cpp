@@ -62,3 +62,24 @@ TEST_F(Events, HandlersOfDestroyedObjectsAreSkipped) {
     event.raise(5);
     EXPECT_EQ(free, 0);
 }
+
+TEST_F(Events, AFailingHandlerIsLoggedAndTheOthersStillRunAndDeadOnesAreDropped) {
+    Event<int> event;
+    int after = 0;
+    event.add([](int) { throw EngineError("broken handler"); });
+    event.add([&](int) { ++after; });
+    event.raise(1);
+    EXPECT_EQ(after, 1);
+    testsupport::expectLoggedErrors(1);
+    for (int i = 0; i < 50; ++i) {
+        auto l = world.createRoot("L")->add<Listener>();
+        event.add(l, &Listener::onHit);
+        l->node()->destroy();
+        steps(1);
+    }
+    event.raise(1);
+    testsupport::expectLoggedErrors(1);
+    EXPECT_EQ(event.size(), 2u);
+    Ref<Listener> none;
+    EXPECT_THROW(event.add(none, &Listener::onHit), EngineError);
+}

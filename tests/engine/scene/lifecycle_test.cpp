@@ -210,3 +210,40 @@ TEST_F(Lifecycle, RectFollowsAnchorsAndPivots) {
     auto c = full->worldCorners();
     EXPECT_NEAR(c[3].x - c[0].x, 1240 * 0.5f, 1e-2);
 }
+
+TEST_F(Lifecycle, CallbacksOfADyingTreeCannotGrowOrLeaveIt) {
+    struct Grower : Component {
+        Ref<Node> child;
+        void onDisable() override {
+            if (child) child->setParent(Ref<Node>());
+        }
+        void onDestroy() override { owner().addChild("late")->add<Recorder>(); }
+    };
+    world.registerScene("S", [](World& w) {
+        auto root = w.createRoot("Root");
+        auto g = root->add<Grower>();
+        g->child = root->addChild("Child");
+    });
+    world.loadSceneNow("S");
+    world.loadSceneNow("S"); // the teardown ends although its callbacks misbehave
+    testsupport::expectLoggedErrors(2);
+    steps(2);
+    EXPECT_TRUE(world.find("Root"));
+    EXPECT_FALSE(world.find("late"));
+}
+
+TEST_F(Lifecycle, CreationCallbacksAndStartsFollowCreationOrder) {
+    auto root = world.createRoot("Root");
+    Ref<Node> sleeper;
+    {
+        World::BuildScope scope(world);
+        sleeper = root->addChild("Sleeper");
+        sleeper->setActive(false);
+        sleeper->add<Recorder>()->label = "a";
+        root->addChild("Awake")->add<Recorder>()->label = "b";
+        sleeper->setActive(true);
+    }
+    steps(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
+                                                 "b.start", "a.update", "b.update"}));
+}

@@ -157,3 +157,18 @@ TEST_F(StepOrder, PolledPointerStateAndTheBackKey) {
     steps(1);
     EXPECT_FALSE(ui(world).backPressed());
 }
+
+TEST(RandomRanges, ChanceOfOneAlwaysHoldsAndSeedsGiveFixedValues) {
+    Random r(3);
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_TRUE(r.chance(1.f));
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_FALSE(r.chance(0.f));
+    // The draws are our own, not a library's: these values hold on every platform.
+    Random fixed(2026);
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i)
+        got.push_back(fixed.range(0, 100));
+    EXPECT_EQ(got, (std::vector<int>{1, 20, 41, 6, 74}));
+    EXPECT_EQ(Random(5).below(1), 0u);
+}

@@ -125,3 +125,57 @@ TEST_F(Routines, FloatDelaysEndOnTheirOwnStep) {
     steps(1);
     EXPECT_EQ(walker->log.back(), "after@12");
 }
+
+namespace {
+
+class Starter : public Component {
+public:
+    Ref<Component> other;
+    std::vector<std::string>* log = nullptr;
+    Routine outer(Ref<Node> victim) {
+        log->push_back("outer.begin");
+        other->run(inner(victim));
+        log->push_back("outer.after-start");
+        co_await nextFrame();
+        log->push_back("outer.never");
+    }
+    Routine inner(Ref<Node> victim) {
+        victim->setActive(false); // stops `outer` while its frame is still on the stack
+        log->push_back("inner");
+        co_return;
+    }
+};
+
+} // namespace
+
+TEST_F(Routines, AConditionThatThrowsStopsOnlyItsRoutine) {
+    Ref<Node> gone = world.createRoot("Gone");
+    struct Waiter : Component {
+        Ref<Node> watched;
+        bool after = false;
+        Routine watch() {
+            co_await waitUntil([this] { return !watched->activeSelf(); });
+            after = true;
+        }
+    };
+    auto waiter = world.createRoot("W")->add<Waiter>();
+    waiter->watched = gone;
+    waiter->run(waiter->watch());
+    walker->run(walker->frames());
+    gone->destroy();
+    steps(4);
+    testsupport::expectLoggedErrors(1);
+    EXPECT_FALSE(waiter->after);
+    EXPECT_EQ(walker->log.size(), 3u) << "other routines and the rest of the step go on";
+}
+
+TEST_F(Routines, ARoutineStoppedWhileItsFrameIsRunningFinishesOnlyOnceItIsOffTheStack) {
+    std::vector<std::string> log;
+    auto a = world.createRoot("A")->add<Starter>();
+    auto b = world.createRoot("B")->add<Starter>();
+    a->other = b;
+    a->log = b->log = &log;
+    a->run(a->outer(a->node()));
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer.begin", "inner", "outer.after-start"}));
+}
