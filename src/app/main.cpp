@@ -25,13 +25,20 @@ struct CommandLine {
 };
 
 bool parseSize(const std::string& text, int& width, int& height) {
-    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 320 && height >= 240;
+    int w = 0, h = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 320 || h < 240) return false;
+    width = w, height = h;
+    return true;
 }
 
 // Runs the game in a window until it is closed: fixed 60 steps a second, one draw per display frame.
 int runWindow(const CommandLine& cl) {
     int width = 1280, height = 720;
-    parseSize(cl.size, width, height);
+    if (!parseSize(cl.size, width, height)) {
+        std::fprintf(stderr, "slots: --size wants WIDTHxHEIGHT, at least 320x240 (for example 1280x720)\n");
+        return 2;
+    }
     platform::WindowOptions wo;
     wo.width = width;
     wo.height = height;

@@ -59,7 +59,9 @@ std::string Resources::normalise(std::string_view path) {
     out.reserve(path.size());
     for (char c : path) {
         if (c == '\\') c = '/';
-        out.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+        // ASCII only, whatever the C locale: other scripts have no case to fold in resource names.
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        out.push_back(c);
     }
     while (!out.empty() && out.back() == '/')
         out.pop_back();
@@ -249,15 +251,22 @@ std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     return out;
 }
 
-std::filesystem::path Resources::fontFile(std::string_view path) const {
+std::filesystem::path Resources::fontFile(std::string_view path) {
     auto e = entry(path);
-    if (!e || e->type != "font") return {};
+    if (!e || e->type != "font") {
+        recordMiss(path);
+        return {};
+    }
     return folder_ / e->file;
 }
 
-float Resources::clipLength(std::string_view path) const {
+float Resources::clipLength(std::string_view path) {
     auto e = entry(path);
-    return e && e->type == "sound" ? e->length : 0.f;
+    if (!e || e->type != "sound") {
+        recordMiss(path);
+        return 0;
+    }
+    return e->length;
 }
 
 std::shared_ptr<const AudioClip> Resources::clip(std::string_view path) {
@@ -273,21 +282,23 @@ std::shared_ptr<const AudioClip> Resources::clip(std::string_view path) {
 
 MaterialPtr Resources::material(std::string_view path) {
     auto key = normalise(path);
-    auto& m = materials_[key];
-    if (!m) {
-        m = std::make_shared<Material>(lastPart(path));
-        if (auto e = entry(key); e && e->type == "data") {
-            // A material file: {"blend": "additive", "floats": {"_Brightness": 1.5}}
-            auto text = readFile(folder_ / e->file);
-            auto json = text ? parseJson(*text) : Result<nlohmann::json>(failure("unreadable"));
-            if (json && json->is_object()) {
-                if (json->value("blend", "") == "additive") m->setBlend(render::BlendMode::Additive);
-                if (json->contains("floats") && (*json)["floats"].is_object())
-                    for (auto& [name, value] : (*json)["floats"].items())
-                        if (value.is_number()) m->setFloat(name, value.get<float>());
-            }
-        }
+    if (auto it = materials_.find(key); it != materials_.end()) return it->second;
+    auto e = entry(key);
+    if (!e || e->type != "data") {
+        recordMiss(path);
+        return nullptr;
     }
+    auto m = std::make_shared<Material>(lastPart(path));
+    // A material file: {"blend": "additive", "floats": {"_Brightness": 1.5}}
+    auto text = readFile(folder_ / e->file);
+    auto json = text ? parseJson(*text) : Result<nlohmann::json>(failure("unreadable"));
+    if (json && json->is_object()) {
+        if (json->value("blend", "") == "additive") m->setBlend(render::BlendMode::Additive);
+        if (json->contains("floats") && (*json)["floats"].is_object())
+            for (auto& [name, value] : (*json)["floats"].items())
+                if (value.is_number()) m->setFloat(name, value.get<float>());
+    }
+    materials_[key] = m;
     return m;
 }
 

@@ -66,13 +66,13 @@ public:
     std::vector<SpritePtr> sprites(std::string_view folder);
     std::vector<std::string> list(std::string_view folder) const;
     // The font file of a font resource ("fonts/LilitaOne"), and the fallback chain.
-    std::filesystem::path fontFile(std::string_view path) const;
+    std::filesystem::path fontFile(std::string_view path);
     const std::vector<std::string>& fallbackFonts() const { return fallbackFonts_; }
     // Sound resources: the baked file and its length (known with no audio device).
-    float clipLength(std::string_view path) const;
+    float clipLength(std::string_view path);
     // A sound clip by resource path, or none (recorded as a miss).
     std::shared_ptr<const AudioClip> clip(std::string_view path);
-    // A material shared by everyone who asks for the same path; unknown paths give a fresh default.
+    // A material shared by everyone who asks for the same path; none (a recorded miss) when unknown.
     MaterialPtr material(std::string_view path);
 
     // ---- templates ----

@@ -86,7 +86,10 @@ void TweenCore::goTo(double to, bool jump) {
         const int last = std::max(0, loops - 1);
         if (!safeRender(last, progressAt(last, duration))) return;
         completedLoops = loops;
+        // Completed already (a kill from its own onComplete): the values are at the end, no more calls.
+        if (completeFired) return;
         if (!fire(onUpdate, "onUpdate")) return;
+        completeFired = true;
         fire(onComplete, "onComplete");
         return;
     }
@@ -131,6 +134,8 @@ void TweenCore::goTo(double to, bool jump) {
     if (done) {
         completedLoops = loops;
         if (!fire(onStepComplete, "onStepComplete")) return;
+        if (completeFired) return;
+        completeFired = true;
         fire(onComplete, "onComplete");
     }
 }
@@ -139,6 +144,7 @@ void TweenCore::rewind() {
     if (killed) return;
     time = 0;
     completedLoops = 0;
+    completeFired = false;
     if (started && !rewindTimeline()) safeRender(0, progressAt(0, 0));
 }
 
@@ -157,9 +163,16 @@ void TweenCore::discard(bool silent) {
     }
 }
 
+// A callback of the jump may kill the tween again (complete it from its own onUpdate, or kill every
+// tween of its target from onComplete): that inner kill does nothing, since this one is about to
+// discard the tween, so nothing recurses and onComplete runs once.
 void TweenCore::kill(bool complete) {
-    if (killed || parent) return;
-    if (complete && !endless()) goTo(span(), true);
+    if (killed || parent || jumping) return;
+    if (complete && !endless() && !jumping) {
+        jumping = true;
+        goTo(span(), true);
+        jumping = false;
+    }
     discard(false);
 }
 

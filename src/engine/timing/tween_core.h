@@ -43,8 +43,10 @@ public:
 
     // ---- state ----
     bool playing = true;
-    bool started = false; // the delay is over and the start value was read
-    bool killed = false;  // discarded: every handle to it is inert
+    bool started = false;       // the delay is over and the start value was read
+    bool killed = false;        // discarded: every handle to it is inert
+    bool jumping = false;       // a kill with completion is jumping to the end right now
+    bool completeFired = false; // onComplete ran for the present play
     TweenCore* parent = nullptr;
     double time = 0; // since the first play, delay included
     int completedLoops = 0;

@@ -306,8 +306,10 @@ Vec2 UiSystem::pointerPosition(int id) const {
     return {};
 }
 
-PointerEvent UiSystem::eventFor(int id, const PointerState& s, Vec2 point, Ref<Node> hit) const {
-    return {id, point, point - s.position, s.pressPosition, s.pressNode, std::move(hit)};
+PointerEvent UiSystem::eventFor(int id, PointerState& s, Vec2 point, Ref<Node> hit) const {
+    PointerEvent e{id, point, point - s.reported, s.pressPosition, s.pressNode, std::move(hit)};
+    s.reported = point;
+    return e;
 }
 
 void UiSystem::step(StepPhase phase) {
@@ -334,11 +336,13 @@ void UiSystem::deliver(const QueuedInput& input) {
         auto hit = topmostAt(input.point);
         s = {};
         s.held = true;
-        s.position = s.pressPosition = input.point;
+        s.position = s.pressPosition = s.reported = input.point;
         s.clickNode = handlerNode<PointerClickHandler>(hit);
         s.dragNode = handlerNode<DragHandler>(hit);
         s.pressNode = handlerNode<PointerDownHandler>(hit);
         if (!s.pressNode) s.pressNode = s.clickNode;
+        // Up goes to the up handler found at the press, wherever the pointer is released.
+        s.upNode = handlerNode<PointerUpHandler>(hit);
         s.eligibleForClick = true;
         auto e = eventFor(input.id, s, input.point, hit);
         sendTo<PointerDownHandler>(s.pressNode, "onPointerDown", [&](auto& h) { h.onPointerDown(e); });
@@ -354,7 +358,7 @@ void UiSystem::deliver(const QueuedInput& input) {
         auto e = eventFor(input.id, s, input.point, hit);
         s.position = input.point;
         if (s.dragging) sendTo<DragHandler>(s.dragNode, "onEndDrag", [&](auto& h) { h.onEndDrag(e); });
-        sendTo<PointerUpHandler>(s.pressNode, "onPointerUp", [&](auto& h) { h.onPointerUp(e); });
+        sendTo<PointerUpHandler>(s.upNode, "onPointerUp", [&](auto& h) { h.onPointerUp(e); });
         auto clickHere = handlerNode<PointerClickHandler>(hit);
         if (s.eligibleForClick && clickHere && clickHere == s.clickNode)
             sendTo<PointerClickHandler>(clickHere, "onPointerClick", [&](auto& h) { h.onPointerClick(e); });

@@ -71,7 +71,9 @@ private:
         bool held = false;
         Vec2 position;
         Vec2 pressPosition;
+        Vec2 reported; // where the last event sent for this pointer said it was, for deltas
         Ref<Node> pressNode;
+        Ref<Node> upNode;
         Ref<Node> clickNode;
         Ref<Node> dragNode;
         bool dragging = false;
@@ -88,7 +90,7 @@ private:
     Ref<Node> topmostAt(Vec2 screenPoint) const;
     void deliver(const QueuedInput& input);
     void holdStep();
-    PointerEvent eventFor(int id, const PointerState& state, Vec2 point, Ref<Node> hit) const;
+    PointerEvent eventFor(int id, PointerState& state, Vec2 point, Ref<Node> hit) const;
     PointerState& pointer(int id);
 
     World& world_;

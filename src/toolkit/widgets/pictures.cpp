@@ -29,9 +29,7 @@ Ref<Image> glow(Ref<Node> parent, std::string name, Vec2 size, Color tint) {
     light->raycastTarget = false;
     light->setColor(tint);
     // One shared additive material: every glow brightens what lies beneath it.
-    auto material = resources(parent->world()).material("widgets/additive");
-    material->setBlend(render::BlendMode::Additive);
-    light->material = material;
+    light->material = resources(parent->world()).material("materials/additive");
     return light;
 }
 

@@ -22,8 +22,10 @@ protected:
         EngineTest::SetUp();
         fs::create_directories(dir / "data");
         write("data/sceneInfo.xml", "<scenes/>");
+        write("data/glow.json", R"({"blend": "additive", "floats": {"_Brightness": 1.5}})");
         write("manifest.json", R"({"version":1,"fallbackFonts":[],"resources":{
             "json/sceneInfo": {"type":"data","file":"data/sceneInfo.xml"},
+            "materials/glow": {"type":"data","file":"data/glow.json"},
             "icons/icon10": {"type":"image","file":"none.png","width":20,"height":10,"scale":2},
             "icons/icon2": {"type":"image","file":"none.png","width":20,"height":10,"scale":2,"slice":[4,4,4,4],"pad":[2,4,2,0]},
             "icons/Icon1": {"type":"image","file":"none.png","width":20,"height":10,"scale":2},
@@ -125,7 +127,12 @@ TEST_F(ResourcesTest, HostilePackagesAreRefused) {
 TEST_F(ResourcesTest, MaterialsAreSharedPerPath) {
     auto a = res().material("Materials/Glow");
     auto b = res().material("materials/glow");
+    ASSERT_TRUE(a);
     EXPECT_EQ(a, b);
+    EXPECT_EQ(a->blend(), render::BlendMode::Additive);
+    EXPECT_FLOAT_EQ(a->params().brightness, 1.5f);
+    EXPECT_EQ(res().material("materials/none"), nullptr) << "no placeholder for an unknown material";
+    res().clearMisses();
     a->setFloat("_Brightness", 2.5f);
     EXPECT_FLOAT_EQ(b->params().brightness, 2.5f);
     auto own = a->instance();

@@ -76,3 +76,16 @@ TEST_F(DelayedCallsTest, CancelByNameOrWholeComponent) {
     seconds(0.5);
     EXPECT_EQ(caller->calls.size(), 1u);
 }
+
+TEST_F(DelayedCallsTest, RepeatsFasterThanAStepKeepTheirRate) {
+    int calls = 0;
+    caller->invokeRepeating("fast", 0.005f, 0.005f, [&] { ++calls; });
+    seconds(1.0);
+    EXPECT_NEAR(calls, 200, 1);
+    caller->cancelInvoke();
+    calls = 0;
+    world.setTimeScale(4);
+    caller->invokeRepeating("quick", 0.05f, 0.05f, [&] { ++calls; });
+    seconds(1.0);
+    EXPECT_NEAR(calls, 80, 1) << "four seconds of game time";
+}

@@ -357,3 +357,26 @@ TEST_F(Tweens, PunchAndShakeEndWhereTheyBegan) {
     EXPECT_EQ(node->localPosition(), Vec3(10, 20, 0));
     EXPECT_EQ(node->localScale(), Vec3(1));
 }
+
+TEST_F(Tweens, CompletingFromItsOwnCallbacksEndsOnceWithoutRecursion) {
+    int updates = 0, completes = 0;
+    Tween t;
+    t = tween::value(*node, 0.f, 10.f, 1.f, [](float) {}).onUpdate([&] {
+        ++updates;
+        t.complete();
+    });
+    t.onComplete([&] { ++completes; });
+    steps(3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.isActive());
+
+    int chained = 0;
+    auto u = tween::scale(node, 2.f, 0.2f).onComplete([&] {
+        ++chained;
+        tween::killAll(*node, true);
+    });
+    seconds(0.5);
+    EXPECT_EQ(chained, 1);
+    EXPECT_NEAR(node->localScale().x, 2.f, 1e-5);
+    EXPECT_GE(updates, 1);
+}

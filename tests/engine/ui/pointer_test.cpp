@@ -193,3 +193,28 @@ TEST_F(Pointer, ScrollViewFollowsDragsAndSpringsBackFromTheEdge) {
     seconds(2);
     EXPECT_NEAR(content->localPosition().x, -1000, 0.5f);
 }
+
+TEST_F(Pointer, DragDeltasAddUpAndUpReachesAnUpHandlerOfItsOwn) {
+    struct Tracker : Component, DragHandler {
+        Vec2 moved{0, 0};
+        void onDrag(const PointerEvent& e) override { moved += e.delta; }
+    };
+    struct UpOnly : Component, PointerUpHandler {
+        int ups = 0;
+        void onPointerUp(const PointerEvent&) override { ++ups; }
+    };
+    auto area = box(canvas, "Area", {0, 0}, {600, 400});
+    auto tracker = area->add<Tracker>();
+    auto upOnly = area->add<UpOnly>();
+    ui(world).pointerDown(0, px({0, 0}));
+    steps(1);
+    for (int i = 1; i <= 4; ++i) {
+        ui(world).pointerMove(0, px({20.f * float(i), 0}));
+        steps(1);
+    }
+    ui(world).pointerUp(0, px({80, 0}));
+    steps(1);
+    EXPECT_NEAR(tracker->moved.x, 2 * 80.f - 2 * 20.f, 0.01f)
+        << "deltas count from the drag's start, in pixels";
+    EXPECT_EQ(upOnly->ups, 1);
+}
