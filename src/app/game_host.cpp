@@ -78,7 +78,13 @@ GameHost::~GameHost() {
 void GameHost::step() {
     if (shutDown_) return;
     if (steppedClock_) steppedClock_->advanceSeconds(engine::Time::stepSeconds);
-    world_->step();
+    // The engine contains failures at every callback's edge; this is the last line, so that one
+    // escaping failure costs a step, not the game.
+    try {
+        world_->step();
+    } catch (const std::exception& e) {
+        engine::Log::error("a step failed: {}", e.what());
+    }
 }
 
 void GameHost::skipWallClock(double seconds) {
