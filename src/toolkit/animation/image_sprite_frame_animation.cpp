@@ -39,19 +39,23 @@ void ImageSpriteFrameAnimation::onDisable() {
 
 void ImageSpriteFrameAnimation::FireAnimation() {
     if (!image) image = get<engine::Image>();
-    invoke("SpriteConversion", 1 / FPS, &ImageSpriteFrameAnimation::SpriteConversion);
+    // A repeating call keeps the frames 1 / FPS apart from one due time to the next; calls made anew
+    // each frame would round up to whole steps and run slow at most frame rates.
+    invokeRepeating("SpriteConversion", 1 / FPS, 1 / FPS, &ImageSpriteFrameAnimation::SpriteConversion);
 }
 
 void ImageSpriteFrameAnimation::SpriteConversion() {
     if (cur == totalFramesCnt) {
         cur = 0;
-        if (!loop) return end();
+        if (!loop) {
+            cancelInvoke("SpriteConversion");
+            return end();
+        }
     }
     for (auto& action : actions)
         if (int(action.actionPosition * float(totalFramesCnt)) == cur) action.DoAction();
     if (image) image->setSprite(loadFrame(frameName(animationStartIndex + cur)));
     ++cur;
-    invoke("SpriteConversion", 1 / FPS, &ImageSpriteFrameAnimation::SpriteConversion);
 }
 
 void ImageSpriteFrameAnimation::end() {
