@@ -74,8 +74,8 @@ struct ImageTextRowStyle {
     std::string_view sprites = "numbers/gold";
     int digits = 13;
     int separators = 4;
-    engine::Vec2 digitSize{40, 56};
-    float separatorWidth = 16;
+    engine::Vec2 digitSize{44, 60};
+    float separatorWidth = 20;
     GUIImageText::DisplayMode mode = GUIImageText::DisplayMode::commaInGrid;
 };
 engine::Ref<GUIImageText> buildImageTextRow(const engine::Ref<engine::Node>& parent, std::string_view name,
