@@ -38,7 +38,8 @@ void GUIImageText::HideOtherDigital(std::int32_t DigitCnt) {
 void GUIImageText::DisplayDigit(std::int32_t dig, std::int32_t ImgIdx) {
     engine::checkIndex(std::size_t(ImgIdx), digitImages.size(), "GUIImageText digit slot");
     engine::checkIndex(std::size_t(dig), digitImageSprites.size(), "GUIImageText digit sprite");
-    setSlot(digitImages[std::size_t(ImgIdx)], digitImageSprites[std::size_t(dig)], mode != DisplayMode::Comma);
+    setSlot(digitImages[std::size_t(ImgIdx)], digitImageSprites[std::size_t(dig)],
+            mode != DisplayMode::Comma);
 }
 
 void GUIImageText::ShowNumber(std::int64_t num) {
@@ -60,8 +61,8 @@ void GUIImageText::ShowNumber(std::int64_t num) {
     lastNumberLength = length;
 }
 
-void GUIImageText::ShowNumberWithAnimation(std::int64_t num, std::function<void()> complete, bool startFromZero,
-                                           std::int32_t totalCnt, std::int32_t duration) {
+void GUIImageText::ShowNumberWithAnimation(std::int64_t num, std::function<void()> complete,
+                                           bool startFromZero, std::int32_t totalCnt, std::int32_t duration) {
     if (num == 0) {
         ShowNumber(0);
         return;
@@ -72,7 +73,8 @@ void GUIImageText::ShowNumberWithAnimation(std::int64_t num, std::function<void(
     lastNumber = num;
 }
 
-engine::Routine GUIImageText::showNumberCor(std::int64_t num, std::int64_t start, std::function<void()> complete) {
+engine::Routine GUIImageText::showNumberCor(std::int64_t num, std::int64_t start,
+                                            std::function<void()> complete) {
     const std::int64_t delta = num - start;
     const std::int64_t stepCap = std::int64_t(totalJumpCnt) * jumpDuration;
     std::int64_t steps = 0, step = 0, remainder = delta;
@@ -138,7 +140,8 @@ Ref<GUIImageText> buildImageTextRow(const Ref<engine::Node>& parent, std::string
 
     float right = 0;
     for (int k = 0; k < style.digits; ++k) {
-        text->digitImages.push_back(slot("Digit" + std::to_string(k), style.digitSize.x, right, text->grayDigit));
+        text->digitImages.push_back(
+            slot("Digit" + std::to_string(k), style.digitSize.x, right, text->grayDigit));
         right += style.digitSize.x;
         const int separator = (k + 1) / 3 - 1;
         if (style.mode != GUIImageText::DisplayMode::noComma && (k + 1) % 3 == 0 && k + 1 < style.digits &&

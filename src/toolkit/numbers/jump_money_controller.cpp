@@ -82,9 +82,9 @@ void JumpMoneyController::startRoll(std::int64_t start, std::int64_t target, eng
     rolling_ = run(jumpMoneyText(start, stepSize, left, steps, std::move(label), deltaTime, form));
 }
 
-engine::Routine JumpMoneyController::jumpMoneyText(std::int64_t start, std::int64_t stepSize, std::int64_t left,
-                                                   std::int64_t steps, engine::Ref<engine::Text> label, float wait,
-                                                   Form form) {
+engine::Routine JumpMoneyController::jumpMoneyText(std::int64_t start, std::int64_t stepSize,
+                                                   std::int64_t left, std::int64_t steps,
+                                                   engine::Ref<engine::Text> label, float wait, Form form) {
     auto write = [&label, form](std::int64_t value) {
         if (label) label->setText(form == Form::Grouped ? groupedDigits(value) : plainText(value));
     };

@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::Text> currentText;
 
     // Plain digits, 32-bit.
-    void JumperMoneyForText(std::int32_t startMoney, std::int32_t targetMoney, engine::Ref<engine::Text> targetText,
-                            std::int32_t fps, float deltaTime);
+    void JumperMoneyForText(std::int32_t startMoney, std::int32_t targetMoney,
+                            engine::Ref<engine::Text> targetText, std::int32_t fps, float deltaTime);
     // Grouped digits ("1,234,567"), 32-bit.
     void JumperMoneyForFormatText(std::int32_t startMoney, std::int32_t targetMoney,
                                   engine::Ref<engine::Text> targetText, std::int32_t fps, float deltaTime);
@@ -54,8 +54,8 @@ private:
     void startRoll(std::int64_t start, std::int64_t target, engine::Ref<engine::Text> label, std::int32_t fps,
                    float deltaTime, Form form);
     void stopRoll(Form form);
-    engine::Routine jumpMoneyText(std::int64_t start, std::int64_t stepSize, std::int64_t left, std::int64_t steps,
-                                  engine::Ref<engine::Text> label, float wait, Form form);
+    engine::Routine jumpMoneyText(std::int64_t start, std::int64_t stepSize, std::int64_t left,
+                                  std::int64_t steps, engine::Ref<engine::Text> label, float wait, Form form);
 
     engine::RoutineId rolling_{};
 };

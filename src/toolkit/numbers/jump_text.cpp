@@ -98,7 +98,8 @@ engine::Routine JumpText::_Jump() {
 }
 
 engine::Routine JumpText::_Jump1() {
-    const std::int64_t step = std::max<std::int64_t>(1, std::int64_t(float(increasemental) / (duration * 16)));
+    const std::int64_t step =
+        std::max<std::int64_t>(1, std::int64_t(float(increasemental) / (duration * 16)));
     while (currentValue < endValue) {
         currentValue += step;
         write();

@@ -25,7 +25,8 @@ engine::Routine NumberFontSize::check() {
     }
 }
 
-engine::Ref<NumberFontSize> fitNumberFont(const engine::Ref<engine::Text>& label, std::int32_t startMinusLength) {
+engine::Ref<NumberFontSize> fitNumberFont(const engine::Ref<engine::Text>& label,
+                                          std::int32_t startMinusLength) {
     engine::World::BuildScope scope(label->world());
     auto fit = label->owner().add<NumberFontSize>();
     fit->fontText = label;

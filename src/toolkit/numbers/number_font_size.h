@@ -33,6 +33,7 @@ private:
 };
 
 // Adds the component to a label's node, watching that label.
-engine::Ref<NumberFontSize> fitNumberFont(const engine::Ref<engine::Text>& label, std::int32_t startMinusLength = 10);
+engine::Ref<NumberFontSize> fitNumberFont(const engine::Ref<engine::Text>& label,
+                                          std::int32_t startMinusLength = 10);
 
 } // namespace toolkit

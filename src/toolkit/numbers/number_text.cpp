@@ -29,7 +29,8 @@ std::string roundedDigits(double magnitude, int decimals) {
     else
         digits = fmt::format("{:.0f}", std::round(scaled));
     if (decimals <= 0) return digits;
-    if (digits.size() <= std::size_t(decimals)) digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    if (digits.size() <= std::size_t(decimals))
+        digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
     digits.insert(digits.size() - std::size_t(decimals), ".");
     return digits;
 }
@@ -77,7 +78,7 @@ std::string composite(std::string_view format, PlainFn plain, FixedFn fixedForm)
             continue;
         }
         char kind = char(spec[0] & ~0x20); // N or F, either case
-        int decimals = 2; // a bare "N" or "F" has two
+        int decimals = 2;                  // a bare "N" or "F" has two
         if (spec.size() > 1) std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
         if (kind == 'N' || kind == 'F')
             out += fixedForm(decimals, kind == 'N');

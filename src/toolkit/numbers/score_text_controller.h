@@ -28,7 +28,8 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::Routine jumpMoneyText(std::int32_t start, std::int32_t delta, std::int32_t left, std::int32_t step);
+    engine::Routine jumpMoneyText(std::int32_t start, std::int32_t delta, std::int32_t left,
+                                  std::int32_t step);
 
     std::int32_t score = 0;
 };

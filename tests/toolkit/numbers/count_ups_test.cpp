@@ -70,7 +70,8 @@ TEST_F(CountUpTest, SteppedRollWritesAtOnceThenAfterEachWaitAndEndsOnTheTarget) 
         jump->JumperLongMoneyForText(0, c.target, text, c.fps, 0);
         EXPECT_EQ(text->text(), c.second); // the first step is written at once
         steps(c.fps - 1);
-        EXPECT_EQ(text->text(), std::to_string(c.fps >= c.target ? c.target : c.fps * 2)) << "one step a frame";
+        EXPECT_EQ(text->text(), std::to_string(c.fps >= c.target ? c.target : c.fps * 2))
+            << "one step a frame";
         steps(10);
         EXPECT_EQ(rec->texts.size() - 1, c.writes) << c.target;
         EXPECT_EQ(rec->texts.back(), c.last);

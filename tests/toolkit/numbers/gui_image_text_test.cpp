@@ -51,8 +51,9 @@ protected:
             out += image->owner().activeSelf() ? image->sprite->name : "_";
             if (k % 3 == 0 && k > 0 && std::size_t(k / 3 - 1) < text->commaImages.size()) {
                 auto& comma = text->commaImages[std::size_t(k / 3 - 1)];
-                out += comma->owner().activeSelf() ? (comma->sprite->name == "," ? "," : "[" + comma->sprite->name + "]")
-                                                   : "_";
+                out += comma->owner().activeSelf()
+                           ? (comma->sprite->name == "," ? "," : "[" + comma->sprite->name + "]")
+                           : "_";
             }
         }
         return out;

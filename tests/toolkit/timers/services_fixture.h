@@ -44,8 +44,9 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
             ++stepped_;
-            clock_->set(start.plusTicks(wallOffset_ + std::llround(double(stepped_) * platform::DateTime::ticksPerSecond /
-                                                                   engine::Time::stepsPerSecond)));
+            clock_->set(start.plusTicks(wallOffset_ +
+                                        std::llround(double(stepped_) * platform::DateTime::ticksPerSecond /
+                                                     engine::Time::stepsPerSecond)));
             world.step();
         }
     }

@@ -26,7 +26,8 @@ protected:
         countDown->FinishCountDownAction = [this] { ++finished; };
     }
     void storeStart(double secondsAgo) {
-        auto ticks = clock().now().plusTicks(-std::int64_t(secondsAgo * platform::DateTime::ticksPerSecond)).ticks();
+        auto ticks =
+            clock().now().plusTicks(-std::int64_t(secondsAgo * platform::DateTime::ticksPerSecond)).ticks();
         preferences().setString(giftKey, std::to_string(ticks));
     }
 };

@@ -1,0 +1,146 @@
+#include "toolkit/celebrations/celebration_layouts.h"
+
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+
+#include <string>
+
+namespace toolkit {
+
+using engine::Color;
+using engine::Ref;
+using engine::Vec2;
+
+namespace {
+
+constexpr int springSlots = 5;
+
+Ref<engine::Image> picture(const Ref<engine::Node>& parent, const std::string& name, std::string_view sprite) {
+    auto node = parent->addChild(name);
+    auto image = node->add<engine::Image>();
+    image->setSprite(engine::resources(parent->world()).sprite(sprite));
+    image->raycastTarget = false;
+    image->setNativeSize();
+    return image;
+}
+
+} // namespace
+
+void styleGoldNumber(engine::Text& label, float size) {
+    label.setFontSize(size);
+    label.style.gradient.enabled = true;
+    label.style.gradient.stops = {{0, Color::hex("#fff8c9")},
+                                  {0.3f, Color::hex("#ffd64a")},
+                                  {0.55f, Color::hex("#e08f0b")},
+                                  {0.75f, Color::hex("#ffd95e")},
+                                  {1, Color::hex("#a85d06")}};
+    label.style.outline = {size / 6, Color::hex("#2a0f3d")};
+    label.style.shadow.offset = {0, -size * 0.06f};
+    label.style.wrap = false;
+    label.raycastTarget = false;
+}
+
+NodeTemplate flyingCoinTemplate() {
+    return NodeTemplate("FlipCoin", [](Ref<engine::Node> parent) {
+        auto coin = picture(parent, "FlipCoin", "celebrations/coin");
+        return coin->node();
+    });
+}
+
+Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::Node>& parent) {
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild("Title");
+    auto controller = title->add<SlotBigWinHugeWinAnimationController>();
+    controller->leftImage = picture(title, "Left", "celebrations/jackpot/left");
+    controller->middleImage = picture(title, "Middle", "celebrations/jackpot/middle");
+    controller->rightImage = picture(title, "Right", "celebrations/jackpot/right");
+    controller->leftRect = controller->leftImage->node();
+    controller->middleRect = controller->middleImage->node();
+    controller->rightRect = controller->rightImage->node();
+    const float middle = controller->middleRect->size().x;
+    controller->leftRect->setAnchoredPosition({-(middle + controller->leftRect->size().x) / 2, 0});
+    controller->rightRect->setAnchoredPosition({(middle + controller->rightRect->size().x) / 2, 0});
+    controller->speed = 1;
+    controller->middleScale = 1;
+    return controller;
+}
+
+Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& parent, NodeTemplate firework) {
+    auto& world = parent->world();
+    auto& res = engine::resources(world);
+    engine::World::BuildScope scope(world);
+
+    auto shadow = parent->addChild("ScoreShadow");
+    shadow->stretch();
+    auto dim = shadow->add<engine::Image>();
+    dim->setSprite(res.sprite("ui/white"));
+    dim->setColor({0.04f, 0.01f, 0.09f, 0.72f});
+
+    auto springs = parent->addChild("Springs");
+    auto fireWorkPanel = parent->addChild("FireWorkPanel");
+    fireWorkPanel->stretch();
+
+    auto board = parent->addChild("ScoreBoard");
+    board->setTag("scoreText");
+    board->setSizeDelta({900, 220});
+    auto script = board->add<AnimateScoreTextScript>();
+
+    auto light = picture(board, "Light", "celebrations/light_streak");
+    light->node()->setSizeDelta({512, 140});
+    auto well = board->addChild("Well");
+    well->setSizeDelta({760, 150});
+    auto wellImage = well->add<engine::Image>();
+    wellImage->setSprite(res.sprite("ui/well/pill"));
+    wellImage->type = engine::ImageType::Sliced;
+    wellImage->raycastTarget = false;
+    auto number = board->addChild("Score");
+    number->setSizeDelta({740, 150});
+    auto label = number->add<engine::Text>();
+    styleGoldNumber(*label, 104);
+    label->setEnabled(false);
+
+    auto title = buildJackpotTitle(board);
+    title->node()->setAnchoredPosition({0, 180});
+
+    script->scoreText = label;
+    script->shadow = shadow;
+    script->lightRect = light->node();
+    script->BigWinController = title;
+    script->fireWorkPanel = fireWorkPanel;
+    script->fireworkTemplate = std::move(firework);
+    script->filpCoinTemplate = flyingCoinTemplate();
+
+    // Levels 3 and 4 spread a fan of light behind the board; the lower levels have fireworks instead.
+    for (int level = 0; level < springSlots; ++level) {
+        auto spring = springs->addChild("Spring" + std::to_string(level));
+        if (level >= 3) {
+            auto rays = picture(spring, "Rays", "fx/rays");
+            rays->node()->setLocalScale(level == 4 ? 2.6f : 2.f);
+            if (level == 4) rays->setColor(Color::hex("#ffd64a"));
+            picture(spring, "Glow", "fx/glow_gold")->node()->setLocalScale(5);
+        }
+        spring->setActive(false);
+        script->springs.push_back(spring);
+    }
+
+    // Tapping anywhere while a long count runs shows the whole amount at once.
+    auto stop = parent->addChild("StopCount");
+    stop->stretch();
+    auto catcher = stop->add<engine::Image>();
+    catcher->setColor({1, 1, 1, 0});
+    auto button = stop->add<engine::Button>();
+    button->look.pressedScale = 1;
+    button->onClick.add(script.get(), &AnimateScoreTextScript::StopImmediately);
+    stop->setActive(false);
+    script->stopButton = stop;
+
+    auto coinPanel = parent->addChild("CoinPanel");
+    script->coinPanel = coinPanel;
+
+    shadow->setActive(false);
+    return script;
+}
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "toolkit/util/node_template.h"
+
+namespace toolkit {
+
+class AnimateScoreTextScript;
+class SlotBigWinHugeWinAnimationController;
+
+// The game's gold display look for a number label: five-stop gold fill, dark outline and shadow.
+void styleGoldNumber(engine::Text& label, float size);
+
+// A coin that flies to the coin counter: the board's shower is made of these.
+NodeTemplate flyingCoinTemplate();
+
+// The jackpot title: "HUGE", "JACKPOT" and "WIN" side by side, playing its intro when shown.
+engine::Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const engine::Ref<engine::Node>& parent);
+
+// The jackpot score board, ready for a scene: a dark backdrop, the board node tagged "scoreText"
+// (a gold number over a light streak, with its title above), two decorations for win levels 3 and 4,
+// a tap-anywhere stop, and panels for the fireworks and the coins. The backdrop, stop and
+// decorations start hidden and the label disabled; the board node itself stays active, as the
+// machine sets the score before it shows its popup. Pass the firework template once there is one.
+engine::Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const engine::Ref<engine::Node>& parent,
+                                                           NodeTemplate firework = {});
+
+} // namespace toolkit
