@@ -86,8 +86,8 @@ void AnimateScoreTextScript::writeScore(std::int64_t value) {
     scoreText->setText(std::to_string(value));
 }
 
-engine::Routine AnimateScoreTextScript::jumpMoneyText(std::int64_t start, std::int64_t delta, std::int64_t left,
-                                                      std::int64_t step) {
+engine::Routine AnimateScoreTextScript::jumpMoneyText(std::int64_t start, std::int64_t delta,
+                                                      std::int64_t left, std::int64_t step) {
     owner().setLocalScale(countScale);
     std::int64_t value = start;
     for (std::int64_t i = 0; i < step; ++i) {

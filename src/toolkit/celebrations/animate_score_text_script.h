@@ -72,7 +72,8 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::Routine jumpMoneyText(std::int64_t start, std::int64_t delta, std::int64_t left, std::int64_t step);
+    engine::Routine jumpMoneyText(std::int64_t start, std::int64_t delta, std::int64_t left,
+                                  std::int64_t step);
     engine::Routine setFireWork(float delayTime);
     engine::Routine distroy(engine::Ref<engine::Node> coin);
     engine::Routine delayedCoins();

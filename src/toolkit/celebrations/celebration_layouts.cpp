@@ -2,10 +2,16 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
+#include "toolkit/animation/material_property_animation.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/big_win_animation.h"
+#include "toolkit/celebrations/epic_win_animation.h"
+#include "toolkit/celebrations/mega_win_animation.h"
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace toolkit {
 
@@ -17,7 +23,8 @@ namespace {
 
 constexpr int springSlots = 5;
 
-Ref<engine::Image> picture(const Ref<engine::Node>& parent, const std::string& name, std::string_view sprite) {
+Ref<engine::Image> picture(const Ref<engine::Node>& parent, const std::string& name,
+                           std::string_view sprite) {
     auto node = parent->addChild(name);
     auto image = node->add<engine::Image>();
     image->setSprite(engine::resources(parent->world()).sprite(sprite));
@@ -26,7 +33,108 @@ Ref<engine::Image> picture(const Ref<engine::Node>& parent, const std::string& n
     return image;
 }
 
+struct Letter {
+    Ref<engine::Image> image;
+    engine::MaterialPtr material;
+    Ref<MaterialPropertyAnimation> shine;
+};
+
+// The letters of a title in a row centred on the node, a word gap after `firstWord` letters. With
+// shadows, a glowing copy sits behind each letter.
+std::vector<Letter> titleLetters(const Ref<engine::Node>& title, std::string_view folder, int count,
+                                 int firstWord, const char* brightness,
+                                 std::vector<Ref<engine::Image>>* shadows) {
+    constexpr float wordGap = 36;
+    auto& res = engine::resources(title->world());
+    std::vector<engine::SpritePtr> sprites;
+    float width = wordGap;
+    for (int i = 0; i < count; ++i) {
+        sprites.push_back(res.sprite(std::string(folder) + "/" + std::to_string(i)));
+        width += sprites.back() ? sprites.back()->size.x : 0;
+    }
+    std::vector<Letter> letters;
+    float x = -width / 2;
+    for (int i = 0; i < count; ++i) {
+        if (i == firstWord) x += wordGap;
+        const float w = sprites[std::size_t(i)] ? sprites[std::size_t(i)]->size.x : 0;
+        const Vec2 at{x + w / 2, 0};
+        x += w;
+        if (shadows) {
+            auto glow = title->addChild("Shadow" + std::to_string(i))->add<engine::Image>();
+            glow->setSprite(sprites[std::size_t(i)]);
+            glow->setNativeSize();
+            glow->raycastTarget = false;
+            glow->setColor(Color::hex("#fff3b0"));
+            glow->node()->setAnchoredPosition(at);
+            shadows->push_back(glow);
+        }
+        auto node = title->addChild("Letter" + std::to_string(i));
+        auto image = node->add<engine::Image>();
+        image->setSprite(sprites[std::size_t(i)]);
+        image->setNativeSize();
+        image->raycastTarget = false;
+        image->material = std::make_shared<engine::Material>("WinTitleLetter");
+        image->material->setFloat(brightness, 1);
+        node->setAnchoredPosition(at);
+        letters.push_back({image, image->material, node->add<MaterialPropertyAnimation>()});
+    }
+    return letters;
+}
+
+template <class T>
+Ref<T> poppingTitle(const Ref<engine::Node>& parent, const char* name, std::string_view folder, int count,
+                    const char* brightness) {
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild(name);
+    auto animation = title->add<T>();
+    std::vector<Ref<engine::Image>> shadows;
+    auto letters = titleLetters(title, folder, count, count - 3, brightness, &shadows);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        animation->titleImages.push_back(letters[i].image);
+        animation->titleRects.push_back(letters[i].image->node());
+        animation->titleShadowImages.push_back(shadows[i]);
+        animation->titleShadowRects.push_back(shadows[i]->node());
+        animation->titleMaterialShine.push_back(letters[i].shine);
+        animation->titleImageMaterials.push_back(letters[i].material);
+        shadows[i]->node()->setActive(false);
+    }
+    return animation;
+}
+
 } // namespace
+
+Ref<BigWinAnimation> buildBigWinTitle(const Ref<engine::Node>& parent) {
+    constexpr float slide = 550;
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild("BigWinTitle");
+    auto animation = title->add<BigWinAnimation>();
+    animation->bounceDistance = 28;
+    animation->tranformDuration = 0.8f;
+    animation->bounceDuration = 0.22f;
+    for (auto& letter : titleLetters(title, "celebrations/big_win", 6, 3, "_Brightness", nullptr)) {
+        auto node = letter.image->node();
+        // Authored right of their rest and turned, so the first showing spins them in too.
+        node->setAnchoredPosition(node->anchoredPosition() + Vec2{slide, 0});
+        node->setLocalEulerAngles({30, 45, 0});
+        animation->rects.push_back(node);
+        animation->images.push_back(letter.image);
+        animation->titleMaterialShine.push_back(letter.shine);
+        animation->titleImageMaterials.push_back(letter.material);
+    }
+    return animation;
+}
+
+Ref<MegaWinAnimation> buildMegaWinTitle(const Ref<engine::Node>& parent) {
+    auto title =
+        poppingTitle<MegaWinAnimation>(parent, "MegaWinTitle", "celebrations/mega_win", 7, "_brightness");
+    for (auto& material : title->titleImageMaterials)
+        material->setFloat("_maskTint", 0);
+    return title;
+}
+
+Ref<EpicWinAnimation> buildEpicWinTitle(const Ref<engine::Node>& parent) {
+    return poppingTitle<EpicWinAnimation>(parent, "EpicWinTitle", "celebrations/epic_win", 7, "_Brightness");
+}
 
 void styleGoldNumber(engine::Text& label, float size) {
     label.setFontSize(size);

@@ -8,12 +8,21 @@ namespace toolkit {
 
 class AnimateScoreTextScript;
 class SlotBigWinHugeWinAnimationController;
+class BigWinAnimation;
+class MegaWinAnimation;
+class EpicWinAnimation;
 
 // The game's gold display look for a number label: five-stop gold fill, dark outline and shadow.
 void styleGoldNumber(engine::Text& label, float size);
 
 // A coin that flies to the coin counter: the board's shower is made of these.
 NodeTemplate flyingCoinTemplate();
+
+// The win titles for the big, mega and epic win popups, centred on their node; each plays when its
+// node is shown. Every letter has its own material and pulse animator.
+engine::Ref<BigWinAnimation> buildBigWinTitle(const engine::Ref<engine::Node>& parent);
+engine::Ref<MegaWinAnimation> buildMegaWinTitle(const engine::Ref<engine::Node>& parent);
+engine::Ref<EpicWinAnimation> buildEpicWinTitle(const engine::Ref<engine::Node>& parent);
 
 // The jackpot title: "HUGE", "JACKPOT" and "WIN" side by side, playing its intro when shown.
 engine::Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const engine::Ref<engine::Node>& parent);
