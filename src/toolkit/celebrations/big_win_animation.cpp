@@ -39,8 +39,9 @@ void BigWinAnimation::bigwinTransform() {
     for (std::size_t i = 0; i < rects.size(); ++i) {
         auto& rect = rects[i];
         tween::rotate(rect, {0, 0, 0}, 0.5f).delay(0.1f * float(i));
-        auto slide = tween::anchorPosX(rect, rect->anchoredPosition().x - slideDistance, tranformDuration * 0.5f)
-                         .delay(0.05f * float(i));
+        auto slide =
+            tween::anchorPosX(rect, rect->anchoredPosition().x - slideDistance, tranformDuration * 0.5f)
+                .delay(0.05f * float(i));
         if (i + 1 == rects.size())
             slide.onComplete([self = engine::Ref<BigWinAnimation>(this)] {
                 if (self)
@@ -62,7 +63,10 @@ void BigWinAnimation::bigwinBounce() {
                 if (self) self->pulse(i, true);
             })
             .onComplete([self, rect] {
-                if (self) tween::anchorPosY(rect, -self->bounceDistance, self->bounceDuration).relative().ease(self->bounceCurve);
+                if (self)
+                    tween::anchorPosY(rect, -self->bounceDistance, self->bounceDuration)
+                        .relative()
+                        .ease(self->bounceCurve);
             });
     }
 }
@@ -75,8 +79,9 @@ void BigWinAnimation::pulse(std::size_t letter, bool again) {
         next = [self, letter] {
             if (self) self->pulse(letter, false);
         };
-    titleMaterialShine.at(letter)->AnimationFloatProperty(titleImageMaterials.at(letter), brightness, pulseTop, 1,
-                                                          bounceDuration, 1, std::move(next), 0, true, 1);
+    titleMaterialShine.at(letter)->AnimationFloatProperty(titleImageMaterials.at(letter), brightness,
+                                                          pulseTop, 1, bounceDuration, 1, std::move(next), 0,
+                                                          true, 1);
 }
 
 } // namespace toolkit

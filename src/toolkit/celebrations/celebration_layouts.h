@@ -2,15 +2,14 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/big_win_animation.h"
+#include "toolkit/celebrations/epic_win_animation.h"
+#include "toolkit/celebrations/mega_win_animation.h"
+#include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
 #include "toolkit/util/node_template.h"
 
 namespace toolkit {
-
-class AnimateScoreTextScript;
-class SlotBigWinHugeWinAnimationController;
-class BigWinAnimation;
-class MegaWinAnimation;
-class EpicWinAnimation;
 
 // The game's gold display look for a number label: five-stop gold fill, dark outline and shadow.
 void styleGoldNumber(engine::Text& label, float size);

@@ -45,7 +45,8 @@ void MegaWinAnimation::TitleTransform() {
         if (i + 1 == titleRects.size())
             drop.onComplete([self] {
                 if (self)
-                    self->invokeRepeating("ZoomOutInAnimation", 0.2f, zoomPeriod, &MegaWinAnimation::ZoomOutInAnimation);
+                    self->invokeRepeating("ZoomOutInAnimation", 0.2f, zoomPeriod,
+                                          &MegaWinAnimation::ZoomOutInAnimation);
             });
     }
 }
@@ -66,8 +67,8 @@ void MegaWinAnimation::ZoomOutInAnimation() {
 
 void MegaWinAnimation::titleLightTwinkle() {
     for (std::size_t i = 0; i < titleMaterialShine.size(); ++i)
-        titleMaterialShine[i]->AnimationFloatProperty2(titleImageMaterials.at(i), maskTint, 0.6f, 0, 0.2f, 1, nullptr,
-                                                       0.05f * float(i));
+        titleMaterialShine[i]->AnimationFloatProperty2(titleImageMaterials.at(i), maskTint, 0.6f, 0, 0.2f, 1,
+                                                       nullptr, 0.05f * float(i));
 }
 
 } // namespace toolkit
