@@ -32,7 +32,8 @@ for (const [p, metaPath] of inputs.sounds) {
     const meta = JSON.parse(fs.readFileSync(metaPath, 'utf8'));
     add(p, { type: 'sound', ...meta }, path.basename(metaPath));
 }
-for (const file of inputs.data) add(file.replace(/\.[^./]+$/, ''), { type: 'data', file }, file);
+// Data files are asked for by their path inside content/data, without the extension ("json/sceneInfo").
+for (const file of inputs.data) add(file.replace(/^data\//, '').replace(/\.[^./]+$/, ''), { type: 'data', file }, file);
 
 // Files left from entries that no longer exist would linger in the tree; the folders the bake owns
 // keep only what the manifest lists.

@@ -256,18 +256,19 @@ TEST(Preferences, AKillNeverLeavesHalfAChange) {
             if (!opened) ::_exit(2);
             Preferences prefs = std::move(opened).value();
             std::mt19937 moves(unsigned(::getpid()));
-            (void)!::write(ready[1], "r", 1);
-            for (;;) {
-                const int amount = int(moves() % 1000) - 500;
+            // Ready once the first move is in, so every round has moved something however slow the build.
+            for (bool first = true;; first = false) {
+                const int amount = int(moves() % 1000) + 1;
                 prefs.setInt("wallet", prefs.getInt("wallet") - amount);
                 prefs.setString("note", std::string(moves() % 2000, 'n')); // varies the size of each commit
                 prefs.setInt("bank", prefs.getInt("bank") + amount);
                 if (!prefs.commit()) ::_exit(3);
+                if (first) (void)!::write(ready[1], "r", 1);
             }
         }
         ::close(ready[1]);
         char byte;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child could not open the store";
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child could not make its first move";
         ::close(ready[0]);
         ::usleep(useconds_t(random() % 20'000));
         ::kill(child, SIGKILL);

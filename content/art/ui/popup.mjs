@@ -13,6 +13,9 @@ export default [
     { path: 'ui/popup/ribbon_purple', ...ribbon({ tone: 'purple' }) },
     { path: 'ui/popup/ribbon_blue', ...ribbon({ tone: 'blue' }) },
     { path: 'ui/popup/ribbon_green', ...ribbon({ tone: 'green' }) },
+    { path: 'ui/popup/ribbon_orange', ...ribbon({ tone: 'orange' }) },
+    { path: 'ui/popup/ribbon_gold', ...ribbon({ tone: 'gold' }) },
+    { path: 'ui/popup/ribbon_grey', ...ribbon({ tone: 'grey' }) },
     {
         path: 'ui/popup/close', width: closeSize, height: closeSize,
         svg: doc(closeSize, closeSize, roundBadge(0, 0, closeSize, 'red', crossGlyph)),

@@ -2,6 +2,7 @@
 
 #include "engine/assets/json_reader.h"
 #include "engine/assets/package.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/image.h"
@@ -191,6 +192,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             auto s = std::make_shared<render::Sprite>();
             s->size = e.pixelSize / e.scale;
             s->border = e.slice / e.scale;
+            s->pad = e.pad / e.scale;
             s->name = path;
             sprites_[path] = s;
             continue;
@@ -214,6 +216,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
         auto s = std::make_shared<render::Sprite>(*packed);
         s->size = s->size / e.scale;
         s->border = s->border / e.scale;
+        s->pad = e.pad / e.scale;
         s->name = path;
         sprites_[path] = s;
     }
@@ -255,6 +258,17 @@ std::filesystem::path Resources::fontFile(std::string_view path) const {
 float Resources::clipLength(std::string_view path) const {
     auto e = entry(path);
     return e && e->type == "sound" ? e->length : 0.f;
+}
+
+std::shared_ptr<const AudioClip> Resources::clip(std::string_view path) {
+    auto e = entry(path);
+    if (!e || e->type != "sound") {
+        recordMiss(path);
+        return nullptr;
+    }
+    auto clip = world_.system<AudioSystem>().loadClip(folder_ / e->file);
+    if (!clip) recordMiss(path);
+    return clip;
 }
 
 MaterialPtr Resources::material(std::string_view path) {

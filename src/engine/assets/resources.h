@@ -20,6 +20,7 @@ namespace engine {
 
 class Node;
 class Package;
+class AudioClip;
 
 using SpritePtr = std::shared_ptr<const render::Sprite>;
 // A template: a builder that makes a node tree under a parent and returns its root.
@@ -69,6 +70,8 @@ public:
     const std::vector<std::string>& fallbackFonts() const { return fallbackFonts_; }
     // Sound resources: the baked file and its length (known with no audio device).
     float clipLength(std::string_view path) const;
+    // A sound clip by resource path, or none (recorded as a miss).
+    std::shared_ptr<const AudioClip> clip(std::string_view path);
     // A material shared by everyone who asks for the same path; unknown paths give a fresh default.
     MaterialPtr material(std::string_view path);
 

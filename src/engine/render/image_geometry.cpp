@@ -178,9 +178,22 @@ Rect keepAspectRect(const Rect& rect, Vec2 spriteSize, Vec2 pivot) {
             size.y};
 }
 
+Rect padOutward(const Rect& body, const Sprite& sprite, bool sliced, float borderScale) {
+    if (!sprite.padded()) return body;
+    Vec2 scale{borderScale, borderScale};
+    if (!sliced) {
+        const Vec2 inner = sprite.bodySize();
+        scale = {inner.x > 0 ? body.width / inner.x : 1.f, inner.y > 0 ? body.height / inner.y : 1.f};
+    }
+    const float left = sprite.pad.x * scale.x, bottom = sprite.pad.y * scale.y;
+    const float right = sprite.pad.z * scale.x, top = sprite.pad.w * scale.y;
+    return {body.x - left, body.y - bottom, body.width + left + right, body.height + bottom + top};
+}
+
 void buildKeepAspectImage(Mesh& out, const Rect& rect, const Sprite& sprite, const Color& color,
                           const Mat4& transform) {
-    buildSimpleImage(out, keepAspectRect(rect, sprite.size), sprite, color, transform);
+    const Rect body = keepAspectRect(rect, sprite.bodySize());
+    buildSimpleImage(out, padOutward(body, sprite, false), sprite, color, transform);
 }
 
 } // namespace engine::render

@@ -52,7 +52,13 @@ void buildFilledImage(Mesh& out, const Rect& rect, const Sprite& sprite, const C
 // (0.5, 0.5 centres it).
 Rect keepAspectRect(const Rect& rect, Vec2 spriteSize, Vec2 pivot = {0.5f, 0.5f});
 
-// A simple image that keeps the sprite's proportions inside the rectangle.
+// The rectangle to draw a padded sprite over so that `body` shows its visible shape and the baked
+// shadow falls outside. A sliced sprite keeps its pad at its own size (times `borderScale`), as it
+// keeps its borders; a simple one scales the pad with the body. A sprite without a pad gives `body`.
+Rect padOutward(const Rect& body, const Sprite& sprite, bool sliced, float borderScale = 1);
+
+// A simple image that keeps the proportions of the sprite's body inside the rectangle (its shadow
+// pad falls outside).
 void buildKeepAspectImage(Mesh& out, const Rect& rect, const Sprite& sprite, const Color& color,
                           const Mat4& transform);
 

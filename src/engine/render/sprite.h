@@ -18,11 +18,18 @@ struct Sprite {
     Vec2 size{0, 0};
     // Nine-slice border in pixels: left, bottom, right, top. All zero means the sprite does not slice.
     Vec4 border{0, 0, 0, 0};
+    // The shadow margin the bake left around the picture's own shape (left, bottom, right, top), part
+    // of `size`. Images draw the sprite grown by it, so a node's rectangle is the visible body and the
+    // shadow falls outside.
+    Vec4 pad{0, 0, 0, 0};
     // The point the sprite turns and scales about, 0..1 of its size (0.5, 0.5 is the centre).
     Vec2 pivot{0.5f, 0.5f};
     std::string name;
 
     bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
+    bool padded() const { return pad.x > 0 || pad.y > 0 || pad.z > 0 || pad.w > 0; }
+    // The size of the visible body: the picture without its shadow margin.
+    Vec2 bodySize() const { return size - Vec2(pad.x + pad.z, pad.y + pad.w); }
     unsigned textureId() const { return texture ? texture->id() : 0; }
 
     // A sprite showing the whole of a texture.

@@ -270,7 +270,7 @@ void World::runDestruction(bool all) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& d : destroyQueue_)
-            (all || d.due <= time_.scaledTime + 1e-9 ? due : later).push_back(d);
+            (all || d.due <= time_.scaledTime + Time::dueTolerance ? due : later).push_back(d);
         if (due.empty()) break;
         destroyQueue_ = std::move(later);
         for (auto& d : due) {

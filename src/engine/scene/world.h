@@ -6,6 +6,7 @@
 #include "engine/timing/routine_runner.h"
 #include "engine/timing/time.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -190,6 +191,8 @@ T& World::system() {
         T& ref = *made;
         systems_.emplace(key, std::move(made));
         systemOrder_.push_back(&ref);
+        std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                         [](System* a, System* b) { return a->order() < b->order(); });
         return ref;
     }
     return static_cast<T&>(*it->second);

@@ -1,16 +1,11 @@
 #include "engine/timing/delayed_calls.h"
 
 #include "engine/scene/component.h"
+#include "engine/timing/time.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-constexpr double dueTolerance = 1e-9;
-
-} // namespace
-
 void DelayedCalls::schedule(const Component& owner, std::string name, double due, double interval,
                             std::function<void()> fn) {
     calls_.push_back({&owner, owner.lifetime(), std::move(name), due, interval, nextOrder_++, std::move(fn)});
@@ -36,7 +31,7 @@ void DelayedCalls::run(double now) {
     const std::uint64_t scheduledBefore = nextOrder_;
     std::vector<std::pair<double, std::uint64_t>> due;
     for (const auto& c : calls_)
-        if (c.order < scheduledBefore && c.due <= now + dueTolerance) due.emplace_back(c.due, c.order);
+        if (c.order < scheduledBefore && c.due <= now + Time::dueTolerance) due.emplace_back(c.due, c.order);
     std::sort(due.begin(), due.end());
     for (auto [when, order] : due) {
         auto it =

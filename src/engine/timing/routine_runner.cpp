@@ -2,17 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "engine/timing/time.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-// Steps of 1/60 s add up with rounding; a due time this close counts as reached.
-constexpr double dueTolerance = 1e-9;
-
-} // namespace
-
 RoutineRunner::~RoutineRunner() {
     for (auto& e : entries_)
         destroyChain(e->root);
@@ -59,9 +53,9 @@ bool RoutineRunner::ready(const RoutineWait& w) const {
     case RoutineWait::Kind::Frames:
         return time_.frameCount >= w.frame + w.frames;
     case RoutineWait::Kind::ScaledSeconds:
-        return time_.frameCount > w.frame && time_.scaledTime + dueTolerance >= w.due;
+        return time_.frameCount > w.frame && time_.scaledTime + Time::dueTolerance >= w.due;
     case RoutineWait::Kind::RealSeconds:
-        return time_.frameCount > w.frame && time_.unscaledTime + dueTolerance >= w.due;
+        return time_.frameCount > w.frame && time_.unscaledTime + Time::dueTolerance >= w.due;
     case RoutineWait::Kind::Until:
         return time_.frameCount > w.frame && w.until && w.until();
     case RoutineWait::Kind::Child:

@@ -45,7 +45,7 @@ void Image::setFillAmount(float amount) {
 
 void Image::setNativeSize() {
     if (!sprite) return;
-    owner().setSize(sprite->size);
+    owner().setSize(sprite->bodySize());
 }
 
 void Image::paint(PaintContext& c) const {
@@ -60,14 +60,16 @@ void Image::paint(PaintContext& c) const {
         return s;
     }();
     const render::Sprite& s = sprite ? *sprite : blank;
+    // The node's rectangle is the picture's visible body; its baked shadow pad falls outside.
     if (type == ImageType::Filled) {
-        render::buildFilledImage(c.scratch, rect, s, tint, c.transform, fill);
+        render::buildFilledImage(c.scratch, render::padOutward(rect, s, false), s, tint, c.transform, fill);
     } else if (type == ImageType::Sliced && s.sliced()) {
-        render::buildSlicedImage(c.scratch, rect, s, tint, c.transform, borderScale, fillCenter);
+        render::buildSlicedImage(c.scratch, render::padOutward(rect, s, true, borderScale), s, tint,
+                                 c.transform, borderScale, fillCenter);
     } else if (preserveAspect && sprite) {
         render::buildKeepAspectImage(c.scratch, rect, s, tint, c.transform);
     } else {
-        render::buildSimpleImage(c.scratch, rect, s, tint, c.transform);
+        render::buildSimpleImage(c.scratch, render::padOutward(rect, s, false), s, tint, c.transform);
     }
     c.list.add(c.scratch, drawState(s.textureId()));
 }

@@ -57,6 +57,10 @@ enum class ImageType { Simple, Sliced, Filled };
 
 // A sprite on a rectangle: simple (stretched), nine-sliced, or filled (horizontal, vertical or radial).
 // Without a sprite it draws a plain rectangle in its colour. Live image nodes can be cloned.
+//
+// The rectangle is the picture's visible body: a sprite's shadow pad is drawn outside it (sliced
+// sprites keep the pad at its own size, simple ones scale it with the image), so buttons and panels
+// line up by their shapes and only the body takes taps.
 class Image : public Graphic {
 public:
     SpritePtr sprite;
@@ -70,7 +74,7 @@ public:
     void setSprite(SpritePtr s) { sprite = std::move(s); }
     float fillAmount() const { return fill.amount; }
     void setFillAmount(float amount);
-    // Sizes the node to the sprite's own size.
+    // Sizes the node to the sprite's body (its size without the shadow pad).
     void setNativeSize();
 
     void paint(PaintContext& context) const override;

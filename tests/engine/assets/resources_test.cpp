@@ -25,7 +25,7 @@ protected:
         write("manifest.json", R"({"version":1,"fallbackFonts":[],"resources":{
             "json/sceneInfo": {"type":"data","file":"data/sceneInfo.xml"},
             "icons/icon10": {"type":"image","file":"none.png","width":20,"height":10,"scale":2},
-            "icons/icon2": {"type":"image","file":"none.png","width":20,"height":10,"scale":2,"slice":[4,4,4,4]},
+            "icons/icon2": {"type":"image","file":"none.png","width":20,"height":10,"scale":2,"slice":[4,4,4,4],"pad":[2,4,2,0]},
             "icons/Icon1": {"type":"image","file":"none.png","width":20,"height":10,"scale":2},
             "sounds/click": {"type":"sound","file":"click.ogg","length":0.25}}})");
         ASSERT_TRUE(res().mount(dir));
@@ -59,6 +59,8 @@ TEST_F(ResourcesTest, PathsIgnoreCaseAndFoldersListInNumericOrder) {
     ASSERT_EQ(sprites.size(), 3u);
     EXPECT_EQ(sprites[1]->size, (Vec2{10, 5})) << "sizes are in logical units, not baked pixels";
     EXPECT_EQ(sprites[1]->border, (Vec4{2, 2, 2, 2}));
+    EXPECT_EQ(sprites[1]->pad, (Vec4{1, 2, 1, 0})) << "the shadow pad too";
+    EXPECT_EQ(sprites[1]->bodySize(), (Vec2{8, 3}));
     EXPECT_FLOAT_EQ(res().clipLength("sounds/click"), 0.25f);
     EXPECT_TRUE(Resources::numericLess("a9", "a10"));
     EXPECT_FALSE(Resources::numericLess("a10", "a9"));

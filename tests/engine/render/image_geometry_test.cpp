@@ -76,6 +76,46 @@ TEST(ImageGeometry, NineSliceKeepsCornersAtPixelSize) {
     EXPECT_FLOAT_EQ(area(mesh), 256);
 }
 
+Rect bounds(const Mesh& m) {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const Vertex& v : m.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+TEST(ImageGeometry, ShadowPadFallsOutsideTheBody) {
+    // A 64x64 button picture whose body is 52x52: 6 units of shadow each side, 8 below, 4 above.
+    Sprite s = slicedSprite();
+    s.pad = {6, 8, 6, 4};
+    ASSERT_EQ(s.bodySize(), (Vec2{52, 52}));
+    const Rect body{100, 50, 300, 100};
+
+    // Sliced: the pad keeps its own size however far the body stretches, and scales with the borders.
+    EXPECT_EQ(padOutward(body, s, true), (Rect{94, 42, 312, 112}));
+    EXPECT_EQ(padOutward(body, s, true, 2), (Rect{88, 34, 324, 124}));
+    Mesh mesh;
+    buildSlicedImage(mesh, padOutward(body, s, true), s, colors::white, identity);
+    EXPECT_EQ(bounds(mesh), (Rect{94, 42, 312, 112}));
+
+    // Simple: the whole picture scales, so the pad scales with the body (x by 300/52, y by 100/52).
+    const Rect simple = padOutward({0, 0, 104, 26}, s, false);
+    EXPECT_FLOAT_EQ(simple.x, -12);
+    EXPECT_FLOAT_EQ(simple.y, -4);
+    EXPECT_FLOAT_EQ(simple.width, 128);
+    EXPECT_FLOAT_EQ(simple.height, 32);
+
+    // Keep-aspect fits the body's proportions, not the padded picture's, then adds the pad.
+    s.pad = {0, 0, 32, 0}; // body 32x64 in a 96x64 picture
+    mesh.clear();
+    buildKeepAspectImage(mesh, {0, 0, 100, 100}, s, colors::white, identity);
+    EXPECT_EQ(bounds(mesh), (Rect{25, 0, 100, 100})) << "a 50x100 body centred, its pad to the right";
+
+    s.pad = {0, 0, 0, 0};
+    EXPECT_EQ(padOutward(body, s, true), body);
+}
+
 TEST(ImageGeometry, TransformAndColourReachEveryVertex) {
     Mesh mesh;
     const Mat4 m = glm::scale(glm::translate(identity, Vec3(100, 50, 0)), Vec3(2, 2, 1));

@@ -116,3 +116,12 @@ TEST_F(Routines, FailureIsLoggedAndEndsOnlyThatRoutine) {
     testsupport::expectLoggedErrors(1);
     EXPECT_EQ(walker->log.size(), 3u);
 }
+
+TEST_F(Routines, FloatDelaysEndOnTheirOwnStep) {
+    // 0.2f is a little more than 0.2: the wait must still end on step 12, not 13.
+    walker->run(walker->waits(0.2f));
+    steps(11);
+    EXPECT_EQ(walker->log.size(), 1u);
+    steps(1);
+    EXPECT_EQ(walker->log.back(), "after@12");
+}

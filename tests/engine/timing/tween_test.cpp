@@ -201,8 +201,12 @@ TEST_F(Tweens, DieSilentlyWithTheTargetAndGoOnWhileItIsInactive) {
 }
 
 TEST_F(Tweens, PauseRestartAndSpeed) {
+    using namespace std::chrono_literals;
+    auto pulse = tween::scale(node, 1.1f, 400ms).delay(100ms);
     auto t = linear(1, 1);
     seconds(0.5);
+    EXPECT_FLOAT_EQ(node->localScale().x, 1.1f);
+    EXPECT_FALSE(pulse.isActive());
     t.pause();
     seconds(1);
     EXPECT_NEAR(dial->value, 0.5f, 1e-4);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "frame/mono_singletion.h"
+
+#include <array>
+#include <string>
+
+namespace frame {
+
+// The application's own controls: the back key's quit dialog, quitting, and what must happen when
+// the app is left. Placed on the service root in the first scene; never added.
+//
+// The back key pauses the game and asks "EXIT?"; a second back press, or Cancel, closes the dialog
+// and sets the time scale to 1; OK quits. When the app ends, the tournament's keys are deleted, so
+// a tournament never survives a restart.
+class ApplicationController : public engine::Component {
+public:
+    // Set when the app quits; views skip their clean-up work while it is set.
+    static inline bool AboutToQuit = false;
+
+    // The preferences keys of the tournament, deleted at the end of every run.
+    static constexpr std::array<const char*, 5> tournamentKeys{"TournamentMain",
+                                                               "TournamentResultStopWatchStop", "UserCurRank",
+                                                               "UserCurGet", "TournamentLastResultRankKey"};
+
+    static engine::Ref<ApplicationController> Instance() { return findRootService<ApplicationController>(); }
+
+    // The quit dialog's template; its root carries a MesViewHandler.
+    std::string MessageView;
+    engine::Ref<engine::Node> shownView;
+    bool didshow = false;
+
+    void ShowQuitAlertView();
+    // The dialog's Cancel: resume.
+    void Cancel();
+    // The dialog's OK: quit.
+    void Close();
+
+protected:
+    void onUpdate() override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
+};
+
+} // namespace frame

@@ -1,0 +1,140 @@
+#include "support/engine_fixture.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace engine;
+using testsupport::EngineTest;
+
+namespace {
+
+const std::filesystem::path tone = std::filesystem::path(__FILE__).parent_path() / "data" / "tone.ogg";
+constexpr double toneSeconds = 16538.0 / 22050; // a little over 0.75 s
+
+// A world whose audio opens with the given SDL driver ("none" opens no device at all).
+class Audio : public EngineTest {
+protected:
+    Ref<Node> node = world.createRoot("Speaker");
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioSystem& open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        return world.system<AudioSystem>();
+    }
+    Ref<AudioSource> source(const ClipRef& clip) {
+        World::BuildScope scope(world);
+        auto s = node->add<AudioSource>();
+        s->clip = clip;
+        s->playOnAwake = false;
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(Audio, ClipLengthsAreKnownWithoutADeviceAndSourcesKeepSilentTime) {
+    auto& audio = open("none");
+    EXPECT_FALSE(audio.hasDevice());
+    auto clip = audio.loadClip(tone);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), toneSeconds, 1e-6);
+    EXPECT_EQ(audio.loadClip(tone), clip); // one clip per file
+
+    auto s = source(clip);
+    s->play();
+    world.setTimeScale(0); // sound runs on real time
+    seconds(0.5);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.5f, 1e-4);
+    seconds(0.25);
+    EXPECT_TRUE(s->isPlaying()); // 0.75 s is not quite the whole clip
+    steps(1);
+    EXPECT_FALSE(s->isPlaying());
+
+    s->loop = true;
+    s->play();
+    seconds(2);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), std::fmod(2.0, toneSeconds), 1e-3);
+    s->pause();
+    seconds(0.1);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_NEAR(s->time(), std::fmod(2.0, toneSeconds), 1e-3);
+    s->unPause();
+    s->node()->setActive(false); // deactivation stops it
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, WithADeviceTheTimingIsTheSame) {
+    auto& audio = open("dummy");
+    ASSERT_TRUE(audio.hasDevice());
+    auto clip = audio.loadClip(tone);
+    auto s = source(clip);
+    s->playOnAwake = true;
+    node->setActive(false);
+    node->setActive(true); // plays on enable
+    EXPECT_TRUE(s->isPlaying());
+    s->playOneShot(clip, 0.5f);
+    seconds(0.5);
+    s->stop(); // the one-shot ends too
+    EXPECT_FALSE(s->isPlaying());
+    s->play();
+    seconds(0.5);
+    s->playOneShot(clip);
+    seconds(0.5);
+    EXPECT_TRUE(s->isPlaying()); // the clip has ended, the one-shot has not
+    EXPECT_EQ(s->time(), 0);
+    seconds(0.3);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, MuteVolumesFadesAndMissingFiles) {
+    auto& audio = open("none");
+    audio.setVolume(AudioChannel::Music, 0.5f);
+    EXPECT_EQ(audio.gain(AudioChannel::Music, false), 0.5f);
+    EXPECT_EQ(audio.gain(AudioChannel::Effects, true), 0);
+    audio.setMuted(true);
+    EXPECT_EQ(audio.gain(AudioChannel::Effects, false), 0);
+    auto s = source(audio.loadClip(tone));
+    s->play();
+    seconds(0.25);
+    EXPECT_TRUE(s->isPlaying()); // muted sources keep time
+    s->fadeVolume(0.2f, 0.25f);
+    seconds(0.25);
+    EXPECT_FLOAT_EQ(s->volume, 0.2f);
+    EXPECT_EQ(audio.loadClip(tone.parent_path() / "missing.ogg"), nullptr); // a warning, not an error
+}
+
+TEST_F(Audio, TheMixerDecodesAndPlaysOggThroughTheDiskDriver) {
+    auto out = std::filesystem::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    {
+        World sound(2);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        auto& audio = sound.system<AudioSystem>();
+        ASSERT_TRUE(audio.hasDevice());
+        auto s = sound.createRoot("Speaker")->add<AudioSource>();
+        s->clip = audio.loadClip(tone);
+        s->play();
+        // The driver writes on its own thread in real time; wait until the tone has been mixed.
+        bool heard = false;
+        for (int i = 0; i < 100 && !heard; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream raw(out, std::ios::binary);
+            std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), {});
+            heard = std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+        }
+        EXPECT_TRUE(heard);
+    }
+    std::filesystem::remove(out);
+}

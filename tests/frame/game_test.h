@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/assets/resources.h"
+#include "frame/home_page_view_controller.h"
+#include "frame/mono_singletion.h"
+#include "platform/services/outside_services.h"
+#include "platform/services_bundle.h"
+#include "platform/temp_folder.h"
+#include "support/engine_fixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A world with everything the game's services expect: the baked resources, preferences in a fresh
+// folder, a clock that moves only when told, the desktop outside services with their own journal,
+// and the service root node.
+class GameTest : public EngineTest {
+protected:
+    platform::testing::TempFolder folder;
+    std::unique_ptr<platform::Services> services;
+    platform::ManualClock* clock = nullptr;
+    std::unique_ptr<platform::OutsideServices> outside = platform::makeDesktopServices();
+    engine::Ref<engine::Node> root;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        services =
+            std::make_unique<platform::Services>(platform::Preferences::openInFolder(folder.path()).value());
+        services->dataFolder = folder.path();
+        auto manual =
+            std::make_unique<platform::ManualClock>(*platform::DateTime::make(2026, 12, 20, 4, 57, 48));
+        clock = manual.get();
+        services->clock = std::move(manual);
+        platform::installServices(services.get());
+        platform::installOutsideServices(outside.get());
+        world.system<platform::PlatformStep>();
+        ASSERT_TRUE(engine::resources(world).mount(SLOTS_RESOURCE_DIR));
+        root = world.createRoot(frame::serviceRootName);
+        frame::HomePageViewController::loadType = frame::HomePageViewController::LoadGame::Slot;
+    }
+
+    void TearDown() override {
+        // Services clean up on destruction (the application controller deletes keys), so the world
+        // ends while the platform is still installed.
+        world.shutdown();
+        platform::installOutsideServices(nullptr);
+        platform::installServices(nullptr);
+        EngineTest::TearDown();
+    }
+
+    platform::Preferences& prefs() { return services->preferences; }
+    std::vector<std::string> journal() const { return outside->journal.lines(); }
+    // The lines recorded by one call, for tables of calls and the lines they must write.
+    template <class F>
+    std::vector<std::string> linesOf(F&& call) {
+        outside->journal.clear();
+        call();
+        return journal();
+    }
+};
+
+} // namespace testsupport
