@@ -8,6 +8,7 @@
 #include "toolkit/celebrations/epic_win_animation.h"
 #include "toolkit/celebrations/mega_win_animation.h"
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+#include "toolkit/effects/firework.h"
 
 #include <string>
 #include <string_view>
@@ -217,7 +218,7 @@ Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& pare
     script->lightRect = light->node();
     script->BigWinController = title;
     script->fireWorkPanel = fireWorkPanel;
-    script->fireworkTemplate = std::move(firework);
+    script->fireworkTemplate = firework ? std::move(firework) : fireworkTemplate();
     script->filpCoinTemplate = flyingCoinTemplate();
 
     // Levels 3 and 4 spread a fan of light behind the board; the lower levels have fireworks instead.

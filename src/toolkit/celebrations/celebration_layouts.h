@@ -30,7 +30,7 @@ engine::Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const engine
 // (a gold number over a light streak, with its title above), two decorations for win levels 3 and 4,
 // a tap-anywhere stop, and panels for the fireworks and the coins. The backdrop, stop and
 // decorations start hidden and the label disabled; the board node itself stays active, as the
-// machine sets the score before it shows its popup. Pass the firework template once there is one.
+// machine sets the score before it shows its popup. The fireworks are gold rockets unless given.
 engine::Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const engine::Ref<engine::Node>& parent,
                                                            NodeTemplate firework = {});
 
