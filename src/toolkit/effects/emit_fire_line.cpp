@@ -18,7 +18,8 @@ void EmitFireLine::Emit(std::int32_t pieces) {
         const float z = piece->localPosition().z;
         piece->setLocalPosition(
             {random.rangeFloat(-0.5f, 0.5f) * size.x, random.rangeFloat(-0.5f, 0.5f) * size.y, z});
-        if (random.range(0, pieces) < rotateCount) piece->setLocalEulerAngles({0, float(random.range(0, 180)), 0});
+        if (random.range(0, pieces) < rotateCount)
+            piece->setLocalEulerAngles({0, float(random.range(0, 180)), 0});
     }
 }
 

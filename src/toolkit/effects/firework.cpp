@@ -58,8 +58,9 @@ NodeTemplate fireworkTemplate() {
         burst->startSize = {10, 22};
         burst->gravity = {0, -260};
         burst->startColor = engine::ColorRange(engine::Color::hex("#fff3b0"), engine::Color::hex("#ff9d00"));
-        burst->colorOverLifetime = engine::Gradient{
-            {0, engine::colors::white}, {0.7f, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
+        burst->colorOverLifetime = engine::Gradient{{0, engine::colors::white},
+                                                    {0.7f, engine::colors::white},
+                                                    {1, engine::colors::white.withAlpha(0)}};
         burst->sprite = "fx/sparkle";
         auto rocket = node->add<Firework>();
         rocket->firework = burst;

@@ -72,14 +72,14 @@ std::string composite(std::string_view format, PlainFn plain, FixedFn fixedForm)
         std::string_view item = format.substr(i + 1, close - i - 1);
         i = close;
         auto colon = item.find(':');
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
-        if (spec.empty()) {
+        std::string_view form = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        if (form.empty()) {
             out += plain();
             continue;
         }
-        char kind = char(spec[0] & ~0x20); // N or F, either case
+        char kind = char(form[0] & ~0x20); // N or F, either case
         int decimals = 2;                  // a bare "N" or "F" has two
-        if (spec.size() > 1) std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
+        if (form.size() > 1) std::from_chars(form.data() + 1, form.data() + form.size(), decimals);
         if (kind == 'N' || kind == 'F')
             out += fixedForm(decimals, kind == 'N');
         else

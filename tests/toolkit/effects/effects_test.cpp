@@ -66,16 +66,17 @@ TEST_F(EffectsTest, FireLineScattersPooledPiecesAndTakesThemBackEachTime) {
     Ref<toolkit::ObjectPoolSimple> pool;
     Ref<toolkit::EmitFireLine> line;
     {
-    World::BuildScope scope(world);
-    pool = canvas->addChild("FlamePool")->add<toolkit::ObjectPoolSimple>();
-    pool->templateNode = toolkit::NodeTemplate("Flame", [](Ref<Node> parent) { return parent->addChild("Flame"); });
-    pool->initialCapacity = 12;
-    line = canvas->addChild("FireLine")->add<toolkit::EmitFireLine>();
-    line->pool = pool;
-    line->count = 12;
-    line->rotateCount = 6;
-    line->size = {400, 60};
-    line->timeLine = {1};
+        World::BuildScope scope(world);
+        pool = canvas->addChild("FlamePool")->add<toolkit::ObjectPoolSimple>();
+        pool->templateNode =
+            toolkit::NodeTemplate("Flame", [](Ref<Node> parent) { return parent->addChild("Flame"); });
+        pool->initialCapacity = 12;
+        line = canvas->addChild("FireLine")->add<toolkit::EmitFireLine>();
+        line->pool = pool;
+        line->count = 12;
+        line->rotateCount = 6;
+        line->size = {400, 60};
+        line->timeLine = {1};
     }
     steps(2); // a start delay of 0 still waits one frame
     EXPECT_EQ(line->owner().childCount(), 12u);
@@ -124,22 +125,24 @@ TEST_F(EffectsTest, OutlineEmitterDropsTheFractionOfAParticleEachFrame) {
         Ref<ParticleSystem> ps;
         Ref<toolkit::RandomDisplayParticles> outline;
         {
-        World::BuildScope scope(world);
-        auto node = canvas->addChild("Outline" + std::to_string(c.maxParticles));
-        node->setSizeDelta({300, 100});
-        ps = node->add<ParticleSystem>();
-        ps->maxParticles = c.maxParticles;
-        ps->rateOverTime = 0;
-        ps->startLifetime = 10;
-        ps->startSpeed = 0;
-        outline = node->add<toolkit::RandomDisplayParticles>();
+            World::BuildScope scope(world);
+            auto node = canvas->addChild("Outline" + std::to_string(c.maxParticles));
+            node->setSizeDelta({300, 100});
+            ps = node->add<ParticleSystem>();
+            ps->maxParticles = c.maxParticles;
+            ps->rateOverTime = 0;
+            ps->startLifetime = 10;
+            ps->startSpeed = 0;
+            outline = node->add<toolkit::RandomDisplayParticles>();
         }
         EXPECT_EQ(outline->preSecond, c.maxParticles / 2);
         steps(1);
         // 120 a second is exactly 2 a frame in exact arithmetic; the float frame time leaves 1.
-        EXPECT_LE(std::abs(ps->particleCount() - c.perFrame), c.maxParticles == 120 ? 1 : 0) << c.maxParticles;
+        EXPECT_LE(std::abs(ps->particleCount() - c.perFrame), c.maxParticles == 120 ? 1 : 0)
+            << c.maxParticles;
         for (auto& p : ps->particles()) {
-            const bool onSide = std::fabs(std::fabs(p.position.x) - 150) < 1e-3f || std::fabs(std::fabs(p.position.y) - 50) < 1e-3f;
+            const bool onSide = std::fabs(std::fabs(p.position.x) - 150) < 1e-3f ||
+                                std::fabs(std::fabs(p.position.y) - 50) < 1e-3f;
             EXPECT_TRUE(onSide) << p.position.x << "," << p.position.y;
         }
     }
@@ -149,13 +152,13 @@ TEST_F(EffectsTest, BallsSwingApartThenShowTheirParticles) {
     Ref<Node> holder;
     Ref<toolkit::CaiQiuAnimation> balls;
     {
-    World::BuildScope scope(world);
-    holder = canvas->addChild("Balls");
-    balls = holder->add<toolkit::CaiQiuAnimation>();
-    balls->LeftBall = canvas->addChild("Left");
-    balls->RightBall = canvas->addChild("Right");
-    balls->particle = canvas->addChild("Confetti");
-    balls->particle->setActive(false);
+        World::BuildScope scope(world);
+        holder = canvas->addChild("Balls");
+        balls = holder->add<toolkit::CaiQiuAnimation>();
+        balls->LeftBall = canvas->addChild("Left");
+        balls->RightBall = canvas->addChild("Right");
+        balls->particle = canvas->addChild("Confetti");
+        balls->particle->setActive(false);
     }
     seconds(0.4);
     EXPECT_FALSE(balls->particle->activeSelf());
@@ -194,17 +197,17 @@ TEST_F(EffectsTest, ParticlePlanReplaysItsOwnSystem) {
     Ref<ParticleSystem> ps;
     Ref<toolkit::PlanParticlePlay> plan;
     {
-    World::BuildScope scope(world);
-    auto node = canvas->addChild("Plan");
-    ps = node->add<ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.2f;
-    ps->rateOverTime = 0;
-    ps->bursts = {{.time = 0, .count = 5}};
-    ps->startLifetime = 0.3f;
-    plan = node->add<toolkit::PlanParticlePlay>();
-    plan->timeLine = {1};
+        World::BuildScope scope(world);
+        auto node = canvas->addChild("Plan");
+        ps = node->add<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->looping = false;
+        ps->duration = 0.2f;
+        ps->rateOverTime = 0;
+        ps->bursts = {{.time = 0, .count = 5}};
+        ps->startLifetime = 0.3f;
+        plan = node->add<toolkit::PlanParticlePlay>();
+        plan->timeLine = {1};
     }
     EXPECT_EQ(plan->particleSystemPlan, ps);
     steps(3);
