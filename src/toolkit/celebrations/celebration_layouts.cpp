@@ -1,0 +1,255 @@
+#include "toolkit/celebrations/celebration_layouts.h"
+
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "toolkit/animation/material_property_animation.h"
+#include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/big_win_animation.h"
+#include "toolkit/celebrations/epic_win_animation.h"
+#include "toolkit/celebrations/mega_win_animation.h"
+#include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+#include "toolkit/effects/firework.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+using engine::Color;
+using engine::Ref;
+using engine::Vec2;
+
+namespace {
+
+constexpr int springSlots = 5;
+
+Ref<engine::Image> picture(const Ref<engine::Node>& parent, const std::string& name,
+                           std::string_view sprite) {
+    auto node = parent->addChild(name);
+    auto image = node->add<engine::Image>();
+    image->setSprite(engine::resources(parent->world()).sprite(sprite));
+    image->raycastTarget = false;
+    image->setNativeSize();
+    return image;
+}
+
+struct Letter {
+    Ref<engine::Image> image;
+    engine::MaterialPtr material;
+    Ref<MaterialPropertyAnimation> shine;
+};
+
+// The letters of a title in a row centred on the node, a word gap after `firstWord` letters. With
+// shadows, a glowing copy sits behind each letter.
+std::vector<Letter> titleLetters(const Ref<engine::Node>& title, std::string_view folder, int count,
+                                 int firstWord, const char* brightness,
+                                 std::vector<Ref<engine::Image>>* shadows) {
+    constexpr float wordGap = 36;
+    auto& res = engine::resources(title->world());
+    std::vector<engine::SpritePtr> sprites;
+    float width = wordGap;
+    for (int i = 0; i < count; ++i) {
+        sprites.push_back(res.sprite(std::string(folder) + "/" + std::to_string(i)));
+        width += sprites.back() ? sprites.back()->size.x : 0;
+    }
+    std::vector<Letter> letters;
+    float x = -width / 2;
+    for (int i = 0; i < count; ++i) {
+        if (i == firstWord) x += wordGap;
+        const float w = sprites[std::size_t(i)] ? sprites[std::size_t(i)]->size.x : 0;
+        const Vec2 at{x + w / 2, 0};
+        x += w;
+        if (shadows) {
+            auto glow = title->addChild("Shadow" + std::to_string(i))->add<engine::Image>();
+            glow->setSprite(sprites[std::size_t(i)]);
+            glow->setNativeSize();
+            glow->raycastTarget = false;
+            glow->setColor(Color::hex("#fff3b0"));
+            glow->node()->setAnchoredPosition(at);
+            shadows->push_back(glow);
+        }
+        auto node = title->addChild("Letter" + std::to_string(i));
+        auto image = node->add<engine::Image>();
+        image->setSprite(sprites[std::size_t(i)]);
+        image->setNativeSize();
+        image->raycastTarget = false;
+        image->material = std::make_shared<engine::Material>("WinTitleLetter");
+        image->material->setFloat(brightness, 1);
+        node->setAnchoredPosition(at);
+        letters.push_back({image, image->material, node->add<MaterialPropertyAnimation>()});
+    }
+    return letters;
+}
+
+template <class T>
+Ref<T> poppingTitle(const Ref<engine::Node>& parent, const char* name, std::string_view folder, int count,
+                    const char* brightness) {
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild(name);
+    auto animation = title->add<T>();
+    std::vector<Ref<engine::Image>> shadows;
+    auto letters = titleLetters(title, folder, count, count - 3, brightness, &shadows);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        animation->titleImages.push_back(letters[i].image);
+        animation->titleRects.push_back(letters[i].image->node());
+        animation->titleShadowImages.push_back(shadows[i]);
+        animation->titleShadowRects.push_back(shadows[i]->node());
+        animation->titleMaterialShine.push_back(letters[i].shine);
+        animation->titleImageMaterials.push_back(letters[i].material);
+        shadows[i]->node()->setActive(false);
+    }
+    return animation;
+}
+
+} // namespace
+
+Ref<BigWinAnimation> buildBigWinTitle(const Ref<engine::Node>& parent) {
+    constexpr float slide = 550;
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild("BigWinTitle");
+    auto animation = title->add<BigWinAnimation>();
+    animation->bounceDistance = 28;
+    animation->tranformDuration = 0.8f;
+    animation->bounceDuration = 0.22f;
+    for (auto& letter : titleLetters(title, "celebrations/big_win", 6, 3, "_Brightness", nullptr)) {
+        auto node = letter.image->node();
+        // Authored right of their rest and turned, so the first showing spins them in too.
+        node->setAnchoredPosition(node->anchoredPosition() + Vec2{slide, 0});
+        node->setLocalEulerAngles({30, 45, 0});
+        animation->rects.push_back(node);
+        animation->images.push_back(letter.image);
+        animation->titleMaterialShine.push_back(letter.shine);
+        animation->titleImageMaterials.push_back(letter.material);
+    }
+    return animation;
+}
+
+Ref<MegaWinAnimation> buildMegaWinTitle(const Ref<engine::Node>& parent) {
+    auto title =
+        poppingTitle<MegaWinAnimation>(parent, "MegaWinTitle", "celebrations/mega_win", 7, "_brightness");
+    for (auto& material : title->titleImageMaterials)
+        material->setFloat("_maskTint", 0);
+    return title;
+}
+
+Ref<EpicWinAnimation> buildEpicWinTitle(const Ref<engine::Node>& parent) {
+    return poppingTitle<EpicWinAnimation>(parent, "EpicWinTitle", "celebrations/epic_win", 7, "_Brightness");
+}
+
+void styleGoldNumber(engine::Text& label, float size) {
+    label.setFontSize(size);
+    label.style.gradient.enabled = true;
+    label.style.gradient.stops = {{0, Color::hex("#fff8c9")},
+                                  {0.3f, Color::hex("#ffd64a")},
+                                  {0.55f, Color::hex("#e08f0b")},
+                                  {0.75f, Color::hex("#ffd95e")},
+                                  {1, Color::hex("#a85d06")}};
+    label.style.outline = {size / 6, Color::hex("#2a0f3d")};
+    label.style.shadow.offset = {0, -size * 0.06f};
+    label.style.wrap = false;
+    label.raycastTarget = false;
+}
+
+NodeTemplate flyingCoinTemplate() {
+    return NodeTemplate("FlipCoin", [](Ref<engine::Node> parent) {
+        auto coin = picture(parent, "FlipCoin", "celebrations/coin");
+        return coin->node();
+    });
+}
+
+Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::Node>& parent) {
+    engine::World::BuildScope scope(parent->world());
+    auto title = parent->addChild("Title");
+    auto controller = title->add<SlotBigWinHugeWinAnimationController>();
+    controller->leftImage = picture(title, "Left", "celebrations/jackpot/left");
+    controller->middleImage = picture(title, "Middle", "celebrations/jackpot/middle");
+    controller->rightImage = picture(title, "Right", "celebrations/jackpot/right");
+    controller->leftRect = controller->leftImage->node();
+    controller->middleRect = controller->middleImage->node();
+    controller->rightRect = controller->rightImage->node();
+    const float middle = controller->middleRect->size().x;
+    controller->leftRect->setAnchoredPosition({-(middle + controller->leftRect->size().x) / 2, 0});
+    controller->rightRect->setAnchoredPosition({(middle + controller->rightRect->size().x) / 2, 0});
+    controller->speed = 1;
+    controller->middleScale = 1;
+    return controller;
+}
+
+Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& parent, NodeTemplate firework) {
+    auto& world = parent->world();
+    auto& res = engine::resources(world);
+    engine::World::BuildScope scope(world);
+
+    auto shadow = parent->addChild("ScoreShadow");
+    shadow->stretch();
+    auto dim = shadow->add<engine::Image>();
+    dim->setSprite(res.sprite("ui/white"));
+    dim->setColor({0.04f, 0.01f, 0.09f, 0.72f});
+
+    auto springs = parent->addChild("Springs");
+    auto fireWorkPanel = parent->addChild("FireWorkPanel");
+    fireWorkPanel->stretch();
+
+    auto board = parent->addChild("ScoreBoard");
+    board->setTag("scoreText");
+    board->setSizeDelta({900, 220});
+    auto script = board->add<AnimateScoreTextScript>();
+
+    auto light = picture(board, "Light", "celebrations/light_streak");
+    light->node()->setSizeDelta({512, 140});
+    auto well = board->addChild("Well");
+    well->setSizeDelta({760, 150});
+    auto wellImage = well->add<engine::Image>();
+    wellImage->setSprite(res.sprite("ui/well/pill"));
+    wellImage->type = engine::ImageType::Sliced;
+    wellImage->raycastTarget = false;
+    auto number = board->addChild("Score");
+    number->setSizeDelta({740, 150});
+    auto label = number->add<engine::Text>();
+    styleGoldNumber(*label, 104);
+    label->setEnabled(false);
+
+    auto title = buildJackpotTitle(board);
+    title->node()->setAnchoredPosition({0, 180});
+
+    script->scoreText = label;
+    script->shadow = shadow;
+    script->lightRect = light->node();
+    script->BigWinController = title;
+    script->fireWorkPanel = fireWorkPanel;
+    script->fireworkTemplate = firework ? std::move(firework) : fireworkTemplate();
+    script->filpCoinTemplate = flyingCoinTemplate();
+
+    // Levels 3 and 4 spread a fan of light behind the board; the lower levels have fireworks instead.
+    for (int level = 0; level < springSlots; ++level) {
+        auto spring = springs->addChild("Spring" + std::to_string(level));
+        if (level >= 3) {
+            auto rays = picture(spring, "Rays", "fx/rays");
+            rays->node()->setLocalScale(level == 4 ? 2.6f : 2.f);
+            if (level == 4) rays->setColor(Color::hex("#ffd64a"));
+            picture(spring, "Glow", "fx/glow_gold")->node()->setLocalScale(5);
+        }
+        spring->setActive(false);
+        script->springs.push_back(spring);
+    }
+
+    // Tapping anywhere while a long count runs shows the whole amount at once.
+    auto stop = parent->addChild("StopCount");
+    stop->stretch();
+    auto catcher = stop->add<engine::Image>();
+    catcher->setColor({1, 1, 1, 0});
+    auto button = stop->add<engine::Button>();
+    button->look.pressedScale = 1;
+    button->onClick.add(script.get(), &AnimateScoreTextScript::StopImmediately);
+    stop->setActive(false);
+    script->stopButton = stop;
+
+    auto coinPanel = parent->addChild("CoinPanel");
+    script->coinPanel = coinPanel;
+
+    shadow->setActive(false);
+    return script;
+}
+
+} // namespace toolkit
