@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace engine {
@@ -184,8 +185,7 @@ std::vector<std::string> Resources::list(std::string_view folder) const {
 
 void Resources::loadFolderAtlas(const std::string& folder) {
     if (!atlasFolders_.insert(folder).second) return;
-    render::AtlasBuilder builder;
-    std::vector<std::string> names;
+    std::vector<std::string> pictures;
     for (auto& path : list(folder)) {
         auto& e = entries_.at(path);
         if (e.type != "image") continue;
@@ -199,14 +199,33 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             sprites_[path] = s;
             continue;
         }
+        pictures.push_back(path);
+    }
+    // Decoding is most of a scene's load time; the pictures of a folder decode side by side.
+    struct Decoded {
+        render::Image image;
         std::string error;
-        auto image = render::loadImage((folder_ / e.file).string(), &error);
-        if (image.empty()) {
-            Log::warning("picture {} does not load: {}", path, error);
+    };
+    std::vector<std::future<Decoded>> decoding;
+    decoding.reserve(pictures.size());
+    for (auto& path : pictures) {
+        auto file = (folder_ / entries_.at(path).file).string();
+        decoding.push_back(std::async(std::launch::async, [file] {
+            Decoded d;
+            d.image = render::loadImage(file, &d.error);
+            return d;
+        }));
+    }
+    render::AtlasBuilder builder;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        Decoded d = decoding[i].get();
+        if (d.image.empty()) {
+            Log::warning("picture {} does not load: {}", pictures[i], d.error);
             continue;
         }
-        builder.add(path, std::move(image), e.slice);
-        names.push_back(path);
+        builder.add(pictures[i], std::move(d.image), entries_.at(pictures[i]).slice);
+        names.push_back(pictures[i]);
     }
     if (names.empty()) return;
     auto atlas = std::make_shared<render::Atlas>(builder.build());

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -52,22 +53,44 @@ std::vector<AtlasBuilder::Placement> AtlasBuilder::layout() const {
     return placements;
 }
 
+// Each page is only as large as what it holds, so a folder of a few pictures costs a small texture.
+std::vector<Vec2> AtlasBuilder::pageSizes(const std::vector<Placement>& placements) const {
+    std::vector<Vec2> sizes;
+    const int margin = options_.extrude + options_.padding;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Placement& p = placements[i];
+        if (p.page < 0) continue;
+        if (sizes.size() <= std::size_t(p.page)) sizes.resize(std::size_t(p.page) + 1, Vec2(0, 0));
+        Vec2& size = sizes[std::size_t(p.page)];
+        size.x = std::max(size.x, float(p.x + entries_[i].image.width + margin));
+        size.y = std::max(size.y, float(p.y + entries_[i].image.height + margin));
+    }
+    for (auto& size : sizes) {
+        // Whole multiples of four keep rows aligned; never beyond the page size.
+        size.x = std::min(float(options_.pageSize), std::ceil(size.x / 4) * 4);
+        size.y = std::min(float(options_.pageSize), std::ceil(size.y / 4) * 4);
+    }
+    return sizes;
+}
+
 std::vector<Image> AtlasBuilder::composePages(const std::vector<Placement>& placements) const {
-    int pageCount = 0;
-    for (const Placement& p : placements)
-        pageCount = std::max(pageCount, p.page + 1);
-    std::vector<Image> pages(std::size_t(pageCount), Image(options_.pageSize, options_.pageSize));
+    std::vector<Image> pages;
+    for (Vec2 size : pageSizes(placements))
+        pages.emplace_back(int(size.x), int(size.y));
     const int ex = options_.extrude;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Placement& p = placements[i];
         if (p.page < 0) continue;
         const Image& src = entries_[i].image;
         Image& page = pages[std::size_t(p.page)];
+        const std::size_t rowBytes = std::size_t(src.width) * 4;
         for (int y = -ex; y < src.height + ex; ++y) {
             const int sy = std::clamp(y, 0, src.height - 1);
-            for (int x = -ex; x < src.width + ex; ++x) {
-                const int sx = std::clamp(x, 0, src.width - 1);
-                std::memcpy(page.at(p.x + x, p.y + y), src.at(sx, sy), 4);
+            // The row itself, then its edge pixels repeated outwards.
+            std::memcpy(page.at(p.x, p.y + y), src.at(0, sy), rowBytes);
+            for (int x = 1; x <= ex; ++x) {
+                std::memcpy(page.at(p.x - x, p.y + y), src.at(0, sy), 4);
+                std::memcpy(page.at(p.x + src.width - 1 + x, p.y + y), src.at(src.width - 1, sy), 4);
             }
         }
     }
@@ -77,9 +100,9 @@ std::vector<Image> AtlasBuilder::composePages(const std::vector<Placement>& plac
 Atlas AtlasBuilder::build() const {
     Atlas atlas;
     const std::vector<Placement> placements = layout();
+    const std::vector<Vec2> sizes = pageSizes(placements);
     for (const Image& page : composePages(placements))
         atlas.pages_.push_back(Texture::fromImage(page, {.mipmaps = options_.mipmaps}));
-    const float size = float(options_.pageSize);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const Placement& p = placements[i];
@@ -92,10 +115,11 @@ Atlas AtlasBuilder::build() const {
             s.texture = Texture::fromImage(e.image, {.mipmaps = options_.mipmaps});
         } else {
             s.texture = atlas.pages_[std::size_t(p.page)];
+            const Vec2 size = sizes[std::size_t(p.page)];
             // Page rows are top-down in memory but the texture is y-up, so the picture's bottom
             // edge sits at page row y + height.
-            s.uv = {float(p.x) / size, 1.f - float(p.y + e.image.height) / size, float(e.image.width) / size,
-                    float(e.image.height) / size};
+            s.uv = {float(p.x) / size.x, 1.f - float(p.y + e.image.height) / size.y,
+                    float(e.image.width) / size.x, float(e.image.height) / size.y};
         }
         atlas.sprites_.emplace(e.name, std::move(s));
     }

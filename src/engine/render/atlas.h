@@ -63,6 +63,8 @@ public:
     // Composes the page images (CPU only), for inspection or baking.
     std::vector<Image> composePages(const std::vector<Placement>& placements) const;
 
+    // The size of each page: what its pictures need, in multiples of four, at most the page size.
+    std::vector<Vec2> pageSizes(const std::vector<Placement>& placements) const;
     // Uploads the pages and returns the sprites. Needs a current GL context.
     Atlas build() const;
 

@@ -22,6 +22,16 @@ GLuint makeTexture(bool mipmaps) {
 
 } // namespace
 
+namespace {
+
+// Rounds c * a / 255 to nearest, exactly, without a division.
+inline std::uint8_t premultiply(unsigned c, unsigned a) {
+    unsigned t = c * a + 128;
+    return std::uint8_t((t + (t >> 8)) >> 8);
+}
+
+} // namespace
+
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                              TextureOptions options) {
     if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
@@ -41,9 +51,13 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
         }
         for (std::size_t i = 0; i < rowBytes; i += 4) {
             const unsigned a = src[i + 3];
-            dst[i] = std::uint8_t((src[i] * a + 127) / 255);
-            dst[i + 1] = std::uint8_t((src[i + 1] * a + 127) / 255);
-            dst[i + 2] = std::uint8_t((src[i + 2] * a + 127) / 255);
+            if (a == 255) {
+                std::memcpy(dst + i, src + i, 4);
+                continue;
+            }
+            dst[i] = premultiply(src[i], a);
+            dst[i + 1] = premultiply(src[i + 1], a);
+            dst[i + 2] = premultiply(src[i + 2], a);
             dst[i + 3] = std::uint8_t(a);
         }
     }
