@@ -24,20 +24,23 @@ bool isAsciiLetter(char c) {
 } // namespace
 
 const std::array<std::string_view, FileDownloadController::fileCount> FileDownloadController::serverNames{
-    "OceanWorld",    "MagicParadise",     "Pirate",         "GemsWorld",        "DragonLegend",
-    "LuxuriousLife", "PartyofFruits",     "leprechaun",     "LuckyandWinnie",   "WildCannonFire",
-    "TopCash",       "SlidingDiamond",    "MerryChirsmas",  "HotSeven",         "TripleDoubleHeart",
-    "SuperComboRespin", "AmericaFlag",    "TripleDoublePaySliding", "BurningRewind", "LuckyWild",
-    "Sliding777Respin", "rtp_strategy"};
+    "OceanWorld",       "MagicParadise", "Pirate",
+    "GemsWorld",        "DragonLegend",  "LuxuriousLife",
+    "PartyofFruits",    "leprechaun",    "LuckyandWinnie",
+    "WildCannonFire",   "TopCash",       "SlidingDiamond",
+    "MerryChirsmas",    "HotSeven",      "TripleDoubleHeart",
+    "SuperComboRespin", "AmericaFlag",   "TripleDoublePaySliding",
+    "BurningRewind",    "LuckyWild",     "Sliding777Respin",
+    "rtp_strategy"};
 
 const std::array<std::string_view, FileDownloadController::fileCount> FileDownloadController::savedNames{
-    "ocean world_online",        "magic paradise_online",    "pirate_online",
-    "gems world_online",         "dragon legend_online",     "luxurious life_online",
-    "PartyofFruits_online",      "leprechaun_online",        "luckyandwinnie_online",
-    "wildCannonFire_online",     "TopCash_online",           "SlidingDiamond_online",
-    "MerryChirsmas_online",      "HotSeven_online",          "TripleDoubleHeart_online",
-    "SuperComboRespin_online",   "AmericaFlag_online",       "TripleDoublePaySliding_online",
-    "BurningRewind_online",      "LuckyWild_online",         "Sliding777Respin_online",
+    "ocean world_online",      "magic paradise_online", "pirate_online",
+    "gems world_online",       "dragon legend_online",  "luxurious life_online",
+    "PartyofFruits_online",    "leprechaun_online",     "luckyandwinnie_online",
+    "wildCannonFire_online",   "TopCash_online",        "SlidingDiamond_online",
+    "MerryChirsmas_online",    "HotSeven_online",       "TripleDoubleHeart_online",
+    "SuperComboRespin_online", "AmericaFlag_online",    "TripleDoublePaySliding_online",
+    "BurningRewind_online",    "LuckyWild_online",      "Sliding777Respin_online",
     "rtp_strategy_online"};
 
 std::string FileDownloadController::configurationUrl(std::string_view serverName) {

@@ -15,7 +15,8 @@ namespace {
 
 // Progress within float rounding of the last poll's counts as none.
 bool sameProgress(float a, float b) {
-    return std::fabs(a - b) <= std::numeric_limits<float>::epsilon() * std::max({1.f, std::fabs(a), std::fabs(b)});
+    return std::fabs(a - b) <=
+           std::numeric_limits<float>::epsilon() * std::max({1.f, std::fabs(a), std::fabs(b)});
 }
 
 } // namespace
@@ -33,7 +34,8 @@ bool SceneAssetDownloader::assetExist(std::string_view assetName) const {
 }
 
 std::string SceneAssetDownloader::assetUrl(std::string_view assetName) {
-    return platform::originUrl(platform::services().settings, std::string(serverFolder) + std::string(assetName));
+    return platform::originUrl(platform::services().settings,
+                               std::string(serverFolder) + std::string(assetName));
 }
 
 void SceneAssetDownloader::StartDownloadingWithProgress(std::string assetName, AssetDownloadCaller caller) {
@@ -57,7 +59,8 @@ bool SceneAssetDownloader::savePackage(std::string_view assetName, const Downloa
     return saveDownload(path, request.body());
 }
 
-engine::Routine SceneAssetDownloader::downloadWithProgress(std::string assetName, AssetDownloadCaller caller) {
+engine::Routine SceneAssetDownloader::downloadWithProgress(std::string assetName,
+                                                           AssetDownloadCaller caller) {
     if (assetExist(assetName)) {
         if (auto view = caller.progressView()) engine::destroy(view->node());
         caller.clearProgressView();

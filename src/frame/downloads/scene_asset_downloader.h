@@ -72,7 +72,8 @@ public:
     template <class Introduce>
     void StartDownloadingAssetFormIntroduceView(std::string assetName, engine::Ref<Introduce> sivc) {
         StartDownloadingWithProgress(std::move(assetName),
-                                     AssetDownloadCaller::of(sivc, &Introduce::dp, &Introduce::FinishDownloadAsset,
+                                     AssetDownloadCaller::of(sivc, &Introduce::dp,
+                                                             &Introduce::FinishDownloadAsset,
                                                              &Introduce::FailedToDownload));
     }
     // For a machine button: `downloadIndicator`, `FinishDownloadAsset` and `FailedToDownloadAsset`.

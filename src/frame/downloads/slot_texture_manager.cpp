@@ -29,7 +29,8 @@ engine::Routine SlotTextureManager::downloadJSON(std::string src) {
     DownloadRequest request(website + src);
     co_await request.finished();
     if (target.empty() || !request.good()) {
-        engine::Log::warning("{} not downloaded: {}", src, target.empty() ? "not a file name" : request.failure());
+        engine::Log::warning("{} not downloaded: {}", src,
+                             target.empty() ? "not a file name" : request.failure());
         co_return;
     }
     saveDownload(target, request.body());
@@ -40,7 +41,8 @@ engine::Routine SlotTextureManager::downloadPNG(std::string src) {
     DownloadRequest request(website + src);
     co_await request.finished();
     if (target.empty() || !request.good()) {
-        engine::Log::warning("{} not downloaded: {}", src, target.empty() ? "not a file name" : request.failure());
+        engine::Log::warning("{} not downloaded: {}", src,
+                             target.empty() ? "not a file name" : request.failure());
         co_return;
     }
     const auto& body = request.body();

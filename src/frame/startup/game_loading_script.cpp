@@ -50,7 +50,8 @@ void GameLoadingScript::onUpdate() {
 
 void GameLoadingScript::recordFirstLaunchForAdmob() {
     if (GUIPersistenceData::HasKey(firstLaunchKey)) return;
-    GUIPersistenceData::SetString(firstLaunchKey, platform::longText(platform::services().clock->now().ticks()));
+    GUIPersistenceData::SetString(firstLaunchKey,
+                                  platform::longText(platform::services().clock->now().ticks()));
 }
 
 void GameLoadingScript::SetImageSize() {

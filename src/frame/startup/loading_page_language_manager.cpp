@@ -9,7 +9,8 @@ namespace frame {
 std::string LoadingPageLanguageManager::getCurrentLanguage() {
     // The platform has already mapped the device's locale onto the eleven languages, English for
     // any other.
-    const auto language = platform::hasServices() ? platform::services().language : platform::Language::English;
+    const auto language =
+        platform::hasServices() ? platform::services().language : platform::Language::English;
     std::string name(platform::languageName(language));
     GUIDebug::Log(name);
     return name;
