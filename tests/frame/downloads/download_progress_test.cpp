@@ -59,7 +59,8 @@ TEST_F(DownloadProgressTest, ProgressShowsAsAPercentageAndAFailureAsText) {
         float progress;
         const char* text;
     };
-    for (const Case c : {Case{0, "0%"}, Case{0.374f, "37%"}, Case{0.375f, "38%"}, Case{1, "100%"}, Case{1.7f, "100%"}}) {
+    for (const Case c :
+         {Case{0, "0%"}, Case{0.374f, "37%"}, Case{0.375f, "38%"}, Case{1, "100%"}, Case{1.7f, "100%"}}) {
         view->updateViewForProgress(c.progress);
         EXPECT_EQ(view->progressText->text(), c.text);
         EXPECT_FLOAT_EQ(view->bar->progress(), std::min(c.progress, 1.f));

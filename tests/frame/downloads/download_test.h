@@ -61,14 +61,15 @@ public:
     explicit LoopbackOrigin(std::filesystem::path tree) : tree_(std::move(tree)) {
         server_.Get(R"(.*/stall)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req.path);
-            res.set_content_provider(1000, "application/octet-stream",
-                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset == 0) return sink.write("s", 1);
-                                         for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                                              !stopping_ && sink.is_writable() && std::chrono::steady_clock::now() < until;)
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                                         return false;
-                                     });
+            res.set_content_provider(
+                1000, "application/octet-stream",
+                [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) return sink.write("s", 1);
+                    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                         !stopping_ && sink.is_writable() && std::chrono::steady_clock::now() < until;)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    return false;
+                });
         });
         server_.Get(R"(.*/cut)", [this](const httplib::Request& req, httplib::Response& res) {
             record(req.path);
@@ -81,7 +82,8 @@ public:
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             record(req.path);
             auto file = platform::resolveInside(tree_, req.path.substr(1));
-            auto body = file ? platform::readFile(file.value()) : engine::Result<std::string>(engine::failure("no"));
+            auto body =
+                file ? platform::readFile(file.value()) : engine::Result<std::string>(engine::failure("no"));
             if (!body) {
                 res.status = 404;
                 res.set_content("<html><body>Not Found</body></html>", "text/html");
@@ -157,7 +159,8 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             world.step();
-            if (services->http && services->http->pending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (services->http && services->http->pending())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -175,7 +178,8 @@ protected:
         std::error_code ec;
         if (!std::filesystem::exists(folder, ec)) return out;
         for (auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (entry.is_regular_file()) out.push_back(std::filesystem::relative(entry.path(), folder).string());
+            if (entry.is_regular_file())
+                out.push_back(std::filesystem::relative(entry.path(), folder).string());
         std::sort(out.begin(), out.end());
         return out;
     }

@@ -36,7 +36,8 @@ TEST_F(FileDownloadControllerTest, NamesFollowTheSceneTableAndAddressesTheOrigin
 TEST_F(FileDownloadControllerTest, AHostAndACountryServiceAreSettings) {
     services->settings.set(platform::setting::serverHost, "https://conf.example.invalid/");
     services->settings.set(countryHostSetting, "https://geo.example.invalid");
-    EXPECT_EQ(downloads()->downloadArray[21], "https://conf.example.invalid/slots/v3.3.0/conf/rtp_strategy.json");
+    EXPECT_EQ(downloads()->downloadArray[21],
+              "https://conf.example.invalid/slots/v3.3.0/conf/rtp_strategy.json");
     EXPECT_EQ(downloads()->countryCodeDownload, "https://geo.example.invalid/json");
 }
 
@@ -52,8 +53,9 @@ TEST_F(FileDownloadControllerTest, AFirstLaunchFetchesWhatTheServerHasAndTheCoun
     downloads()->downloadFile();
     ASSERT_TRUE(settle());
 
-    EXPECT_EQ(savedFiles(), (std::vector<std::string>{"dragon legend_online.json", "realisation_strategy_online.json",
-                                                      "rtp_strategy_online.json"}))
+    EXPECT_EQ(savedFiles(),
+              (std::vector<std::string>{"dragon legend_online.json", "realisation_strategy_online.json",
+                                        "rtp_strategy_online.json"}))
         << "the missing ones are failures that leave nothing behind";
     EXPECT_EQ(platform::readFile(folder / "dragon legend_online.json").value(), "{\"lines\":20}");
     EXPECT_EQ(prefs().getString("countryCode"), "DE");
@@ -93,7 +95,8 @@ TEST_F(FileDownloadControllerTest, BrokenTransfersLeaveThePreviousCopy) {
     useHost(origin.host());
     for (const char* path : {"/broken/missing", "/broken/stall", "/broken/cut"}) {
         SCOPED_TRACE(path);
-        ASSERT_TRUE(platform::writeFileAtomically(folder / "realisation_strategy_online.json", "{\"old\":1}"));
+        ASSERT_TRUE(
+            platform::writeFileAtomically(folder / "realisation_strategy_online.json", "{\"old\":1}"));
         downloads()->run(downloads()->downloadFrom("realisation_strategy_online", origin.host() + path));
         ASSERT_TRUE(settle());
         EXPECT_EQ(platform::readFile(folder / "realisation_strategy_online.json").value(), "{\"old\":1}");

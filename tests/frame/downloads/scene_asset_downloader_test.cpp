@@ -1,6 +1,6 @@
-#include "frame/downloads/download_test.h"
 #include "engine/ui/canvas.h"
 #include "frame/downloads/download_progress.h"
+#include "frame/downloads/download_test.h"
 #include "frame/downloads/scene_asset_downloader.h"
 #include "frame/startup/loading_scene.h"
 
@@ -64,7 +64,9 @@ protected:
         button->downloadIndicator->activity();
         downloader->StartDownloadingAssetFormEnterController(name, button);
     }
-    std::vector<std::string> packages() const { return filesUnder(folder / SceneAssetDownloader::packageFolder); }
+    std::vector<std::string> packages() const {
+        return filesUnder(folder / SceneAssetDownloader::packageFolder);
+    }
     std::string reported(const std::string& name, bool ok) const {
         return "analytics design \"DownloadAsset:" + name + (ok ? ":succeed\"" : ":failed\"");
     }

@@ -1,6 +1,6 @@
-#include "frame/downloads/download_test.h"
 #include "engine/ui/ui_system.h"
 #include "frame/application_controller.h"
+#include "frame/downloads/download_test.h"
 #include "frame/downloads/file_download_controller.h"
 #include "frame/downloads/scene_asset_downloader.h"
 #include "frame/language_service.h"
@@ -131,7 +131,8 @@ TEST_F(LoadingSceneTest, TheSplashWidensOnlyForScreensWiderThanIt) {
         float scale;
     };
     // The splash is 1920 x 864 units, 20:9.
-    for (const Case c : {Case{{1280, 720}, 1}, Case{{1024, 768}, 1}, Case{{2400, 1080}, 1}, Case{{3840, 1080}, 1.6f}}) {
+    for (const Case c :
+         {Case{{1280, 720}, 1}, Case{{1024, 768}, 1}, Case{{2400, 1080}, 1}, Case{{3840, 1080}, 1.6f}}) {
         engine::ui(world).setScreenSize(c.screen);
         launch();
         auto script = world.findComponent<GameLoadingScript>();
