@@ -1,10 +1,12 @@
 #include "app/catalogue.h"
 
+#include "frame/startup/loading_scene.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
 
 void registerGame(engine::World& world) {
+    frame::registerStartup(world);
     toolkit::registerWidgetGallery(world);
 }
 
