@@ -191,15 +191,15 @@ void main() { o_color = texture(u_texture, v_uv) * v_color; })";
     state.SetLabel("floor");
 }
 
-// The same quads as image nodes would draw them: geometry builders, a draw list, the renderer.
-void BM_Renderer(benchmark::State& state) {
+// Draws the sprite scene through the renderer, frame after frame.
+void drawFrames(benchmark::State& state, bool bloom) {
     Scene& s = scene();
     DrawList list;
     Mesh mesh;
     for (auto _ : state) {
         buildList(list, mesh);
         s.renderer->beginFrame(s.target->framebuffer(), width, height, {0, 0, width, height});
-        s.renderer->drawCanvas(list, {.size = {float(width), float(height)}});
+        s.renderer->drawCanvas(list, {.size = {float(width), float(height)}, .bloom = {.enabled = bloom}});
         s.renderer->endFrame();
         finish();
     }
@@ -207,19 +207,14 @@ void BM_Renderer(benchmark::State& state) {
     state.counters["quads"] = double(s.renderer->lastFrame().quads);
 }
 
+// The same quads as image nodes would draw them: geometry builders, a draw list, the renderer.
+void BM_Renderer(benchmark::State& state) {
+    drawFrames(state, false);
+}
+
 // The same frame with bloom on, for the budget of a big win.
 void BM_RendererWithBloom(benchmark::State& state) {
-    Scene& s = scene();
-    DrawList list;
-    Mesh mesh;
-    for (auto _ : state) {
-        buildList(list, mesh);
-        s.renderer->beginFrame(s.target->framebuffer(), width, height, {0, 0, width, height});
-        s.renderer->drawCanvas(list, {.size = {float(width), float(height)}, .bloom = {.enabled = true}});
-        s.renderer->endFrame();
-        finish();
-    }
-    state.counters["draw_calls"] = s.renderer->lastFrame().drawCalls;
+    drawFrames(state, true);
 }
 
 // Building the list alone, on the CPU: the part of a logic step's budget that drawing takes.

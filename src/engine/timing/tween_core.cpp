@@ -266,6 +266,17 @@ void SequenceCore::discardChildren(bool silent) {
         if (item.tween) item.tween->discard(silent || !item.tween->target.alive());
 }
 
+// The item's tween while it can still play; one whose target is gone is dropped without a word.
+TweenCore* SequenceCore::playable(Item& item) {
+    TweenCore& child = *item.tween;
+    if (child.killed) return nullptr;
+    if (!child.target.alive()) {
+        child.discard(true);
+        return nullptr;
+    }
+    return &child;
+}
+
 void SequenceCore::moveTo(double to) {
     const double from = playhead_;
     playhead_ = to;
@@ -275,13 +286,7 @@ void SequenceCore::moveTo(double to) {
         for (auto& item : items_) {
             if (item.at > to) break;
             if (item.tween) {
-                auto& child = *item.tween;
-                if (child.killed) continue;
-                if (!child.target.alive()) {
-                    child.discard(true);
-                    continue;
-                }
-                child.goTo(std::min(to - item.at, item.span()));
+                if (auto* child = playable(item)) child->goTo(std::min(to - item.at, item.span()));
             } else if (item.at > from || (fresh && item.at == from)) {
                 if (!fire(item.callback, "sequence callback")) return;
             }
@@ -292,13 +297,7 @@ void SequenceCore::moveTo(double to) {
             auto& item = *it;
             if (item.at > from) continue;
             if (item.tween) {
-                auto& child = *item.tween;
-                if (child.killed) continue;
-                if (!child.target.alive()) {
-                    child.discard(true);
-                    continue;
-                }
-                child.goTo(std::clamp(to - item.at, 0.0, item.span()));
+                if (auto* child = playable(item)) child->goTo(std::clamp(to - item.at, 0.0, item.span()));
             } else if (item.at >= to && item.at < from) {
                 if (!fire(item.callback, "sequence callback")) return;
             }

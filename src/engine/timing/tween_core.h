@@ -241,6 +241,7 @@ private:
     };
     void setEnd(double end);
     void moveTo(double to);
+    static TweenCore* playable(Item& item);
 
     std::vector<Item> items_; // by start time, ties in insertion order
     double end_ = 0;
