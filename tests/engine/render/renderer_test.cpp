@@ -4,7 +4,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <filesystem>
+#include <fstream>
 
 namespace render_test {
 namespace {
@@ -156,6 +160,20 @@ TEST_F(RendererTest, ScreenshotsRoundTripThroughPng) {
     EXPECT_THAT(pixel(loaded, 4, 4), Near(std::array{255, 128, 0, 255}, 1));
     EXPECT_THAT(pixel(loaded, 4, 12), Near(std::array{0, 0, 0, 255}, 0));
     std::filesystem::remove(path);
+
+    // JPEG, read from memory as packages deliver it.
+    const auto jpeg = std::filesystem::temp_directory_path() / "render_roundtrip.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(loaded.pixels.data()),
+                                                              16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SaveJPG(surface, jpeg.string().c_str(), 95), 0);
+    SDL_FreeSurface(surface);
+    std::ifstream file(jpeg, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    std::filesystem::remove(jpeg);
+    auto texture = Texture::loadFromMemory(bytes);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 16);
+    EXPECT_THAT(pixel(loadImageFromMemory(bytes), 4, 2), Near(std::array{255, 128, 0, 255}, 12));
 
     std::string error;
     EXPECT_TRUE(loadImage("/no/such/file.png", &error).empty());
