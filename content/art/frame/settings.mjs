@@ -1,10 +1,11 @@
-// The settings page's sound switch: a pill toggle, green with the knob right and a speaker when
-// sound is on, grey with the knob left and a crossed speaker when it is off.
+// The settings page's sound switch: a pill toggle, green with the knob right, a speaker and a check
+// when sound is on, grey with the knob left, a crossed speaker and a cross when it is off. It has no
+// words, so it needs no translation.
 
 import { raised } from '../kit/panel.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { emoji } from '../kit/emoji.mjs';
-import { glyphText } from '../kit/text.mjs';
+import { checkGlyph, crossGlyph } from '../kit/icons.mjs';
 import { doc, defs, uid, vGradient, circle, shadowFilter } from '../kit/svg.mjs';
 
 const W = 176, H = 76;
@@ -19,8 +20,9 @@ function toggle(on) {
     const gold = uid('knob');
     const sh = uid('sh');
     const picture = on ? 'speaker-high-volume' : 'muted-speaker';
-    const label = glyphText(on ? 'ON' : 'OFF', on ? left + W * 0.34 : left + W * 0.64, knobY,
-        { size: 30, fill: 'white', shadow: false });
+    const glyphSize = H * 0.62;
+    const glyphX = (on ? left + W * 0.34 : left + W * 0.66) - glyphSize / 2;
+    const label = (on ? checkGlyph : crossGlyph)(glyphX, knobY - glyphSize / 2, glyphSize);
     // The pill's own document is nested whole, so its ids and shadow stay as drawn.
     const svg = doc(width, height,
         body.svg.replace(/^<svg[^>]*>/, '<g>').replace(/<\/svg>$/, '</g>') +

@@ -19,7 +19,7 @@ using engine::Ref;
 using engine::Vec2;
 
 constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.62f};
-constexpr Vec2 frameSize{660, 470};
+constexpr Vec2 frameSize{660, 450};
 constexpr float rowHeight = 84;
 constexpr float rowGap = 12;
 constexpr Vec2 switchSize{176, 76};

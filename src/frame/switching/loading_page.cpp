@@ -102,7 +102,7 @@ LoadingPageParts buildLoadingPage(Ref<engine::Node> canvas, loadingHandler::load
     localise(tips, "loading_tips");
 
     auto caption = widgets::displayText(page, "Caption", "LOADING", {500, 46}, widgets::goldText(40));
-    widgets::place(caption->node(), widgets::Align::Bottom, {-60, barFromBottom + 34});
+    widgets::place(caption->node(), widgets::Align::Bottom, {0, barFromBottom + 34});
     localise(caption, "loading_title");
     auto percent = widgets::displayText(page, "Percent", "0%", {140, 46}, widgets::whiteText(36));
     widgets::place(percent->node(), widgets::Align::Bottom, {barSize.x * 0.5f - 70, barFromBottom + 34});

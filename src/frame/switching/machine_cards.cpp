@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/ui/graphic.h"
 #include "frame/switching/loading_page.h"
 #include "toolkit/widgets/cover.h"
 
@@ -60,9 +61,9 @@ engine::Ref<engine::Node> buildCard(const CardLook& look, engine::Ref<engine::No
     auto face = widgets::cover(card, "Cover", look.tone, "ui/loading/picture/" + pictureKey(look.sceneName),
                                look.title);
     face->setLocalScale(coverScale);
-    // Nothing on the page is pressed: taps fall through to the page, which takes them all.
-    face.background->raycastTarget = false;
-    face.button->setInteractable(false);
+    // Nothing on the card is pressed: taps fall through to the page, which takes them all.
+    for (auto& graphic : card->getAllInChildren<engine::Graphic>(true))
+        graphic->raycastTarget = false;
     return card;
 }
 
