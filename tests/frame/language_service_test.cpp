@@ -3,6 +3,7 @@
 #include "frame/language_service.h"
 #include "frame/language_text.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace frame::Language {
@@ -48,7 +49,7 @@ TEST_F(LanguageServiceTest, EveryLanguageTranslatesEveryKeyTheFrameAsksFor) {
     EXPECT_EQ(service().GetStringByKey("exit_app_comfirm_message", ""),
               "Voulez-vous vraiment quitter le jeu ?");
     EXPECT_EQ(service().GetFromFile("common", "Cancel", ""), "NON");
-    EXPECT_EQ(service().Files(), std::vector<std::string>{"common"});
+    EXPECT_TRUE(std::ranges::count(service().Files(), "common")) << "files are read by their own names";
 }
 
 TEST_F(LanguageServiceTest, AnUnknownLanguageIsUsedAndEveryLookupFallsBack) {

@@ -1,0 +1,4 @@
+# Bet ladder step 7 of 13.
+source "$SYNTH"
+source "$(dirname "$SYNTH")/_bet_step.sh"
+bet_step 7

@@ -1,0 +1,33 @@
+#include "frame/sound/button_sounds.h"
+
+#include "engine/ui/button.h"
+#include "frame/player_data.h"
+
+namespace frame {
+
+void AFXButton::onStart() {
+    if (auto button = get<engine::Button>()) button->onClick.add(this, &AFXButton::OnClickListener);
+}
+
+void AFXButton::OnClickListener() {
+    auto name = clipNameOf(UIAFXType);
+    if (name.empty()) return;
+    if (auto sound = SoundManager::Instance()) sound->PlayAFXSound(name, false);
+}
+
+void ButtonSoundEffect::playSound(std::string_view name) {
+    if (auto sound = SoundManager::Instance()) sound->PlayAudioEffect(name, false);
+}
+
+bool SimpleObjectAudioPlayController::CanPlaySound() {
+    auto profile = PlayerData::Instance();
+    return profile && profile->SoundOn();
+}
+
+void SimpleObjectAudioPlayController::onStart() {
+    if (!CanPlaySound()) return;
+    audioAttached = get<engine::AudioSource>();
+    if (audioAttached) audioAttached->play();
+}
+
+} // namespace frame

@@ -1,0 +1,90 @@
+#include "frame/sound/sound_clips.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace frame {
+namespace {
+
+// The bet ladder's steps each have their own clip, rising in pitch with the bet. Their names are
+// "pi_bet_0" followed by the step number, so step 10 is "pi_bet_010".
+constexpr int betSteps = 13;
+
+std::map<std::string, std::string, std::less<>> buildTable() {
+    std::map<std::string, std::string, std::less<>> table{
+        // Theme sounds.
+        {"Marivoss/ShotAFX/jackpot_notification", "sounds/jingles/jackpot_notice"},
+        {"Marivoss/ShotAFX/balance_increasing", "sounds/sfx/balance_increasing"},
+        {"Marivoss/Sounds/curtain_drawn", "sounds/sfx/curtain_drawn"},
+        {"Marivoss/ShotAFX/common_freespin_end", "sounds/jingles/free_spins_end"},
+        {"Marivoss/ShotAFX/common_freespin_got", "sounds/jingles/free_spins_won"},
+        {"Marivoss/Sounds/dog_respin_bind_reel", "sounds/sfx/reel_hold"},
+        {"Marivoss/Sounds/dog_respin_unbind_reel", "sounds/sfx/reel_release"},
+        {"Marivoss/ShotAFX/enter_slot_game", "sounds/jingles/enter_machine"},
+        {"Marivoss/ShotAFX/enter_slot_loading", "sounds/sfx/loading_whoosh"},
+        {"Marivoss/ShotAFX/leprechaun_freespin_got", "sounds/jingles/lucky_free_spins_won"},
+        {"Marivoss/ShotAFX/leprechaun_freespin_end", "sounds/jingles/lucky_free_spins_end"},
+        {"Marivoss/ShotAFX/loop_welcome_fb_login", "sounds/jingles/welcome"},
+        {"Marivoss/Sounds/reel_expecting_normal_stop", "sounds/sfx/reel_expect_stop"},
+        {"Marivoss/Sounds/reel_expecting_scatter_stop", "sounds/sfx/reel_expect_scatter"},
+        {"Marivoss/Sounds/reel_stop", "sounds/sfx/reel_stop_1"},
+        {"Marivoss/Sounds/scatter_stop_1", "sounds/sfx/scatter_stop_1"},
+        {"Marivoss/Sounds/scatter_stop_2", "sounds/sfx/scatter_stop_2"},
+        {"Marivoss/Sounds/spin_click", "sounds/sfx/spin_click"},
+        // Interface clicks.
+        {"Marivoss/Sounds/bigger_bet", "sounds/sfx/bet_up"},
+        {"Marivoss/Sounds/btn_in_paytable_click", "sounds/sfx/page_tick"},
+        {"Marivoss/Sounds/buy_click", "sounds/sfx/buy_click"},
+        {"Marivoss/Sounds/close_click", "sounds/sfx/close_click"},
+        {"Marivoss/Sounds/max_bet", "sounds/sfx/max_bet"},
+        {"Marivoss/Sounds/paytable_click", "sounds/sfx/popup_open"},
+        {"Marivoss/Sounds/slot_click", "sounds/sfx/slot_click"},
+        {"Marivoss/Sounds/smaller_bet", "sounds/sfx/bet_down"},
+        {"Marivoss/Sounds/ui_click", "sounds/sfx/ui_click"},
+        {"Marivoss/Sounds/neighbor_slot", "sounds/sfx/swipe"},
+        // Short effects of the machines' bars and paytables.
+        {"NEW/paytable_scroll", "sounds/sfx/swipe"},
+        {"NEW/paytable_close", "sounds/sfx/close_click"},
+        {"NEW/paytable_open", "sounds/sfx/popup_open"},
+        {"NEW/autospin_click", "sounds/sfx/autospin_click"},
+        {"NEW/spin_click", "sounds/sfx/spin_click"},
+        {"NEW/bet/activate_max_bet", "sounds/sfx/max_bet"},
+        // The older sound service's preloads.
+        {"cash", "sounds/sfx/coin_collect"},
+        {"s_1", "sounds/sfx/spin_click"},
+        {"spin", "sounds/sfx/reel_spin"},
+        {"stop2", "sounds/sfx/reel_stop_2"},
+    };
+    for (int step = 1; step <= betSteps; ++step) {
+        std::string number = std::to_string(step);
+        std::string baked = "sounds/sfx/bet_step_" + std::string(step < 10 ? "0" : "") + number;
+        table.emplace("NEW/bet/pi_bet_0" + number, std::move(baked));
+    }
+    return table;
+}
+
+const std::map<std::string, std::string, std::less<>>& table() {
+    static const auto built = buildTable();
+    return built;
+}
+
+} // namespace
+
+std::string bakedSoundFor(std::string_view audioclipName) {
+    auto found = table().find(audioclipName);
+    if (found != table().end()) return found->second;
+    return "audioclip/" + std::string(audioclipName);
+}
+
+const std::vector<std::string>& knownSoundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, baked] : table())
+            out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+} // namespace frame

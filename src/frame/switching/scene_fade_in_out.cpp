@@ -1,0 +1,26 @@
+#include "frame/switching/scene_fade_in_out.h"
+
+namespace frame {
+
+void SceneFadeInOut::onStart() {
+    rawImage = get<engine::Image>();
+}
+
+void SceneFadeInOut::onUpdate() {
+    if (!sceneStarting || !rawImage) return;
+    rawImage->setColor(
+        engine::Color::lerp(rawImage->color(), engine::colors::clear, fadeSpeed * time().deltaTime));
+    if (rawImage->alpha() > doneAlpha) return;
+    rawImage->setColor(engine::colors::clear);
+    rawImage->setEnabled(false);
+    sceneStarting = false;
+}
+
+void SceneFadeInOut::EndScene() {
+    if (!rawImage) return;
+    rawImage->setEnabled(true);
+    rawImage->setColor(
+        engine::Color::lerp(rawImage->color(), engine::colors::black, fadeSpeed * time().deltaTime));
+}
+
+} // namespace frame

@@ -1,0 +1,47 @@
+#include "frame/switching/ui_switch_controller.h"
+
+#include "engine/assets/resources.h"
+#include "frame/switching/loading_page.h"
+
+namespace frame {
+
+void UISwitchController::onStart() {
+    profile_ = PlayerData::Instance();
+    if (profile_) profile_->OnLevelUp.add(this, &UISwitchController::showLevelUpUI);
+}
+
+void UISwitchController::onDestroy() {
+    leaveLevelUps();
+}
+
+void UISwitchController::leaveLevelUps() {
+    if (profile_) profile_->OnLevelUp.remove(this, &UISwitchController::showLevelUpUI);
+}
+
+void UISwitchController::showLevelUpUI() {
+    auto canvas = world().find("Canvas");
+    if (!canvas || levelupPanel.empty()) return;
+    auto panel = engine::resources(world()).instantiate(levelupPanel, canvas);
+    if (!panel) return;
+    panel->setLocalScale(1);
+    panel->setAnchoredPosition({0, 0});
+}
+
+void UISwitchController::switchToScene(std::string_view) {
+    SwitchToHome();
+}
+
+void UISwitchController::SwitchToHome() {
+    switchToSceneReal(homeScene);
+}
+
+void UISwitchController::switchToSceneReal(const std::string& scene) {
+    if (auto page = findLoadingPage(world())) {
+        page->setAsLastSibling();
+        page->setActive(true);
+    }
+    leaveLevelUps();
+    world().loadSceneAsync(scene);
+}
+
+} // namespace frame

@@ -1,0 +1,120 @@
+#include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "frame/game_test.h"
+#include "frame/language_service.h"
+#include "frame/player_data.h"
+#include "frame/settings/settings_page.h"
+#include "frame/ui_switch_manager.h"
+
+#include <set>
+
+namespace frame {
+namespace {
+
+class SettingsPageTest : public testsupport::GameTest {
+protected:
+    engine::Ref<UISwitchManager> switcher;
+    SettingsPageParts page;
+    engine::Ref<engine::Node> canvas;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        switcher = root->add<UISwitchManager>();
+        canvas = world.createRoot("Canvas");
+        canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+        page = buildSettingsPage(canvas);
+        steps(1);
+    }
+    engine::SpritePtr sprite(const char* path) { return engine::resources(world).sprite(path); }
+    void tap(const engine::Ref<engine::Node>& node) {
+        auto c = node->worldCorners();
+        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
+        engine::ui(world).pointerDown(0, at);
+        steps(1);
+        engine::ui(world).pointerUp(0, at);
+        steps(1);
+    }
+};
+
+TEST_F(SettingsPageTest, TheSoundButtonShowsTheSwitchAndTogglesIt) {
+    PlayerData::Instance()->SoundOn(false);
+    switcher->ShowUI(page.node);
+    steps(1);
+    auto& manager = *page.manager;
+    EXPECT_EQ(manager.sound->sprite, sprite(SettingPageManager::soundOffSprite));
+
+    int changes = 0;
+    PlayerData::Instance()->SoundSettingChange.add([&] { ++changes; });
+    tap(manager.soundButton->node());
+    EXPECT_TRUE(PlayerData::Instance()->SoundOn());
+    EXPECT_EQ(prefs().getInt("sound", -1), 1);
+    EXPECT_EQ(manager.sound->sprite, sprite(SettingPageManager::soundOnSprite));
+    tap(manager.soundButton->node());
+    EXPECT_FALSE(PlayerData::Instance()->SoundOn());
+    EXPECT_EQ(manager.sound->sprite, sprite(SettingPageManager::soundOffSprite));
+    EXPECT_EQ(changes, 2);
+
+    // A change made elsewhere is not followed while the page is up, but is when it shows again.
+    PlayerData::Instance()->SoundOn(true);
+    EXPECT_EQ(manager.sound->sprite, sprite(SettingPageManager::soundOffSprite));
+    switcher->HideUI(page.node);
+    switcher->ShowUI(page.node);
+    EXPECT_EQ(manager.sound->sprite, sprite(SettingPageManager::soundOnSprite));
+}
+
+TEST_F(SettingsPageTest, ThePagePausesTheGameAndItsCloseButtonResumesIt) {
+    switcher->ShowUI(page.node);
+    seconds(0.4); // grown in, on real time
+    EXPECT_EQ(world.timeScale(), 0);
+    // Every control on the page can be tapped; nothing beneath it can.
+    auto tappable = engine::ui(world).tappableNodes();
+    EXPECT_EQ(tappable.size(), 5u);
+    for (auto& node : tappable)
+        EXPECT_TRUE(node->isChildOf(*page.node)) << node->path();
+
+    tap(page.node->find("Frame/Close"));
+    EXPECT_FALSE(page.node->activeSelf());
+    EXPECT_EQ(world.timeScale(), 1);
+}
+
+TEST_F(SettingsPageTest, AShareCountsOnceAndOnlyWhenOneWasStarted) {
+    auto& manager = *page.manager;
+    manager.checkDidShare();
+    EXPECT_FALSE(manager.didShare);
+    switcher->ShowUI(page.node);
+    steps(1);
+    tap(page.node->find("Frame/Content/Share/Button"));
+    EXPECT_TRUE(manager.didShare);
+    manager.checkDidShare();
+    EXPECT_FALSE(manager.didShare);
+}
+
+TEST_F(SettingsPageTest, EveryLanguageWordsThePagesOfTheFrame) {
+    struct File {
+        const char* name;
+        std::vector<const char*> keys;
+    };
+    const std::vector<File> files{
+        {"settings",
+         {"settings_title", "settings_sound", "settings_share_label", "settings_share",
+          "settings_login_label", "settings_login", "settings_support_label", "settings_support"}},
+        {"loading", {"loading_title", "loading_tips"}},
+    };
+    auto& language = Language::LanguageService::Instance();
+    std::set<std::string> titles;
+    for (const auto& name : language.LanguageNames) {
+        language.Language(Language::LanguageInfo(name));
+        for (const File& file : files)
+            for (const char* key : file.keys)
+                EXPECT_FALSE(language.GetFromFile(file.name, key, "").empty()) << name << " " << key;
+        titles.insert(language.GetFromFile("settings", "settings_title", ""));
+    }
+    EXPECT_GE(titles.size(), 10u) << "the languages do not borrow each other's words";
+    language.Language(Language::LanguageInfo("German"));
+    EXPECT_EQ(language.GetFromFile("settings", "settings_sound", ""), "TON");
+    language.Language(Language::LanguageInfo::English);
+}
+
+} // namespace
+} // namespace frame
