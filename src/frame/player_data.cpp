@@ -304,7 +304,8 @@ float PlayerData::EXForTotalBet(int totalbet) {
 void PlayerData::levelup() {
     if (HomePageViewController::loadType != HomePageViewController::LoadGame::Slot) raiseLevel();
     commerce::StasticsReporter::reportLevelUp();
-    store().setInt(levelKey, level);
+    // The cache may be stale on the machine road (nothing above refreshed it): never store it unread.
+    store().setInt(levelKey, Level());
     updateBetNumberList();
     OnLevelUp.raise();
 }

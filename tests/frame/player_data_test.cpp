@@ -315,5 +315,13 @@ TEST_F(PlayerDataTest, SmallQueriesReadTheStore) {
     EXPECT_FALSE(profile().NotificationSetting());
 }
 
+TEST_F(PlayerDataTest, AMachineLevelUpNeverStoresALevelItDidNotRead) {
+    startAt(5, 0);
+    prefs().setInt("level", 7); // written behind the profile's back: its cache still says 5 or nothing
+    profile().levelup();
+    EXPECT_EQ(prefs().getInt("level"), 7) << "the player is never demoted";
+}
+
 } // namespace
+
 } // namespace frame

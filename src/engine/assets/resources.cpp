@@ -354,12 +354,27 @@ Ref<Node> Resources::instantiate(std::string_view path, Ref<Node> parent) {
         recordMiss(path);
         return {};
     }
-    // Copy: the builder may register more templates while it runs.
-    Template t = *found;
+    return build(*found, parent);
+}
+
+Ref<Node> Resources::build(const Template& found, Ref<Node> parent) {
+    // A copy: the builder may register more templates while it runs.
+    Template t = found;
     World::BuildScope scope(world_);
     Ref<Node> root = t.builder(parent);
     if (root) root->setName(t.name + "(Clone)");
     return root;
+}
+
+Ref<Node> Resources::instantiateFromPackage(const std::string& package, std::string_view path,
+                                            Ref<Node> parent) {
+    auto name = normalise(package);
+    auto pt = packageTemplates_.find(name);
+    if (packages_.count(name) && pt != packageTemplates_.end())
+        if (auto it = pt->second.find(normalise(path)); it != pt->second.end())
+            return build(it->second, parent);
+    recordMiss(package + "/" + std::string(path));
+    return {};
 }
 
 // ---- packages ----

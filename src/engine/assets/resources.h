@@ -88,6 +88,9 @@ public:
     // Opens a downloaded package (a zip of images and data). Its sprites load by their path inside
     // the package, by `packageSprite`, and through `sprite` with the prefix "<package>/".
     std::shared_ptr<Package> openPackage(const std::string& name, const std::filesystem::path& file);
+    // Builds a template of that package only (none, recorded as a miss, when the package is closed
+    // or has no such template), whatever other packages or built-in templates share its name.
+    Ref<Node> instantiateFromPackage(const std::string& package, std::string_view path, Ref<Node> parent);
     void closePackage(const std::string& name);
     std::shared_ptr<Package> package(const std::string& name) const;
 
@@ -103,6 +106,8 @@ public:
 
 private:
     void recordMiss(std::string_view path);
+    struct Template;
+    Ref<Node> build(const Template& t, Ref<Node> parent);
     void loadFolderAtlas(const std::string& folder);
 
     World& world_;

@@ -40,6 +40,12 @@ bool DownloadRequest::pending() const {
     return http && handle_ && http->state(handle_) == platform::HttpState::Pending;
 }
 
+std::uint64_t DownloadRequest::received() const {
+    auto* http = client();
+    if (!http || !handle_) return 0;
+    return http->progress(handle_).received;
+}
+
 float DownloadRequest::progress() const {
     auto* http = client();
     if (!http || !handle_) return 0;

@@ -36,6 +36,8 @@ public:
     bool pending() const;
     // Received share of the body, 0 to 1: 1 once answered, 0 while the size is still unknown.
     float progress() const;
+    // Bytes received so far: a transfer that grows is alive, whether or not its size is known.
+    std::uint64_t received() const;
 
     // The answer, once there is one (any status).
     const platform::HttpResponse* response() const;

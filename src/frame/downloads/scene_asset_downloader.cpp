@@ -11,16 +11,6 @@
 
 namespace frame {
 
-namespace {
-
-// Progress within float rounding of the last poll's counts as none.
-bool sameProgress(float a, float b) {
-    return std::fabs(a - b) <=
-           std::numeric_limits<float>::epsilon() * std::max({1.f, std::fabs(a), std::fabs(b)});
-}
-
-} // namespace
-
 std::filesystem::path SceneAssetDownloader::assetPath(std::string_view assetName) const {
     if (assetName.empty()) return {};
     auto path = platform::resolveInside(platform::services().dataFolder / packageFolder, assetName);
@@ -69,7 +59,7 @@ engine::Routine SceneAssetDownloader::downloadWithProgress(std::string assetName
     }
 
     DownloadRequest request(assetUrl(assetName));
-    float lastProgress = 0;
+    std::uint64_t lastReceived = 0;
     int outOfTime = 0;
     bool networkNormal = true;
     while (request.pending() && request.progress() < 1 && networkNormal) {
@@ -78,12 +68,14 @@ engine::Routine SceneAssetDownloader::downloadWithProgress(std::string assetName
         if (caller.caller) {
             if (auto view = caller.progressView()) view->updateViewForProgress(progress);
         }
-        if (sameProgress(progress, lastProgress)) {
+        // A stall is no new bytes for a while; an answer of unknown size still counts as moving.
+        const std::uint64_t received = request.received();
+        if (received == lastReceived) {
             if (++outOfTime >= stallPolls) networkNormal = false;
         } else {
             outOfTime = 0;
         }
-        lastProgress = progress;
+        lastReceived = received;
     }
 
     bool saved = false;

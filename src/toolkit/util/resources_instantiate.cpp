@@ -53,8 +53,7 @@ engine::Ref<engine::Node> InstantiateTemplateFromAssetBundle(const std::shared_p
         engine::Log::warning("template {} asked of a package that is not open", templateName);
         return {};
     }
-    // A package's templates are registered with the resources while it is open.
-    auto made = res.instantiate(templateName, {});
+    auto made = res.instantiateFromPackage(package->name(), templateName, {});
     return place(made, parentName, active, localScale, localPosition, anchoredPosition);
 }
 

@@ -139,3 +139,19 @@ TEST_F(ResourcesTest, MaterialsAreSharedPerPath) {
     own->setFloat("_brightness", 1);
     EXPECT_FLOAT_EQ(a->params().brightness, 2.5f);
 }
+
+TEST_F(ResourcesTest, APackagesOwnTemplateWinsOverTemplatesOfTheSameName) {
+    writeZip(dir / "b.zip", {{"readme.txt", "b"}});
+    res().registerTemplate("tips", [](Ref<Node> p) { return p->addChild("BuiltIn"); });
+    res().registerPackageTemplate("B", "tips", [](Ref<Node> p) { return p->addChild("FromB"); });
+    auto canvas = world.createRoot("Canvas");
+    ASSERT_TRUE(res().openPackage("B", dir / "b.zip"));
+    auto made = res().instantiateFromPackage("B", "tips", canvas);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(canvas->child(0)->name(), "tips(Clone)");
+    EXPECT_FALSE(canvas->findDeep("BuiltIn"));
+    res().closePackage("B");
+    EXPECT_FALSE(res().instantiateFromPackage("B", "tips", canvas));
+    EXPECT_EQ(res().misses().size(), 1u);
+    res().clearMisses();
+}
