@@ -1,5 +1,6 @@
 #include "frame/application_controller.h"
 
+#include "commerce/notifications/access_android_notification.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/ui_system.h"
 #include "frame/language_service.h"
@@ -51,6 +52,10 @@ void ApplicationController::Cancel() {
 
 void ApplicationController::Close() {
     world().requestQuit();
+}
+
+void ApplicationController::onApplicationPause(bool paused) {
+    if (paused) commerce::AccessAndroidNotification::Instance.UpdateTasks();
 }
 
 void ApplicationController::onApplicationQuit() {

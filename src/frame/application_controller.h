@@ -12,7 +12,8 @@ namespace frame {
 //
 // The back key pauses the game and asks "EXIT?"; a second back press, or Cancel, closes the dialog
 // and sets the time scale to 1; OK quits. When the app ends, the tournament's keys are deleted, so
-// a tournament never survives a restart.
+// a tournament never survives a restart. Each time the app goes to the background the local
+// reminders are rescheduled.
 class ApplicationController : public engine::Component {
 public:
     // Set when the app quits; views skip their clean-up work while it is set.
@@ -38,6 +39,7 @@ public:
 
 protected:
     void onUpdate() override;
+    void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
 };

@@ -2,6 +2,9 @@
 
 #include "commerce/analytics/flurry_manager.h"
 #include "commerce/analytics/stastics_reporter.h"
+#include "commerce/notifications/access_android_notification.h"
+#include "commerce/offers/tapjoy_manager.h"
+#include "commerce/offers/tenjin_connector.h"
 #include "engine/core/log.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/home_page_view_controller.h"
@@ -326,6 +329,7 @@ bool PlayerData::CanCollectDailyBonus() {
 
 void PlayerData::UpdateCollectDailyBonusTime() {
     GUIPersistenceData::SetDate(key_daily_bonus_collect_time, now());
+    commerce::AccessAndroidNotification::Instance.UpdateDailyRewardTask();
 }
 
 platform::DateTime PlayerData::GetLastCollectTimeBonusDateTime() {
@@ -337,6 +341,7 @@ platform::DateTime PlayerData::GetLastCollectTimeBonusDateTime() {
 
 void PlayerData::SetLastCollectTimeBonusDateTime(const platform::DateTime& lastCollect) {
     GUIPersistenceData::SetDate(key_time_bonus_collect_time, lastCollect);
+    commerce::AccessAndroidNotification::Instance.UpdateHoulyRewardTask();
 }
 
 float PlayerData::dampingFactor(int notAdCount) {
@@ -381,6 +386,10 @@ void PlayerData::raiseLevel() {
     level = Level() + 1;
     store().setInt(levelKey, level);
     if (auto flurry = commerce::FlurryManager::Instance()) flurry->LevelUpEvent(level);
+    if (std::find(milestoneLevels.begin(), milestoneLevels.end(), level) != milestoneLevels.end()) {
+        if (auto wall = commerce::TapjoyManager::Instance()) wall->SendEvent(level);
+        if (auto attribution = commerce::TenjinConnector::Instance()) attribution->SendEvent(level);
+    }
 }
 
 } // namespace frame

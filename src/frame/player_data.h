@@ -36,6 +36,8 @@ public:
     // The levels at which the bet ladder grows.
     static constexpr std::array<int, 20> keyList{1,  2,  3,  4,  6,  7,  8,  9,  12, 14,
                                                  16, 18, 20, 25, 30, 35, 40, 50, 55, 60};
+    // The levels reported to the offer-wall and attribution services when they are reached.
+    static constexpr std::array<int, 9> milestoneLevels{6, 15, 25, 50, 100, 200, 400, 600, 800};
     // Experience needed to leave each level; levels past 60 use the last entry.
     static const std::array<float, 60> upgradeExpForEachLevel;
 
@@ -109,8 +111,10 @@ public:
     bool MoneyOver1500() { return Money() >= 1'500; }
     bool isEventEmpty() const { return updatePlayerData.empty(); }
     bool CanCollectDailyBonus();
+    // Stores now as the daily bonus's collection and moves its reminder accordingly.
     void UpdateCollectDailyBonusTime();
     platform::DateTime GetLastCollectTimeBonusDateTime();
+    // Stores the 2-hour gift's collection and moves its reminder accordingly.
     void SetLastCollectTimeBonusDateTime(const platform::DateTime& lastCollect);
 
     // The damping of experience by missed ads: 1, 1/3, 1/10, 1/30, 1/100, then 0 from 10 on.

@@ -1,3 +1,4 @@
+#include "commerce/offers/tenjin_connector.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 
@@ -115,8 +116,9 @@ TEST_F(PlayerDataTest, AMachineLevelUpReportsTheLevelAndLeavesTheRestToTheMachin
     EXPECT_EQ(heard, (std::vector<std::string>{"experience", "data"}));
     EXPECT_EQ(
         journal(),
-        Lines{
-            R"(named-events event "level_up" level="6" total_spin_cnt="11" total_inter_cnt="0" total_reward_cnt="0")"});
+        (Lines{
+            R"(named-events event "level_up" level="6" total_spin_cnt="11" total_inter_cnt="0" total_reward_cnt="0")",
+            R"(offer-wall event "Reach Level 6" 0)"}));
 
     // The classic machine completes it.
     heard.clear();
@@ -148,6 +150,43 @@ TEST_F(PlayerDataTest, ATableGameCompletesItsLevelUpAtOnce) {
         (Lines{
             R"(named-events event "level_up" level="4" total_spin_cnt="3" total_inter_cnt="0" total_reward_cnt="0")",
             R"(analytics design "Levelup")", R"(analytics resource Source "Level" 1 "Level" "Level")"}));
+}
+
+TEST_F(PlayerDataTest, MilestoneLevelsReachTheOfferWallAndAttributionOnlyForItsPlayers) {
+    const std::vector<int> milestones{6, 15, 25, 50, 100, 200, 400, 600, 800};
+    const std::vector<int> others{2, 5, 7, 14, 16, 26, 99, 101, 799, 801};
+    auto reach = [&](int level) {
+        startAt(level - 1, 0);
+        return linesOf([&] { profile().Experience(PlayerData::LevelupEXForLevel(level - 1)); });
+    };
+    auto has = [](const Lines& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    auto& attribution = *commerce::TenjinConnector::Instance();
+    for (bool fromOfferWall : {false, true}) {
+        attribution.isTapjoy = fromOfferWall;
+        for (int level : milestones) {
+            auto lines = reach(level);
+            ASSERT_EQ(profile().Level(), level);
+            auto name = "\"Reach Level " + std::to_string(level) + "\"";
+            EXPECT_TRUE(has(lines, "offer-wall event " + name + " 0")) << level;
+            EXPECT_EQ(has(lines, "attribution event " + name), fromOfferWall) << level;
+        }
+    }
+    for (int level : others) {
+        auto lines = reach(level);
+        ASSERT_EQ(profile().Level(), level);
+        EXPECT_EQ(lines.size(), 1u) << "only the level-up event at " << level;
+    }
+
+    // A first session counts like a player from the offer wall, and a table game's level-up too.
+    attribution.isTapjoy = false;
+    attribution.isFrist = true;
+    HomePageViewController::loadType = LoadGame::Roulette;
+    auto lines = reach(15);
+    EXPECT_EQ(profile().Level(), 15);
+    EXPECT_TRUE(has(lines, R"(offer-wall event "Reach Level 15" 0)"));
+    EXPECT_TRUE(has(lines, R"(attribution event "Reach Level 15")"));
 }
 
 TEST_F(PlayerDataTest, MissedAdsDampExperienceExceptInTheUndampedTableBracket) {

@@ -1,8 +1,11 @@
 #include "platform/services/outside_services.h"
 
+#include "platform/sandbox/desktop_attribution.h"
 #include "platform/sandbox/desktop_event_analytics.h"
+#include "platform/sandbox/desktop_local_notifications.h"
 #include "platform/sandbox/desktop_named_events.h"
 #include "platform/sandbox/desktop_notices.h"
+#include "platform/sandbox/desktop_offer_wall.h"
 
 namespace platform {
 namespace {
@@ -16,6 +19,9 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
+    bundle->offerWall = std::make_unique<DesktopOfferWall>(bundle->journal);
+    bundle->attribution = std::make_unique<DesktopAttribution>(bundle->journal);
+    bundle->localNotifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
     return bundle;
 }
 

@@ -1,21 +1,28 @@
 #pragma once
 
+#include "platform/services/attribution.h"
 #include "platform/services/device_notices.h"
 #include "platform/services/event_analytics.h"
+#include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
+#include "platform/services/offer_wall.h"
 #include "platform/services/service_journal.h"
 
 #include <memory>
 
 namespace platform {
 
-// The outside services the game talks to (analytics, named events, device notices) and the journal
+// The outside services the game talks to (analytics, named events, device notices, the offer wall,
+// attribution, local notifications) and the journal
 // of every call made to them. A bundle does not move: its services may write to its journal.
 struct OutsideServices {
     ServiceJournal journal;
     std::unique_ptr<EventAnalytics> eventAnalytics;
     std::unique_ptr<NamedEventAnalytics> namedEvents;
     std::unique_ptr<DeviceNotices> notices;
+    std::unique_ptr<OfferWall> offerWall;
+    std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<LocalNotifications> localNotifications;
 
     explicit OutsideServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity)
         : journal(journalCapacity) {}

@@ -10,8 +10,9 @@
 namespace platform {
 
 // The record of every call the game made to an outside service (analytics, named events, device
-// notices), one line per call, in the order they were made. On the desktop no such service exists,
-// so the stand-ins write here instead, and a playthrough or a test reads back what the game said.
+// notices, the offer wall, attribution, local notifications), one line per call, in the order they were made.
+// On the desktop no such service exists, so the stand-ins write here instead, and a playthrough or a test
+// reads back what the game said.
 //
 // A line reads `service call arguments...`, for example
 //     analytics design "Enter:pirate"
