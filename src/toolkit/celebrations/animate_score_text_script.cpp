@@ -1,6 +1,7 @@
 #include "toolkit/celebrations/animate_score_text_script.h"
 
 #include "engine/timing/tween_node.h"
+#include "frame/player_data.h"
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
 #include "toolkit/timers/reward_time_controller.h"
 
@@ -51,13 +52,27 @@ void AnimateScoreTextScript::onDestroy() {
     if (cached().get() == this) cached().reset();
 }
 
+Ref<engine::AudioSource> AnimateScoreTextScript::sound() {
+    if (!sound_) sound_ = get<engine::AudioSource>();
+    return sound_;
+}
+
+Ref<engine::Node> AnimateScoreTextScript::rect() {
+    if (!rect_) rect_ = node();
+    return rect_;
+}
+
+void AnimateScoreTextScript::switchSound(bool on) {
+    if (auto source = sound()) source->setEnabled(on);
+}
+
 void AnimateScoreTextScript::setScore(std::int64_t value) {
     score = value;
     const std::int64_t steps = std::min<std::int64_t>(RewardTimeController::heartbeatRate, value);
     if (steps <= 0) return;
 
     if (!scoreText) scoreText = get<engine::Text>();
-    owner().setLocalScale(1);
+    rect()->setLocalScale(1);
     coinCount = 0;
 
     const int level = RewardTimeController::rewardLevel();
@@ -80,6 +95,11 @@ void AnimateScoreTextScript::setScore(std::int64_t value) {
     if (level == 5) AfterTextShowEvent.clear();
     run(jumpMoneyText(0, value / steps, value % steps, steps));
     animateLight();
+    // Only a board with a sound asks for the player's setting.
+    if (sound()) {
+        auto player = frame::PlayerData::Instance();
+        if (player && player->SoundOn()) switchSound(true);
+    }
 }
 
 void AnimateScoreTextScript::writeScore(std::int64_t value) {
@@ -88,17 +108,18 @@ void AnimateScoreTextScript::writeScore(std::int64_t value) {
 
 engine::Routine AnimateScoreTextScript::jumpMoneyText(std::int64_t start, std::int64_t delta,
                                                       std::int64_t left, std::int64_t step) {
-    owner().setLocalScale(countScale);
+    rect()->setLocalScale(countScale);
     std::int64_t value = start;
     for (std::int64_t i = 0; i < step; ++i) {
         value += delta;
         if (i > 2 && i % 3 == 0) {
-            owner().setLocalScale(countScale + scaleStep);
+            rect()->setLocalScale(countScale + scaleStep);
             if (BigWinController) BigWinController->scaleTextForSize(scaleStep);
         }
         writeScore(value);
         co_await engine::nextFrame();
     }
+    switchSound(false);
     if (left != 0) {
         co_await engine::nextFrame();
         value += left;
@@ -157,8 +178,14 @@ void AnimateScoreTextScript::setCoinCount(std::int32_t value) {
 }
 
 void AnimateScoreTextScript::hideText() {
+    run(shrinkAway());
+}
+
+engine::Routine AnimateScoreTextScript::shrinkAway() {
+    co_await engine::wait(0.5f);
+    switchSound(false);
     const Ref<AnimateScoreTextScript> self(this);
-    tween::scale(node(), 0.f, 0.5f).delay(0.5f).ease(engine::Ease::InBack).onComplete([self] {
+    tween::scale(rect(), 0.f, 0.5f).ease(engine::Ease::InBack).onComplete([self] {
         if (!self) return;
         self->scoreText->setEnabled(false);
         if (self->stopButton && self->stopButton->activeSelf()) self->stopButton->setActive(false);
@@ -176,6 +203,7 @@ void AnimateScoreTextScript::raiseAfterShow() {
 void AnimateScoreTextScript::StopImmediately() {
     show(stopButton, false);
     stopAllRoutines();
+    switchSound(false);
     if (!scoreText) scoreText = get<engine::Text>();
     writeScore(score);
     if (withFireworks(RewardTimeController::rewardLevel()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
@@ -52,6 +53,13 @@ public:
     std::int32_t moneyBet = 0;
     engine::Ref<engine::Image> lightImage, light2;
 
+    // The count's sound: the audio source on the board's own node, found on first use. It is
+    // switched on (which plays its clip) when a count starts and the player has sound on, and
+    // switched off when the count's last step is written, when the board hides and on a stop.
+    engine::Ref<engine::AudioSource> sound();
+    // The board's own node, which the count scales; found on first use.
+    engine::Ref<engine::Node> rect();
+
     std::int64_t Score() const { return score; }
     // Starts the board for this amount at the current win level.
     void setScore(std::int64_t value);
@@ -77,11 +85,15 @@ private:
     engine::Routine setFireWork(float delayTime);
     engine::Routine distroy(engine::Ref<engine::Node> coin);
     engine::Routine delayedCoins();
+    engine::Routine shrinkAway();
     void writeScore(std::int64_t value);
     void raiseAfterShow();
+    void switchSound(bool on);
 
     std::int64_t score = 0;
     std::int32_t coinCount = 0;
+    engine::Ref<engine::AudioSource> sound_;
+    engine::Ref<engine::Node> rect_;
 };
 
 } // namespace toolkit

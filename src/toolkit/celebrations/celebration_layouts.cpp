@@ -1,7 +1,10 @@
 #include "toolkit/celebrations/celebration_layouts.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/particles.h"
 #include "engine/ui/button.h"
+#include "engine/ui/effect_graphics.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
 #include "toolkit/celebrations/big_win_animation.h"
@@ -173,6 +176,25 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
     controller->rightRect->setAnchoredPosition({(middle + controller->rightRect->size().x) / 2, 0});
     controller->speed = 1;
     controller->middleScale = 1;
+
+    // A ring of sparks as the middle word lands.
+    auto sparks = title->addChild("Sparks");
+    auto burst = sparks->add<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.2f;
+    burst->rateOverTime = 0;
+    burst->bursts = {{.time = 0, .count = 40}};
+    burst->shape = {.type = engine::EmitterShape::Circle, .radius = 120};
+    burst->startLifetime = {0.5f, 0.9f};
+    burst->startSpeed = {160, 360};
+    burst->startSize = {12, 24};
+    burst->startColor = engine::ColorRange(engine::Color::hex("#fff3b0"), engine::Color::hex("#ffd64a"));
+    burst->colorOverLifetime =
+        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
+    burst->sprite = "fx/sparkle";
+    sparks->add<engine::ParticleRenderer>();
+    controller->particle = burst;
     return controller;
 }
 
@@ -195,6 +217,11 @@ Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& pare
     board->setTag("scoreText");
     board->setSizeDelta({900, 220});
     auto script = board->add<AnimateScoreTextScript>();
+    // The count's rolling sound: silent until a count switches it on, which plays it.
+    auto rolling = board->add<engine::AudioSource>();
+    rolling->setEnabled(false);
+    rolling->clip = res.clip("sounds/sfx/balance_increasing");
+    rolling->loop = true;
 
     auto light = picture(board, "Light", "celebrations/light_streak");
     light->node()->setSizeDelta({512, 140});

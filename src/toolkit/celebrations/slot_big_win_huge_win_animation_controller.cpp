@@ -44,9 +44,13 @@ void SlotBigWinHugeWinAnimationController::AnimateAppear() {
         tween::killAll(image);
     takeColours();
 
+    const engine::Ref<SlotBigWinHugeWinAnimationController> self(this);
     tween::sequence(middleRect)
         .append(tween::scale(middleRect, popScale, speed * 0.4f))
-        .append(tween::scale(middleRect, middleScale, speed * 0.1f));
+        .append(tween::scale(middleRect, middleScale, speed * 0.1f))
+        .onComplete([self] {
+            if (self && self->particle) self->particle->play();
+        });
     for (auto& side : {leftRect, rightRect})
         tween::sequence(side)
             .append(tween::scale(side, popScale, speed * 0.4f))

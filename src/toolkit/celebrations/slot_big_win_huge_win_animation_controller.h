@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/particles.h"
 #include "engine/ui/graphic.h"
 #include "toolkit/animation/image_scale_float.h"
 
@@ -10,9 +11,9 @@ namespace toolkit {
 // count goes on, and a left and a right part that flash in beside it and fade away.
 //
 // Enabling the node plays the intro: all three pop to 1.4 in 0.4 `speed` and settle (the middle at
-// `middleScale`, the sides at 1.5) in 0.1, while the sides flash in and out in the colour of the
-// right image. The board calls scaleTextForSize as it counts. ScaleText and SingleWordScale are
-// further looks a scene may start.
+// `middleScale`, the sides at 1.5) in 0.1, `particle` bursts as the middle settles, while the sides flash in
+// and out in the colour of the right image. The board calls scaleTextForSize as it counts. ScaleText and
+// SingleWordScale are further looks a scene may start.
 class SlotBigWinHugeWinAnimationController : public engine::Component {
 public:
     float middleScale = 1;
@@ -22,6 +23,8 @@ public:
     ImageScaleFloat Factor;
     engine::Ref<engine::Node> middleRect, leftRect, rightRect;
     engine::Ref<engine::Image> middleImage, leftImage, rightImage;
+    // Burst played when the middle word settles; optional.
+    engine::Ref<engine::ParticleSystem> particle;
 
     // Adds `size` to each axis of the middle part's scale.
     void scaleTextForSize(float size);

@@ -14,6 +14,8 @@ void EncodeIntArray(std::span<const int> array, const std::string& key, platform
     for (std::size_t i = 0; i < array.size(); ++i)
         store.setInt(key + "element" + std::to_string(i), array[i]);
     store.setInt(key + "save", 1);
+    // A failed flush is logged by the store and stays pending for its next commit.
+    (void)store.save();
 }
 
 void EncodeIntArray(std::span<const int> array, const std::string& key) {

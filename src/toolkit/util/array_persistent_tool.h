@@ -10,10 +10,11 @@
 namespace toolkit {
 
 // Integer arrays in the preferences store, one key per element: key + "length", key + "element" + i
-// and the marker key + "save". The step commits the store, so nothing here commits by hand.
+// and the marker key + "save".
 namespace ArrayPersistentTool {
 
-// Stores the array under keys derived from `key`. An empty array stores nothing (debug log line).
+// Stores the array under keys derived from `key` and flushes the store at once, so the array is on
+// disk even when the step that wrote it never ends. An empty array stores nothing (debug log line).
 void EncodeIntArray(std::span<const int> array, const std::string& key, platform::Preferences& store);
 void EncodeIntArray(std::span<const int> array, const std::string& key);
 

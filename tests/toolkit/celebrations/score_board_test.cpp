@@ -3,9 +3,12 @@
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
 #include "toolkit/timers/reward_time_controller.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "frame/mono_singletion.h"
 #include "toolkit/timers/services_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         RewardTimeController::reset();
+        world.createRoot(frame::serviceRootName);
     }
 };
 
@@ -257,12 +261,77 @@ TEST_F(BuiltBoardTest, TitleIntroPopsTheWordsAndFlashesTheSides) {
     title->AnimateAppear();
     EXPECT_EQ(title->leftImage->alpha(), 0);
     EXPECT_EQ(title->middleImage->alpha(), 1);
+    ASSERT_TRUE(title->particle);
     seconds(0.4);
     EXPECT_NEAR(title->middleRect->localScale().x, 1.4f, 1e-3f);
     EXPECT_NEAR(title->leftImage->alpha(), 1, 3e-3f) << "full after a sixth and a quarter";
+    EXPECT_FALSE(title->particle->isPlaying());
     seconds(0.2);
     EXPECT_NEAR(title->middleRect->localScale().x, 1.2f, 1e-5f);
+    EXPECT_TRUE(title->particle->isPlaying()) << "the sparks burst as the middle word settles";
+    EXPECT_GT(title->particle->particleCount(), 0);
     EXPECT_NEAR(title->rightRect->localScale().x, 1.5f, 1e-5f);
     EXPECT_EQ(title->leftImage->alpha(), 0);
     EXPECT_EQ(title->rightImage->alpha(), 0);
+}
+
+namespace {
+
+// A board with its sound, in a game whose player has the sound switched on or off.
+class BoardSoundTest : public toolkittest::ServicesTest {
+protected:
+    Ref<Node> canvas = world.createRoot("Canvas");
+    Ref<AnimateScoreTextScript> board;
+    Ref<AudioSource> sound;
+
+    void SetUp() override {
+        ServicesTest::SetUp();
+        RewardTimeController::reset();
+        world.createRoot(frame::serviceRootName);
+        board = toolkit::buildJackpotScoreBoard(canvas);
+        sound = board->sound();
+    }
+};
+
+} // namespace
+
+TEST_F(BoardSoundTest, SoundsOnlyWhileTheCountRunsAndOnlyForAPlayerWithSound) {
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->enabled()) << "silent until a count";
+    EXPECT_EQ(board->rect().get(), &board->owner());
+    struct Case {
+        const char* name;
+        int level;
+        bool soundOn;
+    };
+    for (const Case& c :
+         {Case{"jackpot", 5, true}, Case{"fireworks", 1, true}, Case{"player muted", 5, false}}) {
+        SCOPED_TRACE(c.name);
+        preferences().setInt("sound", c.soundOn ? 1 : 0);
+        RewardTimeController::setRewardLevel(c.level);
+        const int count = std::min(RewardTimeController::heartbeatRate, 40);
+        board->setScore(40);
+        EXPECT_EQ(sound->enabled(), c.soundOn);
+        steps(count - 1);
+        EXPECT_EQ(sound->enabled(), c.soundOn) << "on through the count";
+        steps(2);
+        EXPECT_FALSE(sound->enabled()) << "off once the last step is written";
+        seconds(3);
+    }
+}
+
+TEST_F(BoardSoundTest, HidingAndStoppingSwitchTheSoundOff) {
+    RewardTimeController::setRewardLevel(4);
+    board->setScore(100'000);
+    ASSERT_TRUE(sound->enabled());
+    steps(10);
+    board->StopImmediately();
+    EXPECT_FALSE(sound->enabled());
+
+    sound->setEnabled(true); // a sound started by hand still ends with the board
+    board->hideText();
+    seconds(0.45);
+    EXPECT_TRUE(sound->enabled());
+    seconds(0.1);
+    EXPECT_FALSE(sound->enabled());
 }

@@ -148,6 +148,13 @@ TEST_F(Utilities, PersistentArrays) {
     ArrayPersistentTool::EncodeIntArray(prizes, "prizes", *store);
     EXPECT_TRUE(ArrayPersistentTool::HasArray("prizes", *store));
     EXPECT_EQ(ArrayPersistentTool::DecodeIntArray("prizes", *store), prizes);
+    // Written straight to disk: nothing pending, and a second store on the same file reads it back.
+    EXPECT_FALSE(store->dirty());
+    {
+        auto reader = platform::Preferences::open(store->file());
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(ArrayPersistentTool::DecodeIntArray("prizes", *reader), prizes);
+    }
     ArrayPersistentTool::EncodeIntArray({}, "empty", *store);
     EXPECT_FALSE(ArrayPersistentTool::HasArray("empty", *store));
     std::filesystem::remove_all(folder);
