@@ -33,9 +33,11 @@ protected:
                 continue;
             }
             auto message = match[3].str();
-            auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), message) != list.end(); };
-            const char* list = in(AccessAndroidNotification::hourlyMsg)  ? "hourly"
-                               : in(AccessAndroidNotification::dailyMsg) ? "daily"
+            auto in = [&](const auto& list) {
+                return std::find(list.begin(), list.end(), message) != list.end();
+            };
+            const char* list = in(AccessAndroidNotification::hourlyMsg)   ? "hourly"
+                               : in(AccessAndroidNotification::dailyMsg)  ? "daily"
                                : in(AccessAndroidNotification::inviteMsg) ? "invite"
                                                                           : "unknown";
             out.push_back("schedule " + match[1].str() + " " + match[2].str() + " " + list);
@@ -73,17 +75,20 @@ TEST_F(AccessAndroidNotificationTest, TheDailyReminderIsAtNoonOfTheFirstDayTheBo
     for (auto& c : cases) {
         prefs().deleteKey(frame::PlayerData::key_daily_bonus_collect_time);
         if (c.collected)
-            frame::GUIPersistenceData::SetDate(frame::PlayerData::key_daily_bonus_collect_time,
-                                               *DateTime::make(2026, 12, c.collected->first, c.collected->second));
+            frame::GUIPersistenceData::SetDate(
+                frame::PlayerData::key_daily_bonus_collect_time,
+                *DateTime::make(2026, 12, c.collected->first, c.collected->second));
         at(c.now.first, c.now.second);
         auto lines = calls(linesOf([&] { notifications().UpdateDailyRewardTask(); }));
         ASSERT_FALSE(lines.empty()) << c.what;
-        EXPECT_EQ(lines.back().substr(lines.back().find(' ', 9)), " " + std::to_string(c.delay) + " daily") << c.what;
+        EXPECT_EQ(lines.back().substr(lines.back().find(' ', 9)), " " + std::to_string(c.delay) + " daily")
+            << c.what;
     }
 
     // Collecting at 09:00 moves the reminder to tomorrow's noon and cancels the one before.
     at(21, 9);
-    auto previous = frame::GUIPersistenceData::GetInt(AccessAndroidNotification::key_daily_notification_id, -1);
+    auto previous =
+        frame::GUIPersistenceData::GetInt(AccessAndroidNotification::key_daily_notification_id, -1);
     auto lines = calls(linesOf([&] { profile().UpdateCollectDailyBonusTime(); }));
     EXPECT_EQ(lines, (Lines{"cancel " + std::to_string(previous),
                             "schedule " + std::to_string(previous + 1) + " 97200 daily"}));
@@ -98,14 +103,16 @@ TEST_F(AccessAndroidNotificationTest, GoingToTheBackgroundReschedulesEverythingW
     frame::GUIPersistenceData::SetDate(frame::PlayerData::key_daily_bonus_collect_time,
                                        *DateTime::make(2026, 12, 20, 8));
     auto first = calls(linesOf([&] { world.applicationPause(true); }));
-    EXPECT_EQ(first, (Lines{"cancel 1", "schedule 2 3600 hourly", "schedule 3 54000 daily",
-                            "schedule 4 82800 invite", "schedule 5 169200 invite", "schedule 6 255600 invite"}))
+    EXPECT_EQ(first,
+              (Lines{"cancel 1", "schedule 2 3600 hourly", "schedule 3 54000 daily",
+                     "schedule 4 82800 invite", "schedule 5 169200 invite", "schedule 6 255600 invite"}))
         << "the invitations are at 20:00 on the next three evenings";
 
     at(21, 19);
     auto second = calls(linesOf([&] { world.applicationPause(true); }));
-    EXPECT_EQ(second, (Lines{"cancel 2", "cancel 3", "schedule 7 61200 daily", "cancel 4", "cancel 5", "cancel 6",
-                             "schedule 8 3600 invite", "schedule 9 90000 invite", "schedule 10 176400 invite"}));
+    EXPECT_EQ(second,
+              (Lines{"cancel 2", "cancel 3", "schedule 7 61200 daily", "cancel 4", "cancel 5", "cancel 6",
+                     "schedule 8 3600 invite", "schedule 9 90000 invite", "schedule 10 176400 invite"}));
 
     EXPECT_TRUE(linesOf([&] { world.applicationPause(false); }).empty()) << "coming back changes nothing";
     profile().NotificationSetting(false);

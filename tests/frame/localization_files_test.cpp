@@ -58,8 +58,8 @@ TEST(LocalizationFiles, EveryLanguageDefinesExactlyTheKeysOfEnglish) {
             for (auto& key : expected)
                 EXPECT_TRUE(found->second.count(key)) << language << "/" << file << " lacks " << key;
             for (auto& key : found->second)
-                EXPECT_TRUE(expected.count(key)) << language << "/" << file << " has " << key
-                                                 << ", which English lacks";
+                EXPECT_TRUE(expected.count(key))
+                    << language << "/" << file << " has " << key << ", which English lacks";
         }
         for (auto& [file, ignored] : keys)
             EXPECT_TRUE(english.count(file)) << language << " has " << file << ", which English lacks";

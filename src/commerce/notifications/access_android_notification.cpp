@@ -8,8 +8,8 @@
 namespace commerce {
 namespace {
 
-using platform::DateTime;
 using frame::GUIPersistenceData;
+using platform::DateTime;
 
 constexpr std::int64_t giftDelaySeconds = 2 * 3600;
 
@@ -96,8 +96,9 @@ void AccessAndroidNotification::UpdateDailyRewardTask() {
         for (int day = 0; day < 2 && target < next; ++day)
             target = target.plusDays(1);
     }
-    GUIPersistenceData::SetInt(key_daily_notification_id,
-                               notifications()->schedule(title, RandomMessage(dailyMsg), secondsFromNow(target)));
+    GUIPersistenceData::SetInt(
+        key_daily_notification_id,
+        notifications()->schedule(title, RandomMessage(dailyMsg), secondsFromNow(target)));
 }
 
 void AccessAndroidNotification::UpdateInviteTask() {
@@ -108,8 +109,8 @@ void AccessAndroidNotification::UpdateInviteTask() {
     auto target = todayAt(20);
     if (now().hour() >= 20) target = target.plusDays(1);
     for (auto key : key_invite_notification_ids) {
-        GUIPersistenceData::SetInt(key,
-                                   notifications()->schedule(title, RandomMessage(inviteMsg), secondsFromNow(target)));
+        GUIPersistenceData::SetInt(
+            key, notifications()->schedule(title, RandomMessage(inviteMsg), secondsFromNow(target)));
         target = target.plusDays(1);
     }
 }

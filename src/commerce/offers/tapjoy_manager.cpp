@@ -7,7 +7,8 @@
 namespace commerce {
 
 void TapjoyManager::SendEvent(int level) {
-    if (auto& wall = platform::outsideServices().offerWall) wall->trackEvent(fmt::format("Reach Level {}", level), 0);
+    if (auto& wall = platform::outsideServices().offerWall)
+        wall->trackEvent(fmt::format("Reach Level {}", level), 0);
 }
 
 } // namespace commerce

@@ -16,7 +16,8 @@ namespace TransformLine {
 std::vector<engine::Ref<engine::Node>> Children(const engine::Ref<engine::Node>& parent);
 // Gives the line one point per node, at the node's local position, in order. No nodes or no line:
 // nothing changes.
-void UpdateLine(const std::vector<engine::Ref<engine::Node>>& points, const engine::Ref<engine::LineRenderer>& line);
+void UpdateLine(const std::vector<engine::Ref<engine::Node>>& points,
+                const engine::Ref<engine::LineRenderer>& line);
 
 } // namespace TransformLine
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/effects/firework.h"
 
 #include "engine/assets/resources.h"
+#include "engine/ui/effect_graphics.h"
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ NodeTemplate fireworkTemplate() {
                                                     {0.7f, engine::colors::white},
                                                     {1, engine::colors::white.withAlpha(0)}};
         burst->sprite = "fx/sparkle";
+        node->add<engine::ParticleRenderer>();
         auto rocket = node->add<Firework>();
         rocket->firework = burst;
         return node;
