@@ -24,28 +24,31 @@ void SlotTextureManager::updateResources() {
     if (!std::filesystem::exists(storageLocation(itemList), ignored)) run(downloadJSON(itemList));
 }
 
-engine::Routine SlotTextureManager::downloadJSON(std::string src) {
-    const auto target = storageLocation(src);
+engine::Routine SlotTextureManager::fetch(std::string src, Fetched* out) {
+    out->target = storageLocation(src);
     DownloadRequest request(website + src);
     co_await request.finished();
-    if (target.empty() || !request.good()) {
+    if (out->target.empty() || !request.good()) {
         engine::Log::warning("{} not downloaded: {}", src,
-                             target.empty() ? "not a file name" : request.failure());
+                             out->target.empty() ? "not a file name" : request.failure());
         co_return;
     }
-    saveDownload(target, request.body());
+    out->body = request.body();
+    out->good = true;
+}
+
+engine::Routine SlotTextureManager::downloadJSON(std::string src) {
+    Fetched fetched;
+    co_await fetch(src, &fetched);
+    if (fetched.good) saveDownload(fetched.target, fetched.body);
 }
 
 engine::Routine SlotTextureManager::downloadPNG(std::string src) {
-    const auto target = storageLocation(src);
-    DownloadRequest request(website + src);
-    co_await request.finished();
-    if (target.empty() || !request.good()) {
-        engine::Log::warning("{} not downloaded: {}", src,
-                             target.empty() ? "not a file name" : request.failure());
-        co_return;
-    }
-    const auto& body = request.body();
+    Fetched fetched;
+    co_await fetch(src, &fetched);
+    if (!fetched.good) co_return;
+    const auto& target = fetched.target;
+    const auto& body = fetched.body;
     std::string why;
     const auto picture = engine::render::loadImageFromMemory(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), &why);

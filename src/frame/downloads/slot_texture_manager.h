@@ -23,6 +23,13 @@ public:
 
     // Fetches the item list when it is not stored yet.
     void updateResources();
+    // What one request brought: the file it is for and the body, when the answer was good.
+    struct Fetched {
+        std::filesystem::path target;
+        std::string body;
+        bool good = false;
+    };
+    engine::Routine fetch(std::string src, Fetched* out);
     engine::Routine downloadJSON(std::string src);
     // Stores the picture as PNG, whatever image format it came in; a body that is no picture is not
     // stored.

@@ -1,6 +1,7 @@
 #include "toolkit/celebrations/animate_score_text_script.h"
 #include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+#include "toolkit/support/text_recorder.h"
 #include "toolkit/timers/reward_time_controller.h"
 
 #include "engine/audio/audio_source.h"
@@ -19,21 +20,7 @@ using toolkit::RewardTimeController;
 
 namespace {
 
-// Keeps the label's texts, one entry per change.
-class TextRecorder : public Component {
-public:
-    Ref<Text> label;
-    std::vector<std::string> texts;
-
-protected:
-    void onUpdate() override { look(); }
-    void onLateUpdate() override { look(); }
-
-private:
-    void look() {
-        if (texts.empty() || texts.back() != label->text()) texts.push_back(label->text());
-    }
-};
+using toolkittest::TextRecorder;
 
 NodeTemplate plain(const char* name) {
     return NodeTemplate(name, [name](Ref<Node> parent) { return parent->addChild(name); });

@@ -1,6 +1,7 @@
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/numbers/jump_text.h"
 #include "toolkit/numbers/score_text_controller.h"
+#include "toolkit/support/text_recorder.h"
 
 #include "toolkit/timers/services_fixture.h"
 
@@ -14,22 +15,7 @@ using toolkit::ScoreTextController;
 
 namespace {
 
-// Keeps every text a label shows, one entry per change, with the step it changed in.
-class TextRecorder : public Component {
-public:
-    Ref<Text> label;
-    std::vector<std::string> texts;
-
-protected:
-    // Before and after the step's routines, so a write made between two steps is seen too.
-    void onUpdate() override { look(); }
-    void onLateUpdate() override { look(); }
-
-private:
-    void look() {
-        if (texts.empty() || texts.back() != label->text()) texts.push_back(label->text());
-    }
-};
+using toolkittest::TextRecorder;
 
 class CountUpTest : public toolkittest::ServicesTest {
 protected:
