@@ -32,6 +32,18 @@ coin() {
     strike "$1" "$2" 0.32 0 1 2.32 4.25 6.63
 }
 
+# coins: reads lines "SECONDS FREQ GAIN" and adds one coin per line to the array `parts`.
+coins() {
+    local at freq gain p
+    while read -r at freq gain; do
+        p="$(part)"
+        coin "$p" "$freq"
+        sox "$p" "$p.g.wav" gain "$gain" && mv "$p.g.wav" "$p"
+        place "$p" "$at"
+        parts+=("$p")
+    done
+}
+
 # place FILE SECONDS: delays a part by SECONDS of silence.
 place() {
     sox "$1" "$1.p.wav" pad "$2" && mv "$1.p.wav" "$1"

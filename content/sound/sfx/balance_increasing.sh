@@ -2,13 +2,7 @@
 # the top bar can fade it out when its count ends.
 source "$SYNTH"
 parts=()
-while read -r at freq gain; do
-    p="$(part)"
-    coin "$p" "$freq"
-    sox "$p" "$p.g.wav" gain "$gain" && mv "$p.g.wav" "$p"
-    place "$p" "$at"
-    parts+=("$p")
-done < <(awk 'BEGIN {
+coins < <(awk 'BEGIN {
     srand(29)
     for (i = 0; i < 24; i++)
         printf "%.3f %.0f %.1f\n", i * 0.065 + rand() * 0.012, 2800 + rand() * 1600, -4 - rand() * 5

@@ -2,13 +2,7 @@
 # thick at first and thinning out, with a register ring at the end.
 source "$SYNTH"
 parts=()
-while read -r at freq gain; do
-    p="$(part)"
-    coin "$p" "$freq"
-    sox "$p" "$p.g.wav" gain "$gain" && mv "$p.g.wav" "$p"
-    place "$p" "$at"
-    parts+=("$p")
-done < <(awk 'BEGIN {
+coins < <(awk 'BEGIN {
     srand(17)
     for (i = 0; i < 22; i++) {
         t = (i / 22) ^ 1.6 * 1.15 + rand() * 0.03
