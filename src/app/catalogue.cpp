@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
 #include "frame/startup/loading_scene.h"
 #include "toolkit/widgets/gallery.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
+    commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
 }
 
