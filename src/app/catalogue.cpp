@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
@@ -11,6 +12,7 @@ void registerGame(engine::World& world) {
     frame::registerStartup(world);
     frame::registerPopupTemplates(world);
     frame::registerMachineCards(world);
+    commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
 }
 
