@@ -34,11 +34,13 @@ constexpr float arrowSize = 92;
 constexpr float stripY = -6;
 
 IntroduceSlotButton::Look buttonLook(engine::Resources& res, Tone tone) {
-    return {res.sprite(buttonSprite(Shape::Rounded, tone)), res.sprite(buttonSprite(Shape::Rounded, tone, "pressed")),
+    return {res.sprite(buttonSprite(Shape::Rounded, tone)),
+            res.sprite(buttonSprite(Shape::Rounded, tone, "pressed")),
             res.sprite(buttonSprite(Shape::Rounded, tone, "disabled"))};
 }
 
-Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number, Ref<SlotIntroductionManager> manager) {
+Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
+                                           Ref<SlotIntroductionManager> manager) {
     auto& res = engine::resources(strip->world());
     auto card = panel(strip, "Card" + std::to_string(number), cardSize, {.tone = Tone::Purple});
     card->setLocalScale(narrowScale);
@@ -123,7 +125,8 @@ Ref<SlotIntroductionManager> buildIntroducePage(Ref<engine::Node> mainUI, Ref<en
     auto strip = widgets::box(page, "Strip", {0, 0});
     strip->setAnchoredPosition(manager->stayPosition);
     manager->subviewTransfromRect = strip;
-    for (int i = 0; i < 3; ++i) manager->subViews[std::size_t(i)] = buildCard(strip, i, manager);
+    for (int i = 0; i < 3; ++i)
+        manager->subViews[std::size_t(i)] = buildCard(strip, i, manager);
 
     manager->priviousButton = arrow(page, "Previous", "arrow_left", -arrowX, manager, false);
     manager->nextButton = arrow(page, "Next", "arrow_right", arrowX, manager, true);

@@ -2,7 +2,8 @@
 
 namespace frame::introduce {
 
-std::array<std::int64_t, betButtonCount> betButtonValues(const SlotIntroduceEntity& entity, const Ladder& ladder) {
+std::array<std::int64_t, betButtonCount> betButtonValues(const SlotIntroduceEntity& entity,
+                                                         const Ladder& ladder) {
     std::array<std::int64_t, betButtonCount> values{};
     const auto count = std::int64_t(ladder.bets.size());
     if (count == 0) return values;

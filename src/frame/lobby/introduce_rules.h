@@ -33,7 +33,8 @@ struct Ladder {
 // The four values of a card's bet buttons: consecutive ladder steps around the bet whose total is an
 // eightieth of the coins, times the machine's `paylineNumber`. Steps past the ladder's end show the
 // top bet of a level not yet reached.
-std::array<std::int64_t, betButtonCount> betButtonValues(const SlotIntroduceEntity& entity, const Ladder& ladder);
+std::array<std::int64_t, betButtonCount> betButtonValues(const SlotIntroduceEntity& entity,
+                                                         const Ladder& ladder);
 
 // A bet button's face: the amount on its label and whether it may be pressed.
 struct BetButtonFace {

@@ -26,8 +26,10 @@ void IntroduceSlotButton::Bet(std::int64_t value) {
     auto profile = PlayerData::Instance();
     const auto face = introduce::betButtonFace(value, isSlot33, paylines, profile->maxBetNumber());
     if (buttonText) {
-        auto amount = toolkit::GUIToolkit::Mathf::ValueShortCut::ShortForFormatValue(face.shownAmount, "{0:N0}");
-        buttonText->setText(Language::LanguageService::Instance().GetStringByKey("PLAY", "PLAY") + " " + amount);
+        auto amount =
+            toolkit::GUIToolkit::Mathf::ValueShortCut::ShortForFormatValue(face.shownAmount, "{0:N0}");
+        buttonText->setText(Language::LanguageService::Instance().GetStringByKey("PLAY", "PLAY") + " " +
+                            amount);
     }
     if (auto b = button()) b->setInteractable(face.interactable);
     if (lockImage) lockImage->setActive(!face.interactable);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/graphic.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
 #include <array>

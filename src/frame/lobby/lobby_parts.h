@@ -10,7 +10,7 @@ namespace frame {
 
 // The machine carousel: three cards on a sliding strip between two arrows, and a close button.
 engine::Ref<SlotIntroductionManager> buildIntroducePage(engine::Ref<engine::Node> mainUI,
-                                                         engine::Ref<engine::Node> canvas);
+                                                        engine::Ref<engine::Node> canvas);
 
 // The locked-machine view "LevelNotEnoughView": its title on the ribbon, the explanation and an OK.
 engine::Ref<engine::Node> buildLevelNotEnoughView(engine::Ref<engine::Node> mainUI);

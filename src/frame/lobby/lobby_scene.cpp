@@ -80,7 +80,8 @@ void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
     waves->setAnchors({0, 0.5f}, {0, 0.5f});
 
     const float progress = profile->Experience() / std::max(1.f, profile->LevelupEX());
-    auto level = widgets::bar(top, "LevelProgress", {240, 30}, Tone::Blue, {.showPercent = true, .progress = progress});
+    auto level = widgets::bar(top, "LevelProgress", {240, 30}, Tone::Blue,
+                              {.showPercent = true, .progress = progress});
     place(level, Align::Right, {-110, 2});
     place(levelBadge(level, "Level", profile->Level(), 62), Align::Left, {-38, 1});
 
@@ -98,7 +99,8 @@ struct MachineButton {
     Ref<engine::Button> button;
 };
 
-MachineButton coverButton(Ref<engine::Node> parent, std::string name, std::string_view coverPath, std::string title) {
+MachineButton coverButton(Ref<engine::Node> parent, std::string name, std::string_view coverPath,
+                          std::string title) {
     auto background = widgets::image(parent, std::move(name), coverPath, coverSize);
     auto button = background->node()->add<engine::Button>();
     button->targetGraphic = background;
@@ -120,16 +122,18 @@ void addLock(Ref<engine::Node> cover, std::string_view coverPath, SlotEnterContr
     shade->raycastTarget = false;
     auto padlock = picture(lock, "Padlock", "icons/lock", 84);
     padlock->node()->setAnchoredPosition({0, 22});
-    auto level = displayText(lock, "Level", "LEVEL " + std::to_string(enter.aviliableLevel), {coverSize.x - 30, 38},
-                             whiteText(30));
+    auto level = displayText(lock, "Level", "LEVEL " + std::to_string(enter.aviliableLevel),
+                             {coverSize.x - 30, 38}, whiteText(30));
     level->owner().setAnchoredPosition({0, -38});
     for (auto& graphic : lock->getAllInChildren<engine::Graphic>(true))
         graphic->raycastTarget = false;
     enter.levelImage = lock;
 }
 
-void buildMachineButton(Ref<engine::Node> grid, const SlotIntroduceEntity& entity, int position, Ref<SlotGuide> guide) {
-    auto made = coverButton(grid, "Machine" + std::to_string(position + 1), entity.imagePath, machineTitle(entity.slotID));
+void buildMachineButton(Ref<engine::Node> grid, const SlotIntroduceEntity& entity, int position,
+                        Ref<SlotGuide> guide) {
+    auto made = coverButton(grid, "Machine" + std::to_string(position + 1), entity.imagePath,
+                            machineTitle(entity.slotID));
     auto enter = made.node->add<SlotEnterController>();
     enter->sg = guide;
     enter->aviliableLevel = entity.enableLevel;
@@ -193,19 +197,22 @@ void buildMachineStrip(Ref<engine::Node> mainUI, const std::vector<SlotIntroduce
     for (int position = 0; position < int(entities.size()); ++position) {
         if (slot == rouletteColumnSlot * rows) {
             const auto at = next();
-            buildTableButton(content, "Roulette", "ui/cover/machine/roulette", "ROULETTE", "lobby_roulette", "roulette");
+            buildTableButton(content, "Roulette", "ui/cover/machine/roulette", "ROULETTE", "lobby_roulette",
+                             "roulette");
             placeLast(at);
         }
         if (slot == baccaratColumnSlot * rows) {
             const auto at = next();
-            buildTableButton(content, "Baccarat", "ui/cover/machine/baccarat", "BACCARAT", "lobby_baccarat", "bacarrat");
+            buildTableButton(content, "Baccarat", "ui/cover/machine/baccarat", "BACCARAT", "lobby_baccarat",
+                             "bacarrat");
             placeLast(at);
         }
         const auto at = next();
         buildMachineButton(content, entities[std::size_t(position)], position, guide);
         placeLast(at);
     }
-    for (auto& child : content->children()) child->setAnchors({0, 0.5f}, {0, 0.5f});
+    for (auto& child : content->children())
+        child->setAnchors({0, 0.5f}, {0, 0.5f});
 }
 
 void buildMusic(Ref<engine::Node> canvas) {

@@ -23,7 +23,8 @@ void showMachineLocked(engine::World& world, int aviliableLevel) {
     std::string detail;
     if (aviliableLevel == introduce::comingSoonLevel) {
         title = language.GetStringByKey("Commingsoon", "Coming Soon!");
-        detail = language.GetStringByKey("CommingsoonDetail", " This slot is under construction! Come back later!");
+        detail = language.GetStringByKey("CommingsoonDetail",
+                                         " This slot is under construction! Come back later!");
     } else {
         title = language.GetStringByKey("Slot_lock_title", "This slot has been locked!");
         detail = Language::LanguageService::formatOne(
@@ -37,7 +38,8 @@ void showMachineLocked(engine::World& world, int aviliableLevel) {
 
 std::string machineTitle(std::string_view slotID) {
     std::string title;
-    for (char c : slotID) title += char(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : slotID)
+        title += char(std::toupper(static_cast<unsigned char>(c)));
     return title;
 }
 

@@ -32,7 +32,8 @@ void SlotEnterController::tryEnterResourcesOnlineSlot() {
     }
     if (!downloadIndicator || downloadIndicator->DidActivity) return;
     downloadIndicator->activity();
-    downloader->StartDownloadingAssetFormEnterController(downloadAssetName, engine::Ref<SlotEnterController>(this));
+    downloader->StartDownloadingAssetFormEnterController(downloadAssetName,
+                                                         engine::Ref<SlotEnterController>(this));
 }
 
 void SlotEnterController::tryEnterSlot() {
@@ -44,7 +45,8 @@ void SlotEnterController::tryEnterSlot() {
 }
 
 void SlotEnterController::FinishDownloadAsset() {
-    if (downloadIndicator) engine::destroy(engine::Ref<engine::Node>(&downloadIndicator->owner()), markGoSeconds);
+    if (downloadIndicator)
+        engine::destroy(engine::Ref<engine::Node>(&downloadIndicator->owner()), markGoSeconds);
     downloadIndicator = {};
     tryEnterSlot();
 }

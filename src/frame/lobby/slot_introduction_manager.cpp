@@ -85,7 +85,8 @@ void SlotIntroductionManager::FetchSlotEntity() {
 void SlotIntroductionManager::FetchAllSlotICovers() {
     auto& res = engine::resources(world());
     allSlotCovers.clear();
-    for (const auto& entity : allSlotEntity) allSlotCovers.push_back(res.sprite(entity.imagePath));
+    for (const auto& entity : allSlotEntity)
+        allSlotCovers.push_back(res.sprite(entity.imagePath));
 }
 
 void SlotIntroductionManager::onEnable() {
@@ -122,7 +123,8 @@ void SlotIntroductionManager::currentIndex(int value) {
 
 void SlotIntroductionManager::changeCurrentIndex(bool Increase) {
     if (Increase) {
-        if (introduce::canMoveNext(allSlotEntity, _ci, PlayerData::Instance()->Level())) currentIndex(_ci + 1);
+        if (introduce::canMoveNext(allSlotEntity, _ci, PlayerData::Instance()->Level()))
+            currentIndex(_ci + 1);
     } else if (introduce::canMovePrevious(_ci)) {
         currentIndex(_ci - 1);
     }
@@ -132,7 +134,8 @@ void SlotIntroductionManager::updateButtonState() {
     if (_ci < 0 || _ci > int(allSlotEntity.size())) return;
     if (priviousButton) priviousButton->setInteractable(introduce::canMovePrevious(_ci));
     if (nextButton)
-        nextButton->setInteractable(introduce::canMoveNext(allSlotEntity, _ci, PlayerData::Instance()->Level()));
+        nextButton->setInteractable(
+            introduce::canMoveNext(allSlotEntity, _ci, PlayerData::Instance()->Level()));
 }
 
 void SlotIntroductionManager::updateSubview() {
@@ -155,7 +158,8 @@ void SlotIntroductionManager::UpdateViewForSlot(moveType type) {
         .onComplete([self = engine::Ref<SlotIntroductionManager>(this)] {
             if (!self) return;
             self->updateSubview();
-            if (self->subviewTransfromRect) self->subviewTransfromRect->setAnchoredPosition(self->stayPosition);
+            if (self->subviewTransfromRect)
+                self->subviewTransfromRect->setAnchoredPosition(self->stayPosition);
         });
 }
 

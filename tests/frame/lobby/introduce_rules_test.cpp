@@ -83,18 +83,25 @@ TEST_F(BetButtons, FollowTheCoinsAlongTheLadderAndShowLevelsNotYetReachedPastIts
     };
     const std::vector<Case> cases{
         {"few coins: the first four steps, the fourth a level-2 bet", {5, 6, 15}, 100, {5, 6, 15, 20}},
-        {"an eightieth of the coins is the second step: one step below it first", {5, 6, 15, 20, 25}, 80 * 6 * 25,
+        {"an eightieth of the coins is the second step: one step below it first",
+         {5, 6, 15, 20, 25},
+         80 * 6 * 25,
          {5, 6, 15, 20}},
-        {"more coins than the top bet asks: the top four steps", {5, 6, 15, 20, 25}, 1'000'000, {6, 15, 20, 25}},
+        {"more coins than the top bet asks: the top four steps",
+         {5, 6, 15, 20, 25},
+         1'000'000,
+         {6, 15, 20, 25}},
     };
     for (const auto& c : cases) {
         bets = c.bets;
         const auto values = betButtonValues(classic, ladder(c.money));
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(values[i], c.perLine[i] * 25) << c.what << ", button " << i;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(values[i], c.perLine[i] * 25) << c.what << ", button " << i;
     }
     bets = {5, 6, 15};
     keys = {1};
-    EXPECT_EQ(betButtonValues(classic, ladder(0))[3], 15 * 25) << "a step past every level key takes the last one's";
+    EXPECT_EQ(betButtonValues(classic, ladder(0))[3], 15 * 25)
+        << "a step past every level key takes the last one's";
 }
 
 TEST_F(BetButtons, AThreeReelMachineMeasuresCoinsOverThirtyLinesButHoldsBetsPerLine) {

@@ -49,7 +49,8 @@ TEST_F(ShippedMachineList, HoldsEveryMachineOnceInUnlockOrderWithTheFactorsTheBe
             EXPECT_EQ(entity.downloadAssetName, row.child_value("bundleID"));
         }
         if (entity.haveJackpot) {
-            EXPECT_EQ(entity.slotID, row.child_value("sceneName")) << "the jackpot is looked up by scene name";
+            EXPECT_EQ(entity.slotID, row.child_value("sceneName"))
+                << "the jackpot is looked up by scene name";
             EXPECT_FALSE(entity.BannerStyle.empty());
         }
         ASSERT_FALSE(entity.guides.empty());
@@ -72,7 +73,8 @@ TEST_F(ShippedMachineList, ANewPlayerHasBothKindsOpenAndUnlocksOneEveryLevelOrTw
     for (const auto& entity : list)
         if (entity.enableLevel <= 1) (entity.is3X3 ? threeReelOpen : classicOpen) = true;
     EXPECT_TRUE(classicOpen && threeReelOpen);
-    for (std::size_t i = 1; i < 8; ++i) EXPECT_LE(list[i].enableLevel - list[i - 1].enableLevel, 2) << i;
+    for (std::size_t i = 1; i < 8; ++i)
+        EXPECT_LE(list[i].enableLevel - list[i - 1].enableLevel, 2) << i;
 }
 
 // The lobby itself, over the services the first scene places.
