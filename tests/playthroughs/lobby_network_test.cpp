@@ -83,9 +83,10 @@ std::string bakedPackage() {
 // carousel's loading page; a good answer is kept and opens the way on.
 class LobbyOverHttp : public ::testing::Test {
 protected:
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("lobby-http-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("lobby-http-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     PackageServer server{bakedPackage()};
     std::unique_ptr<playtest::Driver> driver;
 
@@ -151,7 +152,8 @@ TEST_F(LobbyOverHttp, AMachineButtonShowsNetworkErrorForEveryBrokenAnswerAndKeep
     }
     server.mode = PackageServer::Mode::Serve;
     driver->tap("Machine6");
-    ASSERT_TRUE(playUntil([&] { return driver->findOrNone("IntroducePage/Strip/Card1/Name").operator bool(); }));
+    ASSERT_TRUE(
+        playUntil([&] { return driver->findOrNone("IntroducePage/Strip/Card1/Name").operator bool(); }));
     EXPECT_EQ(packageFiles(), std::vector<std::string>{"luckywild"});
 }
 
@@ -165,7 +167,8 @@ TEST_F(LobbyOverHttp, TheCarouselDownloadsUnderTheLoadingPageAndComesBackAfterAF
 
     server.mode = PackageServer::Mode::Cut;
     driver->tap("IntroducePage/Strip/Card1/Bet0");
-    ASSERT_TRUE(playUntil([&] { return textOf("Loading/downloadProgress(Clone)/Bar/Percent") == "network error"; }));
+    ASSERT_TRUE(
+        playUntil([&] { return textOf("Loading/downloadProgress(Clone)/Bar/Percent") == "network error"; }));
     EXPECT_EQ(packageFiles(), std::vector<std::string>{});
     driver->wait(2.5);
     EXPECT_FALSE(driver->findOrNone("Canvas/Loading")) << "the loading page goes after the error has shown";
