@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "frame/downloads/scene_asset_downloader.h"
 #include "frame/home_page_view_controller.h"
+#include "frame/language_service.h"
 #include "frame/language_text.h"
 #include "frame/lobby/lobby_parts.h"
 #include "frame/lobby/machine_entry.h"
@@ -122,8 +123,10 @@ void addLock(Ref<engine::Node> cover, std::string_view coverPath, SlotEnterContr
     shade->raycastTarget = false;
     auto padlock = picture(lock, "Padlock", "icons/lock", 84);
     padlock->node()->setAnchoredPosition({0, 22});
-    auto level = displayText(lock, "Level", "LEVEL " + std::to_string(enter.aviliableLevel),
-                             {coverSize.x - 30, 38}, whiteText(30));
+    const auto caption = Language::LanguageService::formatOne(
+        Language::LanguageService::Instance().GetStringByKey("lobby_level", "LEVEL {0}"),
+        std::to_string(enter.aviliableLevel));
+    auto level = displayText(lock, "Level", caption, {coverSize.x - 30, 38}, whiteText(30));
     level->owner().setAnchoredPosition({0, -38});
     for (auto& graphic : lock->getAllInChildren<engine::Graphic>(true))
         graphic->raycastTarget = false;

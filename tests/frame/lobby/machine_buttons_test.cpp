@@ -32,7 +32,9 @@ protected:
         steps(2);
     }
     engine::Ref<engine::Node> node(const std::string& path) { return world.find("Canvas")->find(path); }
-    engine::Ref<SlotEnterController> enter(const std::string& path) { return node(path)->get<SlotEnterController>(); }
+    engine::Ref<SlotEnterController> enter(const std::string& path) {
+        return node(path)->get<SlotEnterController>();
+    }
     std::string text(const std::string& path) { return node(path)->get<engine::Text>()->text(); }
     void tap(const std::string& path) {
         auto c = node(path)->worldCorners();
