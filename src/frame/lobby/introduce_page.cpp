@@ -95,7 +95,7 @@ Ref<engine::Button> arrow(Ref<engine::Node> page, const char* name, const char* 
                           Ref<SlotIntroductionManager> manager, bool increase) {
     auto& res = engine::resources(page->world());
     auto image = widgets::image(page, name, std::string("ui/lobby/") + art, {arrowSize, arrowSize});
-    image->node()->setLocalPosition({x, stripY, 0});
+    image->node()->setLocalPosition({x, 0, 0});
     auto button = image->node()->add<engine::Button>();
     button->targetGraphic = image;
     button->look.pressedSprite = res.sprite(std::string("ui/lobby/") + art + "_pressed");
