@@ -16,8 +16,8 @@ TEST(ClassicBetRules, BetMaxTakesTheHighestAffordableStepThenDropsLines) {
         std::int64_t coins;
         int lines, step;
     };
-    const Case cases[] = {{1000, 20, 3}, {999, 20, 2}, {200, 20, 2}, {199, 20, 1}, {100, 20, 0},
-                          {99, 19, 0},   {5, 1, 0},    {4, 0, 0}};
+    const Case cases[] = {{1000, 20, 3}, {999, 20, 2}, {200, 20, 2}, {199, 20, 1},
+                          {100, 20, 0},  {99, 19, 0},  {5, 1, 0},    {4, 0, 0}};
     for (const auto& c : cases) {
         const auto choice = betMaxChoice(ladder, 20, c.coins);
         EXPECT_EQ(choice.lines, c.lines) << c.coins;
@@ -40,8 +40,11 @@ TEST(ClassicBetRules, RaisingNeedsStrictlyMoreCoinsAndAutoSpinStepsDown) {
 }
 
 TEST(ClassicBetRules, TotalsFromAMillionShowWholeMillions) {
-    for (auto [total, text] : {std::pair<std::int64_t, const char*>{0, "0"}, {999'999, "999999"}, {1'000'000, "1M"},
-                               {2'500'000, "2M"}, {12'345'678'901, "12345M"}})
+    for (auto [total, text] : {std::pair<std::int64_t, const char*>{0, "0"},
+                               {999'999, "999999"},
+                               {1'000'000, "1M"},
+                               {2'500'000, "2M"},
+                               {12'345'678'901, "12345M"}})
         EXPECT_EQ(totalBetText(total), text);
 }
 

@@ -10,8 +10,8 @@
 namespace classic::testing {
 
 // A small machine to score by hand: W wild, A and B ordinary, S the scatter, W2 and W3 wilds that
-// double and triple, C a blank that pays nothing. Pays: the wild row 0 0 5 50 100 1000, A 0 0 0 5 10 100, B 0 0 0 8 20 200,
-// scatters 0 0 1 7 30 60 times the total bet, free spins 0 0 0 10 15 20 (5 5 5 in free spins).
+// double and triple, C a blank that pays nothing. Pays: the wild row 0 0 5 50 100 1000, A 0 0 0 5 10 100, B 0
+// 0 0 8 20 200, scatters 0 0 1 7 30 60 times the total bet, free spins 0 0 0 10 15 20 (5 5 5 in free spins).
 enum Id { W = 0, A = 1, B = 2, S = 3, W2 = 4, W3 = 5, C = 6 };
 
 inline SymbolTables smallMachine() {
@@ -48,7 +48,8 @@ inline SymbolTables smallMachine() {
 inline SymbolGrid windowWithMiddle(std::initializer_list<int> middle, int fill = C) {
     SymbolGrid grid(3, 5, fill);
     int reel = 0;
-    for (int id : middle) grid.at(1, reel++) = id;
+    for (int id : middle)
+        grid.at(1, reel++) = id;
     return grid;
 }
 

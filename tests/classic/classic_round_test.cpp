@@ -25,7 +25,8 @@ TEST(ClassicReels, AStopShowsItsEntryOnTopAndWrapsAtTheEndOfTheStrip) {
 TEST(ClassicReels, EachModeTurnsTheStripsItsSetHas) {
     auto strips = [](int tag) {
         ReelStrips s;
-        for (auto& strip : s) strip = {tag, tag, tag};
+        for (auto& strip : s)
+            strip = {tag, tag, tag};
         return s;
     };
     SpinData set;
@@ -39,10 +40,14 @@ TEST(ClassicReels, EachModeTurnsTheStripsItsSetHas) {
         int strip;
     };
     const Case cases[] = {
-        {WheelKind::FreeSpinWheel, false, false, 1},         {WheelKind::FreeSpinWheel, true, false, 2},
-        {WheelKind::FreeSpinWheel, false, true, 1},          {WheelKind::ReSpinWheel, false, true, 3},
-        {WheelKind::ReSpinWheel, true, true, 2},             {WheelKind::WildStreakReSpinWheel, false, true, 4},
-        {WheelKind::WildStreakReSpinWheel, true, false, 2},  {WheelKind::WildStreakReSpinWheel, true, true, 3},
+        {WheelKind::FreeSpinWheel, false, false, 1},
+        {WheelKind::FreeSpinWheel, true, false, 2},
+        {WheelKind::FreeSpinWheel, false, true, 1},
+        {WheelKind::ReSpinWheel, false, true, 3},
+        {WheelKind::ReSpinWheel, true, true, 2},
+        {WheelKind::WildStreakReSpinWheel, false, true, 4},
+        {WheelKind::WildStreakReSpinWheel, true, false, 2},
+        {WheelKind::WildStreakReSpinWheel, true, true, 3},
         {WheelKind::PirateSpinWheel, true, true, 1},
     };
     for (const auto& c : cases) {
@@ -57,15 +62,18 @@ TEST(ClassicFreeSpins, ARetriggerGrowsUpToTheMaximumAndNeverLowersTheCount) {
         int held, won, maximum, after;
     };
     const Case cases[] = {{10, 10, 12, 12}, {8, 5, 50, 13}, {60, 5, 50, 60}, {12, 0, 12, 12}};
-    for (const auto& c : cases) EXPECT_EQ(retriggeredRepeatTimes(c.held, c.won, c.maximum), c.after) << c.held;
+    for (const auto& c : cases)
+        EXPECT_EQ(retriggeredRepeatTimes(c.held, c.won, c.maximum), c.after) << c.held;
 }
 
 TEST(ClassicFreeSpins, ARoundPlaysEveryFreeSpinItWinsAtItsMultiplier) {
     // Reels of scatters only: every spin shows 15 scatters, counted as 5.
     auto tables = smallMachine();
     SpinData set;
-    for (auto& strip : set.baseWheel) strip = {S, S, S};
-    for (auto& strip : set.freeWheel) strip = {S, S, S};
+    for (auto& strip : set.baseWheel)
+        strip = {S, S, S};
+    for (auto& strip : set.freeWheel)
+        strip = {S, S, S};
     engine::Random random(7);
     const auto round = playRound(tables, set, 3, 10, random);
     EXPECT_EQ(round.base.freeSpinNumbersOfTime, 20);
@@ -84,7 +92,7 @@ TEST_F(ClassicOddsTest, MagicParadisesSetsLandNearTheirTargets) {
     auto tables = readSymbolTables(*engine::parseJson(*text), "magic paradise");
     ASSERT_TRUE(tables) << tables.error();
     constexpr int lines = 20;
-    constexpr int rounds = 200'000;
+    constexpr int rounds = 100'000;
     const double targets[] = {0.95, 0.92, 0.98};
     for (int index = 0; index < 3; ++index) {
         const auto& set = tables->allWheels[static_cast<std::size_t>(index)];

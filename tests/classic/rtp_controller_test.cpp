@@ -46,7 +46,8 @@ TEST_F(RTPControllerTest, CoinTotalsStopAtTheLargest32BitNumber) {
     RTPController::RestoreData();
     constexpr int top = std::numeric_limits<int>::max();
     const std::int64_t topBet = 100'000'000;
-    for (int spin = 0; spin < 30; ++spin) RTPController::countPaidSpin(topBet);
+    for (int spin = 0; spin < 30; ++spin)
+        RTPController::countPaidSpin(topBet);
     RTPController::addWin(std::int64_t{5} * top);
     EXPECT_EQ(RTPController::TotalLost, top);
     EXPECT_EQ(RTPController::TotalWin, top);

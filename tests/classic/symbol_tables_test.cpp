@@ -45,20 +45,24 @@ TEST_F(ClassicTablesTest, TheBuiltInMachineLoadsWithItsShape) {
         EXPECT_TRUE(checkChosenSet(*tables, set));
     }
     // Every wild pays with the first symbol's row.
-    for (int id : {10, 11}) EXPECT_EQ(tables->Symbols[id].paytable, tables->Symbols[0].paytable);
+    for (int id : {10, 11})
+        EXPECT_EQ(tables->Symbols[id].paytable, tables->Symbols[0].paytable);
 }
 
 TEST_F(ClassicTablesTest, TheFirstSetsKeyCountDecidesTheKindOfEverySet) {
-    for (auto [keys, kind] : {std::pair{2, WheelKind::FreeSpinWheel}, {3, WheelKind::ReSpinWheel},
+    for (auto [keys, kind] : {std::pair{2, WheelKind::FreeSpinWheel},
+                              {3, WheelKind::ReSpinWheel},
                               {4, WheelKind::WildStreakReSpinWheel}}) {
         auto document = builtIn();
         auto& sets = document["allWheels"];
         const auto base = sets[0]["wheels"]["base_wheel"];
         const char* extra[] = {"respin_wheel", "wildstreak_wheel"};
-        for (int k = 2; k < keys; ++k) sets[0]["wheels"][extra[k - 2]] = base;
+        for (int k = 2; k < keys; ++k)
+            sets[0]["wheels"][extra[k - 2]] = base;
         auto tables = readSymbolTables(document, scene);
         ASSERT_TRUE(tables) << tables.error();
-        for (const auto& set : tables->allWheels) EXPECT_EQ(set.kind, kind) << keys;
+        for (const auto& set : tables->allWheels)
+            EXPECT_EQ(set.kind, kind) << keys;
         // The first set carries every strip its kind has; the later ones lack the extra strips, which
         // only matters when one of them is played.
         EXPECT_TRUE(checkChosenSet(*tables, tables->allWheels[0]));
@@ -82,7 +86,10 @@ TEST_F(ClassicTablesTest, ABrokenDocumentIsRefusedWithItsReason) {
         {"no sets", [](json& d) { d["allWheels"] = json::array(); }},
         {"a window of four reels", [](json& d) { d["window"]["width"] = 4; }},
         {"a short award table", [](json& d) { d["freeSpinNum"].erase(5); }},
-        {"a short multiplier table", [](json& d) { d["freeSpinMultipilier"] = json::array({1, 1}); }},
+        {"a short multiplier table",
+         [](json& d) {
+             d["freeSpinMultipilier"] = json::array({1, 1});
+         }},
         {"a maximum below an award", [](json& d) { d["maxFreeSpin"] = 10; }},
     };
     for (const auto& c : cases) {
@@ -92,7 +99,10 @@ TEST_F(ClassicTablesTest, ABrokenDocumentIsRefusedWithItsReason) {
     }
 
     const Case badStrips[] = {
-        {"a strip shorter than the window", [](json& d) { d["allWheels"][0]["wheels"]["base_wheel"][2] = {1, 2}; }},
+        {"a strip shorter than the window",
+         [](json& d) {
+             d["allWheels"][0]["wheels"]["base_wheel"][2] = {1, 2};
+         }},
         {"an unknown symbol", [](json& d) { d["allWheels"][0]["wheels"]["freespin_wheel"][4][0] = 12; }},
         {"four strips", [](json& d) { d["allWheels"][0]["wheels"]["base_wheel"].erase(0); }},
     };
@@ -109,7 +119,8 @@ TEST_F(ClassicTablesTest, ABrokenDocumentIsRefusedWithItsReason) {
 TEST_F(ClassicTablesTest, ThePirateMachineHasNoFreeSpinTablesAndTheNextMachineReadsItsOwn) {
     auto document = builtIn();
     for (auto& set : document["allWheels"])
-        set["wheels"]["treasure_bonus_of_pirate"] = {{"select_item_number", 3}, {"candidate_multipliers", {2, 3}}};
+        set["wheels"]["treasure_bonus_of_pirate"] = {{"select_item_number", 3},
+                                                     {"candidate_multipliers", {2, 3}}};
     ASSERT_TRUE(manager().loadFromText(document.dump(), "pirate", 0));
     EXPECT_FALSE(manager().tables.freeSpinNum);
     EXPECT_FALSE(manager().tables.freeSpinMultipilier);
@@ -139,7 +150,8 @@ TEST_F(ClassicTablesTest, AGoodDownloadWinsAndABadOneIsDeletedForTheBuiltInCopy)
 
     const auto builtInPay = builtIn()["symbols"][1]["paytable"][5].get<int>();
     auto shortStrip = builtIn();
-    for (auto& set : shortStrip["allWheels"]) set["wheels"]["base_wheel"][0] = json::array();
+    for (auto& set : shortStrip["allWheels"])
+        set["wheels"]["base_wheel"][0] = json::array();
     const std::vector<std::string> unusable{"not json", R"({"paylines": []})", shortStrip.dump()};
     for (const auto& text : unusable) {
         download(text);

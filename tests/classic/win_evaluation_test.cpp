@@ -37,7 +37,8 @@ TEST(ClassicLineScoring, WildsSubstituteMultiplyAndPayTheirOwnRowWhenThatIsMore)
         if (c.pay > 0) {
             ASSERT_EQ(result.winLines, std::vector<int>{0}) << c.what;
             std::vector<Cell> cells;
-            for (int reel = 0; reel < c.paidReels; ++reel) cells.push_back({1, reel});
+            for (int reel = 0; reel < c.paidReels; ++reel)
+                cells.push_back({1, reel});
             EXPECT_EQ(result.winTilesDictionart.at(0), cells) << c.what;
         } else {
             EXPECT_TRUE(result.winLines.empty()) << c.what;
@@ -70,7 +71,8 @@ TEST(ClassicLineScoring, OnlyPlayedLinesScoreAndWinsStayExactPast32Bits) {
 TEST(ClassicScatterScoring, ScattersPayOnTheLinesPlayedAndCountAtMostFive) {
     auto tables = smallMachine();
     SymbolGrid seven(3, 5, C);
-    for (int reel = 0; reel < 5; ++reel) seven.at(0, reel) = S;
+    for (int reel = 0; reel < 5; ++reel)
+        seven.at(0, reel) = S;
     seven.at(2, 0) = seven.at(2, 1) = S;
     auto result = resultForArray(tables, seven, 3, bet, false, {});
     EXPECT_EQ(result.scatterSymbolCount, 5);
@@ -102,7 +104,8 @@ TEST(ClassicScatterScoring, WildReelsAreNotedWhereAWildOrALowStickyValueShows) {
     SymbolGrid sticky(3, 5);
     sticky.at(2, 2) = 1;
     sticky.at(1, 3) = 3;
-    EXPECT_EQ(resultForArray(smallMachine(), window, 1, bet, false, sticky).wildIndex, (std::vector<int>{0, 2}));
+    EXPECT_EQ(resultForArray(smallMachine(), window, 1, bet, false, sticky).wildIndex,
+              (std::vector<int>{0, 2}));
 }
 
 TEST(ClassicWinRatio, LevelsAndBigWinsFollowTheRatioOfTheTotalBet) {
@@ -113,18 +116,20 @@ TEST(ClassicWinRatio, LevelsAndBigWinsFollowTheRatioOfTheTotalBet) {
         bool big, huge;
     };
     // The scatter row pays 1, 7 and 30 total bets for 2, 3 and 4 scatters.
-    const Case cases[] = {{0, 0, 0, false, false}, {2, 1, 1, false, false}, {3, 7, 2, true, false},
-                          {4, 30, 4, false, true}};
+    const Case cases[] = {
+        {0, 0, 0, false, false}, {2, 1, 1, false, false}, {3, 7, 2, true, false}, {4, 30, 4, false, true}};
     for (const auto& c : cases) {
         SymbolGrid window(3, 5, C);
-        for (int reel = 0; reel < c.scatters; ++reel) window.at(0, reel) = S;
+        for (int reel = 0; reel < c.scatters; ++reel)
+            window.at(0, reel) = S;
         const auto result = resultForArray(smallMachine(), window, 3, 50, false, {});
         EXPECT_FLOAT_EQ(result.winRatio, c.ratio) << c.scatters;
         EXPECT_EQ(result.winAnimationLevel, c.level) << c.scatters;
         EXPECT_EQ(result.isHitBigWin, c.big) << c.scatters;
         EXPECT_EQ(result.isHitHuuugeWin, c.huge) << c.scatters;
     }
-    for (auto [ratio, level] : {std::pair{0.35f, 0}, {0.99f, 0}, {2.99f, 1}, {3.f, 2}, {9.9f, 2}, {10.f, 3}, {29.9f, 3}})
+    for (auto [ratio, level] :
+         {std::pair{0.35f, 0}, {0.99f, 0}, {2.99f, 1}, {3.f, 2}, {9.9f, 2}, {10.f, 3}, {29.9f, 3}})
         EXPECT_EQ(winLevelFor(ratio), level) << ratio;
     // Bet max can leave no line played: nothing is bet, so there is no ratio.
     EXPECT_EQ(resultForArray(smallMachine(), SymbolGrid(3, 5, A), 0, 50, false, {}).winRatio, 0.f);
@@ -140,7 +145,8 @@ TEST(ClassicSimulationScoring, StickyWildsMultiplyOnlyInFreeSpinsAndTheRatioIsWh
     EXPECT_EQ(resultForTestArray(tables, window, 1, bet, sticky, true).paylineWinMoney, 5 * bet * 9);
 
     SymbolGrid threeScatters(3, 5, C);
-    for (int reel = 0; reel < 3; ++reel) threeScatters.at(0, reel) = S;
+    for (int reel = 0; reel < 3; ++reel)
+        threeScatters.at(0, reel) = S;
     const auto result = resultForTestArray(tables, threeScatters, 3, 50, {}, false);
     EXPECT_EQ(result.winRatio, 7.f);
     EXPECT_TRUE(result.isHitBigWin);

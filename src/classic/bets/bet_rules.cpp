@@ -22,7 +22,8 @@ BetChoice betMaxChoice(const std::vector<std::int64_t>& ladder, int maxLines, st
     for (int step = topStep(ladder); step >= 0; --step)
         if (maxLines * betAt(ladder, step) <= coins) return {maxLines, step};
     int lines = maxLines;
-    while (lines > 0 && lines * betAt(ladder, 0) > coins) --lines;
+    while (lines > 0 && lines * betAt(ladder, 0) > coins)
+        --lines;
     return {lines, 0};
 }
 

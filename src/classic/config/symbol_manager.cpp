@@ -32,7 +32,10 @@ engine::Result<Loaded> load(std::string_view text, std::string_view sceneName, i
 
 int todaysSetIndex() {
     auto strategy = reels3::RTPStrategyController::Instance();
-    return strategy ? strategy->wheelIndex() : 0;
+    if (!strategy) return 0;
+    // The scene set-up loads the strategy on every entry; a load before it still gets the day's set.
+    if (strategy->allStrategies.empty()) strategy->loadJSON();
+    return strategy->wheelIndex();
 }
 
 } // namespace

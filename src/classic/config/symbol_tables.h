@@ -63,7 +63,9 @@ struct SpinData {
     pirateTreasureBonus bonusDetail;
 
     bool hasFreeWheel() const { return kind != WheelKind::PirateSpinWheel; }
-    bool hasRespinWheel() const { return kind == WheelKind::ReSpinWheel || kind == WheelKind::WildStreakReSpinWheel; }
+    bool hasRespinWheel() const {
+        return kind == WheelKind::ReSpinWheel || kind == WheelKind::WildStreakReSpinWheel;
+    }
     bool hasWildStreakWheel() const { return kind == WheelKind::WildStreakReSpinWheel; }
 };
 

@@ -38,14 +38,16 @@ std::vector<int> intArray(const json& value) {
     std::vector<int> out;
     if (!value.is_array()) return out;
     out.reserve(value.size());
-    for (const auto& entry : value) out.push_back(intOf(entry));
+    for (const auto& entry : value)
+        out.push_back(intOf(entry));
     return out;
 }
 
 std::vector<float> floatArray(const json& value) {
     std::vector<float> out;
     if (!value.is_array()) return out;
-    for (const auto& entry : value) out.push_back(floatOf(entry));
+    for (const auto& entry : value)
+        out.push_back(floatOf(entry));
     return out;
 }
 
@@ -66,7 +68,8 @@ engine::Result<std::vector<Symbol>> readSymbols(const json& entries) {
         if (symbol.id != static_cast<int>(k))
             return engine::failure(fmt::format("symbol {} has the id {}", k, symbol.id));
         // A wild without a multiplier of its own multiplies by 1, never by 0.
-        if (const auto& multiplier = member(entry, "wildMultiplier"); symbol.isWild() && multiplier.is_number())
+        if (const auto& multiplier = member(entry, "wildMultiplier");
+            symbol.isWild() && multiplier.is_number())
             symbol.wildMultiplier = std::max(intOf(multiplier), 1);
         // A wild pays with the first symbol's row, whatever its own says.
         const auto& row = member(symbol.isWild() ? entries[0] : entry, "paytable");
@@ -89,7 +92,8 @@ engine::Result<std::vector<std::array<int, reelCount>>> readPaylines(const json&
             std::array<int, reelCount> line{};
             for (int reel = 0; reel < reelCount; ++reel) {
                 if (rows[reel] < 0 || rows[reel] >= windowHeight)
-                    return engine::failure(fmt::format("payline {} names row {}", paylines.size(), rows[reel]));
+                    return engine::failure(
+                        fmt::format("payline {} names row {}", paylines.size(), rows[reel]));
                 line[reel] = rows[reel];
             }
             paylines.push_back(line);
@@ -103,24 +107,28 @@ engine::Result<void> checkFreeSpinTables(const SymbolTables& tables) {
     const auto& awards = *tables.freeSpinNum;
     if (awards.size() != freeSpinTableLength)
         return engine::failure(fmt::format("a free-spin table of {} entries", awards.size()));
-    if (tables.freeSpinNumInFreeSpin->size() < awards.size() || tables.freeSpinMultipilier->size() < awards.size())
+    if (tables.freeSpinNumInFreeSpin->size() < awards.size() ||
+        tables.freeSpinMultipilier->size() < awards.size())
         return engine::failure("free-spin tables shorter than the award table");
     int largest = 0;
     for (const auto* table : {&awards, &*tables.freeSpinNumInFreeSpin})
-        for (int award : *table) largest = std::max(largest, award);
+        for (int award : *table)
+            largest = std::max(largest, award);
     if (tables.MaxFreeSpinNumbersOfTime < largest)
         return engine::failure(fmt::format("at most {} free spins, yet {} can be won",
                                            tables.MaxFreeSpinNumbersOfTime, largest));
     return {};
 }
 
-engine::Result<void> checkStrips(const ReelStrips& strips, const SymbolTables& tables, std::string_view name) {
+engine::Result<void> checkStrips(const ReelStrips& strips, const SymbolTables& tables,
+                                 std::string_view name) {
     for (int reel = 0; reel < reelCount; ++reel) {
         const auto& strip = strips[reel];
         if (static_cast<int>(strip.size()) < tables.windowHeight)
             return engine::failure(fmt::format("{} strip {} holds {} symbols", name, reel, strip.size()));
         for (int id : strip)
-            if (!tables.hasSymbol(id)) return engine::failure(fmt::format("{} strip {} holds symbol {}", name, reel, id));
+            if (!tables.hasSymbol(id))
+                return engine::failure(fmt::format("{} strip {} holds symbol {}", name, reel, id));
     }
     return {};
 }
@@ -132,7 +140,8 @@ engine::Result<ReelStrips> GetSubWheel(const json& entry, std::string_view key) 
     if (!wheels.is_array() || wheels.size() != reelCount)
         return engine::failure(fmt::format("\"{}\" is not five strips", key));
     ReelStrips strips;
-    for (int reel = 0; reel < reelCount; ++reel) strips[reel] = intArray(wheels[reel]);
+    for (int reel = 0; reel < reelCount; ++reel)
+        strips[reel] = intArray(wheels[reel]);
     return strips;
 }
 
@@ -186,7 +195,8 @@ engine::Result<SymbolTables> readSymbolTables(const json& document, std::string_
     if (!symbols) return symbols.failure();
     tables.Symbols = std::move(*symbols);
     for (const auto& symbol : tables.Symbols)
-        if (symbol.isScatter() && std::ranges::find(tables.scatterSymbolsList, symbol.id) == tables.scatterSymbolsList.end())
+        if (symbol.isScatter() &&
+            std::ranges::find(tables.scatterSymbolsList, symbol.id) == tables.scatterSymbolsList.end())
             tables.scatterSymbolsList.push_back(symbol.id);
     if (tables.scatterSymbolsList.empty()) return engine::failure("no scatter symbol");
 

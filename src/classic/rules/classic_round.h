@@ -27,7 +27,7 @@ struct RoundOutcome {
 // to measure a machine. Free spins turn the set's free-spin strips, pay every win times the award's
 // multiplier and add retriggers up to the machine's maximum. The pirate machine's pick bonus and the
 // respins of the two respin machines are not part of it.
-RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines, std::int64_t betPerLine,
-                       engine::Random& random);
+RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines,
+                       std::int64_t betPerLine, engine::Random& random);
 
 } // namespace classic

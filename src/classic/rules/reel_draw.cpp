@@ -34,14 +34,16 @@ SymbolGrid windowForStops(const SpinData& set, const std::array<int, reelCount>&
                           bool inFreeSpins, bool respinOn) {
     SymbolGrid window(windowHeight, reelCount);
     for (int reel = 0; reel < reelCount; ++reel) {
-        const auto shown =
-            reelWindow(stripFor(set, reel, inFreeSpins, respinOn), stops[static_cast<std::size_t>(reel)], windowHeight);
-        for (int row = 0; row < windowHeight; ++row) window.at(row, reel) = shown[static_cast<std::size_t>(row)];
+        const auto shown = reelWindow(stripFor(set, reel, inFreeSpins, respinOn),
+                                      stops[static_cast<std::size_t>(reel)], windowHeight);
+        for (int row = 0; row < windowHeight; ++row)
+            window.at(row, reel) = shown[static_cast<std::size_t>(row)];
     }
     return window;
 }
 
-std::array<int, reelCount> drawStops(const SpinData& set, bool inFreeSpins, bool respinOn, engine::Random& random) {
+std::array<int, reelCount> drawStops(const SpinData& set, bool inFreeSpins, bool respinOn,
+                                     engine::Random& random) {
     std::array<int, reelCount> stops{};
     for (int reel = 0; reel < reelCount; ++reel)
         stops[static_cast<std::size_t>(reel)] = drawStop(stripFor(set, reel, inFreeSpins, respinOn), random);

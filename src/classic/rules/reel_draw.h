@@ -29,6 +29,7 @@ SymbolGrid windowForStops(const SpinData& set, const std::array<int, reelCount>&
                           bool inFreeSpins, bool respinOn);
 
 // Draws the stops of all five reels and returns them.
-std::array<int, reelCount> drawStops(const SpinData& set, bool inFreeSpins, bool respinOn, engine::Random& random);
+std::array<int, reelCount> drawStops(const SpinData& set, bool inFreeSpins, bool respinOn,
+                                     engine::Random& random);
 
 } // namespace classic

@@ -30,11 +30,12 @@ const std::vector<std::array<int, reelCount>>& SlotPayTable::payRules() {
     return SymbolManager::Instance()->tables.paylines;
 }
 
-const std::map<std::string, std::array<int, payRowLength>>& SlotPayTable::iconScore(
-    const std::vector<std::string>& iconList) {
+const std::map<std::string, std::array<int, payRowLength>>&
+SlotPayTable::iconScore(const std::vector<std::string>& iconList) {
     auto& rows = table();
     if (rows.empty() && iconList.size() >= legacyRows.size())
-        for (std::size_t i = 0; i < legacyRows.size(); ++i) rows[iconList[i]] = legacyRows[i];
+        for (std::size_t i = 0; i < legacyRows.size(); ++i)
+            rows[iconList[i]] = legacyRows[i];
     return rows;
 }
 

@@ -18,7 +18,8 @@ public:
     // The paylines of the machine being played.
     static const std::vector<std::array<int, reelCount>>& payRules();
     // Built on first use from the first ten icon names of the scene; empty when it has fewer.
-    static const std::map<std::string, std::array<int, payRowLength>>& iconScore(const std::vector<std::string>& iconList);
+    static const std::map<std::string, std::array<int, payRowLength>>&
+    iconScore(const std::vector<std::string>& iconList);
     // Forgets the rows; the machine scene calls it when it ends.
     static void CleanTable();
 

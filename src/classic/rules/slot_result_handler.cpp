@@ -8,15 +8,15 @@ namespace classic {
 SlotResult SlotResultHandler::resultForArray(const SymbolGrid& strResults, int playedLinesNumber,
                                              std::int64_t betPerLine, bool isFreeSpin,
                                              const SymbolGrid& wildScatterTable) const {
-    return classic::resultForArray(SymbolManager::Instance()->tables, strResults, playedLinesNumber, betPerLine,
-                                   isFreeSpin, wildScatterTable);
+    return classic::resultForArray(SymbolManager::Instance()->tables, strResults, playedLinesNumber,
+                                   betPerLine, isFreeSpin, wildScatterTable);
 }
 
 SlotResult SlotResultHandler::resultForTestArray(const SymbolGrid& strResults, int playedLinesNumber,
                                                  std::int64_t betPerLine, const SymbolGrid& wildTable,
                                                  bool isFreeSpin) const {
-    return classic::resultForTestArray(SymbolManager::Instance()->tables, strResults, playedLinesNumber, betPerLine,
-                                       wildTable, isFreeSpin);
+    return classic::resultForTestArray(SymbolManager::Instance()->tables, strResults, playedLinesNumber,
+                                       betPerLine, wildTable, isFreeSpin);
 }
 
 } // namespace classic

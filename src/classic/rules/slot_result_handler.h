@@ -18,8 +18,9 @@ public:
     SlotResult resultForArray(const SymbolGrid& strResults, int playedLinesNumber, std::int64_t betPerLine,
                               bool isFreeSpin, const SymbolGrid& wildScatterTable) const;
     // The developer simulation's twin of the above.
-    SlotResult resultForTestArray(const SymbolGrid& strResults, int playedLinesNumber, std::int64_t betPerLine,
-                                  const SymbolGrid& wildTable, bool isFreeSpin) const;
+    SlotResult resultForTestArray(const SymbolGrid& strResults, int playedLinesNumber,
+                                  std::int64_t betPerLine, const SymbolGrid& wildTable,
+                                  bool isFreeSpin) const;
 };
 
 } // namespace classic

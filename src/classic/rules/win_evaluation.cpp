@@ -35,14 +35,15 @@ void addOnce(std::vector<int>& list, int value) {
 }
 
 void scoreLine(const SymbolTables& tables, const std::array<int, reelCount>& payline, int order,
-               const SymbolGrid& window, std::int64_t betPerLine, const SymbolGrid& wildTable, bool isFreeSpin,
-               StickyRule sticky, SlotResult& result) {
+               const SymbolGrid& window, std::int64_t betPerLine, const SymbolGrid& wildTable,
+               bool isFreeSpin, StickyRule sticky, SlotResult& result) {
     const int width = std::min(tables.windowWidth, reelCount);
     auto symbolAt = [&](int reel) -> const Symbol& { return tables.symbol(window.at(payline[reel], reel)); };
     if (symbolAt(0).paysAnywhere()) return;
 
     int leadingWilds = 0;
-    while (leadingWilds < width && symbolAt(leadingWilds).isWild()) ++leadingWilds;
+    while (leadingWilds < width && symbolAt(leadingWilds).isWild())
+        ++leadingWilds;
     const Symbol& target = symbolAt(std::min(leadingWilds, width - 1));
     const std::int64_t wildPay = std::int64_t{tables.Symbols[0].paytable[leadingWilds]} * betPerLine;
 
@@ -67,27 +68,30 @@ void scoreLine(const SymbolTables& tables, const std::array<int, reelCount>& pay
     if (pay < wildPay) {
         pay = wildPay;
         run.clear();
-        for (int reel = 0; reel < leadingWilds; ++reel) run.push_back({payline[reel], reel});
+        for (int reel = 0; reel < leadingWilds; ++reel)
+            run.push_back({payline[reel], reel});
     }
     if (pay > 0) {
         result.winTilesDictionart[order] = std::move(run);
         result.winLines.push_back(order);
-        for (int reel : multiplyingReels) addOnce(result.winWildIndex, reel);
+        for (int reel : multiplyingReels)
+            addOnce(result.winWildIndex, reel);
     }
     result.maxHitCnt = std::max(result.maxHitCnt, runLength);
     result.eachPaylineWinMoney[static_cast<std::size_t>(order)] = pay;
     result.paylineWinMoney += pay;
 }
 
-SlotResult evaluate(const SymbolTables& tables, const SymbolGrid& window, int playedLines, std::int64_t betPerLine,
-                    bool isFreeSpin, const SymbolGrid& wildTable, StickyRule sticky) {
+SlotResult evaluate(const SymbolTables& tables, const SymbolGrid& window, int playedLines,
+                    std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& wildTable,
+                    StickyRule sticky) {
     SlotResult result;
     result.eachPaylineWinMoney.assign(tables.paylines.size(), 0);
     result.IntResult = window;
     const int lines = std::clamp(playedLines, 0, static_cast<int>(tables.paylines.size()));
     for (int order = 0; order < lines; ++order)
-        scoreLine(tables, tables.paylines[static_cast<std::size_t>(order)], order, window, betPerLine, wildTable,
-                  isFreeSpin, sticky, result);
+        scoreLine(tables, tables.paylines[static_cast<std::size_t>(order)], order, window, betPerLine,
+                  wildTable, isFreeSpin, sticky, result);
     CheckScatterWin(tables, window, playedLines, betPerLine, isFreeSpin, wildTable, result);
     result.rewardMoney = result.paylineWinMoney + result.scatterWinMoney;
     result.isHitFiveOfKind = result.maxHitCnt > 4;
@@ -111,7 +115,8 @@ void CheckThisLine(const SymbolTables& tables, const std::array<int, reelCount>&
 }
 
 void CheckScatterWin(const SymbolTables& tables, const SymbolGrid& strResults, int playedLinesNumber,
-                     std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& scatterTable, SlotResult& result) {
+                     std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& scatterTable,
+                     SlotResult& result) {
     int count = 0;
     for (int row = 0; row < strResults.rows(); ++row)
         for (int reel = 0; reel < strResults.reels(); ++reel) {
@@ -149,10 +154,12 @@ void CheckScatterWin(const SymbolTables& tables, const SymbolGrid& strResults, i
 
 SlotResult resultForArray(const SymbolTables& tables, const SymbolGrid& strResults, int playedLinesNumber,
                           std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& wildScatterTable) {
-    auto result = evaluate(tables, strResults, playedLinesNumber, betPerLine, isFreeSpin, wildScatterTable, liveSticky);
+    auto result =
+        evaluate(tables, strResults, playedLinesNumber, betPerLine, isFreeSpin, wildScatterTable, liveSticky);
     const std::int64_t totalBet = betPerLine * playedLinesNumber;
     // Bet max can leave no line played; such a spin has no ratio to speak of.
-    result.winRatio = totalBet > 0 ? static_cast<float>(result.rewardMoney) / static_cast<float>(totalBet) : 0.f;
+    result.winRatio =
+        totalBet > 0 ? static_cast<float>(result.rewardMoney) / static_cast<float>(totalBet) : 0.f;
     result.winAnimationLevel = winLevelFor(result.winRatio);
     if (result.winRatio >= bigWinRatio) {
         result.isHitHuuugeWin = result.winRatio >= hugeWinRatio;

@@ -34,7 +34,8 @@ void CheckThisLine(const SymbolTables& tables, const std::array<int, reelCount>&
 
 // Counts the scatters, awards free spins and adds the scatter pay into the result being built.
 void CheckScatterWin(const SymbolTables& tables, const SymbolGrid& strResults, int playedLinesNumber,
-                     std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& scatterTable, SlotResult& result);
+                     std::int64_t betPerLine, bool isFreeSpin, const SymbolGrid& scatterTable,
+                     SlotResult& result);
 
 // The developer simulation's scoring. It differs from the live one in three points: a sticky wild
 // multiplies only in free spins, by its value (plus one over a wild symbol) capped at 3, and merely

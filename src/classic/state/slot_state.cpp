@@ -36,10 +36,17 @@ void SlotState::State(gameState value) {
         OnStateEnterNormal.raise();
         OnStateEnterNormal.clear();
         break;
-    case Spinning: StateEnterSpin.raise(); break;
-    case Settle: OnSateAddEX.raise(); break;
-    case AutoSpin: StateEnterAutoSpin.raise(); break;
-    default: break;
+    case Spinning:
+        StateEnterSpin.raise();
+        break;
+    case Settle:
+        OnSateAddEX.raise();
+        break;
+    case AutoSpin:
+        StateEnterAutoSpin.raise();
+        break;
+    default:
+        break;
     }
 }
 

@@ -19,7 +19,8 @@ constexpr const char* recentRatioKey = "RecentRTP25Ratio";
 
 int saturatingAdd(int total, std::int64_t amount) {
     constexpr std::int64_t top = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::int64_t{total} + std::max<std::int64_t>(amount, 0), std::int64_t{0}, top));
+    return static_cast<int>(
+        std::clamp(std::int64_t{total} + std::max<std::int64_t>(amount, 0), std::int64_t{0}, top));
 }
 
 } // namespace
