@@ -1,3 +1,4 @@
+#include "classic/rules/slot_pay_table.h"
 #include "classic/rules/win_evaluation.h"
 #include "classic_fixture.h"
 
@@ -151,6 +152,28 @@ TEST(ClassicSimulationScoring, StickyWildsMultiplyOnlyInFreeSpinsAndTheRatioIsWh
     EXPECT_EQ(result.winRatio, 7.f);
     EXPECT_TRUE(result.isHitBigWin);
     EXPECT_EQ(result.winAnimationLevel, 0);
+}
+
+} // namespace
+} // namespace classic
+
+namespace classic {
+namespace {
+
+TEST(ClassicLegacyPayTable, TheFixedRowsFollowTheScenesFirstTenIconsUntilCleaned) {
+    const std::vector<std::string> icons{"seven", "bar", "bell", "cherry", "a", "b", "c", "d", "e", "f", "g"};
+    SlotPayTable::CleanTable();
+    EXPECT_TRUE(SlotPayTable::iconScore({"too", "few"}).empty());
+    const auto& rows = SlotPayTable::iconScore(icons);
+    EXPECT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.at("seven"), (std::array<int, payRowLength>{0, 0, 0, 42, 840, 5600}));
+    EXPECT_EQ(rows.at("d"), (std::array<int, payRowLength>{0, 0, 0, 4, 20, 320}));
+    EXPECT_EQ(rows.at("f"), (std::array<int, payRowLength>{}));
+    // Built once: other names change nothing until the table is cleaned.
+    EXPECT_FALSE(SlotPayTable::iconScore({"x", "y", "z", "1", "2", "3", "4", "5", "6", "7"}).contains("x"));
+    SlotPayTable::CleanTable();
+    EXPECT_TRUE(SlotPayTable::iconScore({"x", "y", "z", "1", "2", "3", "4", "5", "6", "7"}).contains("x"));
+    SlotPayTable::CleanTable();
 }
 
 } // namespace
