@@ -6,14 +6,16 @@ namespace reels3 {
 
 void Caculate3X3PaylineWin::Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild,
                                  std::vector<float> paybacks, std::vector<std::string> types,
-                                 std::vector<std::vector<std::string>> categories, std::vector<int> multipliers) {
+                                 std::vector<std::vector<std::string>> categories,
+                                 std::vector<int> multipliers) {
     Init(std::move(payways), std::move(multiplyWild), {}, std::move(paybacks), std::move(types),
          std::move(categories), std::move(multipliers));
 }
 
 void Caculate3X3PaylineWin::Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild,
                                  std::vector<bool> ordered, std::vector<float> paybacks,
-                                 std::vector<std::string> types, std::vector<std::vector<std::string>> categories,
+                                 std::vector<std::string> types,
+                                 std::vector<std::vector<std::string>> categories,
                                  std::vector<int> multipliers) {
     s_payways = std::move(payways);
     s_payway_multiply_wild_multiplier = std::move(multiplyWild);
@@ -106,12 +108,14 @@ float Caculate3X3PaylineWin::CaculateThisLinePay(const std::array<int, 3>& symbo
         const auto& payway = s_payways[i];
         std::array<bool, 3> used{};
         const bool ordered = i < s_payway_ordered.size() && s_payway_ordered[i];
-        const bool matched = ordered ? matchOrdered(payway, symbolsInLine, used) : matchUnordered(payway, symbolsInLine, used);
+        const bool matched =
+            ordered ? matchOrdered(payway, symbolsInLine, used) : matchUnordered(payway, symbolsInLine, used);
         if (!matched) continue;
         float pay = s_paybacks[i];
         if (s_payway_multiply_wild_multiplier[i])
             for (int symbol : symbolsInLine)
-                pay *= static_cast<float>(std::max(s_symbol_multipliers[static_cast<std::size_t>(symbol)], 1));
+                pay *=
+                    static_cast<float>(std::max(s_symbol_multipliers[static_cast<std::size_t>(symbol)], 1));
         if (pay > best) {
             best = pay;
             symbolsContributingWin = used;

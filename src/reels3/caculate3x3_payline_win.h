@@ -34,11 +34,11 @@ public:
     std::vector<std::vector<std::string>> s_symbol_category;
     std::vector<int> s_symbol_multipliers;
 
-    void Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild, std::vector<float> paybacks,
-              std::vector<std::string> types, std::vector<std::vector<std::string>> categories,
-              std::vector<int> multipliers);
-    void Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild, std::vector<bool> ordered,
+    void Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild,
               std::vector<float> paybacks, std::vector<std::string> types,
+              std::vector<std::vector<std::string>> categories, std::vector<int> multipliers);
+    void Init(std::vector<std::vector<int>> payways, std::vector<bool> multiplyWild,
+              std::vector<bool> ordered, std::vector<float> paybacks, std::vector<std::string> types,
               std::vector<std::vector<std::string>> categories, std::vector<int> multipliers);
     // The tables of a machine file.
     void InitFrom(const MachineConfig& config);
@@ -48,7 +48,8 @@ public:
 
     // The pay multiple of one payline of three symbol ids (-1 before `Init`) and which of its three
     // positions the paying payway used.
-    float CaculateThisLinePay(const std::array<int, 3>& symbolsInLine, std::array<bool, 3>& symbolsContributingWin) const;
+    float CaculateThisLinePay(const std::array<int, 3>& symbolsInLine,
+                              std::array<bool, 3>& symbolsContributingWin) const;
 
 private:
     enum class Mode { None, Exact, Wild, Category };

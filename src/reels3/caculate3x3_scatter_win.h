@@ -20,8 +20,8 @@ public:
     std::vector<int> freeSpin_table_inFreeSpin;
     int freespin_win_multipiler = 1;
 
-    void Init(std::vector<int> scatterPayback, std::vector<int> FreeSpinTable, std::vector<int> FreeSpinTableInFreespin,
-              int freeSpinWinMultiplier);
+    void Init(std::vector<int> scatterPayback, std::vector<int> FreeSpinTable,
+              std::vector<int> FreeSpinTableInFreespin, int freeSpinWinMultiplier);
     // The scatter pay multiple of the total bet (times the free-spin multiplier during free spins),
     // and the free spins won.
     int ScatterWin(int scatterCnt, bool inFreeSpin, int& FreeSpinTimes) const;

@@ -10,7 +10,8 @@ int winLevelFor(float winRatio, const std::vector<int>& animationLevel) {
     return static_cast<int>(animationLevel.size());
 }
 
-GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator, const std::vector<std::vector<int>>& paylines,
+GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator,
+                             const std::vector<std::vector<int>>& paylines,
                              const std::vector<std::vector<int>>& GameOutcome, std::int64_t totalBet,
                              const std::vector<int>& animationLevel) {
     GUISlotResult result;
@@ -39,8 +40,9 @@ engine::Ref<GUISlotResultHandler> GUISlotResultHandler::Instance() {
     return cached;
 }
 
-GUISlotResult GUISlotResultHandler::CalculateRusultForMatrixOutcome(const std::vector<std::vector<int>>& GameOutcome,
-                                                                    std::int64_t, std::int64_t totalBet) const {
+GUISlotResult
+GUISlotResultHandler::CalculateRusultForMatrixOutcome(const std::vector<std::vector<int>>& GameOutcome,
+                                                      std::int64_t, std::int64_t totalBet) const {
     return evaluateWindow(paylineWin, paylines, GameOutcome, totalBet, animationLevel);
 }
 

@@ -14,7 +14,8 @@ namespace reels3 {
 // multiplied by the total bet in single precision and truncated, as the machines always paid:
 // 0.7 x 150 is 105, and 15 x 150,000,000 is 2,249,999,872. The win level counts the thresholds
 // (multiples of the total bet) that the line win reaches; scatters are not part of it.
-GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator, const std::vector<std::vector<int>>& paylines,
+GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator,
+                             const std::vector<std::vector<int>>& paylines,
                              const std::vector<std::vector<int>>& GameOutcome, std::int64_t totalBet,
                              const std::vector<int>& animationLevel);
 

@@ -94,7 +94,8 @@ engine::Result<SymbolEntity> readSymbol(const json& entry) {
     }
     // Only a wild carries a multiplier; the key on any other symbol is ignored.
     if (symbol.type == "wild")
-        if (const json* multiplier = member(entry, "wildMultiplier"); multiplier && multiplier->is_number_integer())
+        if (const json* multiplier = member(entry, "wildMultiplier");
+            multiplier && multiplier->is_number_integer())
             symbol.wildMultiplier = multiplier->get<int>();
     return symbol;
 }
@@ -116,7 +117,8 @@ engine::Result<MachineConfig> readMachineConfig(const json& root, bool readOrder
     if (auto r = readInto(root, "payways", config.payways, &intArray2D); !r) return r.failure();
     if (auto r = readInto(root, "paybacks", config.paybacks, &floatArray); !r) return r.failure();
     if (readOrdered)
-        if (auto r = readInto(root, "s_payway_ordered", config.payway_ordered, &flagArray); !r) return r.failure();
+        if (auto r = readInto(root, "s_payway_ordered", config.payway_ordered, &flagArray); !r)
+            return r.failure();
 
     const json* wheels = member(root, "allWheels");
     if (!wheels || !wheels->is_array()) return failure("no \"allWheels\" list");
@@ -167,7 +169,8 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config) {
     if (symbolCount == 0) return failure("no symbols");
     for (int i = 0; i < symbolCount; ++i)
         if (config.symbols[static_cast<std::size_t>(i)].id != i)
-            return failure(fmt::format("symbol {} has id {}", i, config.symbols[static_cast<std::size_t>(i)].id));
+            return failure(
+                fmt::format("symbol {} has id {}", i, config.symbols[static_cast<std::size_t>(i)].id));
     const bool hasGhost = config.symbols[static_cast<std::size_t>(config.ghostIdx)].hasCategory("ghost");
     if (!hasGhost) return failure("no ghost symbol");
     if (config.windowWidth != reelCount || config.windowHeight != rowCount)
@@ -176,9 +179,8 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config) {
     const auto isSymbol = [&](int id) { return id >= 0 && id < symbolCount; };
     if (config.paylines.empty()) return failure("no paylines");
     for (const auto& line : config.paylines)
-        if (line.size() != reelCount || std::any_of(line.begin(), line.end(), [](int row) {
-                return row < 0 || row >= rowCount;
-            }))
+        if (line.size() != reelCount ||
+            std::any_of(line.begin(), line.end(), [](int row) { return row < 0 || row >= rowCount; }))
             return failure("a payline that is not one row per reel");
     const std::size_t payways = config.payways.size();
     if (config.paybacks.size() != payways || config.payways_multiply_wild_multiplier.size() != payways)
@@ -186,13 +188,15 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config) {
     if (!config.payway_ordered.empty() && config.payway_ordered.size() != payways)
         return failure("the ordered flags differ in length from the payways");
     for (const auto& payway : config.payways)
-        if (payway.empty() || payway.size() > reelCount || !std::all_of(payway.begin(), payway.end(), isSymbol))
+        if (payway.empty() || payway.size() > reelCount ||
+            !std::all_of(payway.begin(), payway.end(), isSymbol))
             return failure("a payway that is not one to three symbol ids");
     for (float pay : config.paybacks)
         if (!(pay >= 0)) return failure("a negative pay");
 
     if (config.allWheels.empty()) return failure("no reel sets");
-    if (config.allMaps.size() != config.allWheels.size()) return failure("strip and weight sets differ in count");
+    if (config.allMaps.size() != config.allWheels.size())
+        return failure("strip and weight sets differ in count");
     for (std::size_t set = 0; set < config.allWheels.size(); ++set) {
         const auto& strips = config.allWheels[set].base_wheel;
         const auto& weights = config.allMaps[set].base_map;
@@ -209,7 +213,8 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config) {
             for (std::size_t j = 0; j < strip.size(); ++j) {
                 const bool ghost = strip[j] == config.ghostIdx;
                 if (ghost == (strip[(j + 1) % strip.size()] == config.ghostIdx))
-                    return failure(fmt::format("set {} reel {}: symbols and ghosts do not alternate", set, reel));
+                    return failure(
+                        fmt::format("set {} reel {}: symbols and ghosts do not alternate", set, reel));
             }
             if (weights[reel].size() != strip.size())
                 return failure(fmt::format("set {} reel {}: weights and strip differ in length", set, reel));

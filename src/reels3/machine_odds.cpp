@@ -14,16 +14,18 @@ namespace {
 
 // The distinct windows a reel can rest on, each with the summed weight of the stops that show it.
 std::vector<std::pair<std::array<int, 3>, std::uint64_t>> reelWindows(const std::vector<int>& strip,
-                                                                       const std::vector<int>& weights) {
+                                                                      const std::vector<int>& weights) {
     std::map<std::array<int, 3>, std::uint64_t> byWindow;
     for (std::size_t j = 0; j < strip.size(); ++j)
-        if (weights[j] > 0) byWindow[windowAt(strip, static_cast<int>(j))] += static_cast<std::uint64_t>(weights[j]);
+        if (weights[j] > 0)
+            byWindow[windowAt(strip, static_cast<int>(j))] += static_cast<std::uint64_t>(weights[j]);
     return {byWindow.begin(), byWindow.end()};
 }
 
 } // namespace
 
-SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet, const FeatureOdds& feature) {
+SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
+                     const FeatureOdds& feature) {
     SetOdds odds;
     set = config.setFor(set);
     Caculate3X3PaylineWin evaluator;

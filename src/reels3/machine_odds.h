@@ -35,6 +35,7 @@ struct FeatureOdds {
 
 // Enumerates every stop of every reel of set `set`, scoring each window with the game's own payline
 // evaluator at the given total bet (pays are truncated coins, so the bet matters a little).
-SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet, const FeatureOdds& feature = {});
+SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
+                     const FeatureOdds& feature = {});
 
 } // namespace reels3

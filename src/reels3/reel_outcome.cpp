@@ -37,7 +37,8 @@ int drawStop(const std::vector<int>& stopList, engine::Random& random) {
 }
 
 std::vector<std::vector<int>> drawWindow(const std::vector<std::vector<int>>& strips,
-                                         const std::vector<std::vector<int>>& stopLists, engine::Random& random) {
+                                         const std::vector<std::vector<int>>& stopLists,
+                                         engine::Random& random) {
     std::vector<std::vector<int>> window;
     for (std::size_t reel = 0; reel < strips.size(); ++reel) {
         const auto cells = windowAt(strips[reel], drawStop(stopLists[reel], random));

@@ -30,7 +30,8 @@ int drawStop(const std::vector<int>& stopList, engine::Random& random);
 // The window of all three reels of one spin without anticipation, drawn as the game draws it:
 // by reel, then row. This is what the odds tool enumerates.
 std::vector<std::vector<int>> drawWindow(const std::vector<std::vector<int>>& strips,
-                                         const std::vector<std::vector<int>>& stopLists, engine::Random& random);
+                                         const std::vector<std::vector<int>>& stopLists,
+                                         engine::Random& random);
 
 // Roll speed that brings the reel to its stop in `duration`: the rest of the current step from y,
 // n - 1 full steps from S to E and the final glide from S to the rest position (0 when the centre

@@ -35,7 +35,8 @@ public:
         if (!root) {
             root = engine::World::current().find(Base::rootName);
             if (!root) {
-                engine::Log::write(engine::LogLevel::Debug, std::string("please create a gameobject named ") + Base::rootName);
+                engine::Log::write(engine::LogLevel::Debug,
+                                   std::string("please create a gameobject named ") + Base::rootName);
                 return {};
             }
         }
@@ -116,7 +117,8 @@ engine::Ref<T> sceneDefault(engine::Ref<T>& cached, const char* rootName) {
     if (cached) return cached;
     auto root = engine::World::current().find(rootName);
     if (!root) {
-        engine::Log::write(engine::LogLevel::Debug, std::string("please create a gameobject named ") + rootName);
+        engine::Log::write(engine::LogLevel::Debug,
+                           std::string("please create a gameobject named ") + rootName);
         return {};
     }
     cached = root->template add<T>();

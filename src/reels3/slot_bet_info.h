@@ -19,7 +19,9 @@ struct SlotBetInfo {
     // The coins a paid spin costs.
     static std::int64_t TotalBet() { return logicPlayedLine * betPerLine; }
     // The total bet spread over the played lines, in whole coins (0 with no line played).
-    static std::int64_t TotalBetPerLine() { return playedLine == 0 ? 0 : betPerLine * logicPlayedLine / playedLine; }
+    static std::int64_t TotalBetPerLine() {
+        return playedLine == 0 ? 0 : betPerLine * logicPlayedLine / playedLine;
+    }
 };
 
 } // namespace reels3

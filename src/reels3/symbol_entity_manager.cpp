@@ -86,11 +86,12 @@ engine::Result<void> SymbolEntityManager::store(const nlohmann::json& root, bool
 bool SymbolEntityManager::readConfiguration(std::string_view sceneName, bool readOrdered) {
     auto stored = store(getJsonNodeForScene(sceneName), readOrdered);
     if (!stored) {
-        engine::Log::warning("the configuration of {} is not playable ({}); using the built-in one", sceneName,
-                             stored.error());
+        engine::Log::warning("the configuration of {} is not playable ({}); using the built-in one",
+                             sceneName, stored.error());
         stored = store(builtInJsonForScene(sceneName), readOrdered);
         if (!stored) {
-            engine::Log::error("the built-in configuration of {} is not playable: {}", sceneName, stored.error());
+            engine::Log::error("the built-in configuration of {} is not playable: {}", sceneName,
+                               stored.error());
             return false;
         }
     }

@@ -15,7 +15,8 @@ Caculate3X3PaylineWin evaluator(std::vector<std::vector<int>> payways, std::vect
     Caculate3X3PaylineWin e;
     e.Init(std::move(payways), std::move(multiply), std::move(ordered), std::move(pays),
            {"normal", "normal", "normal", "wild", "scatter", "any", "normal"},
-           {{"ghost"}, {"seven"}, {"bar"}, {"wild"}, {"scatter"}, {"seven"}, {"seven", "bar"}}, {1, 1, 1, 3, 1, 1, 1});
+           {{"ghost"}, {"seven"}, {"bar"}, {"wild"}, {"scatter"}, {"seven"}, {"seven", "bar"}},
+           {1, 1, 1, 3, 1, 1, 1});
     return e;
 }
 
@@ -101,7 +102,8 @@ TEST(PaylineWin, NothingPaysBeforeInit) {
     std::array<bool, 3> flags{};
     EXPECT_FALSE(e.IsInitiationValid());
     EXPECT_EQ(e.CaculateThisLinePay({A, A, A}, flags), -1.f);
-    EXPECT_TRUE(evaluateWindow(e, {{1, 1, 1}}, {{0, A, 0}, {0, A, 0}, {0, A, 0}}, 300, {10}).rewardMoney == 0);
+    EXPECT_TRUE(evaluateWindow(e, {{1, 1, 1}}, {{0, A, 0}, {0, A, 0}, {0, A, 0}}, 300, {10}).rewardMoney ==
+                0);
 }
 
 TEST(WindowResult, PaysAreSinglePrecisionProductsTruncated) {
@@ -121,8 +123,8 @@ TEST(WindowResult, LinesAddUpAndTheLevelCountsReachedThresholds) {
     auto e = evaluator({{A, A, A}}, {5}, {false});
     // Resting on ghosts: A in the top and bottom rows of every reel.
     const std::vector<std::vector<int>> window{{A, G, A}, {A, G, A}, {A, G, A}};
-    const auto result = evaluateWindow(e, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 1, 2}}, window, 30,
-                                       {10, 20, 40, 65536});
+    const auto result =
+        evaluateWindow(e, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 1, 2}}, window, 30, {10, 20, 40, 65536});
     EXPECT_EQ(result.rewardMoney, 300);
     EXPECT_FLOAT_EQ(result.winRatio, 10.f);
     EXPECT_EQ(result.winLevel, 1);

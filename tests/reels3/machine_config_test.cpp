@@ -64,24 +64,47 @@ TEST(MachineConfig, UnplayableFilesAreRefused) {
     const Case cases[] = {
         {"no paybacks", [](nlohmann::json& f) { f.erase("paybacks"); }, false},
         {"no window", [](nlohmann::json& f) { f.erase("window"); }, false},
-        {"a set without base_map", [](nlohmann::json& f) { f["allMaps"][0]["wheels"].erase("base_map"); }, false},
-        {"text in a strip", [](nlohmann::json& f) { f["allWheels"][0]["wheels"]["base_wheel"][0][0] = "x"; }, false},
+        {"a set without base_map", [](nlohmann::json& f) { f["allMaps"][0]["wheels"].erase("base_map"); },
+         false},
+        {"text in a strip", [](nlohmann::json& f) { f["allWheels"][0]["wheels"]["base_wheel"][0][0] = "x"; },
+         false},
         {"a short pay list", [](nlohmann::json& f) { f["paybacks"] = nlohmann::json::array(); }, true},
         {"an id out of range", [](nlohmann::json& f) { f["payways"][0][0] = 7; }, true},
         {"an id off its position", [](nlohmann::json& f) { f["symbols"][2]["id"] = 5; }, true},
         {"a row out of range", [](nlohmann::json& f) { f["paylines"][0][2] = 3; }, true},
         {"a 5x3 window", [](nlohmann::json& f) { f["window"]["width"] = 5; }, true},
-        {"an odd strip", [](nlohmann::json& f) { f["allWheels"][0]["wheels"]["base_wheel"][1] = {1, 0, 2}; }, true},
+        {"an odd strip",
+         [](nlohmann::json& f) {
+             f["allWheels"][0]["wheels"]["base_wheel"][1] = {1, 0, 2};
+         },
+         true},
         {"two symbols in a row",
-         [](nlohmann::json& f) { f["allWheels"][0]["wheels"]["base_wheel"][1] = {1, 2, 0, 0}; }, true},
+         [](nlohmann::json& f) {
+             f["allWheels"][0]["wheels"]["base_wheel"][1] = {1, 2, 0, 0};
+         },
+         true},
         {"weights of another length",
-         [](nlohmann::json& f) { f["allMaps"][0]["wheels"]["base_map"][2] = {1, 1}; }, true},
+         [](nlohmann::json& f) {
+             f["allMaps"][0]["wheels"]["base_map"][2] = {1, 1};
+         },
+         true},
         {"a negative weight",
-         [](nlohmann::json& f) { f["allMaps"][0]["wheels"]["base_map"][2] = {2, -1, 0, 0}; }, true},
-        {"weights of zero", [](nlohmann::json& f) { f["allMaps"][0]["wheels"]["base_map"][2] = {0, 0, 0, 0}; }, true},
+         [](nlohmann::json& f) {
+             f["allMaps"][0]["wheels"]["base_map"][2] = {2, -1, 0, 0};
+         },
+         true},
+        {"weights of zero",
+         [](nlohmann::json& f) {
+             f["allMaps"][0]["wheels"]["base_map"][2] = {0, 0, 0, 0};
+         },
+         true},
         {"huge weights",
-         [](nlohmann::json& f) { f["allMaps"][0]["wheels"]["base_map"][2] = {900'000, 200'000, 0, 0}; }, true},
-        {"a weight set missing", [](nlohmann::json& f) { f["allWheels"].push_back(f["allWheels"][0]); }, true},
+         [](nlohmann::json& f) {
+             f["allMaps"][0]["wheels"]["base_map"][2] = {900'000, 200'000, 0, 0};
+         },
+         true},
+        {"a weight set missing", [](nlohmann::json& f) { f["allWheels"].push_back(f["allWheels"][0]); },
+         true},
     };
     for (const auto& c : cases) {
         auto file = smallMachine();

@@ -29,7 +29,8 @@ protected:
         world.createRoot("Canvas");
     }
     void download(const std::string& text) {
-        ASSERT_TRUE(platform::writeFileAtomically(frame::FileDownloadController::savedLocation("HotSeven_online"), text));
+        ASSERT_TRUE(platform::writeFileAtomically(
+            frame::FileDownloadController::savedLocation("HotSeven_online"), text));
     }
     engine::Ref<TestSymbolTable> fetch(int dayIndex) {
         auto table = TestSymbolTable::Instance();
@@ -59,7 +60,8 @@ TEST_F(SymbolEntityManagerTest, AnUnplayableDownloadFallsBackToTheBuiltInFile) {
     auto shortSets = SymbolEntityManager::builtInJsonForScene("HotSeven");
     shortSets["allMaps"].erase(2);
     shortSets["paybacks"][0] = 77;
-    for (const std::string& text : {std::string("{ not json"), std::string("{}"), lacking.dump(), shortSets.dump()}) {
+    for (const std::string& text :
+         {std::string("{ not json"), std::string("{}"), lacking.dump(), shortSets.dump()}) {
         download(text);
         auto table = fetch(0);
         EXPECT_FLOAT_EQ(table->paybacks[0], shipped) << text.substr(0, 40);

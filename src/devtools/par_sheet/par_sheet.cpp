@@ -19,8 +19,8 @@ std::string every(double rate) {
 std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
     std::vector<SheetMachine> machines;
     for (const char* name : {"AmericaFlag", "MerryChirsmas", "TopCash", "HotSeven", "TripleDoubleHeart",
-                             "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind", "LuckyWild",
-                             "Sliding777Respin", "TripleDoublePaySliding"})
+                             "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind",
+                             "LuckyWild", "Sliding777Respin", "TripleDoublePaySliding"})
         machines.push_back(SheetMachine{name, std::string_view(name) == "AmericaFlag", {}, {}});
     for (auto& machine : machines) {
         if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
@@ -30,7 +30,8 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
         if (!config) continue;
         std::vector<bool> scatter;
         for (const auto& symbol : config->symbols)
-            scatter.push_back(symbol.type == "scatter" && symbol.category == std::vector<std::string>{"scatter"});
+            scatter.push_back(symbol.type == "scatter" &&
+                              symbol.category == std::vector<std::string>{"scatter"});
         machine.featureName = "lucky wheel (rate only)";
         machine.feature.triggers = [scatter](const std::vector<std::vector<int>>& window) {
             int count = 0;
