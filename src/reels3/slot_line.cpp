@@ -32,7 +32,8 @@ bool SlotLine::centreIsGhost() const {
 }
 
 void SlotLine::onStart() {
-    if (auto hub = GameEventHandler::Instance()) hub->onLineTurnOnAnticipation.add(this, &SlotLine::onLineExpectBonus);
+    if (auto hub = GameEventHandler::Instance())
+        hub->onLineTurnOnAnticipation.add(this, &SlotLine::onLineExpectBonus);
 }
 
 void SlotLine::onDestroy() {
@@ -73,12 +74,15 @@ void SlotLine::QuickStop() {
 
 void SlotLine::applyQuickStop() {
     quickStopPending = false;
-    currentMoveIndex = quickStopIndex(currentMoveIndex, static_cast<int>(physicLineResult.size()), expectingBonus);
+    currentMoveIndex =
+        quickStopIndex(currentMoveIndex, static_cast<int>(physicLineResult.size()), expectingBonus);
 }
 
 void SlotLine::moveContainerTo(float y, float seconds, std::function<void()> done) {
     if (!tileRollRect) return;
-    t = engine::tween::anchorPosY(tileRollRect, y, seconds).ease(engine::Ease::Linear).onComplete(std::move(done));
+    t = engine::tween::anchorPosY(tileRollRect, y, seconds)
+            .ease(engine::Ease::Linear)
+            .onComplete(std::move(done));
 }
 
 void SlotLine::shiftAndFeed(int feedIndex) {
@@ -91,11 +95,13 @@ void SlotLine::shiftAndFeed(int feedIndex) {
     if (!DirectionReverse) {
         for (int k = last; k > 0; --k)
             tiles[static_cast<std::size_t>(k)]->CopyForm(*tiles[static_cast<std::size_t>(k - 1)], copyBlur);
-        tiles.front()->SetImageForSymbolID(physicLineResult[static_cast<std::size_t>(feedIndex % n)], feedBlur);
+        tiles.front()->SetImageForSymbolID(physicLineResult[static_cast<std::size_t>(feedIndex % n)],
+                                           feedBlur);
     } else {
         for (int k = 0; k < last; ++k)
             tiles[static_cast<std::size_t>(k)]->CopyForm(*tiles[static_cast<std::size_t>(k + 1)], copyBlur);
-        tiles.back()->SetImageForSymbolID(physicLineResult[static_cast<std::size_t>(feedIndex % n)], feedBlur);
+        tiles.back()->SetImageForSymbolID(physicLineResult[static_cast<std::size_t>(feedIndex % n)],
+                                          feedBlur);
     }
 }
 
@@ -146,7 +152,8 @@ void SlotLine::LineRolling() {
         loops = 0;
         tileRollRect->setAnchoredPosition({tileRollRect->anchoredPosition().x, rollingStartY});
         // One looping step; each completed loop feeds one more symbol.
-        t = engine::tween::anchorPosY(tileRollRect, rollingEndingY, std::fabs(rollingStartY - rollingEndingY) / speed)
+        t = engine::tween::anchorPosY(tileRollRect, rollingEndingY,
+                                      std::fabs(rollingStartY - rollingEndingY) / speed)
                 .ease(engine::Ease::Linear)
                 .loops(-1)
                 .onStepComplete([this, n] {

@@ -38,7 +38,8 @@ void SlotLineView::SetAttachedLineView() {
     container.setAnchoredPosition({0, line.rollingStartY});
 
     auto manager = SlotTileManager::TileManagerForScene(line.SlotScene());
-    const engine::Vec3 scale = line.sceneLineManager ? line.sceneLineManager->tileLocalScale : engine::Vec3{1, 1, 1};
+    const engine::Vec3 scale =
+        line.sceneLineManager ? line.sceneLineManager->tileLocalScale : engine::Vec3{1, 1, 1};
     auto& resources = engine::resources(world());
     line.tiles.clear();
     for (int k = 0; k <= rows - 2; ++k) {
@@ -47,12 +48,14 @@ void SlotLineView::SetAttachedLineView() {
         auto tile = tileNode->get<SlotTile>();
         if (!tile) tile = tileNode->add<SlotTile>();
         tileNode->setLocalScale(scale);
-        tileNode->setAnchoredPosition({0, static_cast<float>(rows - 2) * 0.75f * a - 1.5f * a * static_cast<float>(k)});
+        tileNode->setAnchoredPosition(
+            {0, static_cast<float>(rows - 2) * 0.75f * a - 1.5f * a * static_cast<float>(k)});
         tileNode->setSizeDelta({tileWidthPerHalfHeight * a, a});
         tile->attachLine = attachedLine;
         tile->sceneTileManager = manager;
         const auto index = static_cast<std::size_t>(k);
-        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0, false);
+        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0,
+                                  false);
         line.tiles.push_back(tile);
     }
 }
@@ -64,16 +67,21 @@ void SlotLineView::HandleSymbolStop() {
     const float y = line.tileRollRect->anchoredPosition().y;
     const float seconds = line.speed > 0 ? std::fabs(y - target) / line.speed : 0.f;
     const auto container = line.tileRollRect;
-    line.t = engine::tween::anchorPosY(container, target, seconds).ease(engine::Ease::Linear).onComplete([this, container, target] {
-        if (auto hub = GameEventHandler::Instance()) hub->SingleLineFinishSpin(attachedLine->indexAtSlot);
-        attachedLine->t = engine::tween::anchorPosY(container, target - bounceDepth, bounceDownSeconds)
-                              .ease(engine::Ease::OutSine)
-                              .onComplete([this, container, target] {
-                                  attachedLine->t = engine::tween::anchorPosY(container, target, bounceUpSeconds)
-                                                        .ease(engine::Ease::Linear)
-                                                        .onComplete([this] { finishBounce(); });
-                              });
-    });
+    line.t = engine::tween::anchorPosY(container, target, seconds)
+                 .ease(engine::Ease::Linear)
+                 .onComplete([this, container, target] {
+                     if (auto hub = GameEventHandler::Instance())
+                         hub->SingleLineFinishSpin(attachedLine->indexAtSlot);
+                     attachedLine->t =
+                         engine::tween::anchorPosY(container, target - bounceDepth, bounceDownSeconds)
+                             .ease(engine::Ease::OutSine)
+                             .onComplete([this, container, target] {
+                                 attachedLine->t =
+                                     engine::tween::anchorPosY(container, target, bounceUpSeconds)
+                                         .ease(engine::Ease::Linear)
+                                         .onComplete([this] { finishBounce(); });
+                             });
+                 });
 }
 
 void SlotLineView::finishBounce() {
@@ -81,7 +89,8 @@ void SlotLineView::finishBounce() {
     if (!line.centreIsGhost()) {
         // Shift the picture one cell down and put the container back at its start: the same view.
         for (int k = static_cast<int>(line.tiles.size()) - 1; k > 0; --k)
-            line.tiles[static_cast<std::size_t>(k)]->CopyForm(*line.tiles[static_cast<std::size_t>(k - 1)], false);
+            line.tiles[static_cast<std::size_t>(k)]->CopyForm(*line.tiles[static_cast<std::size_t>(k - 1)],
+                                                              false);
         line.tileRollRect->setAnchoredPosition({line.tileRollRect->anchoredPosition().x, line.rollingStartY});
     }
     if (auto hub = GameEventHandler::Instance()) hub->SingleLineStopSpring(line.indexAtSlot);

@@ -20,20 +20,24 @@ SlotMachineLineSpinResultController::LineResultControllerForScene(std::string_vi
     return Instance();
 }
 
-void SlotMachineLineSpinResultController::DecideNextSpinDuration(const std::vector<engine::Ref<SlotLine>>& lines) {
+void SlotMachineLineSpinResultController::DecideNextSpinDuration(
+    const std::vector<engine::Ref<SlotLine>>& lines) {
     for (std::size_t i = 0; i < lines.size() && i < lineSpinDuration.size(); ++i)
         if (lines[i]) lines[i]->spinDuration = lineSpinDuration[i];
 }
 
-void SlotMachineLineSpinResultController::DecideNextSpinResult(const std::vector<engine::Ref<SlotLine>>& lines) {
+void SlotMachineLineSpinResultController::DecideNextSpinResult(
+    const std::vector<engine::Ref<SlotLine>>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (auto line = lines[i]) {
             line->resultPending = true;
-            line->invoke("SetLineResultList", resultStagger * static_cast<float>(i), &SlotLine::SetLineResultList);
+            line->invoke("SetLineResultList", resultStagger * static_cast<float>(i),
+                         &SlotLine::SetLineResultList);
         }
 }
 
-void SlotMachineLineSpinResultController::TriggerSlotLineToSpin(const std::vector<engine::Ref<SlotLine>>& lines) {
+void SlotMachineLineSpinResultController::TriggerSlotLineToSpin(
+    const std::vector<engine::Ref<SlotLine>>& lines) {
     for (const auto& line : lines)
         if (line) {
             line->currentMoveIndex = 0;

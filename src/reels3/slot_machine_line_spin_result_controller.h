@@ -32,7 +32,8 @@ public:
     spinWay spinway = spinWay::onComplete;
 
     // The scene's theme controller, else the engine's own (added to "Canvas" on first use).
-    static engine::Ref<SlotMachineLineSpinResultController> LineResultControllerForScene(std::string_view sceneName);
+    static engine::Ref<SlotMachineLineSpinResultController>
+    LineResultControllerForScene(std::string_view sceneName);
     static engine::Ref<SlotMachineLineSpinResultController> Instance();
     static SceneRoleTable<SlotMachineLineSpinResultController>& themes();
 

@@ -85,7 +85,8 @@ protected:
             stops.push_back("stop " + std::to_string(reel));
             lines[static_cast<std::size_t>(reel)]->ThisLineFinishStop();
         });
-        hub->onSingleLineStopSpring.add([this](int reel) { stops.push_back("spring " + std::to_string(reel)); });
+        hub->onSingleLineStopSpring.add(
+            [this](int reel) { stops.push_back("spring " + std::to_string(reel)); });
         steps(1);
     }
 
@@ -125,7 +126,8 @@ TEST_F(SlotLineTest, ReelsStopLeftToRightShowingWhatTheyScore) {
     seconds(0.15);
     EXPECT_EQ(stops, (std::vector<std::string>{"stop 0", "spring 0"}));
     seconds(1.0);
-    EXPECT_EQ(stops, (std::vector<std::string>{"stop 0", "spring 0", "stop 1", "spring 1", "stop 2", "spring 2"}));
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"stop 0", "spring 0", "stop 1", "spring 1", "stop 2", "spring 2"}));
     EXPECT_EQ(lines[0]->OutCome, (std::vector<int>{0, 2, 0}));
     EXPECT_EQ(lines[1]->OutCome, (std::vector<int>{2, 0, 3}));
     EXPECT_EQ(lines[2]->OutCome, (std::vector<int>{0, 1, 0}));
