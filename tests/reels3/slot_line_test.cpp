@@ -1,4 +1,5 @@
 #include "frame/game_test.h"
+#include "frame/player_data.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/slot_line.h"
 #include "reels3/slot_machine_line_spin_result_controller.h"
@@ -185,6 +186,44 @@ TEST_F(SlotLineTest, AnAnticipatingReelRollsLongerAndIsNotCutShort) {
     seconds(6.0);
     EXPECT_EQ(stops.size(), 6u);
     EXPECT_EQ(shown(*lines[2]), lines[2]->OutCome);
+}
+
+TEST_F(SlotLineTest, SpinsMixedWithQuickStopsAlwaysEndShowingTheirResult) {
+    engine::Random random(2024);
+    const float quickStopAt[] = {-1.f, 0.f, 0.02f, 0.05f, 0.08f, 0.3f, 0.9f};
+    for (int round = 0; round < 300; ++round) {
+        machine->anticipate = random.range(0, 10) == 0;
+        for (int reel = 0; reel < 3; ++reel)
+            lines_().stops.push_back(random.range(0, static_cast<int>(strip.size())));
+        stops.clear();
+        spin();
+        const float at = quickStopAt[random.range(0, 7)];
+        int waited = 0;
+        if (at >= 0) {
+            waited = static_cast<int>(at * 60);
+            steps(waited);
+            for (const auto& line : lines)
+                line->QuickStop();
+        }
+        while (stops.size() < 6 && waited < 60 * 10) {
+            steps(1);
+            ++waited;
+        }
+        ASSERT_EQ(stops.size(), 6u) << "round " << round;
+        for (const auto& line : lines)
+            ASSERT_EQ(shown(*line), line->OutCome) << "round " << round << " reel " << line->indexAtSlot;
+    }
+}
+
+TEST_F(SlotLineTest, WithSoundOffTheReelsStillStopAndAnticipate) {
+    frame::PlayerData::Instance()->SoundOn(false);
+    machine->anticipate = true;
+    spin();
+    seconds(8.0);
+    EXPECT_EQ(stops.size(), 6u);
+    EXPECT_EQ(machine->turnedOn, std::vector<int>{2});
+    for (const auto& line : lines)
+        EXPECT_FALSE(line->audio()->isPlaying());
 }
 
 } // namespace
