@@ -84,16 +84,24 @@ engine::Result<void> SymbolEntityManager::store(const nlohmann::json& root, bool
 }
 
 bool SymbolEntityManager::readConfiguration(std::string_view sceneName, bool readOrdered) {
-    auto stored = store(getJsonNodeForScene(sceneName), readOrdered);
-    if (!stored) {
-        engine::Log::warning("the configuration of {} is not playable ({}); using the built-in one",
-                             sceneName, stored.error());
-        stored = store(builtInJsonForScene(sceneName), readOrdered);
-        if (!stored) {
-            engine::Log::error("the built-in configuration of {} is not playable: {}", sceneName,
-                               stored.error());
-            return false;
+    const auto download = frame::FileDownloadController::savedLocation(std::string(sceneName) + "_online");
+    if (auto text = platform::readFile(download); text && !text->empty()) {
+        auto parsed = engine::parseJson(*text);
+        auto stored = parsed ? store(*parsed, readOrdered) : engine::Result<void>(parsed.failure());
+        if (stored) {
+            selectSet(strategyIndex());
+            return true;
         }
+        // The downloader fetches only missing files, so an unusable one goes and the next launch
+        // fetches it again.
+        engine::Log::warning(
+            "the downloaded configuration of {} is not playable ({}); using the built-in one", sceneName,
+            stored.error());
+        (void)platform::removeFile(download);
+    }
+    if (auto stored = store(builtInJsonForScene(sceneName), readOrdered); !stored) {
+        engine::Log::error("the built-in configuration of {} is not playable: {}", sceneName, stored.error());
+        return false;
     }
     selectSet(strategyIndex());
     return true;

@@ -16,9 +16,10 @@ namespace reels3 {
 // has a subclass made through `SceneRoleFactory<Theme, SymbolEntityManager>` and added to `themes()`.
 //
 // A theme's `fetchSymbolDataForScene` calls `readConfiguration`, which finds the file (the download
-// "<scene>_online.json" in the data folder, else the built-in "json/<scene>"), checks it, and falls
-// back to the built-in file when the download does not parse or does not pass the check. The set is
-// the RTP strategy's index of the day, read once; an index the file has no set for plays set 0.
+// "<scene>_online.json" in the data folder, else the built-in "json/<scene>") and checks it. A
+// download that does not parse or does not pass the check is deleted, so that it is fetched again,
+// and the built-in file is read. The set is the RTP strategy's index of the day, read once; an index
+// the file has no set for plays set 0.
 class SymbolEntityManager : public engine::Component {
 public:
     static constexpr const char* rootName = canvasRootName;

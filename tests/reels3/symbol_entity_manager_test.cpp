@@ -65,6 +65,8 @@ TEST_F(SymbolEntityManagerTest, AnUnplayableDownloadFallsBackToTheBuiltInFile) {
         download(text);
         auto table = fetch(0);
         EXPECT_FLOAT_EQ(table->paybacks[0], shipped) << text.substr(0, 40);
+        // Gone, so that the downloader fetches it again.
+        EXPECT_FALSE(platform::readFile(frame::FileDownloadController::savedLocation("HotSeven_online")));
     }
 }
 
