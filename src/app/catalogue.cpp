@@ -1,12 +1,18 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
+#include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
+#include "frame/switching/loading_page.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
 
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
+    frame::registerPopupTemplates(world);
+    frame::registerMachineCards(world);
+    commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
 }
 

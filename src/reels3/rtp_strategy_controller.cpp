@@ -35,10 +35,17 @@ std::vector<int> intArray(const nlohmann::json& value) {
 
 void reportDimension(const StrategieReportInfo& report) {
     switch (report.dimension) {
-    case 1: commerce::StasticsReporter::setDimension_1(report.value); break;
-    case 2: commerce::StasticsReporter::setDimension_2(report.value); break;
-    case 3: commerce::StasticsReporter::setDimension_3(report.value); break;
-    default: break;
+    case 1:
+        commerce::StasticsReporter::setDimension_1(report.value);
+        break;
+    case 2:
+        commerce::StasticsReporter::setDimension_2(report.value);
+        break;
+    case 3:
+        commerce::StasticsReporter::setDimension_3(report.value);
+        break;
+    default:
+        break;
     }
 }
 
@@ -48,7 +55,8 @@ std::optional<std::vector<strategie>> RTPStrategyController::parseStrategies(std
     auto parsed = engine::parseJson(text);
     if (!parsed) return std::nullopt;
     const auto& root = *parsed;
-    if (!root.is_object() || !root.contains("strategies") || !root["strategies"].is_array()) return std::nullopt;
+    if (!root.is_object() || !root.contains("strategies") || !root["strategies"].is_array())
+        return std::nullopt;
     std::vector<strategie> strategies;
     for (const auto& entry : root["strategies"]) {
         if (!entry.is_object()) continue;

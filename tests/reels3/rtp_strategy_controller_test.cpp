@@ -1,5 +1,5 @@
-#include "frame/game_test.h"
 #include "frame/downloads/file_download_controller.h"
+#include "frame/game_test.h"
 #include "platform/files.h"
 #include "reels3/rtp_strategy_controller.h"
 
@@ -35,11 +35,12 @@ TEST(RTPStrategyDraw, EachWeightCountsItsTruncatedThousandths) {
         std::optional<int> index;
     };
     const Case cases[] = {
-        {quarters, 0, 0},         {quarters, 249, 0}, {quarters, 250, 1}, {quarters, 499, 1},
-        {quarters, 500, 2},       {quarters, 999, 2}, {{0.3333f}, 332, 0}, {{0.3333f}, 333, std::nullopt},
-        {{0.f, 1.f}, 0, 1},       {{}, 0, std::nullopt},
+        {quarters, 0, 0},   {quarters, 249, 0},    {quarters, 250, 1},  {quarters, 499, 1},
+        {quarters, 500, 2}, {quarters, 999, 2},    {{0.3333f}, 332, 0}, {{0.3333f}, 333, std::nullopt},
+        {{0.f, 1.f}, 0, 1}, {{}, 0, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(RTPStrategyController::indexForDraw(c.weights, c.r), c.index) << c.r;
+    for (const auto& c : cases)
+        EXPECT_EQ(RTPStrategyController::indexForDraw(c.weights, c.r), c.index) << c.r;
 }
 
 TEST(RTPStrategyParse, AFileWithoutStrategiesIsUnusable) {
@@ -111,9 +112,11 @@ TEST_F(RTPStrategyTest, TheBuiltInStrategiesOnlyNameTheThreeShippedSets) {
     ASSERT_FALSE(controller().allStrategies.empty());
     for (const auto& one : controller().allStrategies) {
         EXPECT_LE(one.probability.size(), 3u);
-        for (int day : one.days) EXPECT_TRUE(day >= 0 && day <= 2);
+        for (int day : one.days)
+            EXPECT_TRUE(day >= 0 && day <= 2);
         float sum = 0;
-        for (float w : one.probability) sum += w;
+        for (float w : one.probability)
+            sum += w;
         EXPECT_NEAR(sum, 1.f, 1e-4f);
     }
 }
