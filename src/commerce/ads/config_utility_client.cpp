@@ -1,5 +1,6 @@
 #include "commerce/ads/config_utility_client.h"
 
+#include "commerce/ads/ad_queries.h"
 #include "commerce/ads/ad_settings.h"
 #include "commerce/ads/manual_reset_event.h"
 #include "engine/core/log.h"
@@ -134,41 +135,7 @@ struct ConfigUtilityClient::Shared {
         return *slot;
     }
 
-    static engine::Routine perFrame(std::function<bool()> call, BoolCallback callback) {
-        auto answer = std::make_shared<std::atomic<bool>>(false);
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        try {
-            bridge().runOnUiThread([answer, finished, call = std::move(call)] {
-                try {
-                    *answer = call();
-                } catch (const std::exception& e) {
-                    engine::Log::warning("ad query failed: {}", e.what());
-                }
-                *finished = true;
-            });
-        } catch (const std::exception& e) {
-            engine::Log::warning("ad query could not be posted: {}", e.what());
-            *finished = true;
-        }
-        if (!callback) co_return;
-        while (!finished->load())
-            co_await engine::nextFrame();
-        callback(answer->load());
-    }
-
-    void post(std::function<void()> work) {
-        try {
-            bridge().runOnUiThread([work = std::move(work)] {
-                try {
-                    work();
-                } catch (const std::exception& e) {
-                    engine::Log::warning("ad call failed: {}", e.what());
-                }
-            });
-        } catch (const std::exception& e) {
-            engine::Log::warning("ad call could not be posted: {}", e.what());
-        }
-    }
+    void post(std::function<void()> work) { postToUiThread(std::move(work)); }
 };
 
 ConfigUtilityClient::ConfigUtilityClient() : shared_(std::make_shared<Shared>()) {}
@@ -340,7 +307,7 @@ engine::Routine ConfigUtilityClient::IsInterstitialLoadedCo(int, BoolCallback ca
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([ad] { return asBool(ad->call("isLoaded")); }, std::move(callback));
+    return askEachFrame([ad] { return asBool(ad->call("isLoaded")); }, std::move(callback));
 }
 
 bool ConfigUtilityClient::ShowInterstitial(int placeid) {
@@ -359,7 +326,7 @@ engine::Routine ConfigUtilityClient::ShowInterstitialCo(int placeid, BoolCallbac
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame(
+    return askEachFrame(
         [placeid] {
             return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
         },
@@ -382,7 +349,7 @@ engine::Routine ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([] { return asBool(callManager("isRewardAdLoaded")); }, std::move(callback));
+    return askEachFrame([] { return asBool(callManager("isRewardAdLoaded")); }, std::move(callback));
 }
 
 bool ConfigUtilityClient::ShowRewardAd() {
@@ -395,7 +362,7 @@ engine::Routine ConfigUtilityClient::ShowRewardAdCo(BoolCallback callback) {
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([] { return asBool(callManager("showReward")); }, std::move(callback));
+    return askEachFrame([] { return asBool(callManager("showReward")); }, std::move(callback));
 }
 
 // Native ads are switched off: there is never a native object.

@@ -30,7 +30,8 @@ TEST(AndroidBridge, CallsByNameAndRaisesCatchableErrorsForUnknownNames) {
     ServiceJournal journal;
     UiThread ui(UiThread::Mode::Inline);
     android::Bridge bridge(journal, ui);
-    bridge.defineStatic("com.example.Maths", "twice", [](const Args& a) -> Value { return 2 * android::asInt(a[0]); });
+    bridge.defineStatic("com.example.Maths", "twice",
+                        [](const Args& a) -> Value { return 2 * android::asInt(a[0]); });
     bridge.defineConstructor("com.example.Box", [](const Args&) {
         auto box = std::make_shared<android::Object>("com.example.Box");
         box->define("size", [](const Args&) -> Value { return 3; });
