@@ -114,24 +114,25 @@ struct ConfigUtilityClient::Shared {
     }
 
     // Posts the call, waits for its answer; a call that raises, or that cannot be posted, answers false.
-    bool blocking(std::function<bool()> call) {
-        mre.reset();
+    // The posted work holds the state, so it stays alive until the work has let go of the event.
+    static bool blocking(const std::shared_ptr<Shared>& self, std::function<bool()> call) {
+        self->mre.reset();
         auto slot = std::make_shared<std::atomic<bool>>(false);
         try {
-            bridge().runOnUiThread([this, slot, call = std::move(call)] {
+            bridge().runOnUiThread([self, slot, call = std::move(call)] {
                 try {
                     *slot = call();
                 } catch (const std::exception& e) {
                     engine::Log::warning("ad query failed: {}", e.what());
                 }
-                mre.set();
+                self->mre.set();
             });
         } catch (const std::exception& e) {
             engine::Log::warning("ad query could not be posted: {}", e.what());
-            mre.set();
+            self->mre.set();
             return false;
         }
-        mre.wait();
+        self->mre.wait();
         return *slot;
     }
 
@@ -297,7 +298,7 @@ bool ConfigUtilityClient::IsInterstitialLoaded(int) {
         engine::Log::warning("initial error");
         return false;
     }
-    return shared_->blocking([ad] { return asBool(ad->call("isLoaded")); });
+    return Shared::blocking(shared_, [ad] { return asBool(ad->call("isLoaded")); });
 }
 
 engine::Routine ConfigUtilityClient::IsInterstitialLoadedCo(int, BoolCallback callback) {
@@ -315,7 +316,7 @@ bool ConfigUtilityClient::ShowInterstitial(int placeid) {
         engine::Log::warning("initial error");
         return false;
     }
-    return shared_->blocking([placeid] {
+    return Shared::blocking(shared_, [placeid] {
         return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
     });
 }
@@ -341,7 +342,7 @@ void ConfigUtilityClient::LoadRewardVideo() {
 
 bool ConfigUtilityClient::IsRewardLoaded() {
     if (!shared_->adCreatingFinished) return false;
-    return shared_->blocking([] { return asBool(callManager("isRewardAdLoaded")); });
+    return Shared::blocking(shared_, [] { return asBool(callManager("isRewardAdLoaded")); });
 }
 
 engine::Routine ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
@@ -354,7 +355,7 @@ engine::Routine ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
 
 bool ConfigUtilityClient::ShowRewardAd() {
     if (!shared_->adCreatingFinished) return false;
-    return shared_->blocking([] { return asBool(callManager("showReward")); });
+    return Shared::blocking(shared_, [] { return asBool(callManager("showReward")); });
 }
 
 engine::Routine ConfigUtilityClient::ShowRewardAdCo(BoolCallback callback) {
@@ -380,7 +381,7 @@ void ConfigUtilityClient::ReloadNativeAd(ObjectRef nativead) {
 
 void ConfigUtilityClient::CleanUp() {
     auto activity = shared_->hostActivity();
-    shared_->blocking([activity] {
+    Shared::blocking(shared_, [activity] {
         callManager("onPause", {activity});
         callManager("onStop", {activity});
         callManager("onDestroy", {activity});

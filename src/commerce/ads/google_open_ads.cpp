@@ -18,9 +18,10 @@ GoogleOpenAds::GoogleOpenAds() {
     try {
         auto& bridge = *platform::outsideServices().android;
         listener = bridge.proxy<InterstitialAdListener>();
-        googleOpenAds_ = bridge.construct(
-            "com.utility.ad.google.OpenAdsClient",
-            {bridge.hostActivity(), ad_settings::read(ad_settings::appOpenUnitId, defaultAppOpenUnit), ObjectRef(listener)});
+        googleOpenAds_ = bridge.construct("com.utility.ad.google.OpenAdsClient",
+                                          {bridge.hostActivity(),
+                                           ad_settings::read(ad_settings::appOpenUnitId, defaultAppOpenUnit),
+                                           ObjectRef(listener)});
     } catch (const std::exception& e) {
         engine::Log::warning("no app-open ads: {}", e.what());
     }

@@ -30,7 +30,9 @@ NativeAdRect GetNodeRect(const engine::Ref<engine::Node>& node) {
     auto origin = canvas->owner().worldCorners()[0];
     float scale = canvas->scaleFactor();
     auto corners = node->worldCorners();
-    auto toScreen = [&](const engine::Vec3& p) { return engine::Vec2{(p.x - origin.x) * scale, (p.y - origin.y) * scale}; };
+    auto toScreen = [&](const engine::Vec3& p) {
+        return engine::Vec2{(p.x - origin.x) * scale, (p.y - origin.y) * scale};
+    };
     return nativeAdRect(toScreen(corners[0]), toScreen(corners[2]), engine::ui(node->world()).screenSize().y);
 }
 
@@ -95,12 +97,13 @@ void UniNativeAdBase::RegisterNode(engine::Ref<engine::Node> node) {
     handler = node->add<AdHandler>();
 }
 
-void UniNativeAdBase::BaseRegisterNodesForInteraction(engine::Ref<engine::Node> root, engine::Ref<engine::Node> media,
+void UniNativeAdBase::BaseRegisterNodesForInteraction(engine::Ref<engine::Node> root,
+                                                      engine::Ref<engine::Node> media,
                                                       engine::Ref<engine::Node> callToAction,
                                                       engine::Ref<engine::Node> icon,
                                                       engine::Ref<engine::Node> headline) {
-    RegisterNodesForInteraction(GetNodeRect(root), GetNodeRect(media), GetNodeRect(icon), GetNodeRect(callToAction),
-                                GetNodeRect(headline));
+    RegisterNodesForInteraction(GetNodeRect(root), GetNodeRect(media), GetNodeRect(icon),
+                                GetNodeRect(callToAction), GetNodeRect(headline));
 }
 
 int UniNativeAdBase::RegisterNodesForInteraction(NativeAdRect root, NativeAdRect media, NativeAdRect icon,
@@ -113,7 +116,8 @@ int UniNativeAdBase::RegisterNodesForInteraction(NativeAdRect root, NativeAdRect
         auto activity = bridge.hostActivity();
         auto content = asObject(activity->call("findViewById", {std::string("content")}));
         auto helper = asObject(ad->call("createPopulateHelper"));
-        const char* setters[] = {"setRootView", "setMediaView", "setIconView", "setCtaView", "setHeadlineView"};
+        const char* setters[] = {"setRootView", "setMediaView", "setIconView", "setCtaView",
+                                 "setHeadlineView"};
         for (std::size_t i = 0; i < rects.size(); ++i) {
             auto& r = rects[i];
             auto rect = bridge.construct("android.graphics.Rect", {r.x, r.y, r.x + r.width, r.y + r.height});

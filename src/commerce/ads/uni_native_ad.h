@@ -37,8 +37,9 @@ class UniNativeAdBase {
 public:
     virtual ~UniNativeAdBase();
 
-    std::string AdvertiserName, Headline, LinkDescription, SponsoredTranslation, AdTranslation, PromotedTranslation,
-        Body, CallToAction, SocialContext, AdChoicesImageURL, AdChoicesText, AdChoicesLinkURL;
+    std::string AdvertiserName, Headline, LinkDescription, SponsoredTranslation, AdTranslation,
+        PromotedTranslation, Body, CallToAction, SocialContext, AdChoicesImageURL, AdChoicesText,
+        AdChoicesLinkURL;
 
     virtual void LoadAd(platform::android::ObjectRef ad);
     // Reads the texts; false (logged) when no handler was registered first.
@@ -46,8 +47,8 @@ public:
     void RegisterNode(engine::Ref<engine::Node> node);
     // Places the parts: root, media, call to action, icon, headline.
     void BaseRegisterNodesForInteraction(engine::Ref<engine::Node> root, engine::Ref<engine::Node> media,
-                                         engine::Ref<engine::Node> callToAction, engine::Ref<engine::Node> icon,
-                                         engine::Ref<engine::Node> headline);
+                                         engine::Ref<engine::Node> callToAction,
+                                         engine::Ref<engine::Node> icon, engine::Ref<engine::Node> headline);
     // −1 when the ad has no data; otherwise posts the placement and answers 0.
     virtual int RegisterNodesForInteraction(NativeAdRect root, NativeAdRect media, NativeAdRect icon,
                                             NativeAdRect callToAction, NativeAdRect headline);

@@ -13,7 +13,8 @@ void UniNativeAdObject::LoadAd(platform::android::ObjectRef ad) {
     nativeAd = std::make_unique<UniNativeAd>();
     nativeAd->RegisterNode(node());
     nativeAd->LoadAd(std::move(ad));
-    nativeAd->RegisterNodesForInteraction(node(), mediaView, callToActionButton ? callToActionButton->node() : nullptr,
+    nativeAd->RegisterNodesForInteraction(node(), mediaView,
+                                          callToActionButton ? callToActionButton->node() : nullptr,
                                           iconImage, headline ? headline->node() : nullptr);
     engine::Log::info("Native ad loaded.");
     auto set = [](const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -25,7 +26,8 @@ void UniNativeAdObject::LoadAd(platform::android::ObjectRef ad) {
     set(sponsored, nativeAd->SponsoredTranslation);
     set(headline, nativeAd->Headline);
     if (callToActionButton)
-        if (auto caption = callToActionButton->owner().getInChildren<engine::Text>()) caption->setText(nativeAd->CallToAction);
+        if (auto caption = callToActionButton->owner().getInChildren<engine::Text>())
+            caption->setText(nativeAd->CallToAction);
 }
 
 void UniNativeAdObject::LoadResourceAndShowAd(platform::android::ObjectRef ad) {
@@ -68,7 +70,8 @@ bool AdChoices::opensInBrowser(std::string_view url) {
     auto scheme = url.substr(0, url.find(':'));
     if (scheme.size() == url.size()) return false;
     std::string lower(scheme);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return (lower == "http" || lower == "https") && url.substr(scheme.size()).starts_with("://");
 }
 

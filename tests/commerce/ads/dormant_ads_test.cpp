@@ -12,15 +12,18 @@ namespace {
 using ConfigUtility::NativeAdRect;
 
 TEST(NativeAdRect, LeftAndHeightRoundHalfToEvenTopFloorsWidthRoundsUp) {
-    EXPECT_EQ(ConfigUtility::nativeAdRect({10.5f, 20.f}, {110.2f, 70.5f}, 720), (NativeAdRect{10, 649, 100, 50}));
-    EXPECT_EQ(ConfigUtility::nativeAdRect({11.5f, 20.f}, {111.5f, 71.5f}, 720), (NativeAdRect{12, 648, 100, 52}));
+    EXPECT_EQ(ConfigUtility::nativeAdRect({10.5f, 20.f}, {110.2f, 70.5f}, 720),
+              (NativeAdRect{10, 649, 100, 50}));
+    EXPECT_EQ(ConfigUtility::nativeAdRect({11.5f, 20.f}, {111.5f, 71.5f}, 720),
+              (NativeAdRect{12, 648, 100, 52}));
     EXPECT_EQ(ConfigUtility::GetNodeRect({}), NativeAdRect{});
 }
 
 TEST(AdChoicesLink, OnlyWebAddressesOpen) {
     for (auto url : {"https://example.org/why", "HTTP://example.org"})
         EXPECT_TRUE(ConfigUtility::AdChoices::opensInBrowser(url)) << url;
-    for (auto url : {"file:///etc/passwd", "javascript:alert(1)", "example.org", "", "http:example", "intent://x"})
+    for (auto url :
+         {"file:///etc/passwd", "javascript:alert(1)", "example.org", "", "http:example", "intent://x"})
         EXPECT_FALSE(ConfigUtility::AdChoices::opensInBrowser(url)) << url;
 }
 
