@@ -1,4 +1,5 @@
 #include "platform/sandbox/desktop_ad_plugin.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
 #include "platform/services/outside_services.h"
 #include "support/playtest_script.h"
 
@@ -119,12 +120,22 @@ void adPluginWord(const Args& args, std::ostream& out) {
     plugin->script(change);
 }
 
+// `service videos available on|off` makes the second video network have videos or none.
+void videosWord(const Args& args, std::ostream&) {
+    auto* videos =
+        dynamic_cast<platform::DesktopRewardedVideos*>(platform::outsideServices().rewardedVideos.get());
+    if (!videos) throw Failure("this bundle has no desktop video network");
+    requireCount(args, 3, "service videos available on|off");
+    if (args[1] != "available") throw Failure("usage: service videos available on|off");
+    videos->script.available = onOff(args[2]);
+}
+
 using ServiceWord = std::function<void(const Args& args, std::ostream& out)>;
 
 // The stand-ins a script can reach by name; each service's screen adds its own here.
 std::map<std::string, ServiceWord, std::less<>>& services() {
-    static std::map<std::string, ServiceWord, std::less<>> words{{"cover", coverWord},
-                                                                 {"ad-plugin", adPluginWord}};
+    static std::map<std::string, ServiceWord, std::less<>> words{
+        {"cover", coverWord}, {"ad-plugin", adPluginWord}, {"videos", videosWord}};
     return words;
 }
 
