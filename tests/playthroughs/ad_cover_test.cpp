@@ -1,5 +1,4 @@
 #include "commerce/ads/admob_controller.h"
-#include "frame/mono_singletion.h"
 #include "platform/services/outside_services.h"
 #include "support/playtest_script.h"
 
@@ -9,15 +8,15 @@
 
 namespace {
 
-// The real game with the ad facade on its service root: a rewarded video's cover comes up over the
-// screen, takes taps through hit testing, and its script words work.
+// The real game, whose loading scene puts the ad facade on the service root: a rewarded video's cover
+// comes up over the lobby, takes taps through hit testing, and its script words work.
 TEST(AdCover, AVideoCoverTakesTapsAndTheScriptWordsReachIt) {
     auto* service = playtest::findWord("service"); // the game's words bring their stand-ins
     auto* journal = playtest::findWord("journal");
     playtest::Driver driver;
     driver.launch();
-    auto root = driver.world().createRoot(frame::serviceRootName);
-    auto facade = root->add<commerce::AdmobController>();
+    auto facade = commerce::AdmobController::Instance();
+    ASSERT_TRUE(facade);
     std::vector<bool> closes;
     facade->RvAdClosed.add([&](bool rewarded) { closes.push_back(rewarded); });
     driver.wait(1);
