@@ -74,7 +74,8 @@ namespace {
 
 std::string general(float value) {
     std::array<char, 32> buffer{};
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7).ptr;
+    auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7).ptr;
     return std::string(buffer.data(), end);
 }
 

@@ -25,12 +25,18 @@ bool bankerDrawsAgainst(int bankerTotal, int p3) {
     switch (bankerTotal) {
     case 0:
     case 1:
-    case 2: return true;
-    case 3: return p3 != 8;
-    case 4: return p3 >= 2 && p3 <= 7;
-    case 5: return p3 >= 4 && p3 <= 7;
-    case 6: return p3 == 6 || p3 == 7;
-    default: return false;
+    case 2:
+        return true;
+    case 3:
+        return p3 != 8;
+    case 4:
+        return p3 >= 2 && p3 <= 7;
+    case 5:
+        return p3 >= 4 && p3 <= 7;
+    case 6:
+        return p3 == 6 || p3 == 7;
+    default:
+        return false;
     }
 }
 
