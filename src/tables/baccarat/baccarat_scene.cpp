@@ -58,8 +58,8 @@ const engine::Color tieGreen{0.5f, 1, 0.55f, 1};
 const engine::Color pairPurple{0.9f, 0.6f, 1, 1};
 
 // A label that takes its text from the table's text file, keeping the English one it was made with.
-Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std::string key, std::string english,
-                                Vec2 size, const DisplayStyle& style) {
+Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std::string key,
+                                std::string english, Vec2 size, const DisplayStyle& style) {
     auto label = displayText(parent, std::move(name), std::move(english), size, style);
     auto localizer = label->node()->add<frame::Language::LanguageText>();
     localizer->File = textFile;
@@ -133,12 +133,14 @@ std::shared_ptr<const engine::AnimatorController> bannerFlight() {
         engine::AnimatorState fly;
         fly.name = "Show";
         fly.length = 1.5f;
-        fly.floats.push_back({.path = "",
-                              .property = "localScale.x",
-                              .curve = engine::AnimationCurve{{0, 0.3f}, {0.25f, 1.1f}, {0.4f, 1}, {1.5f, 1}}});
-        fly.floats.push_back({.path = "",
-                              .property = "localScale.y",
-                              .curve = engine::AnimationCurve{{0, 0.3f}, {0.25f, 1.1f}, {0.4f, 1}, {1.5f, 1}}});
+        fly.floats.push_back(
+            {.path = "",
+             .property = "localScale.x",
+             .curve = engine::AnimationCurve{{0, 0.3f}, {0.25f, 1.1f}, {0.4f, 1}, {1.5f, 1}}});
+        fly.floats.push_back(
+            {.path = "",
+             .property = "localScale.y",
+             .curve = engine::AnimationCurve{{0, 0.3f}, {0.25f, 1.1f}, {0.4f, 1}, {1.5f, 1}}});
         fly.floats.push_back({.path = "",
                               .property = "anchoredPosition.y",
                               .curve = engine::AnimationCurve{{0, 20}, {0.4f, 40}, {1.5f, 70}}});
@@ -177,13 +179,43 @@ struct AreaSpec {
 
 // Five areas in a row along the arc, with gaps between them so that a chip lies in one at a time.
 const std::array<AreaSpec, area::count> areas{{
-    {area::playerPair, "PlayerPair", "Baccarat/area/pair", "baccarat_player_pair", "P. PAIR", "11:1", pairPurple,
-     {-470, -62}, {180, 116}},
-    {area::player, "Player", "Baccarat/area/player", "Player", "Player", "1:1", playerBlue, {-232, -84}, {260, 140}},
+    {area::playerPair,
+     "PlayerPair",
+     "Baccarat/area/pair",
+     "baccarat_player_pair",
+     "P. PAIR",
+     "11:1",
+     pairPurple,
+     {-470, -62},
+     {180, 116}},
+    {area::player,
+     "Player",
+     "Baccarat/area/player",
+     "Player",
+     "Player",
+     "1:1",
+     playerBlue,
+     {-232, -84},
+     {260, 140}},
     {area::tie, "Tie", "Baccarat/area/tie", "Tie", "Tie", "8:1", tieGreen, {0, -92}, {176, 140}},
-    {area::banker, "Banker", "Baccarat/area/banker", "Banker", "Banker", "0.95:1", bankerRed, {232, -84}, {260, 140}},
-    {area::bankerPair, "BankerPair", "Baccarat/area/pair", "baccarat_banker_pair", "B. PAIR", "11:1", pairPurple,
-     {470, -62}, {180, 116}},
+    {area::banker,
+     "Banker",
+     "Baccarat/area/banker",
+     "Banker",
+     "Banker",
+     "0.95:1",
+     bankerRed,
+     {232, -84},
+     {260, 140}},
+    {area::bankerPair,
+     "BankerPair",
+     "Baccarat/area/pair",
+     "baccarat_banker_pair",
+     "B. PAIR",
+     "11:1",
+     pairPurple,
+     {470, -62},
+     {180, 116}},
 }};
 
 void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
@@ -197,8 +229,8 @@ void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
         light->raycastTarget = false;
         light->node()->setActive(false);
         engine::tween::to(
-            light->node(), [light] { return light->alpha(); }, [light](float a) { light->setAlpha(a); }, 0.55f,
-            0.5f)
+            light->node(), [light] { return light->alpha(); }, [light](float a) { light->setAlpha(a); },
+            0.55f, 0.5f)
             .yoyoForever();
         controller.ResultHighlightMasks[std::size_t(spec.number - 1)] = light->node();
 
@@ -216,7 +248,7 @@ void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
 }
 
 Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const char* key, const char* english,
-                            engine::Color tint, Vec2 at) {
+                            engine::Color tint, const char* discArt, Vec2 at) {
     auto node = box(table, name, {260, 150});
     node->setAnchoredPosition(at);
     image(node, "Slot", "Baccarat/card_slot", {260, 150})->raycastTarget = false;
@@ -225,9 +257,8 @@ Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const cha
 
     auto badge = box(node, "Score", {64, 64});
     place(badge, Align::Bottom, {0, -50});
-    auto disc = image(badge, "Disc", "Baccarat/chip/4", {64, 64});
+    auto disc = image(badge, "Disc", discArt, {64, 64});
     disc->raycastTarget = false;
-    disc->setColor(tint);
     auto score = displayText(badge, "Value", "0", {48, 44}, whiteText(38));
     score->raycastTarget = false;
     badge->setActive(false);
@@ -240,7 +271,8 @@ Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const cha
     return areaComponent;
 }
 
-ButtonParts chipButton(Ref<engine::Node> parent, std::string name, std::string_view art, BJLBetButton*& made) {
+ButtonParts chipButton(Ref<engine::Node> parent, std::string name, std::string_view art,
+                       BJLBetButton*& made) {
     ButtonParts parts;
     auto node = box(parent, std::move(name), chipSize);
     parts.node = node;
@@ -276,7 +308,8 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     auto panelSetting = chips->add<BJLBetPanelSetting>();
     for (int i = 0; i < 5; ++i) {
         BJLBetButton* made = nullptr;
-        auto parts = chipButton(chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), made);
+        auto parts =
+            chipButton(chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), made);
         place(parts.node, Align::Left, {4 + 92.f * float(i), 0});
         panelSetting->AllBetButtons[std::size_t(i)] = Ref<BJLBetButton>(made);
     }
@@ -297,27 +330,32 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     parts.win = win.label;
 
     Ref<BJLGameController> table(&controller);
-    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "CLEAN", bind(table, &BJLGameController::CleanOrRepeat),
-                        {170, 70});
+    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "CLEAN",
+                        bind(table, &BJLGameController::CleanOrRepeat), {170, 70});
     place(clean, Align::Right, {-240, 2});
     parts.cleanTitle = clean.caption;
-    auto deal = button(bottom, "Deal", Tone::Green, "DEAL", bind(table, &BJLGameController::TryToPlayGame), {210, 86});
+    auto deal = button(bottom, "Deal", Tone::Green, "DEAL", bind(table, &BJLGameController::TryToPlayGame),
+                       {210, 86});
     place(deal, Align::Right, {-16, 4});
     deal.caption->node()->add<frame::Language::LanguageText>()->File = textFile;
     deal.caption->node()->get<frame::Language::LanguageText>()->Key = "baccarat_deal";
     return parts;
 }
 
-void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit, BJLGameController& controller) {
+void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
+                 BJLGameController& controller) {
     auto bar = image(canvas, "TopBar", "ui/bar/top", {});
     spanWidth(bar->node(), Align::Top, topBarHeight);
     auto top = bar->node();
     exit.topBar = top;
 
     Ref<BaccaratSwitchSceneController> leave(&exit);
-    auto back = iconButton(top, "Back", Icon::Home, Tone::Blue, [leave] {
-        if (leave) leave->switchToScene(frame::UISwitchController::homeScene);
-    }, 54);
+    auto back = iconButton(
+        top, "Back", Icon::Home, Tone::Blue,
+        [leave] {
+            if (leave) leave->switchToScene(frame::UISwitchController::homeScene);
+        },
+        54);
     place(back, Align::Left, {16, 2});
     exit.backBTN = back.node;
 
@@ -342,8 +380,8 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit, 
 
 // A message over the table: a dim sheet that takes every tap and a small panel with an OK button
 // that closes it through the table.
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key, const char* english,
-                               BJLGameController& controller) {
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key,
+                               const char* english, BJLGameController& controller) {
     auto view = box(canvas, std::move(name), {});
     view->stretch();
     auto dim = view->add<engine::Image>();
@@ -354,9 +392,11 @@ Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const
     place(text->node(), Align::Top, {0, -30});
     Ref<BJLGameController> table(&controller);
     Ref<engine::Node> self = view;
-    auto ok = button(frame, "Close", Tone::Green, "OK", [table, self] {
-        if (table) table->DismissView(self);
-    }, {180, 66});
+    auto ok = button(frame, "Close", Tone::Green, "OK",
+                     [table, self] {
+                         if (table) table->DismissView(self);
+                     },
+                     {180, 66});
     place(ok, Align::Bottom, {0, 24});
     view->setActive(false);
     return view;
@@ -383,8 +423,9 @@ Ref<engine::Node> buildRoadView(Ref<engine::Node> canvas, RoadPaper& paper) {
     auto dim = view->add<engine::Image>();
     dim->sprite = sprite(view, "ui/white");
     dim->setColor({0.05f, 0.02f, 0.1f, 0.7f});
-    auto frame = panel(view, "Frame", {1180, 600}, {.tone = Tone::Purple, .deep = true});
-    auto title = localizedText(frame, "Title", "baccarat_roads_title", "SCORE ROADS", {420, 50}, goldText(42));
+    auto frame = panel(view, "Frame", {1180, 540}, {.tone = Tone::Purple, .deep = true});
+    auto title =
+        localizedText(frame, "Title", "baccarat_roads_title", "SCORE ROADS", {420, 50}, goldText(42));
     place(title->node(), Align::Top, {0, -10});
 
     auto ui = view->add<RoadPaperUI>();
@@ -401,16 +442,19 @@ Ref<engine::Node> buildRoadView(Ref<engine::Node> canvas, RoadPaper& paper) {
         ui->recordImage[std::size_t(i)] = sprite(view, "Baccarat/road/bead/" + std::to_string(i));
     ui->daluImages = {sprite(view, "Baccarat/road/banker"), sprite(view, "Baccarat/road/player")};
 
-    auto counts = displayText(frame, "Counts", "", {640, 44}, whiteText(30));
+    auto counts = displayText(frame, "Counts", "", {440, 44}, whiteText(30));
     counts->raycastTarget = false;
-    place(counts->node(), Align::BottomLeft, {30, 96});
+    place(counts->node(), Align::TopLeft, {34, -386});
     ui->RecordText = counts;
     paper.UI = ui;
 
     Ref<RoadPaperUI> close(ui);
-    auto shut = iconButton(frame, "Close", Icon::Close, Tone::Red, [close] {
-        if (close) close->DismissSelf();
-    }, 56);
+    auto shut = iconButton(
+        frame, "Close", Icon::Close, Tone::Red,
+        [close] {
+            if (close) close->DismissSelf();
+        },
+        56);
     place(shut, Align::TopRight, {10, 10});
     view->setActive(false);
     return view;
@@ -445,8 +489,10 @@ void buildBaccaratScene(engine::World& world) {
     shoeImage->raycastTarget = false;
     shoeImage->node()->setAnchoredPosition({556, 236});
 
-    controller->PlayerCardsAera = buildCardArea(table, "PlayerCards", "Player", "Player", playerBlue, {-300, 132});
-    controller->BankerCardsAera = buildCardArea(table, "BankerCards", "Banker", "Banker", bankerRed, {300, 132});
+    controller->PlayerCardsAera =
+        buildCardArea(table, "PlayerCards", "Player", "Player", playerBlue, "Baccarat/chip/0", {-300, 132});
+    controller->BankerCardsAera =
+        buildCardArea(table, "BankerCards", "Banker", "Banker", bankerRed, "Baccarat/chip/1", {300, 132});
 
     auto result = displayText(table, "ResultText", "", {300, 60}, goldText(46));
     result->raycastTarget = false;
@@ -460,12 +506,12 @@ void buildBaccaratScene(engine::World& world) {
     auto chips = box(table, "Chips", {1280, 720});
     controller->canvasRect = chips;
 
-    // The bead-road preview on the table, under the top bar on the left.
+    // The bead-road preview on the table, in the lower left corner above the chips.
     auto paperNode = canvas->addChild("RoadPaper");
-    paperNode->setAnchors({0, 1}, {0, 1});
-    paperNode->setPivot({0, 1});
+    paperNode->setAnchors({0, 0}, {0, 0});
+    paperNode->setPivot({0, 0});
     paperNode->setSizeDelta({270, 116});
-    paperNode->setAnchoredPosition({12, -topBarHeight - 10});
+    paperNode->setAnchoredPosition({12, bottomBarHeight + 8});
     auto preview = image(paperNode, "Paper", "Baccarat/road/grid_preview", {270, 116});
     preview->raycastTarget = false;
     preview->node()->add<engine::RectMask>();
@@ -481,10 +527,10 @@ void buildBaccaratScene(engine::World& world) {
     buildTopBar(canvas, *exit, *controller);
 
     controller->RoadView = buildRoadView(canvas, *paper);
-    controller->NotBetYetView =
-        buildMessage(canvas, "NotBetYetView", "baccarat_no_bet", "Place a chip on the table first!", *controller);
-    controller->OutOfMoneyView =
-        buildMessage(canvas, "OutOfMoneyView", "baccarat_no_money", "Not enough coins for this bet.", *controller);
+    controller->NotBetYetView = buildMessage(canvas, "NotBetYetView", "baccarat_no_bet",
+                                             "Place a chip on the table first!", *controller);
+    controller->OutOfMoneyView = buildMessage(canvas, "OutOfMoneyView", "baccarat_no_money",
+                                              "Not enough coins for this bet.", *controller);
     controller->WarningView = buildMessage(canvas, "WarningView", "baccarat_warning",
                                            "Your bet is larger than usual. Play anyway?", *controller);
 

@@ -14,7 +14,9 @@ namespace tables {
 // A chip button of the baccarat table. A tap selects it for area presses; dragging 50 screen pixels
 // away from the press makes one chip of its value that follows the pointer. The all-in button makes
 // chips worth every coin not yet bet.
-class BJLBetButton : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class BJLBetButton : public engine::Component,
+                     public engine::PointerDownHandler,
+                     public engine::PointerUpHandler {
 public:
     std::int64_t Bets = 0;
     bool isAllInButton = false;

@@ -14,7 +14,8 @@ void BJLBetPanelSetting::onStart() {
 }
 
 void BJLBetPanelSetting::onDestroy() {
-    if (auto profile = frame::PlayerData::Instance()) profile->updatePlayerData.remove(this, &BJLBetPanelSetting::UpdateButton);
+    if (auto profile = frame::PlayerData::Instance())
+        profile->updatePlayerData.remove(this, &BJLBetPanelSetting::UpdateButton);
 }
 
 void BJLBetPanelSetting::SetupButton() {

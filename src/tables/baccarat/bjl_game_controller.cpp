@@ -193,7 +193,8 @@ engine::Routine BJLGameController::playRound(float plus) {
     co_await engine::wait(0.3f);
 
     Card playerThird(deck[playerThirdSlot]);
-    auto draws = thirdCards(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(), playerThird.score);
+    auto draws =
+        thirdCards(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(), playerThird.score);
     float endDelay = 0.4f;
     if (draws.player) PlayerCardsAera->AddCard(playerThird, 0.4f);
     if (draws.banker) BankerCardsAera->AddCard(Card(deck[bankerThirdSlot]), draws.player ? 1.75f : 0.4f);
@@ -227,8 +228,8 @@ engine::Routine BJLGameController::playRound(float plus) {
 }
 
 void BJLGameController::CheckGameResult() {
-    outcome_ = decideHand(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(), PlayerCardsAera->isPair,
-                          BankerCardsAera->isPair);
+    outcome_ = decideHand(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(),
+                          PlayerCardsAera->isPair, BankerCardsAera->isPair);
     result = outcome_.result;
     if (ResultText) ResultText->setText(localized(outcome_.textKey));
     if (auto roads = RoadPaper::Instance()) roads->AddRecord(outcome_.recordCode);
@@ -257,7 +258,8 @@ void BJLGameController::showResultBanner() {
     auto banner = engine::resources(world()).instantiate(ResultDisplayTemplate, canvasRect);
     if (!banner) return;
     banner->setLocalScale(1);
-    if (auto label = banner->getInChildren<engine::Text>(true); label && ResultText) label->setText(ResultText->text());
+    if (auto label = banner->getInChildren<engine::Text>(true); label && ResultText)
+        label->setText(ResultText->text());
     if (auto animator = banner->getInChildren<engine::Animator>(true)) animator->setEnabled(true);
     banner->destroy(1.5f);
 }
@@ -389,7 +391,8 @@ std::int64_t BJLGameController::chipValue(const BJLBetButton& button) const {
     return button.Bets;
 }
 
-Ref<BJLMoveTrigger> BJLGameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face, bool held) {
+Ref<BJLMoveTrigger> BJLGameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face,
+                                                bool held) {
     if (triggleTemplate.empty() || !canvasRect) return {};
     auto node = engine::resources(world()).instantiate(triggleTemplate, canvasRect);
     if (!node) return {};

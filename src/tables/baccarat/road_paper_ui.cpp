@@ -74,8 +74,8 @@ void RoadPaperUI::draw() {
                 if (v == 0) continue;
                 int side = v % 10;
                 if (side < 1 || side > 2) continue;
-                auto image = cell(DaLu, daluImages[std::size_t(side - 1)], {bigCell.x * float(i) + 4.4f, -bigCell.y * float(j) - 3},
-                                  1, 28);
+                auto image = cell(DaLu, daluImages[std::size_t(side - 1)],
+                                  {bigCell.x * float(i) + 4.4f, -bigCell.y * float(j) - 3}, 1, 28);
                 display.push_back(image->node());
                 if (v >= 10) {
                     auto count = widgets::displayText(image->node(), "Ties", std::to_string(v / 10), {28, 28},
@@ -93,7 +93,8 @@ void RoadPaperUI::draw() {
             for (int j = 0; j < road.rows; ++j)
                 if (int m = road.cell(i, j); m == 1 || m == 2) {
                     Vec2 at{derivedCell.x * float(i) + 3.5f, -derivedCell.y * float(j) - 3.2f};
-                    display.push_back(cell(boards[n], daluImages[std::size_t(m - 1)], at, derivedScale, 28)->node());
+                    display.push_back(
+                        cell(boards[n], daluImages[std::size_t(m - 1)], at, derivedScale, 28)->node());
                 }
         showNewest(boards[n], derivedCell.x * float(road.columns.size()) + 3.5f);
     }

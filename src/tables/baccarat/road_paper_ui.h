@@ -28,7 +28,8 @@ public:
     std::vector<engine::Ref<engine::Node>> display;
 
     // One bead cell, under `parent` at a position and scale, showing a bead picture.
-    engine::Ref<engine::Image> bead(engine::Ref<engine::Node> parent, int entry, engine::Vec2 at, engine::Vec3 scale);
+    engine::Ref<engine::Image> bead(engine::Ref<engine::Node> parent, int entry, engine::Vec2 at,
+                                    engine::Vec3 scale);
 
     void DismissSelf();
     void draw();
@@ -44,8 +45,8 @@ protected:
     void onDisable() override;
 
 private:
-    engine::Ref<engine::Image> cell(engine::Ref<engine::Node> parent, engine::SpritePtr sprite, engine::Vec2 at,
-                                    float scale, float size);
+    engine::Ref<engine::Image> cell(engine::Ref<engine::Node> parent, engine::SpritePtr sprite,
+                                    engine::Vec2 at, float scale, float size);
     // Moves a board's contents left so that its newest column shows.
     static void showNewest(engine::Ref<engine::Node> content, float contentRight);
 };

@@ -12,7 +12,8 @@ void TableCoinCounter::onStart() {
 }
 
 void TableCoinCounter::onDestroy() {
-    if (auto profile = frame::PlayerData::Instance()) profile->updateMoneyUI.remove(this, &TableCoinCounter::show);
+    if (auto profile = frame::PlayerData::Instance())
+        profile->updateMoneyUI.remove(this, &TableCoinCounter::show);
 }
 
 void TableCoinCounter::show(std::int64_t coins) {

@@ -72,7 +72,9 @@ protected:
         engine::ui(world).pointerUp(0, at);
         steps(2);
     }
-    Ref<engine::Node> areaNode(const char* name) { return world.find("Canvas")->find(std::string("Table/Areas/") + name); }
+    Ref<engine::Node> areaNode(const char* name) {
+        return world.find("Canvas")->find(std::string("Table/Areas/") + name);
+    }
     Ref<engine::Node> chipButton(int i) {
         return world.find("Canvas")->find("BottomBar/ChipPanel/Chip" + std::to_string(i + 1));
     }
