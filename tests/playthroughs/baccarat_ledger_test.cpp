@@ -41,8 +41,9 @@ private:
         for (const auto& bet : table.AllBetList)
             bets.push_back({bet->selectNumbers, bet->betMoney});
         auto hand = tables::dealHand(table.deck);
-        auto outcome = tables::decideHand(hand.playerTotal(), hand.bankerTotal(), tables::isPair(hand.playerCards()),
-                                          tables::isPair(hand.bankerCards()));
+        auto outcome =
+            tables::decideHand(hand.playerTotal(), hand.bankerTotal(), tables::isPair(hand.playerCards()),
+                               tables::isPair(hand.bankerCards()));
         returns += tables::roundReturn(bets, outcome);
     }
     bool wasRunning_ = false;

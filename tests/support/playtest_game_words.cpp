@@ -15,7 +15,9 @@ namespace {
 void enterTable(Driver& driver, const Args& args, std::ostream& out) {
     if (args.empty()) throw Failure("table needs a game: baccarat");
     const std::string& game = args[0];
-    if (game != "baccarat") throw Failure(fmt::format("there is no table game \"{}\" yet", game));
+    if (game != "baccarat")
+        throw Failure(
+            fmt::format("\"table\" is not available yet for \"{}\": the game has no screen for it", game));
     if (args.size() > 1 && args[1] != "0")
         throw Failure(
             "rooms other than the first are chosen in the room picker, which the game does not have yet");

@@ -1,6 +1,7 @@
 #include "tables/baccarat/baccarat_scene.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/physics.h"
 #include "engine/timing/tween.h"
@@ -471,6 +472,7 @@ void buildBaccaratScene(engine::World& world) {
     auto deckComponent = controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
     auto exit = controllerNode->add<BaccaratSwitchSceneController>();
+    controllerNode->add<engine::AudioSource>()->playOnAwake = false;
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;

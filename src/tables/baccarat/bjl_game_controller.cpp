@@ -16,6 +16,7 @@
 #include "tables/baccarat/card_aera.h"
 #include "tables/baccarat/deck.h"
 #include "tables/baccarat/road_paper.h"
+#include "tables/baccarat/table_sounds.h"
 
 #include <algorithm>
 
@@ -247,6 +248,7 @@ void BJLGameController::CheckHowMuchIWin() {
     TotalWin(moneyCanGet);
     auto profile = frame::PlayerData::Instance();
     profile->Money(profile->Money() + moneyCanGet);
+    if (moneyCanGet > 0) playTableSound(world(), payoutSound);
     profile->AddEXForCasino(totalBet_);
     showResultBanner();
     for (int won : result)

@@ -4,6 +4,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
 #include "tables/baccarat/bjl_game_controller.h"
+#include "tables/baccarat/table_sounds.h"
 
 namespace tables {
 
@@ -79,6 +80,7 @@ void BJLMoveTrigger::flyInWith(std::shared_ptr<BJLBetInfo> bet) {
 }
 
 void BJLMoveTrigger::showGraphic() {
+    playTableSound(world(), chipDropSound);
     if (graphic) run(flash(graphic, 0.9f));
     if (choumaText) run(flash(choumaText, 1.f));
 }

@@ -7,6 +7,7 @@
 #include "tables/baccarat/bjl_game_controller.h"
 #include "tables/baccarat/card_image.h"
 #include "tables/baccarat/hand_rules.h"
+#include "tables/baccarat/table_sounds.h"
 
 #include <string>
 
@@ -36,6 +37,7 @@ engine::Routine CardAera::drop(Card card, float delay) {
         picture->setAnchoredPosition(dealStart());
         engine::tween::anchorPos(picture, place, 0.5f).delay(0.1f);
         engine::tween::rotate(picture, {0, 0, 0}, 0.5f);
+        playTableSound(world(), cardDealSound);
     }
     cards.push_back(card);
     CardObjects.push_back(picture);
@@ -48,6 +50,7 @@ engine::Routine CardAera::drop(Card card, float delay) {
 
 engine::Routine CardAera::flipAfter(float delay) {
     co_await engine::wait(delay);
+    playTableSound(world(), cardFlipSound);
     for (auto& picture : CardObjects)
         if (picture)
             if (auto animator = picture->getInChildren<engine::Animator>(true)) animator->setEnabled(true);
