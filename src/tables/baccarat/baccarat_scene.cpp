@@ -58,13 +58,17 @@ const engine::Color bankerRed{1, 0.42f, 0.4f, 1};
 const engine::Color tieGreen{0.5f, 1, 0.55f, 1};
 const engine::Color pairPurple{0.9f, 0.6f, 1, 1};
 
-// A label that takes its text from the table's text file, keeping the English one it was made with.
-Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std::string key,
-                                std::string english, Vec2 size, const DisplayStyle& style) {
-    auto label = displayText(parent, std::move(name), std::move(english), size, style);
+// Makes a label take its text from the table's text file, keeping the English one it was made with.
+void localize(const Ref<engine::Text>& label, std::string key) {
     auto localizer = label->node()->add<frame::Language::LanguageText>();
     localizer->File = textFile;
     localizer->Key = std::move(key);
+}
+
+Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std::string key,
+                                std::string english, Vec2 size, const DisplayStyle& style) {
+    auto label = displayText(parent, std::move(name), std::move(english), size, style);
+    localize(label, std::move(key));
     label->raycastTarget = false;
     return label;
 }
@@ -272,11 +276,10 @@ Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const cha
     return areaComponent;
 }
 
-ButtonParts chipButton(Ref<engine::Node> parent, std::string name, std::string_view art,
-                       BJLBetButton*& made) {
-    ButtonParts parts;
+// A chip button: the chip's face with its value, and a glow behind it while it is the selected one.
+Ref<BJLBetButton> chipButton(Ref<engine::Node> parent, std::string name, std::string_view art, float x) {
     auto node = box(parent, std::move(name), chipSize);
-    parts.node = node;
+    place(node, Align::Left, {x, 0});
     auto face = node->add<engine::Image>();
     face->sprite = sprite(node, art);
     auto ring = glow(node, "Highlight", chipSize * 1.55f, {1, 0.9f, 0.4f, 1});
@@ -288,10 +291,7 @@ ButtonParts chipButton(Ref<engine::Node> parent, std::string name, std::string_v
     button->highlight = ring->node();
     button->BetText = value;
     button->sprite = face->sprite;
-    made = &*button;
-    parts.image = face;
-    parts.caption = value;
-    return parts;
+    return button;
 }
 
 struct BottomParts {
@@ -307,19 +307,14 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     auto chips = box(bottom, "ChipPanel", {6 * 92.f, 96});
     place(chips, Align::Left, {24, 0});
     auto panelSetting = chips->add<BJLBetPanelSetting>();
-    for (int i = 0; i < 5; ++i) {
-        BJLBetButton* made = nullptr;
-        auto parts =
-            chipButton(chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), made);
-        place(parts.node, Align::Left, {4 + 92.f * float(i), 0});
-        panelSetting->AllBetButtons[std::size_t(i)] = Ref<BJLBetButton>(made);
-    }
-    BJLBetButton* allIn = nullptr;
-    auto all = chipButton(chips, "AllIn", "Baccarat/chip/allin", allIn);
-    place(all.node, Align::Left, {4 + 92.f * 5, 0});
-    all.node->setLocalScale({0, 1, 1});
+    for (int i = 0; i < 5; ++i)
+        panelSetting->AllBetButtons[std::size_t(i)] = chipButton(
+            chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), 4 + 92.f * float(i));
+    // Shown, at full width, only while some chip is beyond the player's coins.
+    auto allIn = chipButton(chips, "AllIn", "Baccarat/chip/allin", 4 + 92.f * 5);
+    allIn->owner().setLocalScale({0, 1, 1});
     allIn->isAllInButton = true;
-    panelSetting->allIn = all.node;
+    panelSetting->allIn = allIn->node();
 
     auto wells = box(bottom, "Totals", {220, 92});
     place(wells, Align::Center, {30, 0});
@@ -338,8 +333,7 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     auto deal = button(bottom, "Deal", Tone::Green, "DEAL", bind(table, &BJLGameController::TryToPlayGame),
                        {210, 86});
     place(deal, Align::Right, {-16, 4});
-    deal.caption->node()->add<frame::Language::LanguageText>()->File = textFile;
-    deal.caption->node()->get<frame::Language::LanguageText>()->Key = "baccarat_deal";
+    localize(deal.caption, "baccarat_deal");
     return parts;
 }
 
@@ -375,8 +369,7 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
     auto roads =
         button(top, "Roads", Tone::Purple, "ROADS", bind(table, &BJLGameController::ShowRoadView), {150, 50});
     place(roads, Align::Right, {-20, 2});
-    roads.caption->node()->add<frame::Language::LanguageText>()->File = textFile;
-    roads.caption->node()->get<frame::Language::LanguageText>()->Key = "baccarat_roads";
+    localize(roads.caption, "baccarat_roads");
 }
 
 // A message over the table: a dim sheet that takes every tap and a small panel with an OK button
@@ -469,7 +462,7 @@ void buildBaccaratScene(engine::World& world) {
     world.createRoot("Main Camera");
 
     auto controllerNode = world.createRoot("GameController");
-    auto deckComponent = controllerNode->add<Deck>();
+    controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
     auto exit = controllerNode->add<BaccaratSwitchSceneController>();
     controllerNode->add<engine::AudioSource>()->playOnAwake = false;
@@ -537,7 +530,6 @@ void buildBaccaratScene(engine::World& world) {
                                            "Your bet is larger than usual. Play anyway?", *controller);
 
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
-    (void)deckComponent;
 }
 
 void registerBaccarat(engine::World& world) {

@@ -48,9 +48,10 @@ void BJLMoveTrigger::release() {
         showGraphic();
         return;
     }
-    auto table = BJLGameController::Instance();
-    table->RemoveTrigger(node());
-    if (table->holdsBet(*betInfo)) table->RemoveBet(betInfo);
+    if (auto table = BJLGameController::Instance()) {
+        table->RemoveTrigger(node());
+        if (table->holdsBet(*betInfo)) table->RemoveBet(betInfo);
+    }
     disappear(0.2f);
 }
 
