@@ -1,6 +1,9 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
+#include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
+#include "frame/switching/loading_page.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "toolkit/widgets/gallery.h"
 
@@ -8,6 +11,9 @@ namespace app {
 
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
+    frame::registerPopupTemplates(world);
+    frame::registerMachineCards(world);
+    commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
     tables::registerBaccarat(world);
 }
