@@ -103,7 +103,8 @@ platform::android::Value ConfigCenterUpdateListener::invoke(std::string_view met
     return {};
 }
 
-platform::android::Value MaxInitializeListener::invoke(std::string_view method, const platform::android::Args&) {
+platform::android::Value MaxInitializeListener::invoke(std::string_view method,
+                                                       const platform::android::Args&) {
     if (method == "onMaxInitialized") {
         engine::Log::info("Max Initialized");
         if (!OnMaxInitialized.empty()) OnMaxInitialized.raise();

@@ -80,7 +80,8 @@ namespace commerce {
 // The configuration centre's update signal, which decides when the ad manager starts.
 class ConfigCenterUpdateListener final : public platform::android::Proxy {
 public:
-    static constexpr const char* javaInterface = "com.utility.config.ConfigCenter$OnConfigCenterUpdateListener";
+    static constexpr const char* javaInterface =
+        "com.utility.config.ConfigCenter$OnConfigCenterUpdateListener";
     ConfigUtility::AdEvent<> OnConfigCenterUpdated;
     ConfigCenterUpdateListener() : Proxy(javaInterface) {}
 

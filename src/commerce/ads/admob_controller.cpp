@@ -116,7 +116,8 @@ void AdmobController::loadInterstitial() {
     if (interstitialSubscribed_ || !configclient_->interadListener) return;
     interstitialSubscribed_ = true;
     auto shared = shared_;
-    configclient_->interadListener->OnDismiss.add([shared](const void*, const auto&) { IHandleOnAdClosed(shared); });
+    configclient_->interadListener->OnDismiss.add(
+        [shared](const void*, const auto&) { IHandleOnAdClosed(shared); });
 }
 
 void AdmobController::loadRewardVideo() {

@@ -98,7 +98,8 @@ struct ConfigUtilityClient::Shared {
             callManager("SetMaxMediationListener", {ObjectRef(self->mediationListener)});
             callManager("onCreate", {activity});
             if (USEINTER) {
-                auto made = platform::android::asObject(callManager("getInterstitialAd", {std::string("inter")}));
+                auto made =
+                    platform::android::asObject(callManager("getInterstitialAd", {std::string("inter")}));
                 std::lock_guard lock(self->handles);
                 self->interad = made;
             }
@@ -184,11 +185,13 @@ bool ConfigUtilityClient::maxFinished() const {
     return shared_->maxFinished;
 }
 
-std::string ConfigUtilityClient::getLocalConfig(std::string_view interstitialUnitId, std::string_view rewardedUnitId) {
+std::string ConfigUtilityClient::getLocalConfig(std::string_view interstitialUnitId,
+                                                std::string_view rewardedUnitId) {
     auto unit = [](std::string_view id) {
         return fmt::format(R"({{"type":"priority","ad":[{{"type":"max","id":"{}"}}]}})", id);
     };
-    return fmt::format(R"({{"ad":{{"inter":{},"_rewarded":{}}}}})", unit(interstitialUnitId), unit(rewardedUnitId));
+    return fmt::format(R"({{"ad":{{"inter":{},"_rewarded":{}}}}})", unit(interstitialUnitId),
+                       unit(rewardedUnitId));
 }
 
 void ConfigUtilityClient::initialize(engine::Ref<engine::Component> host, std::function<void()> callback) {
@@ -206,11 +209,12 @@ void ConfigUtilityClient::initialize(engine::Ref<engine::Component> host, std::f
         }
         auto instance = platform::android::asObject(b.callStatic(configClass, "getInstance"));
         if (!instance) throw BridgeError("the configuration library gave no instance");
-        auto config = getLocalConfig(ad_settings::read(ad_settings::interstitialUnitId, defaultInterstitialUnit),
-                                     ad_settings::read(ad_settings::rewardedUnitId, defaultRewardedUnit));
+        auto config =
+            getLocalConfig(ad_settings::read(ad_settings::interstitialUnitId, defaultInterstitialUnit),
+                           ad_settings::read(ad_settings::rewardedUnitId, defaultRewardedUnit));
         engine::Log::info("{}", config);
-        instance->call("initialize",
-                       {s->activity, ad_settings::read(ad_settings::makerDomain, defaultDomain), config, Value{}});
+        instance->call("initialize", {s->activity, ad_settings::read(ad_settings::makerDomain, defaultDomain),
+                                      config, Value{}});
 
         s->interstitialProxy = b.proxy<InterstitialAdListener>();
         s->bannerProxy = b.proxy<BannerAdListener>();
@@ -344,8 +348,9 @@ bool ConfigUtilityClient::ShowInterstitial(int placeid) {
         engine::Log::warning("initial error");
         return false;
     }
-    return shared_->blocking(
-        [placeid] { return asBool(callManager("showInterAd", {std::string("inter"), placeid})); });
+    return shared_->blocking([placeid] {
+        return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
+    });
 }
 
 engine::Routine ConfigUtilityClient::ShowInterstitialCo(int placeid, BoolCallback callback) {
@@ -355,7 +360,9 @@ engine::Routine ConfigUtilityClient::ShowInterstitialCo(int placeid, BoolCallbac
         return {};
     }
     return Shared::perFrame(
-        [placeid] { return asBool(callManager("showInterAd", {std::string("inter"), placeid})); },
+        [placeid] {
+            return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
+        },
         std::move(callback));
 }
 

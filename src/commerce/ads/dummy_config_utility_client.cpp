@@ -2,7 +2,8 @@
 
 namespace commerce::ConfigUtility {
 
-void DummyConfigUtilityClient::initialize(engine::Ref<engine::Component> host, std::function<void()> callback) {
+void DummyConfigUtilityClient::initialize(engine::Ref<engine::Component> host,
+                                          std::function<void()> callback) {
     hostComponentRef = host;
     interadListener = std::make_shared<DummyInterstitialAdListener>();
     rewardListener = std::make_shared<DummyRewardVideoAdListener>();

@@ -75,7 +75,8 @@ void CoverLayer::rebuild() {
     widgets::place(message->node(), Align::Center, {0, 40});
     auto notice = widgets::displayText(
         body, "Notice",
-        localised("simulated_notice", "Simulated on this computer: no real advert, payment or account is involved."),
+        localised("simulated_notice",
+                  "Simulated on this computer: no real advert, payment or account is involved."),
         {panelSize.x - 80, 40}, widgets::goldText(20));
     widgets::place(notice->node(), Align::Center, {0, -40});
 
@@ -83,7 +84,9 @@ void CoverLayer::rebuild() {
     float row = float(buttons.size()) * buttonSize.x + float(buttons.size() - 1) * buttonGap;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto name = buttons[i].name;
-        auto tone = i == 0 ? widgets::Tone::Green : buttons[i].closes ? widgets::Tone::Orange : widgets::Tone::Blue;
+        auto tone = i == 0              ? widgets::Tone::Green
+                    : buttons[i].closes ? widgets::Tone::Orange
+                                        : widgets::Tone::Blue;
         auto parts = widgets::button(
             body, name, tone, localised(buttons[i].textKey, buttons[i].text),
             [name] { platform::outsideServices().covers.press(name); }, buttonSize);

@@ -103,7 +103,8 @@ void DesktopAdPlugin::tick(double seconds) {
         ready.assign(std::make_move_iterator(split), std::make_move_iterator(due_.end()));
         due_.erase(split, due_.end());
     }
-    std::sort(ready.begin(), ready.end(), [](auto& a, auto& b) { return std::tie(a.at, a.order) < std::tie(b.at, b.order); });
+    std::sort(ready.begin(), ready.end(),
+              [](auto& a, auto& b) { return std::tie(a.at, a.order) < std::tie(b.at, b.order); });
     for (auto& d : ready)
         d.fire();
 }
@@ -116,10 +117,10 @@ void DesktopAdPlugin::notify(const ObjectRef& listener, std::string_view method,
 
 void DesktopAdPlugin::defineClasses() {
     for (const char* name :
-         {"com.utility.config.ConfigCenter$OnConfigCenterUpdateListener", "com.utility.ad.MaxInitializeListener",
-          "com.utility.ad.AdManagerInitializeListener", "com.utility.ad.interstitial.InterstitialAdListener",
-          "com.utility.ad.rewarded.RewardedAdListener", "com.utility.ad.view.AdViewListener",
-          "com.utility.ad.nativead.UniNativeAdListener"})
+         {"com.utility.config.ConfigCenter$OnConfigCenterUpdateListener",
+          "com.utility.ad.MaxInitializeListener", "com.utility.ad.AdManagerInitializeListener",
+          "com.utility.ad.interstitial.InterstitialAdListener", "com.utility.ad.rewarded.RewardedAdListener",
+          "com.utility.ad.view.AdViewListener", "com.utility.ad.nativead.UniNativeAdListener"})
         bridge_.defineInterface(name);
 
     // A method that records its call, may be scripted to raise, and then does its work.
@@ -132,17 +133,16 @@ void DesktopAdPlugin::defineClasses() {
     };
 
     auto center = std::make_shared<Object>("com.utility.config.ConfigCenter");
-    center->define("setOnConfigCenterUpdateListener", method("ConfigCenter.setOnConfigCenterUpdateListener",
-                                                             [this](const Args& args) -> Value {
-                                                                 std::lock_guard lock(mutex_);
-                                                                 updateListener_ = android::asObject(arg(args, 0));
-                                                                 return {};
-                                                             }));
+    center->define("setOnConfigCenterUpdateListener",
+                   method("ConfigCenter.setOnConfigCenterUpdateListener", [this](const Args& args) -> Value {
+                       std::lock_guard lock(mutex_);
+                       updateListener_ = android::asObject(arg(args, 0));
+                       return {};
+                   }));
     auto instance = std::make_shared<Object>(configClass);
     instance->define("initialize", method("ConfigUtility.initialize", {}));
-    instance->define("getConfigCenter", method("ConfigUtility.getConfigCenter", [center](const Args&) -> Value {
-                         return center;
-                     }));
+    instance->define("getConfigCenter", method("ConfigUtility.getConfigCenter",
+                                               [center](const Args&) -> Value { return center; }));
     instance->define("checkConfigUD", method("ConfigUtility.checkConfigUD", [this](const Args&) -> Value {
                          std::lock_guard lock(mutex_);
                          if (script_.configUpdateDue && script_.configUpdateSeconds >= 0 && !updateSent_) {
@@ -158,18 +158,17 @@ void DesktopAdPlugin::defineClasses() {
                          }
                          return script_.configUpdateDue;
                      }));
-    bridge_.defineStatic(configClass, "getInstance", method("ConfigUtility.getInstance", [instance](const Args&) -> Value {
-                             return instance;
-                         }));
+    bridge_.defineStatic(
+        configClass, "getInstance",
+        method("ConfigUtility.getInstance", [instance](const Args&) -> Value { return instance; }));
 
     auto interstitial = std::make_shared<Object>("com.utility.ad.interstitial.InterstitialAd");
     interstitial->define("load", method("InterstitialAd.load", [this](const Args& args) -> Value {
                              load(Kind::Interstitial, android::asObject(arg(args, 0)));
                              return {};
                          }));
-    interstitial->define("isLoaded", method("InterstitialAd.isLoaded", [this](const Args&) -> Value {
-                             return interstitialLoaded();
-                         }));
+    interstitial->define("isLoaded", method("InterstitialAd.isLoaded",
+                                            [this](const Args&) -> Value { return interstitialLoaded(); }));
 
     auto nativeAd = std::make_shared<Object>("com.utility.ad.nativead.UniNativeAd");
     nativeAd->define("load", method("UniNativeAd.load", {}));
@@ -179,7 +178,8 @@ void DesktopAdPlugin::defineClasses() {
     auto manager = [&](std::string name, std::function<Value(const Args&)> work) {
         bridge_.defineStatic(managerClass, name, method("AdManager." + name, std::move(work)));
     };
-    for (const char* name : {"setPreferedBannerSize", "onStart", "onResume", "onPause", "onStop", "onOritationChange"})
+    for (const char* name :
+         {"setPreferedBannerSize", "onStart", "onResume", "onPause", "onStop", "onOritationChange"})
         manager(name, {});
     // The ad manager's end takes any ad still on screen with it.
     manager("onDestroy", [this](const Args&) -> Value {
@@ -229,18 +229,20 @@ void DesktopAdPlugin::defineClasses() {
         auto banner = std::make_shared<Object>(bannerClass);
         for (const char* name : {"setPosition", "load", "setVisibility", "destroy"})
             banner->define(name, method(fmt::format("AdViewClient.{}", name), {}));
-        banner->define("isLoaded", method("AdViewClient.isLoaded", [](const Args&) -> Value { return false; }));
-        banner->define("getSuggestHeight",
-                       method("AdViewClient.getSuggestHeight", [](const Args&) -> Value { return cannedBannerHeight; }));
+        banner->define("isLoaded",
+                       method("AdViewClient.isLoaded", [](const Args&) -> Value { return false; }));
+        banner->define("getSuggestHeight", method("AdViewClient.getSuggestHeight",
+                                                  [](const Args&) -> Value { return cannedBannerHeight; }));
         return banner;
     });
     bridge_.defineConstructor(openAdsClass, [this, method](const Args& args) -> ObjectRef {
         record("OpenAdsClient.new", {arg(args, 0), arg(args, 2)});
         auto openAds = std::make_shared<Object>(openAdsClass);
         openAds->define("fetchAd", method("OpenAdsClient.fetchAd", {}));
-        openAds->define("showAdIfAvailable",
-                        method("OpenAdsClient.showAdIfAvailable", [](const Args&) -> Value { return false; }));
-        openAds->define("isAdAvailable", method("OpenAdsClient.isAdAvailable", [](const Args&) -> Value { return false; }));
+        openAds->define("showAdIfAvailable", method("OpenAdsClient.showAdIfAvailable",
+                                                    [](const Args&) -> Value { return false; }));
+        openAds->define("isAdAvailable",
+                        method("OpenAdsClient.isAdAvailable", [](const Args&) -> Value { return false; }));
         return openAds;
     });
 }
@@ -305,13 +307,15 @@ bool DesktopAdPlugin::show(Kind kind, std::string_view placement) {
                 l = slot(kind).listener;
                 ad = slot(kind).ad;
             }
-            notify(l, "onShow", {ad, std::string("max"), placement.empty() ? std::string("reward") : placement});
+            notify(l, "onShow",
+                   {ad, std::string("max"), placement.empty() ? std::string("reward") : placement});
         });
     }
     if (kind == Kind::Interstitial) {
         cover.messageKey = "simulated_ad_interstitial";
         cover.message = "An advert would play here.";
-        cover.buttons = {{"Close", "simulated_close", "CLOSE", true}, {"Click", "simulated_click", "CLICK", false}};
+        cover.buttons = {{"Close", "simulated_close", "CLOSE", true},
+                         {"Click", "simulated_click", "CLICK", false}};
     } else {
         cover.messageKey = "simulated_ad_video";
         cover.message = "A video would play here. Watch it to the end for the reward.";
@@ -319,7 +323,8 @@ bool DesktopAdPlugin::show(Kind kind, std::string_view placement) {
                          {"Close early", "simulated_close_early", "CLOSE EARLY", true},
                          {"Click", "simulated_click", "CLICK", false}};
     }
-    auto id = covers_.open(std::move(cover), [this, kind](std::string_view button) { pressed(kind, button); });
+    auto id =
+        covers_.open(std::move(cover), [this, kind](std::string_view button) { pressed(kind, button); });
     std::lock_guard lock(mutex_);
     shownCovers_.push_back(id);
     return true;

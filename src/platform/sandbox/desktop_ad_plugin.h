@@ -28,15 +28,15 @@ namespace platform {
 class DesktopAdPlugin {
 public:
     struct Script {
-        bool configUpdateDue = false;    // the answer of "checkConfigUD"
-        double configUpdateSeconds = 1;  // when the update comes; negative: never
-        bool mediationReady = true;      // false: "onMaxInitialized" never comes
-        double mediationSeconds = 0.2;   // after "onCreate"
-        bool fill = true;                // false: every load fails
+        bool configUpdateDue = false;   // the answer of "checkConfigUD"
+        double configUpdateSeconds = 1; // when the update comes; negative: never
+        bool mediationReady = true;     // false: "onMaxInitialized" never comes
+        double mediationSeconds = 0.2;  // after "onCreate"
+        bool fill = true;               // false: every load fails
         double loadSeconds = 0.5;
-        bool showRefused = false;        // shows answer false
-        bool dismissalLost = false;      // "onDismiss" never comes
-        std::set<std::string> throwing;  // method names that raise on the phone's side
+        bool showRefused = false;       // shows answer false
+        bool dismissalLost = false;     // "onDismiss" never comes
+        std::set<std::string> throwing; // method names that raise on the phone's side
     };
 
     DesktopAdPlugin(android::Bridge& bridge, ServiceJournal& journal, Covers& covers);

@@ -41,8 +41,7 @@ ObjectRef asObject(const Value& value) {
 
 Value Object::call(std::string_view method, const Args& args) {
     auto it = methods_.find(method);
-    if (it == methods_.end())
-        throw BridgeError(fmt::format("{} has no method {}", className_, method));
+    if (it == methods_.end()) throw BridgeError(fmt::format("{} has no method {}", className_, method));
     return it->second(args);
 }
 
@@ -97,8 +96,7 @@ const Bridge::ClassInfo& Bridge::info(std::string_view className) const {
 Value Bridge::callStatic(std::string_view className, std::string_view method, const Args& args) {
     auto& statics = info(className).statics;
     auto it = statics.find(method);
-    if (it == statics.end())
-        throw BridgeError(fmt::format("{} has no static method {}", className, method));
+    if (it == statics.end()) throw BridgeError(fmt::format("{} has no static method {}", className, method));
     return it->second(args);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/baccarat/bjl_game_controller.h"
 
+#include "commerce/ads/admob_controller.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/animator.h"
@@ -10,6 +11,7 @@
 #include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "platform/services_bundle.h"
 #include "tables/baccarat/bjl_bet_button.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/baccarat/bjl_move_trigger.h"
@@ -53,6 +55,8 @@ void BJLGameController::onStart() {
         switcher->OnPageDisAppear.add(this, &BJLGameController::EnableUI);
     }
     MaxBet = BJLBetPanelSetting::BetButtonInfo().back();
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.add(this, &BJLGameController::OnInterstitialEvent);
     relabelCleanButton(true);
     TotalBet(0);
     TotalWin(0);
@@ -63,6 +67,8 @@ void BJLGameController::onDestroy() {
         switcher->OnPageAppear.remove(this, &BJLGameController::DisableTouch);
         switcher->OnPageDisAppear.remove(this, &BJLGameController::EnableUI);
     }
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.remove(this, &BJLGameController::OnInterstitialEvent);
     AlreadySelectOne = false;
 }
 
@@ -217,6 +223,11 @@ engine::Routine BJLGameController::playRound(float plus) {
     CleanTrigger();
 
     co_await engine::wait(0.4f);
+    if (platform::services().preferences.getInt("total_spin_cnt", 0) % roundsPerInterstitial == 0) {
+        TryShowAD();
+        while (adPlaying)
+            co_await engine::nextFrame();
+    }
     co_await engine::wait(0.4f);
     if (deck_) {
         deck_->initDeck();
@@ -226,6 +237,19 @@ engine::Routine BJLGameController::playRound(float plus) {
     TotalBet(0);
     roundRunning_ = false;
     allowTouch();
+}
+
+void BJLGameController::TryShowAD() {
+    auto profile = frame::PlayerData::Instance();
+    auto ads = commerce::AdmobController::Instance();
+    if (ads && ads->IsInterstitialLoaded()) {
+        profile->notAdCount = 0;
+        adPlaying = true;
+        ads->ShowInterstitial();
+        return;
+    }
+    ++profile->notAdCount;
+    adPlaying = false;
 }
 
 void BJLGameController::CheckGameResult() {

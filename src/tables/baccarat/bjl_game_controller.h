@@ -61,6 +61,8 @@ public:
     bool canClean = false, canRepeat = false;
     std::vector<std::shared_ptr<BJLBetInfo>> AllBetList;
     std::vector<engine::Ref<engine::Node>> AllTriggers;
+    // An interstitial of this table is on screen; the round waits for it to close.
+    bool adPlaying = false;
 
     // The table accepts touches; and a chip on the table is being dragged.
     static inline bool canTouchUI = true;
@@ -85,6 +87,11 @@ public:
     void ShowRoadView();
     void DisableTouch();
     void EnableUI();
+    void OnInterstitialEvent() { adPlaying = false; }
+    // Shows an interstitial when one is ready; counts a miss otherwise.
+    void TryShowAD();
+    // Rounds between interstitials, counted by the spin counter shared with the machines.
+    static constexpr int roundsPerInterstitial = 5;
     // Turns touch back on unless a round, a clean or repeat, or a view keeps it off.
     void allowTouch();
     bool roundRunning() const { return roundRunning_; }

@@ -45,27 +45,26 @@ TEST_P(ClientStartTest, TheAdManagerStartsOnceAndStartUpAlwaysEnds) {
     EXPECT_EQ(journalCount("AdManager.onCreate"), 1u) << "a second start does nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClientStartTest,
-    ::testing::Values(StartCase{"no update due", {}, 0.05, 0.3},
-                      StartCase{"update after one second",
-                                [](Script& s) {
-                                    s.configUpdateDue = true;
-                                    s.configUpdateSeconds = 1;
-                                },
-                                1.05, 1.3},
-                      StartCase{"update and mediation never come",
-                                [](Script& s) {
-                                    s.configUpdateDue = true;
-                                    s.configUpdateSeconds = -1;
-                                    s.mediationReady = false;
-                                },
-                                3.05, 6.05}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::erase(name, ' ');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ClientStartTest,
+                         ::testing::Values(StartCase{"no update due", {}, 0.05, 0.3},
+                                           StartCase{"update after one second",
+                                                     [](Script& s) {
+                                                         s.configUpdateDue = true;
+                                                         s.configUpdateSeconds = 1;
+                                                     },
+                                                     1.05, 1.3},
+                                           StartCase{"update and mediation never come",
+                                                     [](Script& s) {
+                                                         s.configUpdateDue = true;
+                                                         s.configUpdateSeconds = -1;
+                                                         s.mediationReady = false;
+                                                     },
+                                                     3.05, 6.05}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST(ClientConfig, TheLocalConfigurationNamesBothUnits) {
     EXPECT_EQ(ConfigUtility::ConfigUtilityClient::getLocalConfig("0123456789abcdef", "fedcba9876543210"),
@@ -94,7 +93,9 @@ class OfflineClientTest : public AdTest {
 protected:
     void SetUp() override {
         previous = AdmobController::makeClient;
-        AdmobController::makeClient = [] { return std::make_unique<ConfigUtility::DummyConfigUtilityClient>(); };
+        AdmobController::makeClient = [] {
+            return std::make_unique<ConfigUtility::DummyConfigUtilityClient>();
+        };
         AdTest::SetUp();
     }
     void TearDown() override {

@@ -149,6 +149,25 @@ TEST_F(BaccaratTableTest, ARoundTakesTheStakeOncePaysOnceAndNothingReopensTheTab
     EXPECT_EQ(world.find("RoadPaper")->get<RoadPaper>()->roads.bead, (std::vector<int>{8}));
 }
 
+TEST_F(BaccaratTableTest, EveryFifthRoundOfTheSharedCounterTriesAnInterstitial) {
+    // Four rounds were played before (at machines or tables); no interstitial is ready here.
+    prefs().setInt("total_spin_cnt", 4);
+    profile->notAdCount = 2;
+    bet(1, "Banker");
+    deal(bankerNatural);
+    at(5.7);
+    EXPECT_EQ(prefs().getInt("total_spin_cnt"), 5);
+    EXPECT_EQ(profile->notAdCount, 3);
+    EXPECT_FALSE(table->roundRunning());
+    // The next round is not a fifth one: no attempt.
+    table->CleanOrRepeat();
+    seconds(0.8);
+    deal(bankerNatural);
+    at(7);
+    EXPECT_EQ(prefs().getInt("total_spin_cnt"), 6);
+    EXPECT_EQ(profile->notAdCount, 3);
+}
+
 TEST_F(BaccaratTableTest, RepeatPutsTheSameBetsBackAndCleanKeepsThemForTheNextRepeat) {
     bet(1, "Player");
     bet(0, "Tie");
