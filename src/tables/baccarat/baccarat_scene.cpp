@@ -170,7 +170,7 @@ Ref<engine::Node> buildResultBanner(Ref<engine::Node> parent) {
 
 // ---- scene parts ----
 
-struct AreaSpec {
+struct AreaLook {
     int number;
     const char* name;
     const char* art;
@@ -183,7 +183,7 @@ struct AreaSpec {
 };
 
 // Five areas in a row along the arc, with gaps between them so that a chip lies in one at a time.
-const std::array<AreaSpec, area::count> areas{{
+const std::array<AreaLook, area::count> areas{{
     {area::playerPair,
      "PlayerPair",
      "Baccarat/area/pair",
@@ -226,29 +226,29 @@ const std::array<AreaSpec, area::count> areas{{
 void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
     auto row = box(table, "Areas", {});
     row->stretch();
-    for (const auto& spec : areas) {
-        auto frame = image(row, spec.name, spec.art, spec.size);
-        frame->node()->setAnchoredPosition(spec.at);
-        auto light = image(frame->node(), "Light", "Baccarat/area/light", spec.size + Vec2{34, 34});
-        light->setColor(spec.tint);
+    for (const auto& look : areas) {
+        auto frame = image(row, look.name, look.art, look.size);
+        frame->node()->setAnchoredPosition(look.at);
+        auto light = image(frame->node(), "Light", "Baccarat/area/light", look.size + Vec2{34, 34});
+        light->setColor(look.tint);
         light->raycastTarget = false;
         light->node()->setActive(false);
         engine::tween::to(
             light->node(), [light] { return light->alpha(); }, [light](float a) { light->setAlpha(a); },
             0.55f, 0.5f)
             .yoyoForever();
-        controller.ResultHighlightMasks[std::size_t(spec.number - 1)] = light->node();
+        controller.ResultHighlightMasks[std::size_t(look.number - 1)] = light->node();
 
-        auto title = localizedText(frame->node(), "Title", spec.key, spec.english,
-                                   {spec.size.x - 30, spec.size.y * 0.34f}, tintedText(spec.tint));
+        auto title = localizedText(frame->node(), "Title", look.key, look.english,
+                                   {look.size.x - 30, look.size.y * 0.34f}, tintedText(look.tint));
         place(title->node(), Align::Center, {0, 14});
-        auto pays = displayText(frame->node(), "Pays", spec.pays, {spec.size.x - 40, 26}, whiteText(22));
+        auto pays = displayText(frame->node(), "Pays", look.pays, {look.size.x - 40, 26}, whiteText(22));
         pays->raycastTarget = false;
-        place(pays->node(), Align::Center, {0, -spec.size.y * 0.26f});
+        place(pays->node(), Align::Center, {0, -look.size.y * 0.26f});
 
         auto collider = frame->node()->add<engine::BoxCollider>();
-        collider->size = spec.size - Vec2{8, 8};
-        frame->node()->add<SelectColleder>()->SelectAera = spec.number;
+        collider->size = look.size - Vec2{8, 8};
+        frame->node()->add<SelectColleder>()->SelectAera = look.number;
     }
 }
 
