@@ -5,6 +5,7 @@
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
+#include "tables/baccarat/baccarat_scene.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void registerGame(engine::World& world) {
     commerce::registerCovers(world);
     frame::registerHomePage(world);
     toolkit::registerWidgetGallery(world);
+    tables::registerBaccarat(world);
 }
 
 std::string firstScene() {
