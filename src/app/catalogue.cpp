@@ -1,6 +1,10 @@
 #include "app/catalogue.h"
 
+#include "frame/decoration/lobby_decoration.h"
+#include "frame/paytable/paytable_page.h"
+#include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
+#include "frame/switching/loading_page.h"
 #include "frame/views_preview/views_preview_scene.h"
 #include "toolkit/widgets/gallery.h"
 
@@ -8,7 +12,11 @@ namespace app {
 
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
+    frame::registerPopupTemplates(world);
+    frame::registerMachineCards(world);
     toolkit::registerWidgetGallery(world);
+    frame::registerPaytableTemplates(world);
+    frame::registerDecorationTemplates(world);
     frame::registerLobbyViews(world);
 }
 

@@ -33,7 +33,8 @@ std::optional<MachineInfoTexts> MachineInfoTexts::parse(std::string_view json) {
     auto table = nlohmann::json::parse(json, nullptr, false);
     if (!table.is_object()) return std::nullopt;
     MachineInfoTexts texts;
-    if (!readTexts(table, "gamerule", texts.gamerule) || !readTexts(table, "gamefeature", texts.gamefeature) ||
+    if (!readTexts(table, "gamerule", texts.gamerule) ||
+        !readTexts(table, "gamefeature", texts.gamefeature) ||
         !readTexts(table, "gamefeatureTitle", texts.gamefeatureTitle))
         return std::nullopt;
     return texts;
@@ -47,7 +48,8 @@ std::optional<MachineInfoTexts> MachineInfoTexts::load(engine::World& world) {
 }
 
 std::string MachineInfoTexts::entry(const std::vector<std::string>& texts, int sceneType) {
-    return sceneType >= 1 && sceneType <= int(texts.size()) ? texts[std::size_t(sceneType - 1)] : std::string();
+    return sceneType >= 1 && sceneType <= int(texts.size()) ? texts[std::size_t(sceneType - 1)]
+                                                            : std::string();
 }
 
 std::string InlineSpriteSet::resolve(std::string_view text) const {
@@ -57,8 +59,9 @@ std::string InlineSpriteSet::resolve(std::string_view text) const {
 
 void SlotFeatureViewController::setTextContent() {
     const int sceneType = currentSceneType();
-    const InlineSpriteSet set =
-        sceneType >= 1 && sceneType <= int(allAsset.size()) ? allAsset[std::size_t(sceneType - 1)] : InlineSpriteSet{};
+    const InlineSpriteSet set = sceneType >= 1 && sceneType <= int(allAsset.size())
+                                    ? allAsset[std::size_t(sceneType - 1)]
+                                    : InlineSpriteSet{};
     auto texts = MachineInfoTexts::load(world());
     if (!texts) return;
     if (content) {

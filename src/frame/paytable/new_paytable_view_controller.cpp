@@ -97,8 +97,7 @@ void NewPaytableViewController::changeToPage(int target) {
 
 void NewPaytableViewController::highlightTargetButton(int target) {
     for (std::size_t i = 0; i < allButtonText.size(); ++i)
-        if (auto& label = allButtonText[i])
-            label->setColor(int(i) == target ? highlightColor : normalColor);
+        if (auto& label = allButtonText[i]) label->setColor(int(i) == target ? highlightColor : normalColor);
 }
 
 void NewPaytableViewController::nextPage() {

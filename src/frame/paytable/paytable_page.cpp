@@ -46,7 +46,8 @@ Ref<Node> buildPageNumber(Ref<Node> parent) {
 }
 
 // A button showing sprite `index` of the sheet, pressed look `index` + 3.
-Ref<engine::Button> sheetButton(Ref<Node> parent, std::string name, int index, std::function<void()> onClick) {
+Ref<engine::Button> sheetButton(Ref<Node> parent, std::string name, int index,
+                                std::function<void()> onClick) {
     auto& res = engine::resources(parent->world());
     auto sheet = res.sprites(paytableButtonSheet);
     auto picture = widgets::box(parent, std::move(name), {arrowSize, arrowSize})->add<engine::Image>();
@@ -167,7 +168,8 @@ Ref<SlotFeatureViewController> buildFeatureView(Ref<Node> parent, Vec2 size) {
     for (int type = 1; type <= sceneTypes; ++type)
         feature->allAsset.push_back({featureSpriteFolder(type)});
     constexpr float titleHeight = 48;
-    feature->title = widgets::displayText(panel, "Title", "", {size.x - 48, titleHeight}, widgets::goldText(36));
+    feature->title =
+        widgets::displayText(panel, "Title", "", {size.x - 48, titleHeight}, widgets::goldText(36));
     widgets::place(feature->title->node(), widgets::Align::Top, {0, -14});
     feature->content = bodyText(panel, "Content", {size.x - 48, size.y - titleHeight - 44}, 24);
     widgets::place(feature->content->node(), widgets::Align::Bottom, {0, 18});

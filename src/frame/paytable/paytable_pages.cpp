@@ -6,7 +6,8 @@ std::string paytableFolder(std::string_view sceneName) {
     return "游戏界面/paytable/" + std::string(sceneName);
 }
 
-std::vector<engine::SpritePtr> countedPages(engine::Resources& resources, std::string_view prefix, int count) {
+std::vector<engine::SpritePtr> countedPages(engine::Resources& resources, std::string_view prefix,
+                                            int count) {
     std::vector<engine::SpritePtr> pages;
     for (int k = 1; k <= count; ++k)
         pages.push_back(resources.sprite(std::string(prefix) + std::to_string(k)));

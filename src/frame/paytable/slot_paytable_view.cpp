@@ -45,7 +45,8 @@ void SlotPaytableView::onStart() {
     paytableSprites.clear();
     for (int k = 1; k <= textureInfo.numbersOfMainPaytable; ++k) {
         auto page = res.sprites(textureInfo.PaytableTexturePath + "/0" + std::to_string(k));
-        if (page.empty()) page.push_back(res.sprite(textureInfo.PaytableTexturePath + "/0" + std::to_string(k)));
+        if (page.empty())
+            page.push_back(res.sprite(textureInfo.PaytableTexturePath + "/0" + std::to_string(k)));
         paytableSprites.push_back(page.front());
     }
     currentIdx(0);

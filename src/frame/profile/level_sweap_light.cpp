@@ -62,8 +62,7 @@ void LevelSweapLight::FadeImage(const Ref<Image>& image, std::function<void()> o
     image->setAlpha(0);
     auto fade = [image](float to, float seconds, std::function<void()> onStep) {
         auto t = engine::tween::to(
-            image, [image] { return image->alpha(); }, [image](float a) { image->setAlpha(a); }, to,
-            seconds);
+            image, [image] { return image->alpha(); }, [image](float a) { image->setAlpha(a); }, to, seconds);
         if (onStep) t.onUpdate(std::move(onStep));
         return t;
     };

@@ -47,8 +47,8 @@ Ref<LevelSweapLight> buildExperienceBar(Ref<Node> parent, Vec2 size) {
     engine::World::BuildScope scope(parent->world());
     auto track = widgets::image(parent, "LevelProgress", "ui/progress/track", size);
     auto bar = track->node();
-    auto border = widgets::image(bar, "BrightBorder", "frame/profile/exp_border_bright",
-                                 {size.x + 16, size.y + 16});
+    auto border =
+        widgets::image(bar, "BrightBorder", "frame/profile/exp_border_bright", {size.x + 16, size.y + 16});
     border->raycastTarget = false;
 
     const float inset = std::round(size.y * trackInsetShare);

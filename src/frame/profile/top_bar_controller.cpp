@@ -15,7 +15,8 @@ constexpr float balanceFadeSeconds = 0.5f;
 } // namespace
 
 std::string levelCaption(int level) {
-    const auto format = Language::LanguageService::Instance().GetFromFile(profileTextFile, "profile_level", "LEVEL {0}");
+    const auto format =
+        Language::LanguageService::Instance().GetFromFile(profileTextFile, "profile_level", "LEVEL {0}");
     return Language::LanguageService::formatOne(format, std::to_string(level));
 }
 

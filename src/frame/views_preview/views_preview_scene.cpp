@@ -55,7 +55,8 @@ public:
         engine::destroy(page);
         using Machine = NewPaytableViewController::Machine;
         auto parts = buildPaytablePage(
-            canvas, {.machine = sceneType < threeReelTypes ? Machine::Classic : Machine::ThreeReel, .packageName = {}});
+            canvas, {.machine = sceneType < threeReelTypes ? Machine::Classic : Machine::ThreeReel,
+                     .packageName = {}});
         page = parts.node;
         GUIView::DisplayExistedView(page, {1, 1, 1}, 0, true, false, true);
     }
@@ -82,7 +83,8 @@ public:
         if (auto profile = PlayerData::Instance()) profile->Money(profile->Money() + coinGift);
     }
     void addExperience() {
-        if (auto profile = PlayerData::Instance()) profile->Experience(profile->Experience() + profile->LevelupEX() * 0.3f);
+        if (auto profile = PlayerData::Instance())
+            profile->Experience(profile->Experience() + profile->LevelupEX() * 0.3f);
     }
 };
 
@@ -109,7 +111,8 @@ void buildSign(Ref<Node> stage) {
     auto sign = widgets::box(stage, "Sign", signSize);
     widgets::place(sign, Align::Center, {0, 40});
     auto panel = widgets::panel(sign, "Panel", signSize - Vec2{30, 30}, {.tone = Tone::Purple, .deep = true});
-    auto cover = widgets::cover(panel, "Cover", widgets::CoverTone::Blue, "ui/picture/dolphin", "OCEAN WORLD");
+    auto cover =
+        widgets::cover(panel, "Cover", widgets::CoverTone::Blue, "ui/picture/dolphin", "OCEAN WORLD");
     cover->setLocalScale(0.8f);
     widgets::place(cover, Align::Left, {40, 0});
     addTileFlash(cover.node, {1, 1, 0.8f, 1});
@@ -163,8 +166,6 @@ void buildPreview(engine::World& world) {
 } // namespace
 
 void registerLobbyViews(engine::World& world) {
-    registerPaytableTemplates(world);
-    registerDecorationTemplates(world);
     world.registerScene(viewsPreviewScene, buildPreview);
 }
 

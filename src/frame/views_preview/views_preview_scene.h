@@ -10,7 +10,8 @@ namespace frame {
 // arrows below them choose.
 inline constexpr const char* viewsPreviewScene = "LobbyViews";
 
-// Registers the preview scene and the templates the views instantiate.
+// Registers the preview scene; the views' templates are registered on their own (see
+// registerPaytableTemplates and registerDecorationTemplates).
 void registerLobbyViews(engine::World& world);
 
 } // namespace frame

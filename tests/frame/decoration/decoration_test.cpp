@@ -166,8 +166,10 @@ TEST_F(DecorationTest, AChasingBorderSpreadsItsBulbsOverTheSidesAndMovesThePatte
     EXPECT_EQ(name(32), "2");
     EXPECT_EQ(name(40), "2");
     EXPECT_EQ(name(41), "3");
-    EXPECT_FLOAT_EQ(border->marqueeItems[8].gameobject->localPosition().y, 50) << "the left side reaches the top";
-    EXPECT_FLOAT_EQ(border->marqueeItems[40].gameobject->localPosition().y, -50) << "the right side comes down";
+    EXPECT_FLOAT_EQ(border->marqueeItems[8].gameobject->localPosition().y, 50)
+        << "the left side reaches the top";
+    EXPECT_FLOAT_EQ(border->marqueeItems[40].gameobject->localPosition().y, -50)
+        << "the right side comes down";
 
     auto pattern = [&] {
         std::string lit;

@@ -88,8 +88,8 @@ TEST_F(PaytableTest, EveryMachineShipsTheViewsItsTableNames) {
         EXPECT_EQ(SlotSceneInfo::getSceneValueForKey("PaytableTexturePath"), paytableFolder(scene));
         EXPECT_EQ(res().sprites(SlotSceneInfo::getSceneValueForKey("buttonTexture")).size(), 6u);
         // Every picture a feature text shows is in its scene type's set.
-        const std::string feature =
-            InlineSpriteSet{featureSpriteFolder(type)}.resolve(MachineInfoTexts::entry(texts->gamefeature, type));
+        const std::string feature = InlineSpriteSet{featureSpriteFolder(type)}.resolve(
+            MachineInfoTexts::entry(texts->gamefeature, type));
         for (std::sregex_iterator it(feature.begin(), feature.end(), inlineSprite), end; it != end; ++it)
             EXPECT_TRUE(res().exists((*it)[1].str())) << (*it)[1].str();
         EXPECT_FALSE(MachineInfoTexts::entry(texts->gamerule, type).empty());
@@ -99,7 +99,8 @@ TEST_F(PaytableTest, EveryMachineShipsTheViewsItsTableNames) {
 }
 
 TEST(MachineInfoTexts, ParsingRefusesAnythingButThreeArraysOfTexts) {
-    EXPECT_TRUE(MachineInfoTexts::parse(R"({"gamerule":["a"],"gamefeature":["b"],"gamefeatureTitle":["c"]})"));
+    EXPECT_TRUE(
+        MachineInfoTexts::parse(R"({"gamerule":["a"],"gamefeature":["b"],"gamefeatureTitle":["c"]})"));
     for (const char* bad : {"not json", "[]", R"({"gamerule":["a"],"gamefeature":["b"]})",
                             R"({"gamerule":["a"],"gamefeature":[1],"gamefeatureTitle":["c"]})"})
         EXPECT_FALSE(MachineInfoTexts::parse(bad)) << bad;
@@ -158,8 +159,8 @@ TEST_F(PaytableTest, AThreeReelMachineTakesItsCountFromTheTable) {
 TEST_F(PaytableTest, TypeNineWithoutPackagePagesKeepsItsBuiltInPages) {
     // The package is named but has no pages: the probe finds none and the built-in pages stay.
     switcher->sceneType = 9;
-    auto parts = buildPaytablePage(canvas, {.machine = NewPaytableViewController::Machine::Classic,
-                                            .packageName = "luckyandwinnie"});
+    auto parts = buildPaytablePage(
+        canvas, {.machine = NewPaytableViewController::Machine::Classic, .packageName = "luckyandwinnie"});
     parts.node->setActive(true);
     steps(1);
     EXPECT_EQ(parts.view->allContentImage.size(), 3u);
@@ -199,7 +200,8 @@ TEST_F(PaytableTest, TheRuleAndFeatureViewsShowTheirMachinesTexts) {
     steps(1);
     auto texts = MachineInfoTexts::load(world);
     EXPECT_EQ(feature->title->text(), texts->gamefeatureTitle[12]);
-    EXPECT_EQ(feature->content->text(), InlineSpriteSet{featureSpriteFolder(13)}.resolve(texts->gamefeature[12]));
+    EXPECT_EQ(feature->content->text(),
+              InlineSpriteSet{featureSpriteFolder(13)}.resolve(texts->gamefeature[12]));
     EXPECT_NE(feature->content->text().find("<sprite name=frame/paytable/feature/13/"), std::string::npos);
     EXPECT_EQ(rules->RuleText->text(), texts->gamerule[12]);
 }

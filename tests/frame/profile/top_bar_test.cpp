@@ -69,8 +69,8 @@ TEST_F(TopBarTest, ARiseCountsUpOverTwentyFourFramesWithTheBalanceSound) {
 TEST_F(TopBarTest, FallsSmallChangesAndNoChange) {
     struct Case {
         std::int64_t to;
-        int frames;           // until the count is over
-        std::string midway;   // shown after half of them
+        int frames;         // until the count is over
+        std::string midway; // shown after half of them
     };
     const std::vector<Case> cases{
         {7'600, 25, "8700"},  // a fall counts down the same way, 100 a frame
