@@ -8,6 +8,7 @@
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
+#include "toolkit/widgets/scale_to_fit.h"
 
 namespace frame {
 
@@ -18,6 +19,7 @@ using engine::Vec2;
 namespace {
 
 constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr Vec2 pageDesignSize{1200, 720};
 constexpr Vec2 frameSize{1120, 600};
 constexpr float frameRise = 30;
 constexpr Vec2 pictureSize{1040, 500};
@@ -98,8 +100,9 @@ PaytablePageParts buildPaytablePage(Ref<Node> canvas, PaytablePageOptions option
     engine::World::BuildScope scope(canvas->world());
     PaytablePageParts parts;
     parts.node = dimmedPage(canvas, "PaytablePage");
-    auto holder = parts.node->addChild("Paytable");
-    holder->stretch();
+    // Laid out at the design size and scaled down whole on narrower screens.
+    auto holder = widgets::box(parts.node, "Paytable", pageDesignSize);
+    holder->add<widgets::ScaleToFit>();
     auto view = holder->add<NewPaytableViewController>();
     parts.view = view;
     view->machine = options.machine;
@@ -137,14 +140,16 @@ Ref<SlotPaytableView> buildSlotPaytableView(Ref<Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
     auto page = dimmedPage(canvas, "SlotPaytableView");
     auto view = page->add<SlotPaytableView>();
-    auto picture = widgets::box(page, "Picture", pictureSize)->add<engine::Image>();
+    auto fit = widgets::box(page, "Fit", pageDesignSize);
+    fit->add<widgets::ScaleToFit>();
+    auto picture = widgets::box(fit, "Picture", pictureSize)->add<engine::Image>();
     picture->owner().setAnchoredPosition({0, frameRise});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     view->mainPaytable = picture;
-    auto left = sheetButton(page, "Left", LeftButton, widgets::bind(view, &SlotPaytableView::left));
-    auto right = sheetButton(page, "Right", RightButton, widgets::bind(view, &SlotPaytableView::right));
-    auto back = sheetButton(page, "Back", BackButton, widgets::bind(view, &SlotPaytableView::backToGame));
+    auto left = sheetButton(fit, "Left", LeftButton, widgets::bind(view, &SlotPaytableView::left));
+    auto right = sheetButton(fit, "Right", RightButton, widgets::bind(view, &SlotPaytableView::right));
+    auto back = sheetButton(fit, "Back", BackButton, widgets::bind(view, &SlotPaytableView::backToGame));
     const float beside = pictureSize.x / 2 + arrowSize * 0.75f;
     left->node()->setAnchoredPosition({-beside, frameRise});
     right->node()->setAnchoredPosition({beside, frameRise});

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int sceneTypes = 21;
 constexpr int threeReelTypes = 10;
-constexpr Vec2 stageSize{1180, 520};
+constexpr Vec2 stageSize{1270, 520};
 constexpr Vec2 signSize{560, 250};
 constexpr std::int64_t coinGift = 2'400;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "frame/game_test.h"
+#include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/profile/lobby_top_bar.h"
 #include "frame/profile/player_info_displays.h"
@@ -50,6 +51,16 @@ TEST_F(TopBarTest, StartingShowsTheProfileAndBuildsTheBetLadder) {
     // The coin the flying coins aim at, and the place of their ripples.
     EXPECT_TRUE(canvas->find("TopBar/GameTop/Coins/Image"));
     EXPECT_TRUE(canvas->find("TopBar/GameTop/Coins/WaveParent"));
+}
+
+TEST_F(TopBarTest, TheLevelReadsInEveryLanguage) {
+    auto& language = Language::LanguageService::Instance();
+    language.Language(Language::LanguageInfo("Japanese"));
+    EXPECT_EQ(levelCaption(12), "レベル 12");
+    language.Language(Language::LanguageInfo("French"));
+    EXPECT_EQ(levelCaption(3), "NIVEAU 3");
+    language.Language(Language::LanguageInfo::English);
+    EXPECT_EQ(levelCaption(3), "LEVEL 3");
 }
 
 TEST_F(TopBarTest, ARiseCountsUpOverTwentyFourFramesWithTheBalanceSound) {
