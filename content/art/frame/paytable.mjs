@@ -115,13 +115,18 @@ const LINES = [
     [1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [2, 2, 2, 2, 2], [0, 1, 2, 1, 0], [2, 1, 0, 1, 2],
     [0, 0, 1, 2, 2], [2, 2, 1, 0, 0], [1, 0, 0, 0, 1], [1, 2, 2, 2, 1], [0, 1, 0, 1, 0],
 ];
+// The three-reel machines' lines, across their 3 x 3 window.
+const LINES_3 = [
+    [1, 1, 1], [0, 0, 0], [2, 2, 2], [0, 1, 2], [2, 1, 0],
+    [0, 1, 0], [2, 1, 2], [1, 0, 1], [1, 2, 1], [0, 2, 0],
+];
 const LINE_COLOURS = ['#ffd64a', '#ff5a5a', '#4ad0ff', '#7dff5a', '#ff7ae0', '#ffa63a', '#b08cff', '#5affd8', '#ffffff', '#ff9f9f'];
 
 function linesPage(title, tone, reels) {
-    const cols = 5, cw = 176, ch = reels === 5 ? 150 : 150, gx = 22, gy = 34;
+    const cols = 5, cw = 176, ch = 150, gx = 22, gy = 34;
     const left = (W - cols * cw - (cols - 1) * gx) / 2;
     let body = '';
-    LINES.forEach((line, i) => {
+    (reels === 5 ? LINES : LINES_3).forEach((line, i) => {
         const x = left + (i % cols) * (cw + gx);
         const y = 100 + Math.floor(i / cols) * (ch + gy);
         const cell = Math.min((cw - 20) / reels, (ch - 40) / 3);
@@ -131,13 +136,13 @@ function linesPage(title, tone, reels) {
         body += glyphText(String(i + 1), x + cw / 2, y + 16, { size: 20, fill: 'white', shadow: false });
         for (let r = 0; r < reels; r += 1)
             for (let row = 0; row < 3; row += 1) {
-                const on = line[Math.round(r * 4 / Math.max(1, reels - 1))] === row;
+                const on = line[r] === row;
                 body += rect(ox + r * cell + 2, oy + row * cell + 2, cell - 4, cell - 4,
                     { rx: 4, fill: on ? LINE_COLOURS[i] : '#3a2160', opacity: on ? 1 : 0.8 });
             }
         const pts = [];
         for (let r = 0; r < reels; r += 1) {
-            const row = line[Math.round(r * 4 / Math.max(1, reels - 1))];
+            const row = line[r];
             pts.push(`${ox + r * cell + cell / 2},${oy + row * cell + cell / 2}`);
         }
         body += `<polyline points="${pts.join(' ')}" fill="none" stroke="${INK}" stroke-width="3" stroke-linejoin="round"/>`;

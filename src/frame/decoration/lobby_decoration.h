@@ -5,6 +5,7 @@
 #include "frame/decoration/home_background.h"
 #include "frame/decoration/marquee_rect.h"
 #include "frame/decoration/pao_ma_deng.h"
+#include "frame/decoration/slot_menu_touch_controller.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@ namespace frame {
 
 namespace {
 
-// How long the rising-balance sound keeps its full volume before it fades: while the count runs.
+// The rising-balance sound plays while the count runs, then fades out over this long.
 constexpr float balanceFadeSeconds = 0.5f;
 
 } // namespace
