@@ -1,6 +1,7 @@
 #include "frame/decoration/lobby_decoration.h"
 
 #include "engine/assets/resources.h"
+#include "engine/ui/effect_graphics.h"
 #include "toolkit/widgets/widget.h"
 
 #include <algorithm>
@@ -113,9 +114,28 @@ Ref<SlotMenuTouchController> addTileFlash(Ref<Node> tile, engine::Color color) {
     overlay->owner().stretch();
     overlay->raycastTarget = false;
     overlay->setColor({color.r, color.g, color.b, 0});
+    // A few sparks leap off the tile with the flash.
+    auto sparks = tile->addChild("Sparks");
+    auto burst = sparks->add<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.2f;
+    burst->rateOverTime = 0;
+    burst->bursts = {{.time = 0, .count = 14}};
+    burst->shape = {.type = engine::EmitterShape::Circle, .radius = 60};
+    burst->startLifetime = {0.35f, 0.6f};
+    burst->startSpeed = {120, 260};
+    burst->startSize = {10, 20};
+    burst->startColor = engine::ColorRange(color, engine::Color::hex("#ffd64a"));
+    burst->colorOverLifetime =
+        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
+    burst->sprite = "fx/sparkle";
+    sparks->add<engine::ParticleRenderer>();
+
     auto flash = tile->add<SlotMenuTouchController>();
     flash->bgColor = color;
     flash->fadeImage = overlay;
+    flash->ps = burst;
     return flash;
 }
 

@@ -224,6 +224,8 @@ TEST_F(DecorationTest, APressedTileFlashes) {
     auto flash = addTileFlash(tile->node(), {1, 0.9f, 0.5f, 1});
     steps(1);
     engine::ui(world).pointerDown(0, {640, 360});
+    steps(1);
+    EXPECT_GT(flash->ps->particleCount(), 0);
     seconds(0.15);
     EXPECT_NEAR(flash->fadeImage->alpha(), 0.618f, 0.01f);
     EXPECT_FLOAT_EQ(flash->fadeImage->color().g, 0.9f);
