@@ -19,6 +19,7 @@ void AnimationMarquee::Editor_Create() {
     auto& res = engine::resources(world());
     const engine::Vec2 size = owner().size();
     const float w = size.x, h = size.y;
+    if (w + h <= 0) return;
     const int half = count / 2;
     const int a = int(w / (w + h) * float(half));
     const int b = int(h / (w + h) * float(half));

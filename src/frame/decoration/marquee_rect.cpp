@@ -15,7 +15,8 @@ void MarqueeRect::SetupItems() {
 }
 
 void MarqueeRect::CreateMarguee() {
-    if (marqueeItemTemplate.empty()) return;
+    // A side needs two bulbs to have a spacing.
+    if (marqueeItemTemplate.empty() || xCount < 2 || yCount < 0) return;
     toolkit::NodeExtensions::destroyChildren(node());
     children.clear();
     auto& res = engine::resources(world());

@@ -25,7 +25,7 @@ public:
 
     // Replaces the children with 2 x (xCount + yCount) bulbs in a ring: the bottom row left to
     // right, the right column upward, the top row right to left, the left column downward. Does
-    // nothing without a template.
+    // nothing without a template or with fewer than two bulbs a row.
     void CreateMarguee();
     void StartMarquee();
     void StopMarquee();

@@ -94,13 +94,15 @@ void PaoMaDengController::AnimateInOrder() {
 }
 
 void PaoMaDengController::lightOdd(int t) {
+    const auto period = std::size_t(std::max(t, 1));
     for (std::size_t i = 0; i < lightArray.size(); ++i)
-        i % std::size_t(t) != 0 ? on(i) : off(i);
+        i % period != 0 ? on(i) : off(i);
 }
 
 void PaoMaDengController::lightEven(int t) {
+    const auto period = std::size_t(std::max(t, 1));
     for (std::size_t i = 0; i < lightArray.size(); ++i)
-        i % std::size_t(t) == 0 ? on(i) : off(i);
+        i % period == 0 ? on(i) : off(i);
 }
 
 engine::Routine PaoMaDengController::allOnAllOff() {
