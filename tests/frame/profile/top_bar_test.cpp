@@ -161,6 +161,21 @@ TEST_F(TopBarTest, ANewSweepCompletesTheRunningFill) {
     EXPECT_EQ(light.time, 0.f);
 }
 
+TEST_F(TopBarTest, AFadedImageComesAndGoesCallingBackOnEachFade) {
+    auto image = canvas->addChild("Glow")->add<engine::Image>();
+    int in = 0, out = 0;
+    LevelSweapLight::FadeImage(
+        image, [&] { ++in; }, [&] { ++out; });
+    EXPECT_EQ(image->alpha(), 0.f);
+    seconds(0.55);
+    EXPECT_GT(image->alpha(), 0.95f);
+    EXPECT_GT(in, 0);
+    EXPECT_EQ(out, 0);
+    seconds(0.5);
+    EXPECT_NEAR(image->alpha(), 0, 1e-3);
+    EXPECT_GT(out, 0);
+}
+
 TEST_F(TopBarTest, ADestroyedBarLeavesTheProfile) {
     engine::destroy(bar.node);
     steps(1);
