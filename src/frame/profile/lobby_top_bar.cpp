@@ -89,7 +89,7 @@ LobbyTopBarParts buildLobbyTopBar(Ref<Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
     LobbyTopBarParts parts;
     auto strip = widgets::image(canvas, "TopBar", "ui/bar/top", {});
-    widgets::spanWidth(strip->node(), widgets::Align::Top, topBarHeight);
+    widgets::spanWidth(strip->node(), widgets::Align::Top, lobbyTopBarHeight);
     parts.node = strip->node();
     auto top = widgets::box(parts.node, "GameTop", {});
     top->stretch();
@@ -111,7 +111,7 @@ LobbyTopBarParts buildLobbyTopBar(Ref<Node> canvas) {
 
     controller->levelSweap = buildExperienceBar(top, experienceSize);
     auto bar = controller->levelSweap->node();
-    widgets::place(bar, widgets::Align::Right, {-topBarRightRoom, 2});
+    widgets::place(bar, widgets::Align::Right, {-lobbyTopBarRightRoom, 2});
     auto caption = widgets::displayText(bar, "Level", "LEVEL 1", {experienceSize.x - 60, experienceSize.y},
                                         widgets::whiteText(experienceSize.y * 0.66f));
     caption->owner().setAnchoredPosition({14, 1});
