@@ -1,10 +1,13 @@
 #include "app/catalogue.h"
 
 #include "commerce/covers/cover_layer.h"
+#include "frame/decoration/lobby_decoration.h"
 #include "frame/lobby/lobby_scene.h"
+#include "frame/paytable/paytable_page.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
+#include "frame/views_preview/views_preview_scene.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "toolkit/widgets/gallery.h"
 
@@ -15,7 +18,10 @@ void registerGame(engine::World& world) {
     frame::registerPopupTemplates(world);
     frame::registerMachineCards(world);
     commerce::registerCovers(world);
+    frame::registerPaytableTemplates(world);
+    frame::registerDecorationTemplates(world);
     frame::registerHomePage(world);
+    frame::registerLobbyViews(world);
     toolkit::registerWidgetGallery(world);
     tables::registerBaccarat(world);
 }

@@ -194,6 +194,14 @@ void addGameWords() {
     addWord("journal", journalWord);
     addWord("service", serviceWord);
     addWord("table", enterTable);
+    // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
+    // the game reaches yet.
+    addWord("open", [](Driver& driver, const Args& args, std::ostream&) {
+        if (args.size() != 1) throw Failure("open wants one scene name");
+        if (!driver.world().hasScene(args[0])) throw Failure("there is no scene named " + args[0]);
+        driver.world().loadSceneNow(args[0]);
+        driver.settleScreen();
+    });
 }
 
 } // namespace playtest

@@ -1,0 +1,213 @@
+// The machines' paytable pages and the buttons of the paytable views.
+//
+// Every machine of the scene table gets as many pages as its row's "numberOfPaytable" says, under
+// "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then the wild, scatter
+// and bonus), then its lines as small reel windows, and for the five-reel machines a bonus page.
+// The pages carry no sentences, only the machine's name and the words that stay the same in every
+// language, so one set serves all eleven. The inline pictures that the feature texts show sit in
+// one folder per scene type, "frame/paytable/feature/<type>/<name>".
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { TONES, GOLD_STOPS, GOLD_EDGE, INK, darken, lighten } from '../kit/color.mjs';
+import { emoji } from '../kit/emoji.mjs';
+import { gem, seven, bar } from '../kit/gems.mjs';
+import { roundBadge, rayFan, glowBlob, star } from '../kit/icons.mjs';
+import { glyphText, FONTS } from '../kit/text.mjs';
+import { doc, defs, uid, vGradient, radialGradient, roundRectPath, path as svgPath, circle, rect } from '../kit/svg.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const sceneTable = fs.readFileSync(path.resolve(here, '../../data/json/sceneInfo.xml'), 'utf8');
+
+// The rows of the scene table: scene type, scene name, page count.
+const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g)].map(([, type, body]) => ({
+    type: Number(type),
+    sceneName: /<sceneName>([^<]*)</.exec(body)[1],
+    pages: Number(/<numberOfPaytable>([^<]*)</.exec(body)[1]),
+}));
+
+// What each machine looks like: its title, tone and high symbols ('e:' pictures, 'seven:<tone>',
+// 'bar:<count>', 'gem:<tone>').
+const LOOKS = {
+    'ocean world': ['OCEAN WORLD', 'blue', ['e:dolphin', 'e:tropical-fish', 'e:spiral-shell', 'e:anchor']],
+    'magic paradise': ['MAGIC PARADISE', 'purple', ['e:crystal-ball', 'e:rainbow', 'e:sparkles', 'e:star']],
+    'pirate': ['PIRATE', 'orange', ['e:parrot', 'e:skull-and-crossbones', 'e:anchor', 'e:money-bag']],
+    'gems world': ['GEMS WORLD', 'pink', ['e:gem-stone', 'e:ring', 'e:crown', 'gem:teal']],
+    'dragon legend': ['DRAGON LEGEND', 'red', ['e:dragon', 'e:dragon-face', 'e:fire', 'e:crown']],
+    'luxurious life': ['LUXURIOUS LIFE', 'gold', ['e:crown', 'e:ring', 'e:money-bag', 'e:trophy']],
+    'PartyofFruits': ['PARTY OF FRUITS', 'green', ['e:cherries', 'e:grapes', 'e:watermelon', 'e:lemon']],
+    'leprechaun': ['LEPRECHAUN', 'green', ['e:four-leaf-clover', 'e:rainbow', 'e:money-bag', 'e:coin']],
+    'luckyandwinnie': ['LUCKY AND WINNIE', 'orange', ['e:bear', 'e:honeybee', 'e:red-heart', 'e:peach']],
+    'wildCannonFire': ['WILD CANNON FIRE', 'red', ['e:fire', 'e:collision', 'e:skull-and-crossbones', 'seven:red']],
+    'TopCash': ['TOP CASH', 'green', ['e:money-bag', 'e:coin', 'seven:gold', 'bar:3']],
+    'SlidingDiamond': ['SLIDING DIAMOND', 'teal', ['gem:blue', 'gem:pink', 'gem:green', 'bar:2']],
+    'MerryChirsmas': ['MERRY CHRISTMAS', 'red', ['e:santa-claus', 'e:christmas-tree', 'e:wrapped-gift', 'e:bell']],
+    'HotSeven': ['HOT SEVEN', 'red', ['seven:red', 'e:fire', 'bar:3', 'bar:1']],
+    'TripleDoubleHeart': ['TRIPLE DOUBLE HEART', 'pink', ['e:sparkling-heart', 'e:red-heart', 'seven:pink', 'bar:2']],
+    'SuperComboRespin': ['SUPER COMBO RESPIN', 'purple', ['seven:purple', 'e:cherries', 'e:bell', 'bar:3']],
+    'AmericaFlag': ['AMERICA FLAG', 'blue', ['e:star', 'seven:blue', 'seven:red', 'bar:2']],
+    'TripleDoublePaySliding': ['TRIPLE DOUBLE PAY', 'teal', ['seven:teal', 'gem:blue', 'bar:3', 'bar:1']],
+    'BurningRewind': ['BURNING REWIND', 'orange', ['e:fire', 'seven:orange', 'e:high-voltage', 'bar:2']],
+    'LuckyWild': ['LUCKY WILD', 'green', ['e:four-leaf-clover', 'seven:green', 'e:coin', 'bar:1']],
+    'Sliding777Respin': ['SLIDING 777', 'gold', ['seven:gold', 'seven:red', 'seven:blue', 'bar:3']],
+};
+
+const W = 1040, H = 500;
+
+function symbol(desc, x, y, size) {
+    const [kind, value] = desc.split(':');
+    if (kind === 'e') return emoji(value, x + size * 0.08, y + size * 0.08, size * 0.84);
+    if (kind === 'seven') return seven(x, y, size, { tone: value });
+    if (kind === 'bar') return bar(x, y, size, { count: Number(value), tone: 'blue' });
+    return gem(x + size * 0.08, y + size * 0.08, size * 0.84, { tone: value });
+}
+
+// A sunk tile with a glow in the machine's tone, holding one symbol.
+function tile(x, y, size, tone, body) {
+    const g = uid('tileGlow');
+    const t = TONES[tone];
+    return defs(radialGradient(g, [[0, lighten(t.mid, 0.25), 0.55], [1, t.deep, 0]])) +
+        svgPath(roundRectPath(x, y, size, size, 18), { fill: '#12052a', stroke: 'url(#goldLine)', 'stroke-width': 2.5 }) +
+        circle(x + size / 2, y + size / 2, size * 0.48, { fill: `url(#${g})` }) + body;
+}
+
+// A special symbol: a round badge-like plate with its word.
+function special(word, tone, x, y, size) {
+    const g = uid('plate');
+    const t = TONES[tone];
+    return defs(vGradient(g, [[0, t.top], [0.5, t.mid], [1, t.bottom]])) +
+        circle(x + size / 2, y + size / 2, size * 0.42, { fill: `url(#${g})`, stroke: GOLD_EDGE, 'stroke-width': 3 }) +
+        glyphText(word, x + size / 2, y + size / 2, { size: size * (word.length > 5 ? 0.2 : 0.26), fill: 'gold' });
+}
+
+function frame(title, tone, body) {
+    const t = TONES[tone];
+    const back = uid('pageBack');
+    return doc(W, H, defs(vGradient('goldLine', GOLD_STOPS) +
+        radialGradient(back, [[0, darken(t.mid, 0.35), 0.9], [1, darken(t.deep, 0.45), 0.95]])) +
+        svgPath(roundRectPath(4, 4, W - 8, H - 8, 26), { fill: `url(#${back})`, stroke: 'url(#goldLine)', 'stroke-width': 4 }) +
+        `<g opacity="0.5">${rayFan(W, H, { count: 22, opacity: 0.12, cy: H * 0.1 })}</g>` +
+        glyphText(title, W / 2, 52, { size: 46, fill: 'gold' }) + body);
+}
+
+function symbolsPage(title, tone, symbols) {
+    const size = 150, gap = 24;
+    const left = (W - symbols.length * size - (symbols.length - 1) * gap) / 2;
+    let body = '';
+    symbols.forEach((desc, i) => {
+        const x = left + i * (size + gap);
+        body += tile(x, 96, size, tone, symbol(desc, x + 8, 104, size - 16));
+        // High pays on the left: five, four, three stars above the lower pays.
+        const stars = Math.max(1, 4 - i), ss = 26;
+        for (let j = 0; j < stars; j += 1)
+            body += star(x + size / 2 - (stars * ss) / 2 + j * ss, 252, ss);
+    });
+    const specials = [['WILD', 'gold'], ['SCATTER', 'purple'], ['BONUS', 'green']];
+    const ss = 140, sg = 90;
+    const sl = (W - specials.length * ss - (specials.length - 1) * sg) / 2;
+    specials.forEach(([word, t], i) => { body += special(word, t, sl + i * (ss + sg), 300, ss); });
+    return frame(title, tone, body);
+}
+
+// The rows a line passes on each reel: 0 top, 1 middle, 2 bottom.
+const LINES = [
+    [1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [2, 2, 2, 2, 2], [0, 1, 2, 1, 0], [2, 1, 0, 1, 2],
+    [0, 0, 1, 2, 2], [2, 2, 1, 0, 0], [1, 0, 0, 0, 1], [1, 2, 2, 2, 1], [0, 1, 0, 1, 0],
+];
+// The three-reel machines' lines, across their 3 x 3 window.
+const LINES_3 = [
+    [1, 1, 1], [0, 0, 0], [2, 2, 2], [0, 1, 2], [2, 1, 0],
+    [0, 1, 0], [2, 1, 2], [1, 0, 1], [1, 2, 1], [0, 2, 0],
+];
+const LINE_COLOURS = ['#ffd64a', '#ff5a5a', '#4ad0ff', '#7dff5a', '#ff7ae0', '#ffa63a', '#b08cff', '#5affd8', '#ffffff', '#ff9f9f'];
+
+function linesPage(title, tone, reels) {
+    const cols = 5, cw = 176, ch = 150, gx = 22, gy = 34;
+    const left = (W - cols * cw - (cols - 1) * gx) / 2;
+    let body = '';
+    (reels === 5 ? LINES : LINES_3).forEach((line, i) => {
+        const x = left + (i % cols) * (cw + gx);
+        const y = 100 + Math.floor(i / cols) * (ch + gy);
+        const cell = Math.min((cw - 20) / reels, (ch - 40) / 3);
+        const gw = cell * reels, gh = cell * 3;
+        const ox = x + (cw - gw) / 2, oy = y + 30;
+        body += svgPath(roundRectPath(x, y, cw, ch, 14), { fill: '#12052a', stroke: 'url(#goldLine)', 'stroke-width': 2 });
+        body += glyphText(String(i + 1), x + cw / 2, y + 16, { size: 20, fill: 'white', shadow: false });
+        for (let r = 0; r < reels; r += 1)
+            for (let row = 0; row < 3; row += 1) {
+                const on = line[r] === row;
+                body += rect(ox + r * cell + 2, oy + row * cell + 2, cell - 4, cell - 4,
+                    { rx: 4, fill: on ? LINE_COLOURS[i] : '#3a2160', opacity: on ? 1 : 0.8 });
+            }
+        const pts = [];
+        for (let r = 0; r < reels; r += 1) {
+            const row = line[r];
+            pts.push(`${ox + r * cell + cell / 2},${oy + row * cell + cell / 2}`);
+        }
+        body += `<polyline points="${pts.join(' ')}" fill="none" stroke="${INK}" stroke-width="3" stroke-linejoin="round"/>`;
+    });
+    return frame(title, tone, body);
+}
+
+function bonusPage(title, tone, hero) {
+    const size = 250;
+    const body = `<g opacity="0.8">${rayFan(W, H, { count: 16, opacity: 0.25, cy: 270, reach: 300 })}</g>` +
+        glowBlob(W / 2 - 200, 70, 400, '#ffd64a') +
+        symbol(hero, W / 2 - size / 2, 120, size) +
+        glyphText('BONUS', W / 2, 420, { size: 72, fill: 'gold', rim: 'gold' });
+    return frame(title, tone, body);
+}
+
+function page(row, k) {
+    const [title, tone, symbols] = LOOKS[row.sceneName];
+    const fiveReel = row.type <= 9;
+    if (k === 1) return symbolsPage(title, tone, symbols);
+    if (k === 2) return linesPage(title, tone, fiveReel ? 5 : 3);
+    return bonusPage(title, tone, symbols[0]);
+}
+
+// The feature texts' inline pictures: wild, scatter and bonus plates and the machine's top symbol.
+function featureSprites(row) {
+    const [, tone, symbols] = LOOKS[row.sceneName];
+    const s = 48;
+    const plate = (word, t) => doc(s, s, special(word, t, 0, 0, s));
+    return [
+        { path: `frame/paytable/feature/${row.type}/wild`, width: s, height: s, svg: plate('WILD', 'gold') },
+        { path: `frame/paytable/feature/${row.type}/scatter`, width: s, height: s, svg: plate('SCATTER', 'purple') },
+        { path: `frame/paytable/feature/${row.type}/bonus`, width: s, height: s, svg: plate('BONUS', 'green') },
+        { path: `frame/paytable/feature/${row.type}/symbol`, width: s, height: s, svg: doc(s, s, symbol(symbols[0], 0, 0, s)) },
+        { path: `frame/paytable/feature/${row.type}/tone`, width: s, height: s, svg: doc(s, s, circle(s / 2, s / 2, s / 3, { fill: TONES[tone].mid })) },
+    ];
+}
+
+// The buttons' sheet: left, right and back, then the same three pressed.
+function arrowGlyph(direction) {
+    const d = direction === 'left' ? 'M62 24L36 50L62 76' : direction === 'right' ? 'M38 24L64 50L38 76' : 'M30 30L70 70M70 30L30 70';
+    return (x, y, size, outline) => {
+        const line = (stroke, w) => svgPath(d, { fill: 'none', stroke, 'stroke-width': w, 'stroke-linecap': 'round', 'stroke-linejoin': 'round' });
+        return `<g transform="translate(${x} ${y}) scale(${size / 100})">${line(outline, 26)}${line('#ffffff', 15)}</g>`;
+    };
+}
+
+function sheetButton(kind, pressed) {
+    const s = 64;
+    const tone = kind === 'back' ? 'red' : 'blue';
+    const inset = pressed ? 4 : 0;
+    return { width: s, height: s, svg: doc(s, s, roundBadge(inset, inset + (pressed ? 1 : 0), s - 2 * inset, tone, arrowGlyph(kind))) };
+}
+
+export default () => {
+    const entries = [];
+    for (const row of ROWS) {
+        if (!LOOKS[row.sceneName]) throw new Error(`no paytable look for "${row.sceneName}"`);
+        for (let k = 1; k <= row.pages; k += 1)
+            entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
+        entries.push(...featureSprites(row));
+    }
+    ['left', 'right', 'back'].forEach((kind, i) => {
+        entries.push({ path: `游戏界面/paytable/buttons/${i}`, ...sheetButton(kind, false) });
+        entries.push({ path: `游戏界面/paytable/buttons/${i + 3}`, ...sheetButton(kind, true) });
+    });
+    return entries;
+};

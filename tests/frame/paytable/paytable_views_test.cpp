@@ -1,0 +1,210 @@
+#include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "frame/game_test.h"
+#include "frame/paytable/paytable_page.h"
+#include "frame/paytable/paytable_pages.h"
+#include "frame/slot_scene_info.h"
+#include "frame/ui_switch_manager.h"
+
+#include <regex>
+#include <set>
+
+namespace frame {
+namespace {
+
+class PaytableTest : public testsupport::GameTest {
+protected:
+    engine::Ref<UISwitchManager> switcher;
+    engine::Ref<engine::Node> canvas;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        switcher = root->add<UISwitchManager>();
+        canvas = world.createRoot("Canvas");
+        canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+        registerPaytableTemplates(world);
+    }
+    engine::Resources& res() { return engine::resources(world); }
+    engine::SpritePtr page(std::string_view scene, int k) {
+        return res().sprite(paytableFolder(scene) + "/0" + std::to_string(k));
+    }
+    void tap(const engine::Ref<engine::Node>& node) {
+        auto c = node->worldCorners();
+        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
+        engine::ui(world).pointerDown(0, at);
+        steps(1);
+        engine::ui(world).pointerUp(0, at);
+        steps(1);
+    }
+    PaytablePageParts openPage(int sceneType, NewPaytableViewController::Machine machine) {
+        switcher->sceneType = sceneType;
+        auto parts = buildPaytablePage(canvas, {.machine = machine, .packageName = {}});
+        parts.node->setActive(true);
+        steps(1);
+        return parts;
+    }
+};
+
+TEST(PaytablePages, NumbersSitOneArrowWidthApartBetweenTheArrows) {
+    struct Case {
+        int pages;
+        float arrowX;
+        std::vector<float> numbers;
+    };
+    for (const Case& c : std::vector<Case>{{1, 64, {0}}, {2, 96, {-32, 32}}, {3, 128, {-64, 0, 64}}}) {
+        auto layout = layoutPageNumbers(c.pages, 64);
+        EXPECT_FLOAT_EQ(layout.arrowX, c.arrowX) << c.pages;
+        EXPECT_EQ(layout.numberX, c.numbers) << c.pages;
+    }
+}
+
+TEST_F(PaytableTest, PageTenIsNamedZeroTen) {
+    auto pages = countedPages(res(), "nowhere/0", 10);
+    EXPECT_EQ(pages.size(), 10u);
+    std::set<std::string> missed(res().misses().begin(), res().misses().end());
+    EXPECT_TRUE(missed.count("nowhere/010"));
+    EXPECT_TRUE(missed.count("nowhere/09"));
+    EXPECT_FALSE(missed.count("nowhere/10"));
+    res().clearMisses();
+}
+
+TEST_F(PaytableTest, EveryMachineShipsTheViewsItsTableNames) {
+    const auto sheet = res().sprites(paytableButtonSheet);
+    EXPECT_EQ(sheet.size(), 6u) << "three buttons and their pressed looks";
+    auto texts = MachineInfoTexts::load(world);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->gamerule.size(), 21u);
+    EXPECT_EQ(texts->gamefeature.size(), 21u);
+    EXPECT_EQ(texts->gamefeatureTitle.size(), 21u);
+    const std::regex inlineSprite(R"(<sprite name=([^>]+)>)");
+    for (int type = 1; type <= 21; ++type) {
+        switcher->sceneType = type;
+        const auto scene = SlotSceneInfo::getSceneName();
+        const int count = std::stoi(SlotSceneInfo::getSceneValueForKey("numberOfPaytable"));
+        EXPECT_GE(count, 1) << scene;
+        EXPECT_EQ(probedPages(res(), paytableFolder(scene) + "/0").size(), std::size_t(count))
+            << scene << ": the folder holds exactly the pages the table counts";
+        EXPECT_EQ(SlotSceneInfo::getSceneValueForKey("PaytableTexturePath"), paytableFolder(scene));
+        EXPECT_EQ(res().sprites(SlotSceneInfo::getSceneValueForKey("buttonTexture")).size(), 6u);
+        // Every picture a feature text shows is in its scene type's set.
+        const std::string feature = InlineSpriteSet{featureSpriteFolder(type)}.resolve(
+            MachineInfoTexts::entry(texts->gamefeature, type));
+        for (std::sregex_iterator it(feature.begin(), feature.end(), inlineSprite), end; it != end; ++it)
+            EXPECT_TRUE(res().exists((*it)[1].str())) << (*it)[1].str();
+        EXPECT_FALSE(MachineInfoTexts::entry(texts->gamerule, type).empty());
+        EXPECT_EQ(MachineInfoTexts::entry(texts->gamerule, type).find("<sprite"), std::string::npos)
+            << "the rules view has no pictures";
+    }
+}
+
+TEST(MachineInfoTexts, ParsingRefusesAnythingButThreeArraysOfTexts) {
+    EXPECT_TRUE(
+        MachineInfoTexts::parse(R"({"gamerule":["a"],"gamefeature":["b"],"gamefeatureTitle":["c"]})"));
+    for (const char* bad : {"not json", "[]", R"({"gamerule":["a"],"gamefeature":["b"]})",
+                            R"({"gamerule":["a"],"gamefeature":[1],"gamefeatureTitle":["c"]})"})
+        EXPECT_FALSE(MachineInfoTexts::parse(bad)) << bad;
+    EXPECT_EQ(MachineInfoTexts::entry({"one", "two"}, 2), "two");
+    EXPECT_EQ(MachineInfoTexts::entry({"one", "two"}, 3), "");
+    EXPECT_EQ(MachineInfoTexts::entry({"one", "two"}, 0), "");
+    EXPECT_EQ(InlineSpriteSet{"set/4"}.resolve("a <sprite name=wild> and <sprite name=\"bonus\">"),
+              "a <sprite name=set/4/wild> and <sprite name=\"set/4/bonus\">");
+}
+
+TEST_F(PaytableTest, AClassicMachineProbesItsPagesAndTheNumbersTurnThem) {
+    using Machine = NewPaytableViewController::Machine;
+    auto parts = openPage(1, Machine::Classic);
+    auto& view = *parts.view;
+    ASSERT_EQ(view.allContentImage.size(), 3u);
+    EXPECT_TRUE(res().misses().empty()) << "probing past the last page is not a miss";
+    EXPECT_EQ(view.mainInfoImage->sprite, page("ocean world", 1));
+    EXPECT_EQ(view.node()->parent(), parts.node) << "the view sits on a child of the page";
+
+    const float w = view.leftArrow->size().x;
+    EXPECT_FLOAT_EQ(view.leftArrow->anchoredPosition().x, -2 * w);
+    EXPECT_FLOAT_EQ(view.rightArrow->anchoredPosition().x, 2 * w);
+    ASSERT_EQ(view.allButtonText.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        auto number = view.allButtonText[std::size_t(k)]->node()->parent();
+        EXPECT_EQ(view.allButtonText[std::size_t(k)]->text(), std::to_string(k + 1));
+        EXPECT_FLOAT_EQ(number->anchoredPosition().x, -2 * w + w * float(k + 1));
+        EXPECT_FLOAT_EQ(number->anchoredPosition().y, NewPaytableViewController::numbersY);
+    }
+
+    tap(view.allButtonText[2]->node());
+    EXPECT_EQ(view.currentPageIndex, 2);
+    EXPECT_EQ(view.mainInfoImage->sprite, page("ocean world", 3));
+    EXPECT_EQ(view.allButtonText[2]->color(), view.highlightColor);
+    EXPECT_EQ(view.allButtonText[0]->color(), view.normalColor);
+    tap(view.rightArrow);
+    EXPECT_EQ(view.currentPageIndex, 2) << "no page after the last";
+    tap(view.leftArrow);
+    tap(view.leftArrow);
+    tap(view.leftArrow);
+    EXPECT_EQ(view.currentPageIndex, 0) << "none before the first";
+    EXPECT_EQ(view.allButtonText[0]->color(), view.highlightColor);
+
+    tap(parts.node->find("Paytable/Frame/Close"));
+    EXPECT_FALSE(parts.node->activeSelf()) << "closing hides the whole page at once";
+}
+
+TEST_F(PaytableTest, AThreeReelMachineTakesItsCountFromTheTable) {
+    auto parts = openPage(14, NewPaytableViewController::Machine::ThreeReel);
+    ASSERT_EQ(parts.view->allContentImage.size(), 2u);
+    EXPECT_EQ(parts.view->allContentImage[1], page("HotSeven", 2));
+    parts.view->nextPage();
+    EXPECT_EQ(parts.view->mainInfoImage->sprite, page("HotSeven", 2));
+}
+
+TEST_F(PaytableTest, TypeNineWithoutPackagePagesKeepsItsBuiltInPages) {
+    // The package is named but has no pages: the probe finds none and the built-in pages stay.
+    switcher->sceneType = 9;
+    auto parts = buildPaytablePage(
+        canvas, {.machine = NewPaytableViewController::Machine::Classic, .packageName = "luckyandwinnie"});
+    parts.node->setActive(true);
+    steps(1);
+    EXPECT_EQ(parts.view->allContentImage.size(), 3u);
+    EXPECT_EQ(parts.view->mainInfoImage->sprite, page("luckyandwinnie", 1));
+    EXPECT_TRUE(res().misses().empty());
+}
+
+TEST_F(PaytableTest, TheOlderViewTakesItsButtonsFromTheSheetAndItsPagesFromTheTable) {
+    switcher->sceneType = 3;
+    auto view = buildSlotPaytableView(canvas);
+    view->node()->setActive(true);
+    steps(1);
+    const auto sheet = res().sprites(paytableButtonSheet);
+    ASSERT_EQ(view->allbuttons.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(view->allbuttons[j]->targetGraphic.as<engine::Image>()->sprite, sheet[j]);
+        EXPECT_EQ(view->allbuttons[j]->look.pressedSprite, sheet[j + 3]);
+    }
+    EXPECT_EQ(SlotPaytableView::textureInfo.numbersOfMainPaytable, 3);
+    ASSERT_EQ(view->paytableSprites.size(), 3u);
+    EXPECT_EQ(view->mainPaytable->sprite, page("pirate", 1));
+    tap(view->allbuttons[0]->node());
+    EXPECT_EQ(view->currentIdx(), 0);
+    tap(view->allbuttons[1]->node());
+    tap(view->allbuttons[1]->node());
+    tap(view->allbuttons[1]->node());
+    EXPECT_EQ(view->currentIdx(), 2);
+    EXPECT_EQ(view->mainPaytable->sprite, page("pirate", 3));
+    tap(view->allbuttons[2]->node());
+    EXPECT_FALSE(view->node()->activeSelf());
+}
+
+TEST_F(PaytableTest, TheRuleAndFeatureViewsShowTheirMachinesTexts) {
+    switcher->sceneType = 13;
+    auto feature = buildFeatureView(canvas, {560, 420});
+    auto rules = buildRuleView(canvas, {500, 420});
+    steps(1);
+    auto texts = MachineInfoTexts::load(world);
+    EXPECT_EQ(feature->title->text(), texts->gamefeatureTitle[12]);
+    EXPECT_EQ(feature->content->text(),
+              InlineSpriteSet{featureSpriteFolder(13)}.resolve(texts->gamefeature[12]));
+    EXPECT_NE(feature->content->text().find("<sprite name=frame/paytable/feature/13/"), std::string::npos);
+    EXPECT_EQ(rules->RuleText->text(), texts->gamerule[12]);
+}
+
+} // namespace
+} // namespace frame
