@@ -38,7 +38,7 @@ SCRIPT
 )"
 echo "$output"
 status=0
-for want in "^HomePage$" "^sound=0$" "^money=987654321$" "^level=9$" "987,654,321" "Card1/Bet0/Caption: PLAY"; do
+for want in "^HomePage$" "^sound=0$" "^money=987654321$" "^level=9$" "Coins/Label: 987654321$" "Card1/Bet0/Caption: PLAY"; do
     grep -Eq -- "$want" <<<"$output" || { echo "FAILED: no line matches: $want"; status=1; }
 done
 exit $status

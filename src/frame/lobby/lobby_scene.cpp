@@ -6,6 +6,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/decoration/lobby_decoration.h"
 #include "frame/downloads/scene_asset_downloader.h"
 #include "frame/home_page_view_controller.h"
 #include "frame/language_service.h"
@@ -15,6 +16,7 @@
 #include "frame/lobby/slot_enter_controller.h"
 #include "frame/lobby/strip_fit.h"
 #include "frame/player_data.h"
+#include "frame/profile/lobby_top_bar.h"
 #include "frame/settings/settings_page.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
@@ -39,6 +41,8 @@ using engine::Vec2;
 using namespace widgets;
 
 constexpr float topBarHeight = 64;
+// The warm light a pressed machine button flashes with.
+constexpr engine::Color tileFlashColor{1, 0.93f, 0.7f, 1};
 constexpr float stripMargin = 18;
 // Kept free above and below the covers, so the rows never touch the bar or the screen's edge.
 constexpr float stripBreathingRoom = 40;
@@ -66,27 +70,10 @@ void buildBackground(Ref<engine::Node> canvas) {
         .loops(-1);
 }
 
+// The profile bar, with the settings button at its right end.
 void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
-    auto profile = PlayerData::Instance();
-    auto bar = widgets::image(mainUI, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
-    auto top = bar->node()->addChild("GameTop");
-    top->stretch();
-
-    auto coins = coinWell(top, "Coins", {260, 40}, profile->Money());
-    place(coins, Align::Left, {80, 2});
-    coins.coin->node()->setName("Image");
-    // Where the coins that fly to the well gather.
-    auto waves = coins->addChild("WaveParent");
-    waves->setAnchors({0, 0.5f}, {0, 0.5f});
-
-    const float progress = profile->Experience() / std::max(1.f, profile->LevelupEX());
-    auto level = widgets::bar(top, "LevelProgress", {240, 30}, Tone::Blue,
-                              {.showPercent = true, .progress = progress});
-    place(level, Align::Right, {-110, 2});
-    place(levelBadge(level, "Level", profile->Level(), 62), Align::Left, {-38, 1});
-
-    auto settings = iconButton(top, "Settings", Icon::Gear, Tone::Blue, {}, 54);
+    auto bar = buildLobbyTopBar(mainUI);
+    auto settings = iconButton(bar.gameTop, "Settings", Icon::Gear, Tone::Blue, {}, 54);
     place(settings, Align::Right, {-24, 2});
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
@@ -106,7 +93,8 @@ MachineButton coverButton(Ref<engine::Node> parent, std::string name, std::strin
     auto button = background->node()->add<engine::Button>();
     button->targetGraphic = background;
     button->look.pressedScale = 0.96f;
-    button->onClick.add(playClickSound);
+    addClickSound(*button);
+    addTileFlash(background->node(), tileFlashColor);
     auto label = box(background->node(), "Title", {coverSize.x - 12, titleHeight});
     place(label, Align::Bottom, {0, 10});
     auto text = label->add<engine::Text>();
@@ -235,10 +223,8 @@ void buildHomePage(engine::World& world) {
     auto canvas = world.createRoot("Canvas");
     canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
     auto home = canvas->add<HomePageViewController>();
-    // The ladder follows the level; the bet buttons and the machines read it.
-    PlayerData::Instance()->updateBetNumberList();
-
     buildBackground(canvas);
+    buildHomeBackground(canvas);
     auto mainUI = canvas->addChild("mainUI");
     mainUI->stretch();
 
