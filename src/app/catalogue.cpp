@@ -1,6 +1,9 @@
 #include "app/catalogue.h"
 
+#include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
+#include "progression/progression_templates.h"
+#include "progression/testbed/progression_testbed.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
@@ -8,6 +11,9 @@ namespace app {
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
     toolkit::registerWidgetGallery(world);
+    frame::registerPopupTemplates(world);
+    progression::registerProgressionTemplates(world);
+    progression::registerProgressionTestbed(world);
 }
 
 std::string firstScene() {

@@ -107,7 +107,9 @@ protected:
         DailyTaskHandler::isNewDay = false;
         GameTest::TearDown();
     }
-    std::vector<std::string> ids(const char* game) { return TaskCenter::getInstance()->TaskIDDictionary[game]; }
+    std::vector<std::string> ids(const char* game) {
+        return TaskCenter::getInstance()->TaskIDDictionary[game];
+    }
     static int number(const std::string& id) { return std::stoi(id.substr(4)); }
     std::int64_t money() { return frame::PlayerData::Instance()->Money(); }
 };
@@ -172,14 +174,16 @@ TEST_F(TaskCenterTest, RegisteredSlotTasksProgressPayOnceAndCountTowardTheBonus)
     EXPECT_EQ(money(), before);
     auto lines = linesOf([&] { centre->ToggleTask("spin", 5); });
     EXPECT_EQ(money(), before + 2000 + 2500) << "the third finish ever pays the bonus";
-    EXPECT_NE(std::find(lines.begin(), lines.end(), R"(analytics design "Reward:Daily Goals" 2000)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"(analytics design "Reward:Daily Goals" 2000)"),
+              lines.end());
     EXPECT_EQ(centre->FinishTaskCount(), 1);
     EXPECT_EQ(prefs().getInt("FinishCount", -1), 3);
     EXPECT_EQ(prefs().getInt("slotSpin50process", -1), 50);
 
     centre->ToggleTask("spin", 1);
     centre->ToggleTask("share", 1);
-    EXPECT_EQ(money(), before + 2000 + 2500 + 2000) << "a finished task pays nothing more; the bonus never again";
+    EXPECT_EQ(money(), before + 2000 + 2500 + 2000)
+        << "a finished task pays nothing more; the bonus never again";
     EXPECT_EQ(centre->FinishTaskCount(), 2);
     EXPECT_EQ(prefs().getInt("FinishCount", -1), 3);
 }

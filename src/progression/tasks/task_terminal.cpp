@@ -7,7 +7,8 @@ namespace progression {
 
 void TaskTerminal::onAwake() {
     auto text = engine::resources(world()).text(taskListPath);
-    if (!text || !document_.load_string(text->c_str())) engine::Log::warning("the daily task list did not load");
+    if (!text || !document_.load_string(text->c_str()))
+        engine::Log::warning("the daily task list did not load");
 }
 
 pugi::xml_node TaskTerminal::FetchTaskForGame(std::string_view game) {
