@@ -86,8 +86,8 @@ LevelUpTree buildTree(Ref<engine::Node> parent, const Look& look) {
     auto bonusRow = widgets::box(sheet, "Bonus", {sheetSize.x, rowHeight * 1.2f});
     widgets::place(bonusRow, Align::Top, {0, -18});
     widgets::place(widgets::coinIcon(bonusRow, "Coin", coinSize)->node(), Align::Left, {70, 0});
-    tree.labels.benefitCoinsText = widgets::displayText(bonusRow, "Coins", "+0 coins",
-                                                        {sheetSize.x - 170, rowHeight * 1.1f}, widgets::goldText(46));
+    tree.labels.benefitCoinsText = widgets::displayText(
+        bonusRow, "Coins", "+0 coins", {sheetSize.x - 170, rowHeight * 1.1f}, widgets::goldText(46));
     widgets::place(tree.labels.benefitCoinsText->node(), Align::Center, {30, 0});
     tree.labels.maxBetText = widgets::displayText(sheet, "MaxBet", "Max Bet 0", {sheetSize.x - 60, rowHeight},
                                                   widgets::whiteText(34));
@@ -133,7 +133,8 @@ Ref<engine::Node> buildSlotUpgrade(Ref<engine::Node> parent) {
 void registerLevelUpTemplates(engine::World& world) {
     auto& res = engine::resources(world);
     res.registerTemplate(classicLevelUpTemplate, [](Ref<engine::Node> parent) {
-        return buildLevelUp(parent, {"LevelUpClassic", widgets::Tone::Red, widgets::Tone::Purple, classicScale});
+        return buildLevelUp(parent,
+                            {"LevelUpClassic", widgets::Tone::Red, widgets::Tone::Purple, classicScale});
     });
     res.registerTemplate(rouletteLevelUpTemplate, [](Ref<engine::Node> parent) {
         return buildLevelUp(parent, {"LevelUpRoulette", widgets::Tone::Green, widgets::Tone::Green, 1});

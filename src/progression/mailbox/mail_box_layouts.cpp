@@ -88,13 +88,14 @@ Ref<engine::Node> buildMailBox(Ref<engine::Node> parent) {
     scroll->content = items;
     view->itemListParent = items;
 
-    auto empty = widgets::displayText(window, "Empty", "NO MAIL YET", {listSize.x, 60}, widgets::whiteText(36));
+    auto empty =
+        widgets::displayText(window, "Empty", "NO MAIL YET", {listSize.x, 60}, widgets::whiteText(36));
     localise(empty, "mailbox_empty");
     view->emptyNotice = empty->node();
 
-    auto collectAll = widgets::button(popup.content, "CollectAll", widgets::Tone::Green, "COLLECT ALL",
-                                      widgets::bind(view, &MailBoxView::CollectAll), collectAllSize,
-                                      widgets::Shape::Pill);
+    auto collectAll =
+        widgets::button(popup.content, "CollectAll", widgets::Tone::Green, "COLLECT ALL",
+                        widgets::bind(view, &MailBoxView::CollectAll), collectAllSize, widgets::Shape::Pill);
     widgets::place(collectAll, Align::Bottom, {0, 4});
     localise(collectAll.caption, "mailbox_collect_all");
     view->crcp = buildCoinGroup(collectAll.node, 10, 60);

@@ -19,13 +19,15 @@ void MainBoxAccess::onStart() {
 }
 
 void MainBoxAccess::onDestroy() {
-    if (auto centre = MailBoxCenter::Instance()) centre->RewardListCntChangeAction.remove(this, &MainBoxAccess::UpdateRedDot);
+    if (auto centre = MailBoxCenter::Instance())
+        centre->RewardListCntChangeAction.remove(this, &MainBoxAccess::UpdateRedDot);
 }
 
 void MainBoxAccess::UpdateRedDot(int unCollect) {
     if (!redDot) return;
     if (unCollect != 0) {
-        if (unCollectRewardText) unCollectRewardText->setText(unCollect > 9 ? "9+" : std::to_string(unCollect));
+        if (unCollectRewardText)
+            unCollectRewardText->setText(unCollect > 9 ? "9+" : std::to_string(unCollect));
         if (!badgeShown) {
             badgeShown = true;
             redDot->setActive(true);
@@ -43,7 +45,8 @@ void MainBoxAccess::UpdateRedDot(int unCollect) {
 void MainBoxAccess::OpenMailBox() {
     // One mailbox at a time: two open views would both credit every collection.
     if (frame::GUIView::ContainView(mailBoxTemplate)) return;
-    auto shown = frame::GUIView::Display("Canvas", mailBoxTemplate, openSeconds, true, engine::Ease::OutBack, false, false);
+    auto shown = frame::GUIView::Display("Canvas", mailBoxTemplate, openSeconds, true, engine::Ease::OutBack,
+                                         false, false);
     if (shown) frame::GUIView::AddSubview(mailBoxTemplate, shown);
 }
 

@@ -46,9 +46,9 @@ engine::Routine CollectRewardCoins::_CollectCoins(float delay, std::function<voi
         .unscaled();
     coin->setLocalEulerAngles({0, 0, 0});
     auto spin = engine::tween::rotate(coin, {0, 360, 0}, spinSeconds, engine::RotateMode::FastBeyond360)
-        .ease(Ease::Linear)
-        .loops(-1)
-        .unscaled();
+                    .ease(Ease::Linear)
+                    .loops(-1)
+                    .unscaled();
     coin->setWorldPosition(path.front());
     engine::tween::sequence(coin)
         .appendInterval(moveDelay)
@@ -67,7 +67,8 @@ engine::Routine CollectRewardCoins::_CollectCoins(float delay, std::function<voi
 
 void CollectRewardCoinsParent::onStart() {
     const bool lobby = bool(world().find("Canvas/mainUI"));
-    const std::string counter = lobby ? "Canvas/mainUI/TopBar/GameTop/Coins/" : "Canvas/TopBar/GameTop/Coins/";
+    const std::string counter =
+        lobby ? "Canvas/mainUI/TopBar/GameTop/Coins/" : "Canvas/TopBar/GameTop/Coins/";
     if (!targetTransform) targetTransform = world().find(counter + "Image");
     if (!circleWaveParent) circleWaveParent = world().find(counter + "WaveParent");
     rewardCoins = owner().getAllInChildren<CollectRewardCoins>(true);
@@ -112,13 +113,13 @@ void CollectRewardCoinsParent::OnWave() {
 
 void CoinWave::onStart() {
     auto wave = node();
-    engine::tween::scale(wave, endScale, seconds)
-        .ease(Ease::OutQuad)
-        .unscaled()
-        .onComplete([wave] { engine::destroy(wave); });
+    engine::tween::scale(wave, endScale, seconds).ease(Ease::OutQuad).unscaled().onComplete([wave] {
+        engine::destroy(wave);
+    });
     if (auto image = get<engine::Image>())
         engine::tween::to(
-            image, [image] { return image->color().a; }, [image](float a) { image->setAlpha(a); }, 0.f, seconds)
+            image, [image] { return image->color().a; }, [image](float a) { image->setAlpha(a); }, 0.f,
+            seconds)
             .unscaled();
 }
 

@@ -59,8 +59,8 @@ Ref<engine::Node> buildRewardLayer(Ref<engine::Node> parent) {
     widgets::place(amount, widgets::Align::Center, {0, -75});
     widgets::place(widgets::coinIcon(amount, "Coin", coinSize)->node(), widgets::Align::Left, {-10, 0});
     amount.label->node()->destroy();
-    auto number = widgets::displayText(amount, "Number", "+0", {amountWellSize.x - 90, amountWellSize.y * 0.8f},
-                                       widgets::goldText(50));
+    auto number = widgets::displayText(
+        amount, "Number", "+0", {amountWellSize.x - 90, amountWellSize.y * 0.8f}, widgets::goldText(50));
     widgets::place(number->node(), widgets::Align::Center, {20, 0});
     popup->NumberText = number;
 
@@ -127,7 +127,8 @@ Ref<CollectRewardCoinsParent> buildCoinGroup(Ref<engine::Node> parent, int coins
     auto& random = parent->world().random();
     for (int i = 0; i < coins; ++i) {
         auto coin = widgets::coinIcon(group, "Coin" + std::to_string(i), coinSize);
-        coin->node()->setAnchoredPosition({random.rangeFloat(-spread, spread), random.rangeFloat(-spread, spread) * 0.5f});
+        coin->node()->setAnchoredPosition(
+            {random.rangeFloat(-spread, spread), random.rangeFloat(-spread, spread) * 0.5f});
         coin->node()->add<CollectRewardCoins>();
         coin->node()->setActive(false);
     }
