@@ -109,4 +109,22 @@ engine::Routine LevelUpController::toggleTaskNextFrame() {
     TaskCenter::getInstance()->ToggleTask("levelup", 1);
 }
 
+void LevelUpController::stopInvoke(std::string name) {
+    run(stopInvokeNextFrame(std::move(name)));
+}
+
+engine::Routine LevelUpController::stopInvokeNextFrame(std::string name) {
+    co_await engine::nextFrame();
+    cancelInvoke(name);
+}
+
+void LevelUpController::DelayAction(float, std::function<void()> callback) {
+    run(nextFrameAction(std::move(callback)));
+}
+
+engine::Routine LevelUpController::nextFrameAction(std::function<void()> callback) {
+    co_await engine::nextFrame();
+    if (callback) callback();
+}
+
 } // namespace progression

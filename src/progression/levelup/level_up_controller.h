@@ -7,6 +7,7 @@
 #include "toolkit/util/node_template.h"
 
 #include <functional>
+#include <string>
 
 namespace progression {
 
@@ -51,6 +52,10 @@ public:
     void CoinCount(int value);
     void distroy(engine::Ref<engine::Node> coin);
     void toggleTask();
+    // One frame later: cancels the delayed calls of that name.
+    void stopInvoke(std::string name);
+    // One frame later: runs the callback.
+    void DelayAction(float dTime, std::function<void()> callback);
 
 protected:
     void onStart() override;
@@ -61,6 +66,8 @@ private:
     engine::Routine fireworkRoutine();
     engine::Routine destroyNextFrame(engine::Ref<engine::Node> coin);
     engine::Routine toggleTaskNextFrame();
+    engine::Routine stopInvokeNextFrame(std::string name);
+    engine::Routine nextFrameAction(std::function<void()> callback);
     engine::Ref<engine::Node> templateRoot() const;
 
     int coinCount = 0;

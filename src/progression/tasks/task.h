@@ -59,6 +59,10 @@ public:
     // task to its target, i.e. when the task must be paid now; a task at its target already only
     // stores its progress again.
     bool Check(const TaskEventArgs& e);
+
+    // The older row's actions: hand the task's rewards out, or drop it (see TaskManager).
+    void Reward() const;
+    void Cancel() const;
 };
 
 } // namespace progression

@@ -41,4 +41,33 @@ void TaskManager::FinishTask(const TaskEventArgs& e) {
     centre->FinishTaskForGame(e.gameName);
 }
 
+void Task::Reward() const {
+    if (auto manager = TaskManager::Instance()) manager->GetReward({.taskID = taskID});
+}
+
+void Task::Cancel() const {
+    if (auto manager = TaskManager::Instance()) manager->CancelTask({.taskID = taskID});
+}
+
+void TaskManager::GetTask(std::string_view taskID) {
+    if (!dictionary.contains(taskID))
+        if (auto task = TaskCenter::getInstance()->task("", taskID)) dictionary[std::string(taskID)] = task;
+    getEvent.raise({.taskID = std::string(taskID)});
+}
+
+void TaskManager::GetReward(const TaskEventArgs& e) {
+    auto it = dictionary.find(e.taskID);
+    if (it == dictionary.end()) return;
+    auto task = it->second;
+    for (auto& reward : task->taskRewards)
+        rewardEvent.raise({.taskID = e.taskID, .id = reward.id, .amount = reward.amount});
+    dictionary.erase(e.taskID);
+}
+
+void TaskManager::CancelTask(const TaskEventArgs& e) {
+    if (!dictionary.contains(e.taskID)) return;
+    cancelEvent.raise(e);
+    dictionary.erase(e.taskID);
+}
+
 } // namespace progression

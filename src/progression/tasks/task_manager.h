@@ -25,6 +25,11 @@ public:
 
     // Raised by GetTask with the game and the task id, so a panel can bind a row to the task.
     engine::Event<const TaskEventArgs&> getEvent;
+    // The older task row's events: one per reward pair when a task is rewarded, and a cancel.
+    engine::Event<const TaskEventArgs&> rewardEvent;
+    engine::Event<const TaskEventArgs&> cancelEvent;
+    // Declared for listeners; nothing raises it.
+    engine::Event<const TaskEventArgs&> finishEvent;
 
     // Registers a task of the centre for progress.
     void GetTask(std::string_view game, std::string_view taskID);
@@ -34,6 +39,12 @@ public:
     void showTaskFinishPanel(const Task& task);
     // Counts a finished task.
     void FinishTask(const TaskEventArgs& e);
+
+    // The older road, which keys tasks by the bare id ("Task3"). The centre keys its tasks by game
+    // and id, so these find no task there and register, reward and cancel nothing.
+    void GetTask(std::string_view taskID);
+    void GetReward(const TaskEventArgs& e);
+    void CancelTask(const TaskEventArgs& e);
 
 protected:
     void onStart() override;
