@@ -2,6 +2,7 @@
 
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
+#include "frame/switching/loading_page.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
 #include "toolkit/widgets/gallery.h"
@@ -10,8 +11,9 @@ namespace app {
 
 void registerGame(engine::World& world) {
     frame::registerStartup(world);
-    toolkit::registerWidgetGallery(world);
     frame::registerPopupTemplates(world);
+    frame::registerMachineCards(world);
+    toolkit::registerWidgetGallery(world);
     progression::registerProgressionTemplates(world);
     progression::registerProgressionTestbed(world);
 }

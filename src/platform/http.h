@@ -115,7 +115,8 @@ std::string httpStatusLine(int status, std::string_view reason = {});
 
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{10'000};
-    std::chrono::milliseconds totalTimeout{120'000};
+    // Long enough for a machine's art package on a slow line; stalls are caught sooner below.
+    std::chrono::milliseconds totalTimeout{30 * 60'000};
     // A transfer that receives less than one byte a second for this long is abandoned.
     std::chrono::seconds stallTimeout{20};
     std::uint64_t maxBodyBytes = 128ull * 1024 * 1024;

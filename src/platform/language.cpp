@@ -81,8 +81,10 @@ std::optional<Language> languageFromLocale(std::string_view tag) {
     const std::string lower = lowered(tag);
     const std::string_view code = std::string_view(lower).substr(0, lower.find_first_of("_-"));
     if (code == "zh") {
-        // A script, when given, decides; otherwise the region does.
+        // A script, when given, decides; otherwise the region does. Chinese with neither names no
+        // script, and the game then speaks English.
         bool traditionalRegion = false;
+        bool simplifiedRegion = false;
         std::string_view rest = std::string_view(lower).substr(code.size());
         while (!rest.empty()) {
             rest.remove_prefix(1);
@@ -91,8 +93,11 @@ std::optional<Language> languageFromLocale(std::string_view tag) {
             if (part == "hans") return Language::ChineseSimplified;
             if (part == "hant") return Language::ChineseTraditional;
             if (part == "tw" || part == "hk" || part == "mo") traditionalRegion = true;
+            if (part == "cn" || part == "sg" || part == "my") simplifiedRegion = true;
         }
-        return traditionalRegion ? Language::ChineseTraditional : Language::ChineseSimplified;
+        if (traditionalRegion) return Language::ChineseTraditional;
+        if (simplifiedRegion) return Language::ChineseSimplified;
+        return std::nullopt;
     }
     for (const auto& [iso, language] : isoCodes)
         if (code == iso) return language;

@@ -26,8 +26,9 @@ std::string_view languageName(Language language);
 std::optional<Language> languageFromName(std::string_view name);
 
 // Maps a locale tag in any of the usual spellings ("fr", "pt_BR.UTF-8", "zh-Hant-TW", "zh_HK") to a
-// language. Chinese is Traditional for the Hant script and for Taiwan, Hong Kong and Macau, and
-// Simplified otherwise. Nothing for a language the game lacks.
+// language. Chinese is Traditional for the Hant script and for Taiwan, Hong Kong and Macau,
+// Simplified for the Hans script and for mainland China, Singapore and Malaysia, and nothing when the
+// tag names neither script nor region. Nothing for a language the game lacks.
 std::optional<Language> languageFromLocale(std::string_view tag);
 
 // The player's language. As on a phone, only the first preferred language of the system counts,

@@ -13,8 +13,10 @@ std::optional<std::string> WebManager::GetData(std::string str) {
 engine::Routine WebManager::IGetData() {
     DownloadRequest request(queryString);
     co_await request.finished();
-    // Any answer is text to hand back; only a transfer that got none is a failure.
-    if (request.response())
+    // A transfer that got no answer, or an error page (4xx, 5xx), is a failure: an error page's body
+    // is not the text that was asked for.
+    const auto* response = request.response();
+    if (response && response->status >= 200 && response->status < 300)
         resultString = request.body();
     else
         resultString = failedResult;

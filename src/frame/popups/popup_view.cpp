@@ -39,7 +39,7 @@ PopupViewParts popupView(engine::Ref<engine::Node> parent, std::string name, std
     auto close = closeImage->node()->add<engine::Button>();
     close->targetGraphic = closeImage;
     close->look.pressedSprite = res.sprite("ui/popup/close_pressed");
-    close->onClick.add(widgets::playClickSound);
+    widgets::addClickSound(*close);
     parts.close.node = closeImage->node();
     parts.close.image = closeImage;
     parts.close.button = close;

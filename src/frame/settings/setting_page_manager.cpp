@@ -10,6 +10,10 @@ void SettingPageManager::onEnable() {
     setSoundButton();
 }
 
+void SettingPageManager::onApplicationPause(bool paused) {
+    if (!paused) checkDidShare();
+}
+
 void SettingPageManager::setSoundButton() {
     auto profile = PlayerData::Instance();
     if (!sound || !profile) return;

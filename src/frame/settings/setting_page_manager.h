@@ -29,11 +29,13 @@ public:
     void startFBShare();
     void connectToFB();
     void RateUS();
-    // Counts a started share once; nothing calls it yet.
+    // Counts a started share once. The page calls it when the game comes back to the front, which is
+    // when the share dialog has been dealt with.
     void checkDidShare();
 
 protected:
     void onEnable() override;
+    void onApplicationPause(bool paused) override;
 };
 
 } // namespace frame

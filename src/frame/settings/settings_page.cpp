@@ -84,7 +84,7 @@ SettingsPageParts buildSettingsPage(Ref<engine::Node> canvas) {
     auto button = toggle->node()->add<engine::Button>();
     button->targetGraphic = toggle;
     button->look.pressedScale = 0.94f;
-    button->onClick.add(widgets::playClickSound);
+    widgets::addClickSound(*button);
     button->onClick.add(widgets::bind(manager, &SettingPageManager::changeSoundMode));
     manager->soundButton = button;
 

@@ -46,13 +46,14 @@ void DOSoundController::onStart() {
 
 void DOSoundController::SoundChange() {
     if (!audioSource || !profile_) return;
-    auto fades = engine::tween::sequence(*this);
-    fades.unscaled();
+    fades_.kill();
+    fades_ = engine::tween::sequence(*this);
+    fades_.unscaled();
     if (profile_->SoundOn()) {
         audioSource->play();
-        fades.append(audioSource->fadeVolume(1, musicAppearTime));
+        fades_.append(audioSource->fadeVolume(1, musicAppearTime));
     } else {
-        fades.append(audioSource->fadeVolume(0, musicAppearTime).onComplete([source = audioSource] {
+        fades_.append(audioSource->fadeVolume(0, musicAppearTime).onComplete([source = audioSource] {
             if (source) source->stop();
         }));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "engine/timing/tween.h"
 #include "frame/player_data.h"
 
 namespace frame {
@@ -47,6 +48,9 @@ protected:
 
 private:
     engine::Ref<PlayerData> profile_;
+    // The fade of the last switch: a new switch ends it first, or a fade-out still running would
+    // stop the music after sound came back on.
+    engine::Sequence fades_;
 };
 
 } // namespace frame

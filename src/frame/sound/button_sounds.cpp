@@ -2,11 +2,16 @@
 
 #include "engine/ui/button.h"
 #include "frame/player_data.h"
+#include "toolkit/widgets/click_sound.h"
 
 namespace frame {
 
 void AFXButton::onStart() {
-    if (auto button = get<engine::Button>()) button->onClick.add(this, &AFXButton::OnClickListener);
+    auto button = get<engine::Button>();
+    if (!button) return;
+    // This button has a sound of its own: the kit's click would play on top of it.
+    widgets::removeClickSound(*button);
+    button->onClick.add(this, &AFXButton::OnClickListener);
 }
 
 void AFXButton::OnClickListener() {

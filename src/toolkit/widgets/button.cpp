@@ -33,7 +33,7 @@ ButtonParts makeButton(Ref<Node> parent, std::string name, Tone tone, Shape shap
     parts.button->targetGraphic = parts.image;
     parts.button->look.pressedSprite = res.sprite(buttonSprite(shape, tone, "pressed"));
     parts.button->look.disabledSprite = res.sprite(buttonSprite(shape, tone, "disabled"));
-    parts.button->onClick.add(playClickSound);
+    addClickSound(*parts.button);
     if (onClick) parts.button->onClick.add(std::move(onClick));
     return parts;
 }
@@ -108,7 +108,7 @@ ButtonParts shortcutButton(Ref<Node> parent, std::string name, std::string_view 
     parts.image->setColor(colors::clear);
     parts.button = parts.node->add<engine::Button>();
     parts.button->targetGraphic = parts.image;
-    parts.button->onClick.add(playClickSound);
+    addClickSound(*parts.button);
     if (onClick) parts.button->onClick.add(std::move(onClick));
 
     const float captionHeight = size.y * 0.26f;

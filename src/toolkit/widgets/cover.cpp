@@ -39,7 +39,7 @@ CoverParts cover(Ref<Node> parent, std::string name, CoverTone tone, std::string
     parts.button = parts.node->add<engine::Button>();
     parts.button->targetGraphic = parts.background;
     parts.button->look.pressedScale = 0.96f;
-    parts.button->onClick.add(playClickSound);
+    addClickSound(*parts.button);
     if (onClick) parts.button->onClick.add(std::move(onClick));
 
     const bool locked = options.lockedLevel > 0;

@@ -117,7 +117,7 @@ PopupParts popup(Ref<Node> parent, std::string name, std::string title, Vec2 siz
         auto close = closeImage->node()->add<engine::Button>();
         close->targetGraphic = closeImage;
         close->look.pressedSprite = res.sprite("ui/popup/close_pressed");
-        close->onClick.add(playClickSound);
+        addClickSound(*close);
         close->onClick.add(bind(parts.popup, &Popup::close));
         parts.close.node = closeImage->node();
         parts.close.image = closeImage;

@@ -13,13 +13,17 @@ TEST_F(SideDownloadHelpersTest, GetDataHandsBackTheEarlierResult) {
     EXPECT_EQ(web->GetData("/first"), std::nullopt);
     EXPECT_EQ(web->GetData("/second"), std::nullopt) << "the first has not come yet";
     client.answer(client.handles[0], 200, "one");
-    client.answer(client.handles[1], 404, "two");
+    client.answer(client.handles[1], 200, "two");
     steps(2);
-    EXPECT_EQ(web->resultString, "two") << "any answer is text; the later request wrote last";
+    EXPECT_EQ(web->resultString, "two") << "the later request wrote last";
     EXPECT_EQ(web->GetData("/third"), "two");
     client.breakOff(client.handles[2]);
     steps(2);
     EXPECT_EQ(web->resultString, WebManager::failedResult);
+    web->GetData("/missing");
+    client.answer(client.handles[3], 404, "<html>Not Found</html>");
+    steps(2);
+    EXPECT_EQ(web->resultString, WebManager::failedResult) << "an error page is a failure";
 }
 
 TEST_F(SideDownloadHelpersTest, TheTextureHelperStoresOnlyGoodAnswersAndRealPictures) {

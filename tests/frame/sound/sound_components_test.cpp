@@ -4,6 +4,7 @@
 #include "frame/sound/background_music.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/sound/sound_manager.h"
+#include "toolkit/widgets/click_sound.h"
 
 namespace frame {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(SoundComponentsTest, FadingMusicFollowsTheSwitchAlsoWhilePaused) {
     EXPECT_TRUE(source->isPlaying());
     seconds(1.1);
     EXPECT_FLOAT_EQ(source->volume, 1);
+
+    // Switched back on halfway through a fade-out, the music plays on: the old fade must not stop it.
+    profile().SoundOn(false);
+    seconds(0.2);
+    profile().SoundOn(true);
+    seconds(1.5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->volume, 1);
 }
 
 TEST_F(SoundComponentsTest, WithSoundOffAtTheStartTheMusicKeepsItsSceneSettingsUntilSwitchedOn) {
@@ -118,6 +127,23 @@ TEST_F(SoundComponentsTest, AButtonPlaysItsClickAndANodeWithoutOneStaysSilent) {
     clicks->stop();
     strange->OnClickListener();
     EXPECT_FALSE(clicks->isPlaying()) << "an unknown click plays nothing";
+}
+
+TEST_F(SoundComponentsTest, AKitButtonWithASoundOfItsOwnDoesNotAlsoPlayTheKitClick) {
+    int kitClicks = 0;
+    widgets::setClickSound([&kitClicks] { ++kitClicks; });
+    auto node = scene->addChild("Button");
+    auto button = node->add<engine::Button>();
+    widgets::addClickSound(*button);
+    button->press();
+    EXPECT_EQ(kitClicks, 1);
+
+    node->add<AFXButton>()->UIAFXType = MarivossUIAFX::bigger_bet;
+    steps(1);
+    button->press();
+    EXPECT_EQ(kitClicks, 1);
+    EXPECT_EQ(SoundManager::Instance()->afxSoundAudioSource()->clip->name(), "bet_up");
+    widgets::setClickSound({});
 }
 
 TEST_F(SoundComponentsTest, ButtonEffectsAndStartSoundsAskTheSwitch) {
