@@ -38,8 +38,9 @@ TEST_F(LevelUpTest, ShowsTheLevelTheBonusTheTopBetAndTheMegaBonus) {
         const char* bonus;
         const char* mega;
     };
-    for (auto [level, bonus, mega] : {Case{7, "+3500 coins", "Mega Bonus 300"}, Case{34, "+17000 coins", "Mega Bonus 950"},
-                                      Case{35, "+17500 coins", "Mega Bonus 1000"}}) {
+    for (auto [level, bonus, mega] :
+         {Case{7, "+3500 coins", "Mega Bonus 300"}, Case{34, "+17000 coins", "Mega Bonus 950"},
+          Case{35, "+17500 coins", "Mega Bonus 1000"}}) {
         SCOPED_TRACE(level);
         reachLevel(level);
         auto texts = levelUpTexts(*frame::PlayerData::Instance());

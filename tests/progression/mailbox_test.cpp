@@ -7,10 +7,10 @@ namespace progression {
 namespace {
 
 TEST(MailText, RanksReadAsEnglishOrdinals) {
-    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
-                                                 {11, "11th"},   {12, "12th"},   {13, "13th"}, {21, "21st"},
-                                                 {22, "22nd"},   {23, "23rd"},   {101, "101st"}, {111, "111th"},
-                                                 {112, "112th"}, {0, "0th"},     {-2, "-2th"}};
+    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},   {3, "3rd"},     {4, "4th"},
+                                                 {11, "11th"},   {12, "12th"}, {13, "13th"},   {21, "21st"},
+                                                 {22, "22nd"},   {23, "23rd"}, {101, "101st"}, {111, "111th"},
+                                                 {112, "112th"}, {0, "0th"},   {-2, "-2th"}};
     for (auto [rank, text] : cases)
         EXPECT_EQ(std::to_string(rank) + std::string(ordinalSuffix(rank)), text);
     EXPECT_EQ(mailContent({"Tournament", 2, 500, "coin"}),
