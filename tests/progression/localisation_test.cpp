@@ -20,9 +20,9 @@ class ProgressionWordsTest : public testing::ProgressionTest {};
 // every language, and no language shows another's.
 TEST_F(ProgressionWordsTest, EveryCaptionIsTranslatedInEveryLanguage) {
     auto& res = engine::resources(world);
-    for (const char* path : {rewardLayerTemplate, classicLevelUpTemplate, rouletteLevelUpTemplate,
-                             baccaratLevelUpTemplate, "fire_cannon/Prefabs/LevelUpBg33", "MailBox/Prefab/MailBox",
-                             mailCellTemplate})
+    for (const char* path :
+         {rewardLayerTemplate, classicLevelUpTemplate, rouletteLevelUpTemplate, baccaratLevelUpTemplate,
+          "fire_cannon/Prefabs/LevelUpBg33", "MailBox/Prefab/MailBox", mailCellTemplate})
         ASSERT_TRUE(res.instantiate(path, canvas)) << path;
     buildMailButton(canvas);
     std::set<std::string> keys;

@@ -107,6 +107,24 @@ TEST_F(CoinFlightTest, ALoneCoinIsTheFirstOnlyAndASecondFlightFollowsTheSamePath
     EXPECT_EQ(group->rewardCoins[0]->path, path);
 }
 
+TEST_F(CoinFlightTest, AFlightStartedAgainMidwayLandsOnceAndComesToRest) {
+    auto group = build(3);
+    group->DefaultCollect();
+    seconds(1);
+    int first = 0, last = 0;
+    group->Collect1([&] { ++first; }, [&] { ++last; });
+    seconds(0.75);
+    for (auto& coin : group->rewardCoins)
+        EXPECT_TRUE(coin->owner().activeSelf()) << "the first flight's end does not cut the second short";
+    seconds(0.5 + 0.9 * group->duration);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    for (auto& coin : group->rewardCoins) {
+        EXPECT_FALSE(coin->owner().activeSelf());
+        EXPECT_FLOAT_EQ(coin->owner().worldPosition().y, coin->start.y);
+    }
+}
+
 TEST_F(CoinFlightTest, FliesWhileTheGameIsPaused) {
     auto group = build(2);
     world.setTimeScale(0);

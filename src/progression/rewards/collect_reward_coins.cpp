@@ -28,6 +28,10 @@ void CollectRewardCoins::BuildPath() {
 
 void CollectRewardCoins::CollectCoins(float delay, std::function<void()> complete) {
     if (path.empty()) BuildPath();
+    // A flight that is still on its way starts over from the coin's rest.
+    stopAllRoutines();
+    engine::tween::killAll(node());
+    owner().setWorldPosition(start);
     owner().setLocalScale(0);
     owner().setActive(true);
     run(_CollectCoins(delay, std::move(complete)));

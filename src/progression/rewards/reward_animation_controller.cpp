@@ -23,6 +23,7 @@ void RewardAnimationController::onAwake() {
 void RewardAnimationController::onEnable() {
     TouchFlag = false;
     if (GiftImage) {
+        engine::tween::killAll(GiftImage);
         GiftImage->setLocalScale(0);
         engine::tween::scale(GiftImage, giftScale, growSeconds)
             .delay(giftDelay)
@@ -30,6 +31,7 @@ void RewardAnimationController::onEnable() {
             .onComplete([this] { run(DelayChangeFlag()); });
     }
     if (ConfirmBtn) {
+        engine::tween::killAll(ConfirmBtn);
         ConfirmBtn->setLocalScale(0);
         engine::tween::scale(ConfirmBtn, confirmScale, growSeconds).delay(confirmDelay).ease(Ease::OutBack);
     }
