@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "support/playtest.h"
+#include "toolkit/widgets/gallery.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,8 +47,13 @@ void reportSpread(benchmark::State& state, std::vector<double>& samples, bool mi
 }
 
 // The driver of the whole run: one offscreen context, one game at a time.
+// It plays the widget gallery, the scene these figures have always been taken on.
 playtest::Driver& driver() {
-    static playtest::Driver instance;
+    static playtest::Driver instance([] {
+        playtest::Options options;
+        options.firstScene = toolkit::widgetGalleryScene;
+        return options;
+    }());
     return instance;
 }
 

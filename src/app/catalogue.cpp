@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
+#include "frame/lobby/lobby_scene.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
@@ -13,13 +15,15 @@ void registerGame(engine::World& world) {
     frame::registerStartup(world);
     frame::registerPopupTemplates(world);
     frame::registerMachineCards(world);
+    commerce::registerCovers(world);
+    frame::registerHomePage(world);
     toolkit::registerWidgetGallery(world);
     progression::registerProgressionTemplates(world);
     progression::registerProgressionTestbed(world);
 }
 
 std::string firstScene() {
-    return toolkit::widgetGalleryScene;
+    return frame::loadingSceneName;
 }
 
 } // namespace app

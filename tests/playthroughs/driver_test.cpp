@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/playtest_script.h"
+#include "toolkit/widgets/gallery.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,10 +64,17 @@ Ref<Node> canvas(World& w, const std::string& name, int sortingOrder = 0) {
     return root;
 }
 
+// The driver's tests start in the widget gallery, a scene with no road of its own to another.
+playtest::Options galleryOptions() {
+    playtest::Options o;
+    o.firstScene = toolkit::widgetGalleryScene;
+    return o;
+}
+
 // A launched game showing a scene the test builds; any engine error left over fails the test.
 class PlaytestDriver : public ::testing::Test {
 protected:
-    explicit PlaytestDriver(playtest::Options options = {}) : driver(std::move(options)) {}
+    explicit PlaytestDriver(playtest::Options options = galleryOptions()) : driver(std::move(options)) {}
 
     void SetUp() override { driver.launch(); }
     void TearDown() override {
@@ -141,7 +149,7 @@ TEST_F(PlaytestDriver, TapsGoThroughHitTestingSoCoveredAndOffscreenControlsFail)
 class PlaytestDriverHiDpi : public PlaytestDriver {
 protected:
     static playtest::Options twiceTheReference() {
-        playtest::Options o;
+        playtest::Options o = galleryOptions();
         o.screenSize = {2560, 1440};
         return o;
     }
@@ -202,7 +210,7 @@ TEST_F(PlaytestDriver, LaunchWaitsForItsHookAndTheClockGoesOnAcrossRelaunches) {
 }
 
 TEST(PlaytestPreferences, SetAndGetWorkBeforeDuringAndAfterPlay) {
-    Driver driver;
+    Driver driver(galleryOptions());
     driver.setInt("coins", 7);
     driver.setFloat("volume", 0.1f);
     driver.setText("name", "two words");
@@ -378,7 +386,7 @@ TEST(PlaytestScript, SplitsLinesOnSpacesWithQuotesAndComments) {
 
 // Runs a script on a fresh driver; returns its output, and the failure if any.
 std::pair<std::string, std::optional<playtest::ScriptFailure>> play(const std::string& script) {
-    Driver driver;
+    Driver driver(galleryOptions());
     std::istringstream in(script);
     std::ostringstream out;
     auto failed = playtest::runScript(driver, in, out);

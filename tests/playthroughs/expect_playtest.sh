@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a playtest script and checks its exit code and output.
 #   expect_playtest.sh PLAYTEST SCRIPT CODE [PATTERN...]
+# PLAYTEST_ARGS, when set, holds options for playtest itself (words split at spaces).
 # Each PATTERN (an extended regular expression) must match a line of what the run printed, standard
 # output and error together. A line "shot FILE WxH" is added for each PNG the script wrote in the
 # working folder, so a pattern can ask for a picture of the right size.
@@ -8,7 +9,8 @@ set -uo pipefail
 playtest="$1" script="$2" want="$3"
 shift 3
 rm -f ./*.png
-output="$("$playtest" "$script" 2>&1)"
+read -ra options <<<"${PLAYTEST_ARGS:-}"
+output="$("$playtest" "${options[@]}" "$script" 2>&1)"
 code=$?
 for png in *.png; do
     [ -f "$png" ] || continue

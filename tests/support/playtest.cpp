@@ -202,7 +202,9 @@ void Driver::launch() {
     start();
     const int limit = int(launchLimitSeconds * engine::Time::stepsPerSecond);
     for (int step = 0;; ++step) {
-        bool up = hooks().launched ? hooks().launched(*this) : sceneName() == app::firstScene();
+        bool up = hooks().launched ? hooks().launched(*this)
+                                   : sceneName() == (options_.firstScene.empty() ? app::firstScene()
+                                                                                 : options_.firstScene);
         if (up) break;
         if (step >= limit)
             throw Failure(fmt::format("the first screen did not show within {} s (the scene is {})",
@@ -226,6 +228,7 @@ void Driver::start() {
     ho.language = options_.language;
     ho.settingOverrides = options_.settingOverrides;
     ho.screenSize = options_.screenSize;
+    ho.firstScene = options_.firstScene;
     auto created = app::GameHost::create(ho);
     if (!created) throw Failure(created.error());
     host_ = std::move(created).value();

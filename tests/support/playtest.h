@@ -46,6 +46,8 @@ struct Options {
     engine::Vec2 screenSize{1280, 720};
     std::optional<std::string> language;
     std::vector<std::string> settingOverrides; // "name=value"
+    // Empty: the game's own first scene; otherwise the game starts in this one and `launch` waits for it.
+    std::string firstScene;
 };
 
 class Driver;

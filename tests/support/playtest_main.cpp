@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     cli.add_option("--language", language,
                    "Interface language, e.g. English, German (default: the device's)");
     cli.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)");
+    cli.add_option("--scene", options.firstScene, "Start in this scene instead of the game's first one");
     cli.add_option("SCRIPT", script, "File of commands (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 

@@ -29,6 +29,9 @@ std::vector<std::string> wordNames();
 
 // Where the game's own screens add their words; called once, when the first word is looked up.
 void addGameWords();
+// Sets hooks() to what the game's screens say (when the game counts as launched, what closes its
+// popups); addGameWords does it too, and C++ playthroughs call it before they launch.
+void installGameHooks();
 
 // Splits one script line into words. Spaces and tabs separate words, double quotes keep spaces
 // inside one ("Play Now"), a backslash inside quotes takes the next character as it is, and '#'

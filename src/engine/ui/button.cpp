@@ -52,6 +52,11 @@ void Button::press() {
     onClick.raise();
 }
 
+void Button::setNormalSprite(SpritePtr sprite) {
+    normalSprite_ = std::move(sprite);
+    refreshLook();
+}
+
 void Button::refreshLook() {
     if (auto g = targetGraphic.get()) {
         if (look.tint) {

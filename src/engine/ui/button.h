@@ -35,6 +35,9 @@ public:
     // Interactable here and in every canvas group above.
     bool acceptsInput() const;
     bool held() const { return held_; }
+    // Replaces the sprite shown while neither held nor switched off (read from the target image when
+    // the button wakes), for buttons that change their look.
+    void setNormalSprite(SpritePtr sprite);
 
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;

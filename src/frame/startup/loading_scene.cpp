@@ -1,5 +1,6 @@
 #include "frame/startup/loading_scene.h"
 
+#include "commerce/ads/admob_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
@@ -79,6 +80,7 @@ void buildServiceRoot(engine::World& world) {
     root->add<ApplicationController>()->MessageView = quitDialogTemplate;
     root->add<UISwitchManager>();
     root->add<SceneAssetDownloader>();
+    root->add<commerce::AdmobController>();
 }
 
 } // namespace

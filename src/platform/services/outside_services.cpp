@@ -1,5 +1,6 @@
 #include "platform/services/outside_services.h"
 
+#include "platform/sandbox/desktop_ad_plugin.h"
 #include "platform/sandbox/desktop_attribution.h"
 #include "platform/sandbox/desktop_event_analytics.h"
 #include "platform/sandbox/desktop_local_notifications.h"
@@ -14,8 +15,23 @@ OutsideServices* installed = nullptr;
 
 } // namespace
 
-std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity) {
+OutsideServices::OutsideServices(std::size_t journalCapacity) : journal(journalCapacity) {}
+
+OutsideServices::~OutsideServices() {
+    // The UI thread's remaining work may still call the ad library.
+    uiThread.reset();
+}
+
+void OutsideServices::step(double seconds) {
+    if (adPlugin) adPlugin->advance(seconds);
+}
+
+std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity,
+                                                     UiThread::Mode uiThreadMode) {
     auto bundle = std::make_unique<OutsideServices>(journalCapacity);
+    bundle->uiThread = std::make_unique<UiThread>(uiThreadMode);
+    bundle->android = std::make_unique<android::Bridge>(bundle->journal, *bundle->uiThread);
+    bundle->adPlugin = std::make_unique<DesktopAdPlugin>(*bundle->android, bundle->journal, bundle->covers);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);

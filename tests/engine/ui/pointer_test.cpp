@@ -218,3 +218,29 @@ TEST_F(Pointer, DragDeltasAddUpAndUpReachesAnUpHandlerOfItsOwn) {
         << "deltas count from the drag's start, in pixels";
     EXPECT_EQ(upOnly->ups, 1);
 }
+
+TEST_F(Pointer, ButtonSwapsItsSpritesByStateAndTakesANewNormalSprite) {
+    auto sprite = [](const char* name) {
+        auto s = std::make_shared<render::Sprite>();
+        s->name = name;
+        return s;
+    };
+    auto a = box(canvas, "A", {0, 0}, {100, 100});
+    auto image = a->get<Image>();
+    image->sprite = sprite("normal");
+    auto button = a->add<Button>();
+    button->look.pressedSprite = sprite("pressed");
+    button->look.disabledSprite = sprite("disabled");
+    ui(world).pointerDown(0, px({0, 0}));
+    steps(1);
+    EXPECT_EQ(image->sprite->name, "pressed");
+    ui(world).pointerUp(0, px({0, 0}));
+    steps(1);
+    EXPECT_EQ(image->sprite->name, "normal");
+    button->setNormalSprite(sprite("jackpot"));
+    EXPECT_EQ(image->sprite->name, "jackpot");
+    button->setInteractable(false);
+    EXPECT_EQ(image->sprite->name, "disabled");
+    button->setInteractable(true);
+    EXPECT_EQ(image->sprite->name, "jackpot") << "the new normal sprite outlives a state change";
+}

@@ -1,0 +1,179 @@
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "frame/language_text.h"
+#include "frame/lobby/lobby_parts.h"
+#include "frame/lobby/slot_enter_controller.h"
+#include "frame/popups/popup_view.h"
+#include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/click_sound.h"
+#include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/panel.h"
+#include "toolkit/widgets/pictures.h"
+#include "toolkit/widgets/place.h"
+#include "toolkit/widgets/sparkle.h"
+#include "toolkit/widgets/tone.h"
+
+namespace frame {
+
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using namespace widgets;
+
+constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+// A card at full scale; narrower screens show it at `narrowScale`.
+constexpr Vec2 cardSize{900, 500};
+constexpr float narrowScale = 0.85f;
+constexpr Vec2 coverBox{300, 314};
+constexpr Vec2 betButtonSize{196, 76};
+constexpr float betButtonGap = 18;
+constexpr float arrowX = 480;
+constexpr float arrowSize = 92;
+constexpr float stripY = -6;
+
+IntroduceSlotButton::Look buttonLook(engine::Resources& res, Tone tone) {
+    return {res.sprite(buttonSprite(Shape::Rounded, tone)),
+            res.sprite(buttonSprite(Shape::Rounded, tone, "pressed")),
+            res.sprite(buttonSprite(Shape::Rounded, tone, "disabled"))};
+}
+
+Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
+                                           Ref<SlotIntroductionManager> manager) {
+    auto& res = engine::resources(strip->world());
+    auto card = panel(strip, "Card" + std::to_string(number), cardSize, {.tone = Tone::Purple});
+    card->setLocalScale(narrowScale);
+    auto view = card->add<SlotIntroduceViewController>();
+    view->parent = manager;
+
+    auto coverGlow = glow(card, "CoverGlow", coverBox * 1.35f, {1, 0.8f, 0.4f, 0.5f});
+    place(coverGlow->node(), Align::Left, {-10, 40});
+    view->CoverImage = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
+    view->CoverImage->raycastTarget = false;
+    place(view->CoverImage->node(), Align::Left, {36, 40});
+    place(sparkle(card, "Sparkle", 40)->node(), Align::TopLeft, {300, -40});
+
+    auto name = displayText(card, "Name", "", {510, 72}, goldText(54));
+    place(name->node(), Align::TopRight, {-34, -30});
+    view->slotNameText = name;
+
+    auto well = panel(card, "About", {510, 200}, {.tone = Tone::Purple, .deep = true});
+    place(well, Align::TopRight, {-34, -118});
+    auto about = widgets::box(well, "Text", {470, 170});
+    view->introducingText = about->add<engine::Text>();
+    view->introducingText->setText("");
+    applyDisplayStyle(*view->introducingText, whiteText(28), 170);
+    view->introducingText->style.wrap = true;
+
+    const auto normal = buttonLook(res, Tone::Green);
+    const auto jackpot = buttonLook(res, Tone::Gold);
+    const float rowWidth = 4 * betButtonSize.x + 3 * betButtonGap;
+    for (int i = 0; i < 4; ++i) {
+        auto parts = button(card, "Bet" + std::to_string(i), Tone::Green, "PLAY", {}, betButtonSize);
+        place(parts, Align::Bottom,
+              {-rowWidth / 2 + betButtonSize.x / 2 + float(i) * (betButtonSize.x + betButtonGap), 26});
+        auto bet = parts->add<IntroduceSlotButton>();
+        bet->buttonText = parts.caption;
+        bet->normalSprite = normal;
+        bet->jackpotSprite = jackpot;
+        // The lock hangs on the button's upper edge near its right end, clear of the label.
+        auto lock = picture(parts, "Lock", "icons/lock", 44);
+        lock->node()->setAnchors({1, 1}, {1, 1});
+        lock->raycastTarget = false;
+        bet->lockImage = lock->node();
+        lock->node()->setActive(false);
+        // A press hands its bet on, then enters the machine at it.
+        parts.button->onClick.add(bind(bet, &IntroduceSlotButton::setBetTarget));
+        parts.button->onClick.add(bind(manager, &SlotIntroductionManager::StartGame));
+        view->slotButtons[std::size_t(i)] = bet;
+    }
+    return view;
+}
+
+Ref<engine::Button> arrow(Ref<engine::Node> page, const char* name, const char* art, float x,
+                          Ref<SlotIntroductionManager> manager, bool increase) {
+    auto& res = engine::resources(page->world());
+    auto image = widgets::image(page, name, std::string("ui/lobby/") + art, {arrowSize, arrowSize});
+    image->node()->setLocalPosition({x, 0, 0});
+    auto button = image->node()->add<engine::Button>();
+    button->targetGraphic = image;
+    button->look.pressedSprite = res.sprite(std::string("ui/lobby/") + art + "_pressed");
+    button->look.disabledSprite = res.sprite(std::string("ui/lobby/") + art + "_disabled");
+    button->onClick.add(playClickSound);
+    button->onClick.add([manager, increase] {
+        if (manager) manager->changeCurrentIndex(increase);
+    });
+    return button;
+}
+
+} // namespace
+
+Ref<SlotIntroductionManager> buildIntroducePage(Ref<engine::Node> mainUI, Ref<engine::Node> canvas) {
+    engine::World::BuildScope scope(mainUI->world());
+    auto& res = engine::resources(mainUI->world());
+    auto page = mainUI->addChild("IntroducePage");
+    page->stretch();
+    page->setActive(false);
+    auto sheet = page->add<engine::Image>();
+    sheet->sprite = res.sprite("ui/white");
+    sheet->setColor(sheetColor);
+
+    auto manager = page->add<SlotIntroductionManager>();
+    manager->canvasRt = canvas;
+    manager->stayPosition = {0, stripY};
+    auto strip = widgets::box(page, "Strip", {0, 0});
+    strip->setAnchoredPosition(manager->stayPosition);
+    manager->subviewTransfromRect = strip;
+    for (int i = 0; i < 3; ++i)
+        manager->subViews[std::size_t(i)] = buildCard(strip, i, manager);
+
+    manager->priviousButton = arrow(page, "Previous", "arrow_left", -arrowX, manager, false);
+    manager->nextButton = arrow(page, "Next", "arrow_right", arrowX, manager, true);
+
+    auto close = iconButton(page, "Close", Icon::Close, Tone::Red, {}, 64);
+    place(close, Align::TopRight, {-24, -20});
+    close.button->onClick.add([page, manager] {
+        if (auto switcher = UISwitchManager::Instance()) switcher->HideUI(page);
+        if (manager) manager->close();
+    });
+    page->add<PageGrowIn>()->frame = strip;
+    return manager;
+}
+
+Ref<engine::Node> buildLevelNotEnoughView(Ref<engine::Node> mainUI) {
+    engine::World::BuildScope scope(mainUI->world());
+    auto& res = engine::resources(mainUI->world());
+    auto page = mainUI->addChild("LevelNotEnoughView");
+    page->stretch();
+    page->setActive(false);
+    auto sheet = page->add<engine::Image>();
+    sheet->sprite = res.sprite("ui/white");
+    sheet->setColor(sheetColor);
+
+    auto view = popupView(page, "Frame", "", {620, 380}, {.ribbon = Tone::Orange});
+    page->add<PageGrowIn>()->frame = view.node;
+    auto script = page->add<LevelNotEnoughViewScript>();
+    script->title = view.title;
+
+    auto padlock = picture(view.content, "Padlock", "icons/lock", 96);
+    place(padlock->node(), Align::Top, {0, -10});
+    auto detail = widgets::box(view.content, "Detail", {570, 120});
+    place(detail, Align::Center, {0, -10});
+    script->detail = detail->add<engine::Text>();
+    applyDisplayStyle(*script->detail, whiteText(28), 120);
+    script->detail->style.wrap = true;
+
+    auto hide = [page] {
+        if (auto switcher = UISwitchManager::Instance()) switcher->HideUI(page);
+    };
+    view.close.button->onClick.add(hide);
+    auto ok = button(view.content, "Confirm", Tone::Green, "OK", hide, {200, 70});
+    place(ok, Align::Bottom, {0, 14});
+    auto text = ok.caption->owner().add<Language::LanguageText>();
+    text->File = "lobby";
+    text->Key = "lobby_ok";
+    return page;
+}
+
+} // namespace frame

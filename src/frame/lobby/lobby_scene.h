@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+namespace frame {
+
+// The lobby: the top bar with the coins, the level and the settings button; a strip of machine and
+// table buttons that scrolls sideways; and the pages it shows over itself: the machine carousel,
+// the locked-machine view, the table-room picker's place, the settings page and the loading page.
+inline constexpr const char* homePageScene = "HomePage";
+
+// Registers the lobby scene.
+void registerHomePage(engine::World& world);
+
+// Builds the lobby into the world (what the registered scene does).
+void buildHomePage(engine::World& world);
+
+} // namespace frame

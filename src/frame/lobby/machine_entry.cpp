@@ -1,0 +1,46 @@
+#include "frame/lobby/machine_entry.h"
+
+#include "frame/language_service.h"
+#include "frame/lobby/introduce_rules.h"
+#include "frame/lobby/slot_enter_controller.h"
+#include "frame/ui_switch_manager.h"
+
+#include <cctype>
+
+namespace frame {
+
+bool machineSceneReady(engine::World& world, int sceneType) {
+    return world.hasScene(std::string(UISwitchManager::sceneForType(sceneType)));
+}
+
+void showMachineLocked(engine::World& world, int aviliableLevel) {
+    auto canvas = world.find("Canvas");
+    auto view = canvas ? canvas->find(levelNotEnoughViewPath) : engine::Ref<engine::Node>();
+    auto script = view ? view->get<LevelNotEnoughViewScript>() : engine::Ref<LevelNotEnoughViewScript>();
+    if (!script) return;
+    const auto& language = Language::LanguageService::Instance();
+    std::string title;
+    std::string detail;
+    if (aviliableLevel == introduce::comingSoonLevel) {
+        title = language.GetStringByKey("Commingsoon", "Coming Soon!");
+        detail = language.GetStringByKey("CommingsoonDetail",
+                                         " This slot is under construction! Come back later!");
+    } else {
+        title = language.GetStringByKey("Slot_lock_title", "This slot has been locked!");
+        detail = Language::LanguageService::formatOne(
+            language.GetStringByKey("Slot_lock_detail", "You can unlock this slot by reaching level {0}."),
+            std::to_string(aviliableLevel));
+    }
+    if (script->title) script->title->setText(title);
+    if (script->detail) script->detail->setText(detail);
+    if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(view);
+}
+
+std::string machineTitle(std::string_view slotID) {
+    std::string title;
+    for (char c : slotID)
+        title += char(std::toupper(static_cast<unsigned char>(c)));
+    return title;
+}
+
+} // namespace frame

@@ -1,0 +1,119 @@
+#include "classic/config/symbol_tables_reader.h"
+#include "classic/rules/classic_round.h"
+#include "classic/rules/reel_draw.h"
+#include "classic/rules/win_evaluation.h"
+#include "classic_fixture.h"
+#include "engine/assets/json_reader.h"
+#include "frame/game_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace classic {
+namespace {
+
+using namespace testing;
+
+TEST(ClassicReels, AStopShowsItsEntryOnTopAndWrapsAtTheEndOfTheStrip) {
+    const std::vector<int> strip{1, 2, 3, 4, 5};
+    EXPECT_EQ(reelWindow(strip, 0, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(reelWindow(strip, 3, 3), (std::vector<int>{4, 5, 1}));
+    EXPECT_EQ(reelWindow(strip, 4, 3), (std::vector<int>{5, 1, 2}));
+}
+
+TEST(ClassicReels, EachModeTurnsTheStripsItsSetHas) {
+    auto strips = [](int tag) {
+        ReelStrips s;
+        for (auto& strip : s)
+            strip = {tag, tag, tag};
+        return s;
+    };
+    SpinData set;
+    set.baseWheel = strips(1);
+    set.freeWheel = strips(2);
+    set.respinWheel = strips(3);
+    set.wildStreakWheel = strips(4);
+    struct Case {
+        WheelKind kind;
+        bool freeSpins, respin;
+        int strip;
+    };
+    const Case cases[] = {
+        {WheelKind::FreeSpinWheel, false, false, 1},
+        {WheelKind::FreeSpinWheel, true, false, 2},
+        {WheelKind::FreeSpinWheel, false, true, 1},
+        {WheelKind::ReSpinWheel, false, true, 3},
+        {WheelKind::ReSpinWheel, true, true, 2},
+        {WheelKind::WildStreakReSpinWheel, false, true, 4},
+        {WheelKind::WildStreakReSpinWheel, true, false, 2},
+        {WheelKind::WildStreakReSpinWheel, true, true, 3},
+        {WheelKind::PirateSpinWheel, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        set.kind = c.kind;
+        EXPECT_EQ(stripFor(set, 2, c.freeSpins, c.respin).front(), c.strip)
+            << int(c.kind) << c.freeSpins << c.respin;
+    }
+}
+
+TEST(ClassicFreeSpins, ARetriggerGrowsUpToTheMaximumAndNeverLowersTheCount) {
+    struct Case {
+        int held, won, maximum, after;
+    };
+    const Case cases[] = {{10, 10, 12, 12}, {8, 5, 50, 13}, {60, 5, 50, 60}, {12, 0, 12, 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(retriggeredRepeatTimes(c.held, c.won, c.maximum), c.after) << c.held;
+}
+
+TEST(ClassicFreeSpins, ARoundPlaysEveryFreeSpinItWinsAtItsMultiplier) {
+    // Reels of scatters only: every spin shows 15 scatters, counted as 5.
+    auto tables = smallMachine();
+    SpinData set;
+    for (auto& strip : set.baseWheel)
+        strip = {S, S, S};
+    for (auto& strip : set.freeWheel)
+        strip = {S, S, S};
+    engine::Random random(7);
+    const auto round = playRound(tables, set, 3, 10, random);
+    EXPECT_EQ(round.base.freeSpinNumbersOfTime, 20);
+    // 20 spins, then 5 more with every spin up to the maximum of 30.
+    EXPECT_EQ(round.freeSpinsPlayed, 30);
+    EXPECT_EQ(round.freeSpinWin, 30 * (10 * 3 * 60) * 3);
+    EXPECT_EQ(round.totalWin(), 10 * 3 * 60 + round.freeSpinWin);
+}
+
+// The shipped machine plays its sets at their intended return, counting free spins.
+class ClassicOddsTest : public testsupport::GameTest {};
+
+TEST_F(ClassicOddsTest, MagicParadisesSetsLandNearTheirTargets) {
+    auto text = engine::resources(world).text("json/magic paradise");
+    ASSERT_TRUE(text);
+    auto tables = readSymbolTables(*engine::parseJson(*text), "magic paradise");
+    ASSERT_TRUE(tables) << tables.error();
+    constexpr int lines = 20;
+    constexpr int rounds = 100'000;
+    const double targets[] = {0.95, 0.92, 0.98};
+    for (int index = 0; index < 3; ++index) {
+        const auto& set = tables->allWheels[static_cast<std::size_t>(index)];
+        engine::Random random(1000 + index);
+        std::int64_t won = 0;
+        int hits = 0, features = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const auto outcome = playRound(*tables, set, lines, 1, random);
+            won += outcome.totalWin();
+            if (outcome.base.rewardMoney > 0) ++hits;
+            if (outcome.freeSpinsPlayed > 0) ++features;
+        }
+        const double rtp = double(won) / (double(rounds) * lines);
+        // A broad band: a wrong pay, strip or feature moves the return far more than this sample's noise.
+        EXPECT_NEAR(rtp, targets[index], 0.04) << index;
+        EXPECT_GT(hits, rounds / 4) << index;
+        EXPECT_LT(hits, rounds * 45 / 100) << index;
+        EXPECT_GT(features, rounds / 200) << index;
+        EXPECT_LT(features, rounds / 60) << index;
+    }
+}
+
+} // namespace
+} // namespace classic
