@@ -28,7 +28,18 @@ TEST_F(RewardPopupTest, TheCanvasScriptReachesTheHiddenPopup) {
     EXPECT_FALSE(layer.node->activeSelf());
 }
 
+TEST_F(RewardPopupTest, WithNoVideoReadyTheConfirmButtonIsCentredAndThePopupWaitsForIt) {
+    show(200);
+    seconds(4);
+    EXPECT_FALSE(layer.popup->VideoBtn->activeSelf());
+    EXPECT_FLOAT_EQ(layer.popup->ConfirmBtn->localPosition().x, 0);
+    EXPECT_TRUE(layer.node->activeSelf()) << "a popup with a video button is closed by the player";
+    tap(layer.popup->ConfirmBtn);
+    EXPECT_FALSE(layer.node->activeSelf());
+}
+
 TEST_F(RewardPopupTest, ShowsTheAmountIgnoresEarlyTapsAndClosesItselfWithoutPaying) {
+    layer.popup->VideoBtn = {}; // a popup without a video button
     const auto before = money();
     show(200);
     EXPECT_EQ(layer.popup->NumberText->text(), "+200");

@@ -21,9 +21,9 @@ using engine::Ref;
 using engine::Vec2;
 
 constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
-constexpr Vec2 frameSize{540, 440};
+constexpr Vec2 frameSize{600, 440};
 constexpr Vec2 amountWellSize{320, 74};
-constexpr Vec2 collectSize{260, 82};
+constexpr Vec2 collectSize{250, 82};
 constexpr float giftSize = 160;
 constexpr float coinSize = 52;
 constexpr float waveSize = 70;
@@ -70,6 +70,16 @@ Ref<engine::Node> buildRewardLayer(Ref<engine::Node> parent) {
     widgets::place(collect, widgets::Align::Bottom, {0, -collectSize.y * 0.35f});
     localise(collect.caption, "reward_collect");
     popup->ConfirmBtn = collect;
+
+    // Shown only while a rewarded video is ready; the confirm button then moves aside.
+    auto video = widgets::button(frame, "Video", widgets::Tone::Orange, "VIDEO +1000",
+                                 widgets::bind(popup, &RewardAnimationController::Video), collectSize,
+                                 widgets::Shape::Pill);
+    widgets::place(video, widgets::Align::Bottom,
+                   {-RewardAnimationController::confirmBesideVideoX, -collectSize.y * 0.35f});
+    localise(video.caption, "reward_video");
+    video->setActive(false);
+    popup->VideoBtn = video;
     return layer;
 }
 
