@@ -23,7 +23,7 @@ using engine::Vec2;
 constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
 constexpr Vec2 frameSize{600, 440};
 constexpr Vec2 amountWellSize{320, 74};
-constexpr Vec2 collectSize{250, 82};
+constexpr Vec2 collectSize{220, 82};
 constexpr float giftSize = 160;
 constexpr float coinSize = 52;
 constexpr float waveSize = 70;
