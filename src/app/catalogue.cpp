@@ -8,6 +8,8 @@
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
 #include "frame/views_preview/views_preview_scene.h"
+#include "progression/progression_templates.h"
+#include "progression/testbed/progression_testbed.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "toolkit/widgets/gallery.h"
 
@@ -24,6 +26,8 @@ void registerGame(engine::World& world) {
     frame::registerLobbyViews(world);
     toolkit::registerWidgetGallery(world);
     tables::registerBaccarat(world);
+    progression::registerProgressionTemplates(world);
+    progression::registerProgressionTestbed(world);
 }
 
 std::string firstScene() {

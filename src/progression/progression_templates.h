@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+namespace progression {
+
+// Registers every template of the progression screens: the reward popup and coin ripple, the
+// level-up views and the mailbox.
+void registerProgressionTemplates(engine::World& world);
+
+} // namespace progression

@@ -1,0 +1,126 @@
+#include "progression/levelup/level_up_controller.h"
+#include "progression/levelup/level_up_layouts.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
+#include "progression_test.h"
+
+namespace progression {
+namespace {
+
+class LevelUpTest : public testing::ProgressionTest {
+protected:
+    int disappeared = 0;
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        frame::PlayerData::Instance()->OnLevelUpViewDisappear.add([this] { ++disappeared; });
+    }
+    void TearDown() override {
+        SlotUpgradeViewController::UpgradeViewWillDisappear.clear();
+        ProgressionTest::TearDown();
+    }
+    void reachLevel(int level) {
+        auto player = frame::PlayerData::Instance();
+        player->Level(level);
+        player->levelup();
+    }
+    engine::Ref<LevelUpController> show(const char* path) {
+        auto root = engine::resources(world).instantiate(path, canvas);
+        steps(1);
+        return root->getInChildren<LevelUpController>(true);
+    }
+    engine::Ref<engine::Node> collect(const engine::Ref<engine::Component>& view) {
+        return view->owner().findDeep("Collect");
+    }
+};
+
+TEST_F(LevelUpTest, ShowsTheLevelTheBonusTheTopBetAndTheMegaBonus) {
+    struct Case {
+        int level;
+        const char* bonus;
+        const char* mega;
+    };
+    for (auto [level, bonus, mega] :
+         {Case{7, "+3500 coins", "Mega Bonus 300"}, Case{34, "+17000 coins", "Mega Bonus 950"},
+          Case{35, "+17500 coins", "Mega Bonus 1000"}}) {
+        SCOPED_TRACE(level);
+        reachLevel(level);
+        auto texts = levelUpTexts(*frame::PlayerData::Instance());
+        EXPECT_EQ(texts.newLevel, std::to_string(level));
+        EXPECT_EQ(texts.benefitCoins, bonus);
+        EXPECT_EQ(texts.megaBonus, mega);
+        EXPECT_EQ(texts.maxBet, "Max Bet " + std::to_string(frame::PlayerData::Instance()->maxBetNumber()));
+    }
+}
+
+TEST_F(LevelUpTest, AManualClassicSpinWaitsForTheTapThenPaysOnceAndResumes) {
+    reachLevel(7);
+    world.setTimeScale(0); // as the classic machine holds it under the view
+    const auto before = money();
+    auto view = show(classicLevelUpTemplate);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->labels.newLevelText->text(), "7");
+    seconds(30);
+    EXPECT_EQ(money(), before) << "at time scale 0 the view never confirms itself";
+    auto button = collect(view);
+    tap(button);
+    tap(button);
+    EXPECT_EQ(money(), before + 3500);
+    seconds(LevelUpController::closeAfterCoinsSeconds - 0.1);
+    EXPECT_TRUE(view);
+    EXPECT_EQ(disappeared, 0);
+    seconds(0.8);
+    EXPECT_FALSE(view) << "the whole template has gone";
+    EXPECT_EQ(disappeared, 1);
+    EXPECT_EQ(money(), before + 3500);
+}
+
+TEST_F(LevelUpTest, AtTheTablesItConfirmsItselfAfterFiveSecondsAndATapJustBeforeStillPaysOnce) {
+    for (const char* path : {rouletteLevelUpTemplate, baccaratLevelUpTemplate}) {
+        SCOPED_TRACE(path);
+        reachLevel(4);
+        const auto before = money();
+        auto auto_ = show(path);
+        seconds(5.1);
+        EXPECT_EQ(money(), before + 2000);
+        seconds(0.7);
+        EXPECT_FALSE(auto_);
+
+        auto tapped = show(path);
+        seconds(4.85);
+        tap(collect(tapped));
+        seconds(0.3);
+        EXPECT_EQ(money(), before + 4000);
+        seconds(5);
+        EXPECT_EQ(money(), before + 4000);
+        EXPECT_FALSE(tapped);
+    }
+    EXPECT_EQ(disappeared, 4);
+}
+
+TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {
+    reachLevel(10);
+    const auto before = money();
+    int resumed = 0;
+    SlotUpgradeViewController::UpgradeViewWillDisappear.push_back([&] { ++resumed; });
+    auto view = SlotUpgradeViewController::Pop(true);
+    ASSERT_TRUE(view);
+    steps(1);
+    EXPECT_EQ(view->labels.benefitCoinsText->text(), "+5000 coins");
+    seconds(4);
+    tap(collect(view));
+    EXPECT_EQ(money(), before + 5000);
+    seconds(2);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(SlotUpgradeViewController::UpgradeViewWillDisappear.empty());
+    EXPECT_FALSE(view);
+    EXPECT_EQ(money(), before + 5000) << "the scheduled confirm found the view gone";
+
+    auto automatic = SlotUpgradeViewController::Pop(true);
+    seconds(5.1);
+    EXPECT_EQ(money(), before + 10000);
+    seconds(2);
+    EXPECT_FALSE(automatic);
+    EXPECT_EQ(resumed, 1) << "each Pop needs its own continuation";
+}
+
+} // namespace
+} // namespace progression

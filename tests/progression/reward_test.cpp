@@ -1,0 +1,150 @@
+#include "progression/rewards/collect_reward_coins.h"
+#include "progression/rewards/reward_layouts.h"
+#include "progression_test.h"
+#include "toolkit/layout/canvas_script.h"
+
+namespace progression {
+namespace {
+
+class RewardPopupTest : public testing::ProgressionTest {
+protected:
+    RewardLayerParts layer;
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        layer = placeRewardAnimateLayer(canvas);
+        steps(1);
+    }
+    void show(int amount) {
+        layer.node->setActive(true);
+        layer.popup->GetNumber(amount);
+    }
+};
+
+TEST_F(RewardPopupTest, TheCanvasScriptReachesTheHiddenPopup) {
+    auto script = canvas->get<toolkit::CanvasScript>();
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->RewardAnimateLayer.get(), layer.node.get());
+    EXPECT_EQ(script->RewardScript.get(), layer.popup.get());
+    EXPECT_FALSE(layer.node->activeSelf());
+}
+
+TEST_F(RewardPopupTest, WithNoVideoReadyTheConfirmButtonIsCentredAndThePopupWaitsForIt) {
+    show(200);
+    seconds(4);
+    EXPECT_FALSE(layer.popup->VideoBtn->activeSelf());
+    EXPECT_FLOAT_EQ(layer.popup->ConfirmBtn->localPosition().x, 0);
+    EXPECT_TRUE(layer.node->activeSelf()) << "a popup with a video button is closed by the player";
+    tap(layer.popup->ConfirmBtn);
+    EXPECT_FALSE(layer.node->activeSelf());
+}
+
+TEST_F(RewardPopupTest, ShowsTheAmountIgnoresEarlyTapsAndClosesItselfWithoutPaying) {
+    layer.popup->VideoBtn = {}; // a popup without a video button
+    const auto before = money();
+    show(200);
+    EXPECT_EQ(layer.popup->NumberText->text(), "+200");
+    auto confirm = layer.popup->ConfirmBtn;
+    seconds(0.7); // the gift has grown in; taps are still ignored
+    layer.popup->Close();
+    EXPECT_TRUE(layer.node->activeSelf());
+
+    const float shown = 0.6f + layer.popup->DisplayTime;
+    seconds(shown - 0.7 + 0.1);
+    EXPECT_TRUE(layer.popup->TouchFlag);
+    seconds(RewardAnimationController::selfCloseSeconds - 0.2);
+    EXPECT_TRUE(layer.node->activeSelf());
+    seconds(0.2);
+    EXPECT_FALSE(layer.node->activeSelf()) << "no video button: it closes by itself";
+    EXPECT_EQ(money(), before);
+
+    show(50);
+    seconds(shown + 0.1);
+    tap(confirm);
+    EXPECT_FALSE(layer.node->activeSelf());
+}
+
+class CoinFlightTest : public testing::ProgressionTest {
+protected:
+    engine::Ref<CollectRewardCoinsParent> build(int coins) {
+        auto group = buildCoinGroup(canvas, coins, 60);
+        steps(1);
+        return group;
+    }
+};
+
+TEST_F(CoinFlightTest, CoinsLandOnTheCounterWithARippleAndRestHiddenAtTheirStart) {
+    auto group = build(4);
+    ASSERT_EQ(group->rewardCoins.size(), 4u);
+    EXPECT_EQ(group->targetTransform.get(), counter.get());
+    int first = 0, last = 0;
+    group->Collect1([&] { ++first; }, [&] { ++last; });
+    seconds(0.6);
+    EXPECT_TRUE(group->rewardCoins[0]->owner().activeSelf());
+
+    int landed = 0;
+    bool rippled = false;
+    for (int step = 0; step < 300 && landed < 4; ++step) {
+        steps(1);
+        landed = 0;
+        for (auto& coin : group->rewardCoins)
+            landed += coin->owner().activeSelf() ? 0 : 1;
+        rippled = rippled || waves->childCount() > 0;
+    }
+    EXPECT_EQ(landed, 4);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_TRUE(rippled);
+    for (auto& coin : group->rewardCoins) {
+        EXPECT_FLOAT_EQ(coin->owner().worldPosition().x, coin->start.x);
+        EXPECT_FLOAT_EQ(coin->end.x, counter->worldPosition().x);
+        EXPECT_FLOAT_EQ(coin->path.front().x, coin->start.x) << "a path starts where the coin rests";
+    }
+    seconds(CoinWave::seconds + 0.1);
+    EXPECT_EQ(waves->childCount(), 0u) << "ripples remove themselves";
+}
+
+TEST_F(CoinFlightTest, ALoneCoinIsTheFirstOnlyAndASecondFlightFollowsTheSamePath) {
+    auto group = build(1);
+    int first = 0, last = 0;
+    group->Collect1([&] { ++first; }, [&] { ++last; });
+    seconds(0.5 + 0.9 * group->duration + 0.2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 0);
+    auto path = group->rewardCoins[0]->path;
+    group->Collect1([&] { ++first; }, {});
+    seconds(0.5 + 0.9 * group->duration + 0.2);
+    EXPECT_EQ(first, 2);
+    ASSERT_EQ(group->rewardCoins[0]->path.size(), 15u);
+    EXPECT_EQ(group->rewardCoins[0]->path, path);
+}
+
+TEST_F(CoinFlightTest, AFlightStartedAgainMidwayLandsOnceAndComesToRest) {
+    auto group = build(3);
+    group->DefaultCollect();
+    seconds(1);
+    int first = 0, last = 0;
+    group->Collect1([&] { ++first; }, [&] { ++last; });
+    seconds(0.75);
+    for (auto& coin : group->rewardCoins)
+        EXPECT_TRUE(coin->owner().activeSelf()) << "the first flight's end does not cut the second short";
+    seconds(0.5 + 0.9 * group->duration);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    for (auto& coin : group->rewardCoins) {
+        EXPECT_FALSE(coin->owner().activeSelf());
+        EXPECT_FLOAT_EQ(coin->owner().worldPosition().y, coin->start.y);
+    }
+}
+
+TEST_F(CoinFlightTest, FliesWhileTheGameIsPaused) {
+    auto group = build(2);
+    world.setTimeScale(0);
+    int first = 0;
+    group->Collect([&] { ++first; });
+    seconds(0.5 + 0.9 * group->duration + 0.5);
+    EXPECT_EQ(first, 1);
+    world.setTimeScale(1);
+}
+
+} // namespace
+} // namespace progression
