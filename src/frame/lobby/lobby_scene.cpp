@@ -21,6 +21,8 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/mailbox/mail_box_layouts.h"
+#include "progression/rewards/reward_layouts.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
@@ -78,6 +80,8 @@ void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
+    auto mail = progression::buildMailButton(bar.gameTop);
+    place(mail.button.node, Align::Center, {170, 2});
 }
 
 // One machine's or table's button: its own cover, its name in gold, and, as it needs them, the lock
@@ -250,6 +254,7 @@ void buildHomePage(engine::World& world) {
 
     world.createRoot("jackpot");
     buildMusic(canvas);
+    progression::placeRewardAnimateLayer(canvas);
     buildLoadingPage(canvas, loadingHandler::loadType::Slot);
 }
 
