@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "commerce/store/store_page.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
@@ -12,6 +13,7 @@ void registerGame(engine::World& world) {
     frame::registerPopupTemplates(world);
     frame::registerMachineCards(world);
     toolkit::registerWidgetGallery(world);
+    commerce::registerStoreTemplates(world);
 }
 
 std::string firstScene() {

@@ -1,5 +1,9 @@
 #include "frame/startup/loading_scene.h"
 
+#include "commerce/sale/promotion_controller.h"
+#include "commerce/sale/sale_view.h"
+#include "commerce/store/in_apps_integration.h"
+
 #include "engine/assets/resources.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
@@ -79,6 +83,8 @@ void buildServiceRoot(engine::World& world) {
     root->add<ApplicationController>()->MessageView = quitDialogTemplate;
     root->add<UISwitchManager>();
     root->add<SceneAssetDownloader>();
+    root->add<commerce::InAppsIntegration>();
+    root->add<commerce::PromotionController>()->promotionView = commerce::saleViewTemplate;
 }
 
 } // namespace

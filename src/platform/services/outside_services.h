@@ -6,6 +6,7 @@
 #include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
 #include "platform/services/offer_wall.h"
+#include "platform/services/purchase_service.h"
 #include "platform/services/service_journal.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 namespace platform {
 
 // The outside services the game talks to (analytics, named events, device notices, the offer wall,
-// attribution, local notifications) and the journal
+// attribution, local notifications, in-app purchases) and the journal
 // of every call made to them. A bundle does not move: its services may write to its journal.
 struct OutsideServices {
     ServiceJournal journal;
@@ -23,6 +24,7 @@ struct OutsideServices {
     std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
+    std::unique_ptr<PurchaseService> purchases;
 
     explicit OutsideServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity)
         : journal(journalCapacity) {}
