@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "commerce/covers/cover_layer.h"
 #include "commerce/store/store_page.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
@@ -12,6 +13,7 @@ void registerGame(engine::World& world) {
     frame::registerStartup(world);
     frame::registerPopupTemplates(world);
     frame::registerMachineCards(world);
+    commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
     commerce::registerStoreTemplates(world);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/timing/time.h"
+#include "platform/services/outside_services.h"
 
 namespace platform {
 namespace {
@@ -24,6 +26,7 @@ void installServices(Services* bundle) {
 }
 
 void PlatformStep::step(engine::StepPhase phase) {
+    if (phase == engine::StepPhase::Input) outsideServices().step(engine::Time::stepSeconds);
     if (!current) return;
     if (phase == engine::StepPhase::Input && current->http) current->http->poll();
     if (phase == engine::StepPhase::Commit && current->preferences.dirty()) {

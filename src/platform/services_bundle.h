@@ -35,7 +35,8 @@ bool hasServices();
 void installServices(Services* bundle);
 
 // Commits the preferences at the end of every step that changed them, as one transaction, and
-// polls HTTP at the start of each step. A failed commit is logged and retried at the next step.
+// polls HTTP and moves the outside services' stand-ins at the start of each step. A failed commit is
+// logged and retried at the next step.
 class PlatformStep : public engine::System {
 public:
     explicit PlatformStep(engine::World&) {}

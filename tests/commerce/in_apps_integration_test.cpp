@@ -1,5 +1,7 @@
+#include "commerce/covers/cover_layer.h"
 #include "commerce/store/purchase_receipt.h"
 #include "commerce/store_test.h"
+#include "engine/ui/button.h"
 #include "platform/base64.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,23 @@ TEST_F(InAppsIntegrationTest, CancelledAndFailedPurchasesCreditNothing) {
     EXPECT_EQ(frame::PlayerData::Instance()->IAPCount(), 0);
 }
 
+TEST_F(InAppsIntegrationTest, ThePlayerAnswersOnACoverThatHoldsTheGame) {
+    registerCovers(world);
+    for (auto [button, credited] :
+         std::vector<std::pair<std::string, std::int64_t>>{{"Cancel", 0}, {"Fail", 0}, {"Buy", 75'000}}) {
+        buy("com.merovanta.slot.machines.chips2", 75'000);
+        ASSERT_TRUE(outside->covers.anyOpen());
+        steps(1);
+        auto node = world.find("SimulatedCover/Backdrop/Panel/" + button);
+        ASSERT_TRUE(node) << button;
+        node->get<engine::Button>()->press();
+        steps(3);
+        EXPECT_FALSE(outside->covers.anyOpen()) << button;
+        EXPECT_FALSE(purchases().openDialog()) << button;
+        EXPECT_EQ(coins(), startCoins + credited) << button;
+    }
+}
+
 TEST_F(InAppsIntegrationTest, AnUnknownProductOpensNoDialog) {
     buy("com.merovanta.slot.machines.chips99", 1'000'000);
     EXPECT_FALSE(purchases().openDialog());
@@ -69,7 +88,9 @@ TEST_F(InAppsIntegrationTest, AnUnknownProductOpensNoDialog) {
 // The service's start-up as scripted before the bridge starts.
 class PurchaseStartTest : public testsupport::GameTest {
 protected:
-    platform::DesktopPurchases& purchases() { return dynamic_cast<platform::DesktopPurchases&>(*outside->purchases); }
+    platform::DesktopPurchases& purchases() {
+        return dynamic_cast<platform::DesktopPurchases&>(*outside->purchases);
+    }
 };
 
 TEST_F(PurchaseStartTest, NoPurchaseStartsBeforeOrWithoutAStartedService) {
@@ -106,8 +127,9 @@ TEST_F(InAppsIntegrationTest, AReceiptThatDoesNotNameTheProductCreditsNothingAnd
     EXPECT_EQ(coins(), startCoins);
     EXPECT_TRUE(purchases().pending().empty()) << "settled, so never delivered again";
     EXPECT_EQ(journalWith("analytics"),
-              (std::vector<std::string>{R"(analytics design "Validation:com.merovanta.slot.machines.chips3:NO")",
-                                        R"(analytics design "Validation:store:com.merovanta.slot.machines.chips3")"}));
+              (std::vector<std::string>{
+                  R"(analytics design "Validation:com.merovanta.slot.machines.chips3:NO")",
+                  R"(analytics design "Validation:store:com.merovanta.slot.machines.chips3")"}));
 }
 
 TEST(PurchaseReceipt, ReadsTheNestedPayloadAndBuildsTheUnescapedQuery) {

@@ -37,7 +37,8 @@ struct GameRun {
     explicit GameRun(const std::filesystem::path& folder) {
         services = std::make_unique<platform::Services>(platform::Preferences::openInFolder(folder).value());
         services->dataFolder = folder;
-        services->clock = std::make_unique<platform::ManualClock>(*platform::DateTime::make(2026, 12, 20, 4, 0, 0));
+        services->clock =
+            std::make_unique<platform::ManualClock>(*platform::DateTime::make(2026, 12, 20, 4, 0, 0));
         services->http = std::make_unique<platform::BuiltinOrigin>(SLOTS_SERVER_DIR);
         platform::installServices(services.get());
         platform::installOutsideServices(outside.get());
@@ -62,7 +63,8 @@ struct GameRun {
             store->BuyProductID(chips1);
         }
         if (frame == buyFrame)
-            dynamic_cast<platform::DesktopPurchases&>(*outside->purchases).choose(platform::DesktopPurchases::Choice::Buy);
+            dynamic_cast<platform::DesktopPurchases&>(*outside->purchases)
+                .choose(platform::DesktopPurchases::Choice::Buy);
         world.step();
     }
 };

@@ -30,7 +30,9 @@ protected:
         engine::Log::setSink(nullptr);
         DownloadTest::TearDown();
     }
-    platform::DesktopPurchases& purchases() { return dynamic_cast<platform::DesktopPurchases&>(*outside->purchases); }
+    platform::DesktopPurchases& purchases() {
+        return dynamic_cast<platform::DesktopPurchases&>(*outside->purchases);
+    }
     void buyChips3() {
         InAppsIntegration::StoreEnterType = "store";
         InAppsIntegration::StoreEnterOpportunity = "home";
@@ -65,7 +67,8 @@ TEST_F(PurchaseVerifyTest, OnlyAnExactYesCountsAsValidated) {
         std::string answer;
         bool yes;
     };
-    for (auto& [answer, yes] : std::vector<Case>{{"yes", true}, {"YES", false}, {" yes", false}, {"yes\n", false}, {"no", false}}) {
+    for (auto& [answer, yes] :
+         std::vector<Case>{{"yes", true}, {"YES", false}, {" yes", false}, {"yes\n", false}, {"no", false}}) {
         auto& http = useScriptedClient();
         outside->journal.clear();
         buyChips3();
@@ -121,9 +124,10 @@ TEST_F(PurchaseVerifyTest, TheQueryCarriesThePurchaseDataInBase64UnderTheGamesOw
     const std::string prefix = "/slots/old.php?inapp_purchase_data=";
     ASSERT_EQ(url.rfind(prefix, 0), 0u) << "no host set: the built-in origin's path";
     const auto data = url.substr(prefix.size(), url.find('&') - prefix.size());
-    EXPECT_EQ(data, platform::base64Encode(R"({"orderId":"SANDBOX.000001","packageName":"com.merovanta.slot.machines",)"
-                                           R"("productId":"com.merovanta.slot.machines.chips3","purchaseState":0,)"
-                                           R"("purchaseToken":"sandbox-token-1"})"));
+    EXPECT_EQ(data, platform::base64Encode(
+                        R"({"orderId":"SANDBOX.000001","packageName":"com.merovanta.slot.machines",)"
+                        R"("productId":"com.merovanta.slot.machines.chips3","purchaseState":0,)"
+                        R"("purchaseToken":"sandbox-token-1"})"));
     EXPECT_NE(url.find("&inapp_data_signature="), std::string::npos);
 }
 
@@ -145,7 +149,8 @@ TEST_F(PurchaseVerifyTest, NoSignatureReachesTheLogOrTheJournal) {
     steps(2);
     ASSERT_EQ(purchases().pending().size(), 1u);
     auto receipt = nlohmann::json::parse(purchases().pending()[0].receipt);
-    auto signature = nlohmann::json::parse(receipt["Payload"].get<std::string>())["signature"].get<std::string>();
+    auto signature =
+        nlohmann::json::parse(receipt["Payload"].get<std::string>())["signature"].get<std::string>();
     ASSERT_FALSE(signature.empty());
     for (const auto& secret : {signature, signatureBase64}) {
         for (auto& line : journal())

@@ -56,7 +56,8 @@ protected:
         controller = RealisationController::Instance();
     }
     void download(std::string_view text) {
-        ASSERT_TRUE(platform::writeFileAtomically(folder.path() / RealisationController::onlineFileName, text));
+        ASSERT_TRUE(
+            platform::writeFileAtomically(folder.path() / RealisationController::onlineFileName, text));
     }
     Lines dimensions() const {
         Lines out;

@@ -28,7 +28,8 @@ TEST(SlotActionRules, EachConditionHoldsByItsOwnRule) {
         RealisationCondition c{"region", std::nullopt, "", std::move(codes)};
         return c;
     };
-    PlayerFacts facts{.payRatio = 12, .iapCount = 0, .countryCode = "CN", .launchDays = 3, .totalSpinCnt = 10};
+    PlayerFacts facts{
+        .payRatio = 12, .iapCount = 0, .countryCode = "CN", .launchDays = 3, .totalSpinCnt = 10};
     auto with = [&](auto change) {
         auto f = facts;
         change(f);
@@ -83,7 +84,8 @@ TEST(SlotActionRules, TheFirstHoldingSituationDecidesEvenWithoutASubSituation) {
     facts.totalSpinCnt = 26;
     EXPECT_FALSE(evaluateOccasion(strategie, "spin_winning", facts)) << "the later situation is not tried";
     facts.payRatio = 2;
-    EXPECT_TRUE(evaluateOccasion(strategie, "spin_winning", facts)) << "the first situation fails: the second holds";
+    EXPECT_TRUE(evaluateOccasion(strategie, "spin_winning", facts))
+        << "the first situation fails: the second holds";
     EXPECT_FALSE(evaluateOccasion(strategie, "exit_slot", facts));
     EXPECT_FALSE(evaluateOccasion(RealisationStrategie{}, "spin_winning", facts));
 }
@@ -100,7 +102,8 @@ TEST_F(ShippedStrategyTest, KeepsOffersRareAndReachesEveryOffer) {
     ASSERT_TRUE(strategies);
     std::set<std::string> contents;
     int reports = 0;
-    const std::set<std::string> takesTheWin{"high_multiplier_wheel", "small_multiplier_wheel", "double_window"};
+    const std::set<std::string> takesTheWin{"high_multiplier_wheel", "small_multiplier_wheel",
+                                            "double_window"};
     for (auto& strategie : *strategies) {
         if (strategie.report && strategie.report->value && strategie.report->dimension >= 1 &&
             strategie.report->dimension <= 3)
@@ -112,7 +115,8 @@ TEST_F(ShippedStrategyTest, KeepsOffersRareAndReachesEveryOffer) {
                 bool needsWin = false;
                 bool spinCount = false;
                 for (auto& c : situation.conditions.value_or(std::vector<RealisationCondition>{})) {
-                    needsWin |= c.parament == "pay_ratio" && c.relation == "GE" && readDecimal(c.value.value_or("")) >= 1;
+                    needsWin |= c.parament == "pay_ratio" && c.relation == "GE" &&
+                                readDecimal(c.value.value_or("")) >= 1;
                     EXPECT_NE(c.parament, "region");
                 }
                 if (spin) {
@@ -120,7 +124,8 @@ TEST_F(ShippedStrategyTest, KeepsOffersRareAndReachesEveryOffer) {
                 }
                 for (auto& sub : situation.sub_situations.value_or(std::vector<RealisationSubSituation>{})) {
                     for (auto& c : sub.conditions.value_or(std::vector<RealisationCondition>{})) {
-                        spinCount |= c.parament == "total_spin_cnt" && readDecimal(c.value.value_or("")) >= 10;
+                        spinCount |=
+                            c.parament == "total_spin_cnt" && readDecimal(c.value.value_or("")) >= 10;
                         EXPECT_NE(c.parament, "region");
                     }
                     EXPECT_TRUE(spinCount) << "at most one spin in ten asks";
@@ -138,8 +143,9 @@ TEST_F(ShippedStrategyTest, KeepsOffersRareAndReachesEveryOffer) {
         }
     }
     EXPECT_GE(reports, 2);
-    EXPECT_EQ(contents, (std::set<std::string>{"high_multiplier_wheel", "small_multiplier_wheel", "small_pack_coins",
-                                               "charboost_rewardAD", "interstitial_ad", "double_window"}));
+    EXPECT_EQ(contents,
+              (std::set<std::string>{"high_multiplier_wheel", "small_multiplier_wheel", "small_pack_coins",
+                                     "charboost_rewardAD", "interstitial_ad", "double_window"}));
 }
 
 // A machine's offer, opened by the controller's hook, that the test ends by hand.
@@ -189,9 +195,10 @@ protected:
         RealisationStrategie strategie;
         strategie.occasions = std::vector<RealisationOccasion>{
             {"spin_winning",
-             std::vector<RealisationSituation>{
-                 {std::vector{condition("pay_ratio", "GE", "1")}, std::vector<RealisationSubSituation>{sub}}}},
-            {"exit_slot", std::vector<RealisationSituation>{{std::nullopt, std::vector<RealisationSubSituation>{sub}}}}};
+             std::vector<RealisationSituation>{{std::vector{condition("pay_ratio", "GE", "1")},
+                                                std::vector<RealisationSubSituation>{sub}}}},
+            {"exit_slot",
+             std::vector<RealisationSituation>{{std::nullopt, std::vector<RealisationSubSituation>{sub}}}}};
         auto strategies = RealisationController::Instance();
         strategies->allStrategies = {strategie};
         strategies->selectedStrategie = strategie;
@@ -199,20 +206,22 @@ protected:
     // A winning spin that matches: the chain starts with the machine's next step.
     void winAndStart(std::int64_t win = 5000) {
         ASSERT_TRUE(controller->IfSpinWinActionNeedPerfrom(5));
-        controller->handleAction(0, [this] { ++resumed; }, win);
+        controller->handleAction(
+            0, [this] { ++resumed; }, win);
     }
 };
 
 TEST_F(OfferChainTest, OffersRunOneAfterAnotherAndTheMachineResumesOnce) {
-    useActions({"small_multiplier_wheel", "interstitial_ad", "double_window"});
+    useActions({"small_multiplier_wheel", "interstitial_ad", "high_multiplier_wheel"});
     winAndStart(5000);
     EXPECT_EQ(opened, (std::vector<std::pair<std::string, int>>{{"low", 0}}));
     auto wheel = offer;
     wheel->continueChain();
     wheel->continueChain();
-    EXPECT_EQ(opened.back(), (std::pair<std::string, int>{"interstitial", 1})) << "a second close hands on nothing";
+    EXPECT_EQ(opened.back(), (std::pair<std::string, int>{"interstitial", 1}))
+        << "a second close hands on nothing";
     offer->continueChain();
-    EXPECT_EQ(opened.back(), (std::pair<std::string, int>{"double", 2}));
+    EXPECT_EQ(opened.back(), (std::pair<std::string, int>{"high", 2}));
     EXPECT_EQ(wins, (std::vector<std::int64_t>{5000, 0})) << "later steps get a win of 0";
     EXPECT_EQ(resumed, 0);
     auto last = offer;
@@ -231,7 +240,8 @@ TEST_F(OfferChainTest, APurchaseEndsTheChainAfterItsOffer) {
 }
 
 TEST_F(OfferChainTest, NothingToRunResumesAtOnce) {
-    for (auto actions : std::vector<std::vector<std::string>>{{"charboost_interstitialAD", "small_pack_coins"}, {}}) {
+    for (auto actions :
+         std::vector<std::vector<std::string>>{{"charboost_interstitialAD", "small_pack_coins"}, {}}) {
         useActions(actions);
         resumed = 0;
         winAndStart();
@@ -244,8 +254,18 @@ TEST_F(OfferChainTest, NothingToRunResumesAtOnce) {
     winAndStart();
     EXPECT_EQ(resumed, 2) << "a machine without the hook cannot show the offer";
     resumed = 0;
-    controller->handleAction(7, [this] { ++resumed; }, 0);
+    controller->handleAction(
+        7, [this] { ++resumed; }, 0);
     EXPECT_EQ(resumed, 1) << "past the last action";
+}
+
+TEST_F(OfferChainTest, ADoubleWindowWithNoVideoEndsTheChainAndCountsTheMiss) {
+    useActions({"double_window", "small_pack_coins"});
+    frame::PlayerData::Instance()->notAdCount = 0;
+    winAndStart();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(frame::PlayerData::Instance()->notAdCount, 1);
 }
 
 TEST_F(OfferChainTest, WhileAChainIsOpenNoOtherStarts) {

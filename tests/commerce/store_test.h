@@ -32,7 +32,8 @@ protected:
     std::int64_t coins() { return frame::PlayerData::Instance()->Money(); }
 
     // What a buy button does, then the player's answer in the simulated dialog.
-    void buy(std::string_view product, int coinsShown, const char* type = "store", const char* occasion = "home") {
+    void buy(std::string_view product, int coinsShown, const char* type = "store",
+             const char* occasion = "home") {
         commerce::InAppsIntegration::StoreEnterType = type;
         commerce::InAppsIntegration::StoreEnterOpportunity = occasion;
         frame::PlayerData::Instance()->BuyMoney = coinsShown;

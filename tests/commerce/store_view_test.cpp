@@ -106,7 +106,8 @@ protected:
 
     void openPack(int index, int actions) {
         RealisationSubSituation sub;
-        sub.actions = std::vector<RealisationAction>(std::size_t(actions), RealisationAction{"show", "small_pack_coins"});
+        sub.actions = std::vector<RealisationAction>(std::size_t(actions),
+                                                     RealisationAction{"show", "small_pack_coins"});
         auto controller = SlotActionController::Instance();
         controller->Matched_Sub_situation = sub;
         controller->matchConditionString = "pay_ratio GE 10";
@@ -118,8 +119,9 @@ protected:
             pack->deliverAction.add(std::move(next));
         });
         if (index == 0)
-            controller->handleAction(index, [this] { ++resumed; }, 0);
-        else  // The video step shows the pack in its place, as the chain's last word.
+            controller->handleAction(
+                index, [this] { ++resumed; }, 0);
+        else // The video step shows the pack in its place, as the chain's last word.
             controller->ShowSmallPackCoinAction.raise(index, [this] { ++resumed; });
         steps(1);
     }

@@ -1,12 +1,12 @@
 #include "commerce/sale/limited_sale_controller.h"
 #include "commerce/sale/on_sale_btn_script.h"
-#include "frame/application_controller.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_rules.h"
 #include "commerce/sale/sale_view.h"
 #include "commerce/store/store_page.h"
 #include "commerce/store_test.h"
 #include "engine/ui/button.h"
+#include "frame/application_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,13 @@ TEST(SaleRules, AWindowOpensEveryThreeHoursForTenMinutes) {
     };
     const std::int64_t t = 1'000'000 * second;
     const std::vector<Case> cases{
-        {0, t, {true, true}},                           // never shown: opens at once
-        {t, t + 600 * second, {true, false}},           // last second of the window
-        {t, t + 601 * second, {false, false}},          // closed
+        {0, t, {true, true}},                  // never shown: opens at once
+        {t, t + 600 * second, {true, false}},  // last second of the window
+        {t, t + 601 * second, {false, false}}, // closed
         {t, t + 10'799 * second, {false, false}},
-        {t, t + 10'800 * second, {true, true}},         // the next window
-        {t, t - second / 2, {true, false}},             // clock back half a second
-        {t, t - 2 * second, {false, true}},             // clock back two seconds: wait again
+        {t, t + 10'800 * second, {true, true}}, // the next window
+        {t, t - second / 2, {true, false}},     // clock back half a second
+        {t, t - 2 * second, {false, true}},     // clock back two seconds: wait again
     };
     for (auto& c : cases) {
         auto check = checkSaleWindow(c.stamp, c.now);
@@ -52,12 +52,16 @@ TEST(SaleRules, TheDaysOfferAndItsRatio) {
         const char* ratio;
     };
     const std::vector<Case> cases{
-        {0, 2, 225'000, "$0.99", "$4.99", "700 %"},     {0, 3, 500'000, "$0.99", "$9.99", "1600 %"},
-        {1, 3, 1'100'000, "$1.99", "$19.99", "1400 %"}, {3, 3, 7'500'000, "$9.99", "$99.99", "1500 %"},
+        {0, 2, 225'000, "$0.99", "$4.99", "700 %"},
+        {0, 3, 500'000, "$0.99", "$9.99", "1600 %"},
+        {1, 3, 1'100'000, "$1.99", "$19.99", "1400 %"},
+        {3, 3, 7'500'000, "$9.99", "$99.99", "1500 %"},
         {4, 2, 7'500'000, "$19.99", "$99.99", "600 %"},
         // Stored values the lobby never writes fall back to the plain offer.
-        {4, 3, 225'000, "$0.99", "$4.99", "700 %"},     {-1, 2, 225'000, "$0.99", "$4.99", "700 %"},
-        {5, 1, 225'000, "$0.99", "$4.99", "700 %"},     {0, 4, 225'000, "$0.99", "$4.99", "700 %"},
+        {4, 3, 225'000, "$0.99", "$4.99", "700 %"},
+        {-1, 2, 225'000, "$0.99", "$4.99", "700 %"},
+        {5, 1, 225'000, "$0.99", "$4.99", "700 %"},
+        {0, 4, 225'000, "$0.99", "$4.99", "700 %"},
     };
     for (auto& c : cases) {
         auto offer = saleOfferFor(c.onsale, c.step);
@@ -144,8 +148,9 @@ TEST_F(TimedSaleTest, ClosingRunsTheContinuationOnceAndReportsWithoutTheOccasion
     seconds(1);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(sale);
-    EXPECT_EQ(storeReports(), (std::vector<std::string>{R"(analytics design "Purchase:home:specialOffer:Show")",
-                                                        R"(analytics design "Purchase:specialOffer:Close")"}));
+    EXPECT_EQ(storeReports(),
+              (std::vector<std::string>{R"(analytics design "Purchase:home:specialOffer:Show")",
+                                        R"(analytics design "Purchase:specialOffer:Close")"}));
 }
 
 TEST_F(TimedSaleTest, TheViewLetsAPausedGameRunAndCountsDown) {

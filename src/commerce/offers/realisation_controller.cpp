@@ -18,10 +18,17 @@ void reportAssignment(const RealisationStrategie& strategie) {
     if (!strategie.report || !strategie.report->value) return;
     auto& value = *strategie.report->value;
     switch (strategie.report->dimension) {
-    case 1: StasticsReporter::setDimension_1(value); break;
-    case 2: StasticsReporter::setDimension_2(value); break;
-    case 3: StasticsReporter::setDimension_3(value); break;
-    default: break;
+    case 1:
+        StasticsReporter::setDimension_1(value);
+        break;
+    case 2:
+        StasticsReporter::setDimension_2(value);
+        break;
+    case 3:
+        StasticsReporter::setDimension_3(value);
+        break;
+    default:
+        break;
     }
 }
 
@@ -37,7 +44,8 @@ std::string RealisationController::strategyText() {
 
 void RealisationController::initRealisationJson() {
     std::optional<std::vector<RealisationStrategie>> strategies;
-    if (auto parsed = engine::parseJson(strategyText())) strategies = readRealisationStrategies(parsed.value());
+    if (auto parsed = engine::parseJson(strategyText()))
+        strategies = readRealisationStrategies(parsed.value());
     if (!strategies) {
         auto builtin = engine::parseJson(engine::resources(world()).text(builtinResource).value_or(""));
         if (builtin) strategies = readRealisationStrategies(builtin.value());

@@ -1,6 +1,9 @@
 #include "commerce/offers/slot_action_controller.h"
 
+#include "commerce/ads/admob_controller.h"
 #include "commerce/offers/realisation_controller.h"
+#include "commerce/offers/slot_action_interstitial_ad.h"
+#include "commerce/offers/slot_action_reward_video.h"
 #include "frame/application_controller.h"
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
@@ -67,13 +70,16 @@ Continuation::Function SlotActionController::openChain(Continuation::Function ne
 void SlotActionController::dropChain() {
     openChain_ = 0;
     chainScene_ = nullptr;
+    // The steps on the root outlive the scene: none may keep the dropped chain's continuation.
+    if (auto interstitial = owner().get<SlotActionInterstitialAD>()) interstitial->deliverAction.clear();
+    if (auto video = owner().get<SlotActionRewardVideo>()) video->deliverAction.clear();
 }
-
 void SlotActionController::onUpdate() {
     if (isChainOpen() && &world().activeScene() != chainScene_) dropChain();
 }
 
-void SlotActionController::handleAction(int actionIndex, Continuation::Function actionToDo, std::int64_t WinMoney) {
+void SlotActionController::handleAction(int actionIndex, Continuation::Function actionToDo,
+                                        std::int64_t WinMoney) {
     if (!isChainOpen()) actionToDo = openChain(std::move(actionToDo));
     if (actionIndex < 0 || actionIndex >= actionCount()) {
         if (actionToDo) actionToDo();
@@ -110,11 +116,13 @@ void raiseOrEnd(const Hook& hook, int index, Continuation::Function next, Extra.
 
 } // namespace
 
-void SlotActionController::handleHighMulWheelAction(int index, Continuation::Function next, std::int64_t win) {
+void SlotActionController::handleHighMulWheelAction(int index, Continuation::Function next,
+                                                    std::int64_t win) {
     raiseOrEnd(ShowHighMulWheelAction, index, std::move(next), win);
 }
 
-void SlotActionController::handleSmallMulWheelAction(int index, Continuation::Function next, std::int64_t win) {
+void SlotActionController::handleSmallMulWheelAction(int index, Continuation::Function next,
+                                                     std::int64_t win) {
     raiseOrEnd(ShowSmallMulWheelAction, index, std::move(next), win);
 }
 
@@ -130,7 +138,18 @@ void SlotActionController::handleInterstitialADAction(int index, Continuation::F
     raiseOrEnd(ShowInterstitialADAction, index, std::move(next));
 }
 
-void SlotActionController::handleDoubleWindowAction(int index, Continuation::Function next, std::int64_t win) {
+void SlotActionController::handleDoubleWindowAction(int index, Continuation::Function next,
+                                                    std::int64_t win) {
+    // The double window is a rewarded video: without one ready the chain ends here, and the miss
+    // damps experience as a missing interstitial does.
+    auto ads = AdmobController::Instance();
+    auto profile = frame::PlayerData::Instance();
+    if (!ads || !ads->IsRewardBasedVideoLoaded()) {
+        if (profile) ++profile->notAdCount;
+        if (next) next();
+        return;
+    }
+    if (profile) profile->notAdCount = 0;
     raiseOrEnd(ShowDoubleWindowAction, index, std::move(next), win);
 }
 

@@ -77,7 +77,8 @@ bool MatchCondition(const RealisationCondition& c, const PlayerFacts& facts) {
     return false;
 }
 
-bool MatchConditions(const std::optional<std::vector<RealisationCondition>>& conditions, const PlayerFacts& facts) {
+bool MatchConditions(const std::optional<std::vector<RealisationCondition>>& conditions,
+                     const PlayerFacts& facts) {
     if (!conditions) return true;
     return std::all_of(conditions->begin(), conditions->end(),
                        [&](const RealisationCondition& c) { return MatchCondition(c, facts); });
@@ -102,11 +103,13 @@ std::optional<SlotActionMatch> evaluateOccasion(const RealisationStrategie& stra
     auto occasion = std::find_if(strategie.occasions->begin(), strategie.occasions->end(),
                                  [&](const RealisationOccasion& o) { return o.occasion == name; });
     if (occasion == strategie.occasions->end() || !occasion->situations) return std::nullopt;
-    auto situation = std::find_if(occasion->situations->begin(), occasion->situations->end(),
-                                  [&](const RealisationSituation& s) { return MatchConditions(s.conditions, facts); });
+    auto situation =
+        std::find_if(occasion->situations->begin(), occasion->situations->end(),
+                     [&](const RealisationSituation& s) { return MatchConditions(s.conditions, facts); });
     if (situation == occasion->situations->end() || !situation->sub_situations) return std::nullopt;
     for (auto& sub : *situation->sub_situations)
-        if (MatchConditions(sub.conditions, facts)) return SlotActionMatch{sub, conditionsText(situation->conditions)};
+        if (MatchConditions(sub.conditions, facts))
+            return SlotActionMatch{sub, conditionsText(situation->conditions)};
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ std::optional<std::int64_t> readDecimal(std::string_view text);
 
 bool MatchCondition(const RealisationCondition& condition, const PlayerFacts& facts);
 // Every condition holds; no list always holds.
-bool MatchConditions(const std::optional<std::vector<RealisationCondition>>& conditions, const PlayerFacts& facts);
+bool MatchConditions(const std::optional<std::vector<RealisationCondition>>& conditions,
+                     const PlayerFacts& facts);
 
 // A successful evaluation of an occasion: the sub-situation whose actions run, and the matched
 // situation's conditions as text (the purchase occasion the offers report).
@@ -37,8 +38,8 @@ struct SlotActionMatch {
 // The first occasion of that name; its first situation whose conditions hold; that situation's first
 // sub-situation whose conditions hold. Nothing when any of these is missing: a situation that holds
 // with no sub-situation that holds ends the search.
-std::optional<SlotActionMatch> evaluateOccasion(const RealisationStrategie& strategie, std::string_view occasion,
-                                                const PlayerFacts& facts);
+std::optional<SlotActionMatch> evaluateOccasion(const RealisationStrategie& strategie,
+                                                std::string_view occasion, const PlayerFacts& facts);
 
 // "pay_ratio GE 10" for each condition, run together with nothing between them.
 std::string conditionsText(const std::optional<std::vector<RealisationCondition>>& conditions);

@@ -53,7 +53,8 @@ void LimitedSaleController::onEnable() {
     run(countdown());
     StoreType = InAppsIntegration::IriKuchiTypeSpecialOffer;
     if (showType.empty())
-        showType = ShowAtLaunch ? InAppsIntegration::IriKuchiJikanOpening : InAppsIntegration::IriKuchiJikanHome;
+        showType =
+            ShowAtLaunch ? InAppsIntegration::IriKuchiJikanOpening : InAppsIntegration::IriKuchiJikanHome;
     StasticsReporter::reportShowStore(showType + ":" + StoreType);
 }
 

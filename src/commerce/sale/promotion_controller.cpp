@@ -63,7 +63,8 @@ bool PromotionController::Over50000() {
     return money() > 49'999;
 }
 
-engine::Ref<LimitedSaleController> PromotionController::ShowPromotionView(std::optional<std::string> showForm) {
+engine::Ref<LimitedSaleController>
+PromotionController::ShowPromotionView(std::optional<std::string> showForm) {
     if (world().sceneUnloading() || frame::ApplicationController::AboutToQuit) return {};
     auto canvas = world().find("Canvas");
     if (!canvas) return {};

@@ -65,7 +65,8 @@ Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions option
     widgets::place(more->node(), Align::Center, {0, -32});
     localise(more, "sale_more");
 
-    sale->coinDisplay = widgets::displayText(content, "CoinDisplay", "225,000", {520, 84}, widgets::goldText(78));
+    sale->coinDisplay =
+        widgets::displayText(content, "CoinDisplay", "225,000", {520, 84}, widgets::goldText(78));
     widgets::place(sale->coinDisplay->node(), Align::Center, {0, -6});
 
     auto was = widgets::displayText(content, "OriginPricesText", "$4.99", {200, 40}, widgets::whiteText(34));
@@ -80,8 +81,9 @@ Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions option
     line->raycastTarget = false;
     strike->setLocalEulerAngles({0, 0, -8});
 
-    auto buy = widgets::button(content, "Buy", widgets::Tone::Green, "$0.99", widgets::bind(sale, &LimitedSaleController::MaiMaiMai),
-                               {260, 84}, widgets::Shape::Pill);
+    auto buy = widgets::button(content, "Buy", widgets::Tone::Green, "$0.99",
+                               widgets::bind(sale, &LimitedSaleController::MaiMaiMai), {260, 84},
+                               widgets::Shape::Pill);
     widgets::place(buy, Align::Center, {110, -80});
     sale->DiscountPriceText = buy.caption;
 

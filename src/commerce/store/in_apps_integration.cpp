@@ -23,9 +23,8 @@ platform::PurchaseService* purchases() {
 
 nlohmann::json storedRecords() {
     if (!platform::hasServices()) return nlohmann::json::object();
-    auto parsed =
-        nlohmann::json::parse(platform::services().preferences.getString(InAppsIntegration::recordsKey, "{}"),
-                              nullptr, false);
+    auto parsed = nlohmann::json::parse(
+        platform::services().preferences.getString(InAppsIntegration::recordsKey, "{}"), nullptr, false);
     return parsed.is_object() ? parsed : nlohmann::json::object();
 }
 
@@ -104,8 +103,8 @@ void InAppsIntegration::BuyProductID(std::string_view productId) {
     try {
         auto* product = service->product(productId);
         if (!product || !product->availableToPurchase) {
-            engine::Log::info(
-                "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            engine::Log::info("BuyProductID: FAIL. Not purchasing product, either is not found or is not "
+                              "available for purchase");
             return;
         }
         engine::Log::info("Purchasing product asychronously: '{}'", productId);
@@ -129,7 +128,8 @@ std::optional<PurchaseRecord> InAppsIntegration::recordFor(std::string_view prod
 
 void InAppsIntegration::keepRecord(const PurchaseRecord& record) {
     auto records = storedRecords();
-    records[record.productId] = {{"coins", record.coins}, {"type", record.entryType}, {"occasion", record.occasion}};
+    records[record.productId] = {
+        {"coins", record.coins}, {"type", record.entryType}, {"occasion", record.occasion}};
     storeRecords(records);
 }
 
@@ -147,8 +147,8 @@ void InAppsIntegration::onInitialized() {
 void InAppsIntegration::onInitializeFailed(platform::InitializationFailureReason reason,
                                            std::string_view message) {
     initialising_ = false;
-    engine::Log::info("OnInitializeFailed InitializationFailureReason:{} message:{}", platform::reasonName(reason),
-                      message);
+    engine::Log::info("OnInitializeFailed InitializationFailureReason:{} message:{}",
+                      platform::reasonName(reason), message);
 }
 
 void InAppsIntegration::onPurchaseFailed(std::string_view productId, platform::PurchaseFailureReason reason) {
@@ -165,7 +165,9 @@ void InAppsIntegration::onPurchaseDelivered(const platform::DeliveredPurchase& p
     // A purchase started by a tap credits what that tap recorded; one that arrives with no tap
     // behind it (finished after a restart) credits its pack.
     auto record = recordFor(purchase.productId);
-    if (!record) record = PurchaseRecord{purchase.productId, tableCoins.value_or(0), StoreEnterType, StoreEnterOpportunity};
+    if (!record)
+        record =
+            PurchaseRecord{purchase.productId, tableCoins.value_or(0), StoreEnterType, StoreEnterOpportunity};
     dropRecord(purchase.productId);
     // Whatever happens below, the purchase is settled in this step: it is never handed over again.
     if (service) service->confirm(purchase.transactionId);
@@ -195,7 +197,8 @@ engine::Routine InAppsIntegration::IGetData(std::string queryString, PurchaseRec
     std::optional<std::string> answer;
     for (int attempt = 0; attempt <= maxReConnectTimes && !answer; ++attempt) {
         auto handle = http.request(queryString);
-        co_await engine::waitUntil([&http, handle] { return http.state(handle) != platform::HttpState::Pending; });
+        co_await engine::waitUntil(
+            [&http, handle] { return http.state(handle) != platform::HttpState::Pending; });
         if (auto* response = http.response(handle)) answer = response->body;
         http.release(handle);
     }
@@ -209,7 +212,8 @@ engine::Routine InAppsIntegration::IGetData(std::string queryString, PurchaseRec
                                              product ? int(std::trunc(product->price)) : 0, int(record.coins),
                                              record.productId, record.entryType);
         StasticsReporter::reportPurchaseValidationResult(true, record.productId, record.entryType);
-        StasticsReporter::reportPurchaseDoneWhereWhenWhat(record.productId, record.entryType, record.occasion);
+        StasticsReporter::reportPurchaseDoneWhereWhenWhat(record.productId, record.entryType,
+                                                          record.occasion);
     } else {
         StasticsReporter::reportPurchaseValidationResult(false, record.productId, record.entryType);
     }

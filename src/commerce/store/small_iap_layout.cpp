@@ -56,12 +56,16 @@ Ref<engine::Node> buildSmallIapPage(Ref<engine::Node> parent) {
         widgets::place(card, Align::Center, {(float(i) - 1) * (cardSize.x + 24), 30});
         widgets::glow(card, "Glow", {200, 160}, {1, 0.84f, 0.29f, 0.45f});
         widgets::place(widgets::coinStack(card, "Coins", 110 + 14 * float(i))->node(), Align::Top, {0, -14});
-        auto amount = widgets::displayText(card, "Amount", toolkit::groupedDigits(SmallIAPPage::buyMoneys[std::size_t(i)]),
+        auto amount = widgets::displayText(card, "Amount",
+                                           toolkit::groupedDigits(SmallIAPPage::buyMoneys[std::size_t(i)]),
                                            {cardSize.x - 24, 48}, widgets::goldText(42));
         widgets::place(amount->node(), Align::Center, {0, -42});
         auto buy = widgets::button(
-            card, "Buy", widgets::Tone::Green, prices[i], [page, i] { if (page) page->buy(i); }, {200, 60},
-            widgets::Shape::Pill);
+            card, "Buy", widgets::Tone::Green, prices[i],
+            [page, i] {
+                if (page) page->buy(i);
+            },
+            {200, 60}, widgets::Shape::Pill);
         widgets::place(buy, Align::Bottom, {0, 14});
     }
     auto more = widgets::button(view.content, "MoreOptions", widgets::Tone::Orange, "MORE OPTIONS",

@@ -79,7 +79,9 @@ engine::Routine SmallIAPPage::closing() {
             engine::Color{1, 1, 1, 0}, 0.25f);
     }
     auto page = node();
-    engine::tween::scale(page, 0.0f, 0.5f).ease(engine::Ease::InBack).onComplete([page] { engine::destroy(page); });
+    engine::tween::scale(page, 0.0f, 0.5f).ease(engine::Ease::InBack).onComplete([page] {
+        engine::destroy(page);
+    });
     // A purchase here ends the chain; otherwise its next offer runs.
     continueChain(didIAP);
 }

@@ -47,7 +47,8 @@ void packCard(Ref<engine::Node> content, Ref<StoreManager> store, int index, Vec
     auto amount = widgets::displayText(card, "Amount", std::string(pack.coinsDisplay), {cardSize.x - 24, 44},
                                        widgets::goldText(38));
     widgets::place(amount->node(), Align::Center, {0, -36});
-    auto coins = widgets::displayText(card, "CoinsLabel", "COINS", {cardSize.x - 40, 22}, widgets::whiteText(20));
+    auto coins =
+        widgets::displayText(card, "CoinsLabel", "COINS", {cardSize.x - 40, 22}, widgets::whiteText(20));
     widgets::place(coins->node(), Align::Center, {0, -66});
     localise(coins, "store_coins");
     std::string id(pack.productId);
@@ -101,8 +102,8 @@ StorePageParts buildStorePage(Ref<engine::Node> canvas) {
     sheet->sprite = res.sprite("ui/white");
     sheet->setColor(sheetColor);
 
-    auto view =
-        frame::popupView(page, "Frame", "COIN STORE", frameSize, {.ribbon = widgets::Tone::Green, .blueFrame = false});
+    auto view = frame::popupView(page, "Frame", "COIN STORE", frameSize,
+                                 {.ribbon = widgets::Tone::Green, .blueFrame = false});
     localise(view.title, "store_title");
     page->add<frame::PageGrowIn>()->frame = view.node;
     auto store = page->add<StoreManager>();
@@ -130,18 +131,16 @@ StorePageParts buildStorePage(Ref<engine::Node> canvas) {
 
 void registerStoreTemplates(engine::World& world) {
     auto& resources = engine::resources(world);
-    resources.registerTemplate(storePanelTemplate, [](Ref<engine::Node> parent) {
-        return buildStorePage(parent).node;
-    });
+    resources.registerTemplate(storePanelTemplate,
+                               [](Ref<engine::Node> parent) { return buildStorePage(parent).node; });
     resources.registerTemplate(saleViewTemplate, [](Ref<engine::Node> parent) {
         // Built switched off: its opener sets the occasion before it shows and reports itself.
         auto view = buildSaleView(parent, {});
         view->setActive(false);
         return view;
     });
-    resources.registerTemplate(smallIapTemplate, [](Ref<engine::Node> parent) {
-        return buildSmallIapPage(parent);
-    });
+    resources.registerTemplate(smallIapTemplate,
+                               [](Ref<engine::Node> parent) { return buildSmallIapPage(parent); });
 }
 
 } // namespace commerce

@@ -375,6 +375,10 @@ void World::step() {
         bool& flag;
         ~EndOfStep() { flag = false; }
     } endOfStep{stepping_};
+    if (held()) {
+        heldStep();
+        return;
+    }
     time_.frameCount += 1;
     time_.unscaledDeltaTime = float(Time::stepSeconds);
     time_.deltaTime = float(Time::stepSeconds * time_.timeScale);
@@ -403,6 +407,18 @@ void World::step() {
     runSystems(StepPhase::Tweens);
     runPendingStarts();
     runUpdates(true);
+    runDestruction(false);
+    runSystems(StepPhase::Commit);
+}
+
+bool World::held() const {
+    return std::any_of(systemOrder_.begin(), systemOrder_.end(), [](System* s) { return s->holdsGame(); });
+}
+
+void World::heldStep() {
+    time_.unscaledDeltaTime = 0;
+    time_.deltaTime = 0;
+    runSystems(StepPhase::Input);
     runDestruction(false);
     runSystems(StepPhase::Commit);
 }

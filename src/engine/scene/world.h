@@ -31,6 +31,10 @@ public:
     virtual void step(StepPhase) {}
     // Order among systems in one phase; lower runs first.
     virtual int order() const { return 0; }
+    // While any system holds the game (an outside service's full-screen page is up), a step only
+    // delivers input, destroys what was marked and commits: no game time passes and no update,
+    // delayed call, routine or tween runs, so the first step afterwards has a normal delta.
+    virtual bool holdsGame() const { return false; }
 };
 
 // One loaded scene: its root nodes in order.
@@ -121,6 +125,8 @@ public:
 
     // ---- stepping ----
     void step();
+    // Whether a system holds the game now (see System::holdsGame).
+    bool held() const;
     // Application pause (to the background) and quit: notices to every component, then teardown.
     void applicationPause(bool paused);
     void shutdown();
@@ -147,6 +153,7 @@ private:
     void destroyNow(Node& node);
     void destroyNow(Component& component);
     void runSystems(StepPhase phase);
+    void heldStep();
     void activateLoadedScene(const std::string& name);
     void teardownScene(Scene& scene);
     void flushBuild();

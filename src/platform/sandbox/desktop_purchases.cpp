@@ -7,15 +7,20 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 std::string_view reasonName(PurchaseFailureReason reason) {
     switch (reason) {
-    case PurchaseFailureReason::UserCancelled: return "UserCancelled";
-    case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
-    case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
-    case PurchaseFailureReason::Unknown: break;
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::Unknown:
+        break;
     }
     return "Unknown";
 }
@@ -50,7 +55,8 @@ const std::vector<StoreProduct>& DesktopPurchases::catalogue() {
     static const std::vector<StoreProduct> products = [] {
         std::vector<StoreProduct> list;
         auto add = [&](const char* name, double price) {
-            list.push_back({fmt::format("{}.{}", packageName, name), "USD", fmt::format("${:.2f}", price), price});
+            list.push_back(
+                {fmt::format("{}.{}", packageName, name), "USD", fmt::format("${:.2f}", price), price});
         };
         add("chips1", 0.99);
         add("chips2", 1.99);
@@ -67,8 +73,8 @@ const std::vector<StoreProduct>& DesktopPurchases::catalogue() {
     return products;
 }
 
-DesktopPurchases::DesktopPurchases(ServiceJournal& journal, Preferences* store)
-    : journal_(journal), store_(store) {}
+DesktopPurchases::DesktopPurchases(ServiceJournal& journal, Covers* covers, Preferences* store)
+    : journal_(journal), covers_(covers), store_(store) {}
 
 Preferences* DesktopPurchases::store() const {
     if (store_) return store_;
@@ -77,7 +83,8 @@ Preferences* DesktopPurchases::store() const {
 
 void DesktopPurchases::after(float delay, std::function<void()> fire) {
     Due due{clock_ + std::max(delay, 0.0f), std::move(fire)};
-    auto at = std::upper_bound(due_.begin(), due_.end(), due.at, [](float t, const Due& d) { return t < d.at; });
+    auto at =
+        std::upper_bound(due_.begin(), due_.end(), due.at, [](float t, const Due& d) { return t < d.at; });
     due_.insert(at, std::move(due));
 }
 
@@ -94,8 +101,10 @@ void DesktopPurchases::initialize(const std::vector<std::string>& productIds, Pu
         }
         products_.clear();
         for (auto& id : productIds) {
-            auto known = std::find_if(catalogue().begin(), catalogue().end(), [&](auto& p) { return p.id == id; });
-            StoreProduct product = known != catalogue().end() ? *known : StoreProduct{id, "USD", "", 0, false};
+            auto known =
+                std::find_if(catalogue().begin(), catalogue().end(), [&](auto& p) { return p.id == id; });
+            StoreProduct product =
+                known != catalogue().end() ? *known : StoreProduct{id, "USD", "", 0, false};
             if (script.unavailable.contains(id)) product.availableToPurchase = false;
             products_.push_back(std::move(product));
         }
@@ -106,7 +115,8 @@ void DesktopPurchases::initialize(const std::vector<std::string>& productIds, Pu
         for (auto& purchase : pending()) {
             if (!listener_ || delivered_.contains(purchase.transactionId)) continue;
             delivered_.insert(purchase.transactionId);
-            journal_.record("purchases", "deliver", {J::quoted(purchase.transactionId), J::quoted(purchase.productId)});
+            journal_.record("purchases", "deliver",
+                            {J::quoted(purchase.transactionId), J::quoted(purchase.productId)});
             listener_->onPurchaseDelivered(purchase);
         }
     });
@@ -135,17 +145,31 @@ void DesktopPurchases::purchase(std::string_view productId) {
         return;
     }
     dialog_ = id;
+    if (!covers_) return;
+    Covers::Cover cover;
+    cover.service = "purchases";
+    cover.titleKey = "simulated_purchase_title";
+    cover.title = "SIMULATED PURCHASE";
+    cover.message = fmt::format("{}  {}", known->priceText, id.substr(id.rfind('.') + 1));
+    cover.buttons = {{"Buy", "simulated_buy", "BUY", true},
+                     {"Cancel", "simulated_cancel", "CANCEL", true},
+                     {"Fail", "simulated_fail", "FAIL", true}};
+    cover_ = covers_->open(std::move(cover), [this](std::string_view button) {
+        cover_ = 0;
+        choose(button == "Buy" ? Choice::Buy : button == "Fail" ? Choice::Fail : Choice::Cancel);
+    });
 }
 
 bool DesktopPurchases::choose(Choice choice) {
     if (!dialog_) return false;
     auto id = *dialog_;
     dialog_.reset();
+    if (covers_ && cover_) covers_->close(std::exchange(cover_, 0));
     static constexpr const char* names[] = {"buy", "cancel", "fail"};
     journal_.record("purchases", "dialog", {J::quoted(names[int(choice)]), J::quoted(id)});
     if (choice != Choice::Buy) {
-        auto reason =
-            choice == Choice::Cancel ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined;
+        auto reason = choice == Choice::Cancel ? PurchaseFailureReason::UserCancelled
+                                               : PurchaseFailureReason::PaymentDeclined;
         after(0, [this, id, reason] {
             if (listener_) listener_->onPurchaseFailed(id, reason);
         });
@@ -163,7 +187,8 @@ bool DesktopPurchases::choose(Choice choice) {
                          [&](auto& p) { return p.transactionId == purchase.transactionId; }))
             return;
         delivered_.insert(purchase.transactionId);
-        journal_.record("purchases", "deliver", {J::quoted(purchase.transactionId), J::quoted(purchase.productId)});
+        journal_.record("purchases", "deliver",
+                        {J::quoted(purchase.transactionId), J::quoted(purchase.productId)});
         listener_->onPurchaseDelivered(purchase);
     });
     return true;
@@ -218,7 +243,8 @@ std::vector<DeliveredPurchase> DesktopPurchases::pending() const {
         list.push_back({text("transaction"), text("product"), text("receipt")});
         // Signatures kept from an earlier run must stay out of this run's journal too.
         if (auto payload = nlohmann::json::parse(list.back().receipt, nullptr, false); payload.is_object())
-            if (auto inner = nlohmann::json::parse(payload.value("Payload", ""), nullptr, false); inner.is_object())
+            if (auto inner = nlohmann::json::parse(payload.value("Payload", ""), nullptr, false);
+                inner.is_object())
                 if (auto s = inner.find("signature"); s != inner.end() && s->is_string())
                     journal_.addSecret(s->get<std::string>());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/covers.h"
 #include "platform/services/purchase_service.h"
 #include "platform/services/service_journal.h"
 
@@ -18,10 +19,11 @@ class Preferences;
 // simulated, and the player (or a test) answers Buy, Cancel or Fail. Ten consumable products in
 // US dollars are known to it; any other id registers as unavailable.
 //
-// A bought purchase is kept in the preferences (so in the same transaction as whatever the game
-// does in that step) until the game confirms it; one that is still there at the next start is
-// handed over again once the service has started. Every call is written to the journal under
-// "purchases"; receipts are not, and their signatures are registered as secrets.
+// The dialog is a cover page (see covers.h) with Buy, Cancel and Fail; a test may answer it through
+// `choose` instead. A bought purchase is kept in the preferences (so in the same transaction as whatever the
+// game does in that step) until the game confirms it; one that is still there at the next start is handed
+// over again once the service has started. Every call is written to the journal under "purchases"; receipts
+// are not, and their signatures are registered as secrets.
 class DesktopPurchases final : public PurchaseService {
 public:
     enum class Choice { Buy, Cancel, Fail };
@@ -40,7 +42,7 @@ public:
 
     // Where pending purchases are kept. With no store given, the running game's preferences are
     // used (and nothing is kept when no game runs).
-    explicit DesktopPurchases(ServiceJournal& journal, Preferences* store = nullptr);
+    DesktopPurchases(ServiceJournal& journal, Covers* covers, Preferences* store = nullptr);
 
     Script script;
 
@@ -76,6 +78,8 @@ private:
     DeliveredPurchase makePurchase(const std::string& productId);
 
     ServiceJournal& journal_;
+    Covers* covers_;
+    std::uint64_t cover_ = 0;
     Preferences* store_;
     PurchaseListener* listener_ = nullptr;
     bool initialized_ = false;

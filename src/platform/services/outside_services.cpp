@@ -1,5 +1,6 @@
 #include "platform/services/outside_services.h"
 
+#include "platform/sandbox/desktop_ad_plugin.h"
 #include "platform/sandbox/desktop_attribution.h"
 #include "platform/sandbox/desktop_event_analytics.h"
 #include "platform/sandbox/desktop_local_notifications.h"
@@ -7,6 +8,7 @@
 #include "platform/sandbox/desktop_notices.h"
 #include "platform/sandbox/desktop_offer_wall.h"
 #include "platform/sandbox/desktop_purchases.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
 
 namespace platform {
 namespace {
@@ -15,15 +17,31 @@ OutsideServices* installed = nullptr;
 
 } // namespace
 
-std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity) {
+OutsideServices::OutsideServices(std::size_t journalCapacity) : journal(journalCapacity) {}
+
+OutsideServices::~OutsideServices() {
+    // The UI thread's remaining work may still call the ad library.
+    uiThread.reset();
+}
+
+void OutsideServices::step(double seconds) {
+    if (adPlugin) adPlugin->advance(seconds);
+}
+
+std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity,
+                                                     UiThread::Mode uiThreadMode) {
     auto bundle = std::make_unique<OutsideServices>(journalCapacity);
+    bundle->uiThread = std::make_unique<UiThread>(uiThreadMode);
+    bundle->android = std::make_unique<android::Bridge>(bundle->journal, *bundle->uiThread);
+    bundle->adPlugin = std::make_unique<DesktopAdPlugin>(*bundle->android, bundle->journal, bundle->covers);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
     bundle->offerWall = std::make_unique<DesktopOfferWall>(bundle->journal);
     bundle->attribution = std::make_unique<DesktopAttribution>(bundle->journal);
     bundle->localNotifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
-    bundle->purchases = std::make_unique<DesktopPurchases>(bundle->journal);
+    bundle->purchases = std::make_unique<DesktopPurchases>(bundle->journal, &bundle->covers);
+    bundle->rewardedVideos = std::make_unique<DesktopRewardedVideos>(bundle->journal, bundle->covers);
     return bundle;
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "platform/services/android_bridge.h"
 #include "platform/services/attribution.h"
+#include "platform/services/covers.h"
 #include "platform/services/device_notices.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
 #include "platform/services/offer_wall.h"
 #include "platform/services/purchase_service.h"
+#include "platform/services/rewarded_videos.h"
 #include "platform/services/service_journal.h"
+#include "platform/services/ui_thread.h"
 
 #include <memory>
 
 namespace platform {
 
+class DesktopAdPlugin;
+
 // The outside services the game talks to (analytics, named events, device notices, the offer wall,
-// attribution, local notifications, in-app purchases) and the journal
+// attribution, local notifications, in-app purchases, and the phone's side reached through the
+// bridge, such as the ad library), the cover pages that stand in for their screens, and the journal
 // of every call made to them. A bundle does not move: its services may write to its journal.
 struct OutsideServices {
     ServiceJournal journal;
@@ -24,17 +31,30 @@ struct OutsideServices {
     std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
+    Covers covers;
+    // After the covers, which they open.
     std::unique_ptr<PurchaseService> purchases;
+    std::unique_ptr<RewardedVideos> rewardedVideos;
+    // The phone's classes by name, and the desktop ad library behind some of them (kept for scripting).
+    std::unique_ptr<android::Bridge> android;
+    std::unique_ptr<DesktopAdPlugin> adPlugin;
+    // Last, so that it goes first: work still queued runs while everything it may touch is alive.
+    std::unique_ptr<UiThread> uiThread;
 
-    explicit OutsideServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity)
-        : journal(journalCapacity) {}
+    explicit OutsideServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity);
+    ~OutsideServices();
     OutsideServices(const OutsideServices&) = delete;
     OutsideServices& operator=(const OutsideServices&) = delete;
+
+    // Once per game step, also while a cover holds the game: moves the stand-ins' clocks.
+    void step(double seconds);
 };
 
 // The desktop build's bundle: each service is a stand-in that only writes its calls to the journal.
+// Its UI thread is a worker of its own, or runs posted work at once for deterministic tests.
 std::unique_ptr<OutsideServices>
-makeDesktopServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity);
+makeDesktopServices(std::size_t journalCapacity = ServiceJournal::defaultCapacity,
+                    UiThread::Mode uiThreadMode = UiThread::Mode::Threaded);
 
 // The bundle the game uses: the one installed, or else the desktop bundle of the process, made on
 // first use, so the game never finds a service missing.

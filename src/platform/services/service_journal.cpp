@@ -14,6 +14,7 @@ void ServiceJournal::record(std::string_view service, std::string_view call,
     line.append(service).append(" ").append(call);
     for (auto& argument : arguments)
         line.append(" ").append(argument);
+    std::lock_guard lock(mutex_);
     lines_.push_back(masked(std::move(line)));
     ++total_;
     while (lines_.size() > capacity_)
@@ -22,6 +23,7 @@ void ServiceJournal::record(std::string_view service, std::string_view call,
 
 void ServiceJournal::addSecret(std::string secret) {
     if (secret.empty()) return;
+    std::lock_guard lock(mutex_);
     secrets_.push_back(std::move(secret));
     // A secret that arrives late must not survive in lines already written.
     for (auto& line : lines_)
@@ -29,10 +31,22 @@ void ServiceJournal::addSecret(std::string secret) {
 }
 
 std::vector<std::string> ServiceJournal::lines() const {
+    std::lock_guard lock(mutex_);
     return {lines_.begin(), lines_.end()};
 }
 
+std::uint64_t ServiceJournal::total() const {
+    std::lock_guard lock(mutex_);
+    return total_;
+}
+
+std::uint64_t ServiceJournal::dropped() const {
+    std::lock_guard lock(mutex_);
+    return total_ - lines_.size();
+}
+
 void ServiceJournal::clear() {
+    std::lock_guard lock(mutex_);
     lines_.clear();
     total_ = 0;
 }

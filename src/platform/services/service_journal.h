@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ namespace platform {
 // Texts are quoted (a quote or backslash inside is escaped); numbers are written as they are.
 //
 // The journal keeps the latest `capacity` lines and counts the ones it had to drop, so a long run
-// never grows it without bound. Secrets (access keys) are never written: a stand-in never passes one
-// in, and any text registered with `addSecret` is masked wherever it would appear in a line.
+// never grows it without bound. Services that answer on threads of their own write to it too, so
+// every operation takes the journal's lock. Secrets (access keys) are never written: a stand-in never passes
+// one in, and any text registered with `addSecret` is masked wherever it would appear in a line.
 class ServiceJournal {
 public:
     static constexpr std::size_t defaultCapacity = 4000;
@@ -40,8 +42,8 @@ public:
     // The lines kept, oldest first.
     std::vector<std::string> lines() const;
     // Lines recorded since the start, kept or dropped; the number of the next line is total() + 1.
-    std::uint64_t total() const { return total_; }
-    std::uint64_t dropped() const { return total_ - lines_.size(); }
+    std::uint64_t total() const;
+    std::uint64_t dropped() const;
     std::size_t capacity() const { return capacity_; }
     void clear();
 
@@ -55,6 +57,7 @@ public:
 private:
     std::string masked(std::string line) const;
 
+    mutable std::mutex mutex_;
     std::size_t capacity_;
     std::deque<std::string> lines_;
     std::vector<std::string> secrets_;

@@ -172,3 +172,38 @@ TEST(RandomRanges, ChanceOfOneAlwaysHoldsAndSeedsGiveFixedValues) {
     EXPECT_EQ(got, (std::vector<int>{1, 20, 41, 6, 74}));
     EXPECT_EQ(Random(5).below(1), 0u);
 }
+
+namespace {
+
+class Holder : public System {
+public:
+    explicit Holder(World&) {}
+    bool holding = false;
+    void step(StepPhase phase) override {
+        if (phase == StepPhase::Input) journal.push_back(holding ? "held input" : "input");
+    }
+    bool holdsGame() const override { return holding; }
+};
+
+} // namespace
+
+TEST_F(StepOrder, AHeldGameOnlyTakesInputAndResumesWithANormalDelta) {
+    auto& holder = world.system<Holder>();
+    world.createRoot("Probe")->add<StepProbe>();
+    steps(1);
+    double scaled = world.time().scaledTime;
+    auto frames = world.time().frameCount;
+    journal.clear();
+
+    holder.holding = true;
+    steps(30);
+    EXPECT_EQ(journal, std::vector<std::string>(30, "held input"));
+    EXPECT_EQ(world.time().scaledTime, scaled);
+    EXPECT_EQ(world.time().frameCount, frames);
+
+    holder.holding = false;
+    journal.clear();
+    steps(1);
+    EXPECT_FLOAT_EQ(world.time().deltaTime, float(Time::stepSeconds));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "update", "routine", "late"}));
+}
