@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "commerce/covers/cover_layer.h"
+#include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
@@ -16,6 +17,7 @@ void registerGame(engine::World& world) {
     commerce::registerCovers(world);
     toolkit::registerWidgetGallery(world);
     commerce::registerStoreTemplates(world);
+    commerce::registerStoreFront(world);
 }
 
 std::string firstScene() {

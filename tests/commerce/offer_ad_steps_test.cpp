@@ -3,8 +3,8 @@
 #include "commerce/offers/slot_action_controller.h"
 #include "commerce/offers/slot_action_interstitial_ad.h"
 #include "commerce/offers/slot_action_reward_video.h"
-#include "platform/sandbox/desktop_rewarded_videos.h"
 #include "frame/player_data.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ protected:
         for (auto& c : contents)
             sub.actions->push_back({"show", c});
         controller->Matched_Sub_situation = sub;
-        controller->handleAction(0, [this] { ++resumed; }, 1000);
+        controller->handleAction(
+            0, [this] { ++resumed; }, 1000);
         steps(2);
     }
     int packs = 0;

@@ -19,7 +19,8 @@ void SlotActionInterstitialAD::onAwake() {
 }
 
 void SlotActionInterstitialAD::onDestroy() {
-    if (auto ads = AdmobController::Instance()) ads->ItAdClosed.remove(this, &SlotActionInterstitialAD::OnInterstitialEvent);
+    if (auto ads = AdmobController::Instance())
+        ads->ItAdClosed.remove(this, &SlotActionInterstitialAD::OnInterstitialEvent);
 }
 
 void SlotActionInterstitialAD::TryShowAD() {
