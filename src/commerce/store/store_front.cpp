@@ -52,7 +52,8 @@ protected:
         profile->updateMoneyUI.add(this, &CoinCounter::show);
     }
     void onDestroy() override {
-        if (auto profile = frame::PlayerData::Instance()) profile->updateMoneyUI.remove(this, &CoinCounter::show);
+        if (auto profile = frame::PlayerData::Instance())
+            profile->updateMoneyUI.remove(this, &CoinCounter::show);
     }
 
 private:
@@ -81,17 +82,16 @@ void build(engine::World& w) {
     canvas->add<CoinCounter>()->well = coins;
 
     auto page = buildStorePage(canvas).node;
-    auto buy = widgets::button(
-        bar->node(), "BuyButton", widgets::Tone::Green, "BUY",
-        [page] {
-            if (auto switcher = frame::UISwitchManager::Instance()) {
-                switcher->ShowUI(page);
-                return;
-            }
-            page->setActive(true);
-            page->world().setTimeScale(0);
-        },
-        {190, 60});
+    auto buy = widgets::button(bar->node(), "BuyButton", widgets::Tone::Green, "BUY",
+                               [page] {
+                                   if (auto switcher = frame::UISwitchManager::Instance()) {
+                                       switcher->ShowUI(page);
+                                       return;
+                                   }
+                                   page->setActive(true);
+                                   page->world().setTimeScale(0);
+                               },
+                               {190, 60});
     widgets::place(buy, Align::Center, {-105, 4});
     if (PromotionController::ShouldDisplayPromotionView())
         widgets::place(buildSaleButton(bar->node()), Align::Center, {105, 4});
