@@ -99,6 +99,19 @@ TEST_F(StoreViewTest, LeftWithoutBuyingFromTheOutOfCoinsViewItHandsOverToTheSale
                      R"(analytics design "Purchase:home:Not enough money:Store:store:Close")"}));
 }
 
+TEST_F(StoreViewTest, TheHostActivitysOlderPathOnlyPreparesAPurchase) {
+    page.manager->sendBuyToAndroid("chips3");
+    EXPECT_EQ(journalWith("onBuyItem"), Lines{R"(activity onBuyItem "chips3")"});
+    frame::PlayerData::Instance()->BuyMoney = 0;
+    page.manager->onInAppResult(R"({"success":"1","item":"com.merovanta.slot.machines.chips3"})");
+    EXPECT_EQ(frame::PlayerData::Instance()->BuyMoney, 225'000);
+    EXPECT_EQ(page.manager->resultMoneyString, "225,000");
+    for (auto other : {R"({"success":"0","item":"com.merovanta.slot.machines.chips7"})", "not json"})
+        page.manager->onInAppResult(other);
+    EXPECT_EQ(frame::PlayerData::Instance()->BuyMoney, 225'000);
+    EXPECT_EQ(coins(), startCoins);
+}
+
 class SmallPackTest : public StoreViewTest {
 protected:
     engine::Ref<SmallIAPPage> pack;

@@ -5,10 +5,14 @@
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/store/in_apps_integration.h"
 #include "commerce/store/store_products.h"
+#include "engine/assets/json_reader.h"
+#include "engine/core/log.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "frame/application_controller.h"
 #include "frame/player_data.h"
+#include "platform/services/android_bridge.h"
+#include "platform/services/outside_services.h"
 #include "toolkit/numbers/number_text.h"
 
 #include <algorithm>
@@ -78,6 +82,30 @@ void StoreManager::sendBuyChips(std::string_view buyid) {
     InAppsIntegration::StoreEnterType = StoreType;
     InAppsIntegration::StoreEnterOpportunity = showTime.value_or("");
     if (auto store = InAppsIntegration::Instance()) store->BuyProductID(buyid);
+}
+
+void StoreManager::sendBuyToAndroid(std::string_view buykey) {
+    auto& services = platform::outsideServices();
+    if (!services.android) return;
+    try {
+        if (auto activity = services.android->hostActivity())
+            activity->call("onBuyItem", {std::string(buykey)});
+    } catch (const std::exception& e) {
+        engine::Log::warning("onBuyItem failed: {}", e.what());
+    }
+}
+
+void StoreManager::onInAppResult(std::string_view result) {
+    auto parsed = engine::parseJson(result);
+    if (parsed && parsed.value().is_object()) {
+        auto& json = parsed.value();
+        auto text = [&](const char* key) {
+            auto it = json.find(key);
+            return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        if (text("success") == "1") tryAddMoney(text("item"));
+    }
+    engine::Log::info("message from android {}", result);
 }
 
 void StoreManager::ShowResult(const PurchaseRecord& purchase) {

@@ -42,7 +42,13 @@ public:
     // False, changing nothing, for an id the store does not sell.
     bool tryAddMoney(std::string_view buyid);
 
-    // "Purchase" result delays, for the overlay's timeline.
+    // The host activity's older purchase path, which no button uses: asks the activity to buy a
+    // key, and takes its JSON answer ({"success": "1", "item": id}), which only prepares the
+    // pending amount and the result text; nothing is credited on that path.
+    void sendBuyToAndroid(std::string_view buykey);
+    void onInAppResult(std::string_view result);
+
+    // The purchase result's timeline.
     static constexpr float resultGrow = 0.2f;
     static constexpr float resultSettle = 0.05f;
     static constexpr float resultHold = 3.0f;
