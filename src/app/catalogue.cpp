@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "commerce/covers/cover_layer.h"
+#include "commerce/store/store_front.h"
+#include "commerce/store/store_page.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/lobby/lobby_scene.h"
 #include "frame/paytable/paytable_page.h"
@@ -28,6 +30,8 @@ void registerGame(engine::World& world) {
     tables::registerBaccarat(world);
     progression::registerProgressionTemplates(world);
     progression::registerProgressionTestbed(world);
+    commerce::registerStoreTemplates(world);
+    commerce::registerStoreFront(world);
 }
 
 std::string firstScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
+#include "frame/application_controller.h"
 #include "frame/home_page_view_controller.h"
 #include "frame/mono_singletion.h"
 #include "platform/services/outside_services.h"
@@ -40,6 +41,8 @@ protected:
         ASSERT_TRUE(engine::resources(world).mount(SLOTS_RESOURCE_DIR));
         root = world.createRoot(frame::serviceRootName);
         frame::HomePageViewController::loadType = frame::HomePageViewController::LoadGame::Slot;
+        // A world shut down by an earlier test has quit the app as far as the services know.
+        frame::ApplicationController::AboutToQuit = false;
     }
 
     void TearDown() override {

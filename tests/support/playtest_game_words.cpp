@@ -1,5 +1,6 @@
 #include "frame/lobby/lobby_scene.h"
 #include "platform/sandbox/desktop_ad_plugin.h"
+#include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
 #include "platform/services/outside_services.h"
 #include "support/playtest.h"
@@ -134,12 +135,35 @@ void videosWord(const Args& args, std::ostream&) {
     videos->script.available = onOff(args[2]);
 }
 
+// `service purchases bad-receipt | delay SECONDS | unavailable ID | fail-start` scripts the store:
+// the next receipts do not parse, a bought purchase is delivered that late, a product cannot be
+// bought, or the service does not start (the last two from the next start).
+void purchasesWord(const Args& args, std::ostream&) {
+    auto* purchases = dynamic_cast<platform::DesktopPurchases*>(platform::outsideServices().purchases.get());
+    if (!purchases) throw Failure("this bundle has no desktop store");
+    const char* usage = "service purchases bad-receipt | delay SECONDS | unavailable ID | fail-start";
+    if (args.size() < 2) throw Failure(fmt::format("usage: {}", usage));
+    auto& script = purchases->script;
+    if (args[1] == "bad-receipt" && args.size() == 2)
+        script.badReceipt = true;
+    else if (args[1] == "delay" && args.size() == 3)
+        script.deliveryDelay = static_cast<float>(secondsOf(args[2]));
+    else if (args[1] == "unavailable" && args.size() == 3)
+        script.unavailable.insert(args[2]);
+    else if (args[1] == "fail-start" && args.size() == 2)
+        script.failStart = true;
+    else
+        throw Failure(fmt::format("usage: {}", usage));
+}
+
 using ServiceWord = std::function<void(const Args& args, std::ostream& out)>;
 
 // The stand-ins a script can reach by name; each service's screen adds its own here.
 std::map<std::string, ServiceWord, std::less<>>& services() {
-    static std::map<std::string, ServiceWord, std::less<>> words{
-        {"cover", coverWord}, {"ad-plugin", adPluginWord}, {"videos", videosWord}};
+    static std::map<std::string, ServiceWord, std::less<>> words{{"cover", coverWord},
+                                                                 {"ad-plugin", adPluginWord},
+                                                                 {"videos", videosWord},
+                                                                 {"purchases", purchasesWord}};
     return words;
 }
 

@@ -1,6 +1,10 @@
 #include "frame/startup/loading_scene.h"
 
 #include "commerce/ads/admob_controller.h"
+#include "commerce/offers/slot_action_reward_video.h"
+#include "commerce/sale/promotion_controller.h"
+#include "commerce/sale/sale_view.h"
+#include "commerce/store/in_apps_integration.h"
 #include "engine/assets/resources.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
@@ -82,6 +86,9 @@ void buildServiceRoot(engine::World& world) {
     root->add<UISwitchManager>();
     root->add<SceneAssetDownloader>();
     root->add<commerce::AdmobController>();
+    root->add<commerce::InAppsIntegration>();
+    root->add<commerce::PromotionController>()->promotionView = commerce::saleViewTemplate;
+    root->add<commerce::ChartboostADEventController>();
 }
 
 void buildLoadingScene(engine::World& world) {

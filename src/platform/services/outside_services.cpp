@@ -7,6 +7,7 @@
 #include "platform/sandbox/desktop_named_events.h"
 #include "platform/sandbox/desktop_notices.h"
 #include "platform/sandbox/desktop_offer_wall.h"
+#include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->offerWall = std::make_unique<DesktopOfferWall>(bundle->journal);
     bundle->attribution = std::make_unique<DesktopAttribution>(bundle->journal);
     bundle->localNotifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
+    bundle->purchases = std::make_unique<DesktopPurchases>(bundle->journal, &bundle->covers);
     return bundle;
 }
 

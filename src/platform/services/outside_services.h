@@ -8,6 +8,7 @@
 #include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
 #include "platform/services/offer_wall.h"
+#include "platform/services/purchase_service.h"
 #include "platform/services/rewarded_video_service.h"
 #include "platform/services/service_journal.h"
 #include "platform/services/ui_thread.h"
@@ -33,6 +34,8 @@ struct OutsideServices {
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
     Covers covers;
+    // After the covers, which they open.
+    std::unique_ptr<PurchaseService> purchases;
     std::unique_ptr<RewardedVideoService> rewardedVideos;
     // The phone's classes by name, and the desktop ad library behind some of them (kept for scripting).
     std::unique_ptr<android::Bridge> android;
