@@ -97,6 +97,9 @@ TEST_F(OfferAdStepsTest, TheSecondServicesVideoGoesOnOnceWatchedOrClosedAndPaysO
     steps(2);
     EXPECT_EQ(resumed, 1);
     EXPECT_EQ(coins(), before + 1000);
+    // The service caches its next video after a show, which takes a moment.
+    seconds(dynamic_cast<platform::DesktopRewardedVideos&>(*outside->rewardedVideos).script.cacheSeconds +
+            0.5);
     chain({"charboost_rewardAD", "interstitial_ad"});
     press("Close early");
     steps(2);
