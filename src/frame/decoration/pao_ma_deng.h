@@ -57,6 +57,8 @@ public:
 
 protected:
     void onEnable() override { ChangeLightModeRandomly(); }
+    // A disabled chain stops its pattern; routines only stop by themselves when the node goes.
+    void onDisable() override { stopAllRoutines(); }
 
 private:
     void hideAll();

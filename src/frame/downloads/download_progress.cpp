@@ -36,6 +36,8 @@ void DownloadProgress::activity() {
 
 void DownloadProgress::rotateImageAnimation() {
     if (!rotateImage) return;
+    // A retry starts the spin again; a second endless turn on top would double its speed.
+    engine::tween::killAll(rotateImage);
     engine::tween::rotate(rotateImage, {0, 0, -360}, turnSeconds, engine::RotateMode::FastBeyond360)
         .ease(engine::Ease::Linear)
         .loops(-1, engine::LoopType::Incremental);

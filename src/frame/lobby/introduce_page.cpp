@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
+#include "frame/decoration/lobby_decoration.h"
 #include "frame/language_text.h"
 #include "frame/lobby/lobby_parts.h"
 #include "frame/lobby/slot_enter_controller.h"
@@ -47,6 +48,9 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     auto view = card->add<SlotIntroduceViewController>();
     view->parent = manager;
 
+    // Lamps chase around the card's rim, as round a machine's cabinet.
+    buildMarqueeLights(card, "Lamps", cardSize - Vec2{14, 14}, 40);
+
     auto coverGlow = glow(card, "CoverGlow", coverBox * 1.35f, {1, 0.8f, 0.4f, 0.5f});
     place(coverGlow->node(), Align::Left, {-10, 40});
     view->CoverImage = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
@@ -60,6 +64,7 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
 
     auto well = panel(card, "About", {510, 200}, {.tone = Tone::Purple, .deep = true});
     place(well, Align::TopRight, {-34, -118});
+    buildAnimationMarquee(well, "Chaser", {510, 200}, 44);
     auto about = widgets::box(well, "Text", {470, 170});
     view->introducingText = about->add<engine::Text>();
     view->introducingText->setText("");

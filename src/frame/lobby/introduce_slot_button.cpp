@@ -1,9 +1,11 @@
 #include "frame/lobby/introduce_slot_button.h"
 
+#include "classic/bets/bet_controller.h"
 #include "engine/ui/graphic.h"
 #include "frame/language_service.h"
 #include "frame/lobby/introduce_rules.h"
 #include "frame/player_data.h"
+#include "reels3/slot_bet_info.h"
 #include "toolkit/numbers/value_short_cut.h"
 
 namespace frame {
@@ -54,8 +56,13 @@ void IntroduceSlotButton::SetSpriteForJackpot() {
 }
 
 void IntroduceSlotButton::setBetTarget() {
+    // Every press sets the target: after a failed download the same button must still enter at the
+    // bet on its label, not at an earlier one.
     didSetTarget = true;
     betTarget = IntroduceBetTarget{_bet, paylines};
+    classic::BetController::betTarget = _bet;
+    classic::BetController::MaxPayLinesNumbers = paylines;
+    reels3::SlotBetInfo::targetBetPerLine = _bet;
 }
 
 } // namespace frame

@@ -1,5 +1,6 @@
 #include "frame/lobby/slot_introduction_manager.h"
 
+#include "classic/bets/bet_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "engine/timing/tween_node.h"
@@ -50,6 +51,7 @@ void SlotIntroduceViewController::updateButtonImage(const SlotIntroduceEntity& e
                                    &profile->MaxBetDic()};
     IntroduceSlotButton::paylines = entity.paylineNumber;
     IntroduceSlotButton::isSlot33 = entity.is3X3;
+    classic::BetController::MaxPayLinesNumbers = entity.paylineNumber;
     const auto values = introduce::betButtonValues(entity, ladder);
     for (std::size_t i = 0; i < slotButtons.size(); ++i) {
         betMoneys[i] = values[i];

@@ -1,3 +1,4 @@
+#include "classic/bets/bet_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
+#include "reels3/slot_bet_info.h"
 
 #include <set>
 
@@ -166,6 +168,9 @@ TEST_F(Lobby, EveryPressOfABetButtonHandsItsOwnBetOn) {
     ASSERT_TRUE(IntroduceSlotButton::betTarget);
     EXPECT_EQ(IntroduceSlotButton::betTarget->bet, first->Bet()) << "a second press is not ignored";
     EXPECT_NE(IntroduceSlotButton::betTarget->bet, second->Bet());
+    // The machines start from it.
+    EXPECT_EQ(classic::BetController::betTarget, first->Bet());
+    EXPECT_EQ(reels3::SlotBetInfo::targetBetPerLine, first->Bet());
 }
 
 TEST_F(Lobby, AMachineThisBuildCannotPlayIsComingSoonAndTheLobbyStaysUsable) {
