@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "classic/scene/slots_new_style_scene.h"
 #include "commerce/covers/cover_layer.h"
 #include "frame/lobby/lobby_scene.h"
 #include "frame/popups/gui_view.h"
@@ -16,6 +17,7 @@ void registerGame(engine::World& world) {
     commerce::registerCovers(world);
     frame::registerHomePage(world);
     toolkit::registerWidgetGallery(world);
+    classic::registerSlotsNewStyle(world);
 }
 
 std::string firstScene() {
