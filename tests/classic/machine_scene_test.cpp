@@ -49,7 +49,8 @@ protected:
         SymbolGrid grid(3, 5);
         for (int reel = 0; reel < 5; ++reel)
             for (int row = 0; row < 3; ++row)
-                grid.at(row, reel) = machine->Lines[std::size_t(reel)]->items[std::size_t(row)]->finalSymbolID;
+                grid.at(row, reel) =
+                    machine->Lines[std::size_t(reel)]->items[std::size_t(row)]->finalSymbolID;
         return grid;
     }
 };
@@ -100,13 +101,15 @@ TEST_F(ClassicMachine, CoinsEqualToTheBetSpinAndFewerAreRefused) {
     EXPECT_EQ(profile->Money(), bet - 1);
     EXPECT_EQ(state(), SlotState::Normal);
     steps(3);
-    for (auto& line : machine->Lines) EXPECT_FALSE(line->Rolling());
+    for (auto& line : machine->Lines)
+        EXPECT_FALSE(line->Rolling());
 
     profile->Money(bet);
     machine->spinPanels();
     EXPECT_EQ(profile->Money(), 0);
     steps(3);
-    for (auto& line : machine->Lines) EXPECT_TRUE(line->Rolling());
+    for (auto& line : machine->Lines)
+        EXPECT_TRUE(line->Rolling());
     EXPECT_TRUE(playUntilNormal());
 }
 
@@ -130,6 +133,42 @@ TEST_F(ClassicMachine, AllSpinsEndOnceWhateverTheStopReportsSay) {
     steps(60);
     EXPECT_EQ(rounds, 1);
     EXPECT_EQ(profile->Money(), credited);
+}
+
+TEST_F(ClassicMachine, AHeldReelStaysStillAndTheOthersCompleteTheSpin) {
+    auto held = machine->Lines[2];
+    const auto before = held->finalWindow();
+    held->allLineWild(true);
+    slotMachine::targetSpinLineNumber = 4;
+    machine->spinPanels();
+    steps(3);
+    EXPECT_FALSE(held->Rolling());
+    EXPECT_TRUE(machine->Lines[3]->Rolling());
+    EXPECT_TRUE(playUntilNormal());
+    EXPECT_EQ(held->finalWindow(), before);
+    slotMachine::targetSpinLineNumber = 5;
+}
+
+// Floating wilds: made once per row, upgraded only in free spins and never beyond x3.
+TEST_F(ClassicMachine, StickyWildsCarryOneOutsideFreeSpinsAndGrowToThreeInThem) {
+    auto reel = machine->Lines[1];
+    reel->items[1]->SetTileView(0);
+    reel->items[2]->SetTileView(3);
+    EXPECT_TRUE(reel->GenerateWildFloatTile());
+    EXPECT_EQ(reel->specialResult, (std::vector<int>{0, 1, 0}));
+    EXPECT_FALSE(reel->GenerateWildFloatTile());
+    EXPECT_EQ(reel->specialResult[1], 1);
+
+    SlotState::getInstance()->State(SlotState::Bonus);
+    for (int expected : {2, 3, 3}) {
+        EXPECT_FALSE(reel->GenerateWildFloatTile());
+        EXPECT_EQ(reel->specialResult[1], expected);
+    }
+    ASSERT_TRUE(reel->floatItems[1]);
+    reel->clearFloatItems();
+    steps(1);
+    EXPECT_EQ(reel->specialResult, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(reel->floatItems[1]);
 }
 
 TEST_F(ClassicMachine, ReelStopsCompleteTheSpinAtTheTarget) {

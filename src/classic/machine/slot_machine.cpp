@@ -85,7 +85,8 @@ void slotMachine::onStart() {
         Lines.push_back(line);
     }
     // Every reel knows its neighbours before any of them builds its cells.
-    for (auto& line : Lines) line->setupLineView();
+    for (auto& line : Lines)
+        line->setupLineView();
 
     if (auto profile = frame::PlayerData::Instance()) {
         profile->OnLevelUp.add(this, &slotMachine::pauseForLevelUp);
@@ -114,7 +115,8 @@ void slotMachine::onDestroy() {
     SlotPayTable::CleanTable();
     const auto seconds = static_cast<int>((nowTicks() - enterTimeTicks) / 10'000'000);
     auto profile = frame::PlayerData::Instance();
-    commerce::StasticsReporter::reportExitSlot(slotID, seconds, betMoneyThisSlot, profile ? profile->Money() : 0);
+    commerce::StasticsReporter::reportExitSlot(slotID, seconds, betMoneyThisSlot,
+                                               profile ? profile->Money() : 0);
 }
 
 void slotMachine::onApplicationPause(bool paused) {
@@ -173,7 +175,8 @@ void slotMachine::outOfMoney() {
 }
 
 void slotMachine::resetParameterBeforeSpin() {
-    didAddMoney = skipAnimation = didEnterAnimation = didStartResultAnimation = DidSettle = JinRuJieSuan = false;
+    didAddMoney = skipAnimation = didEnterAnimation = didStartResultAnimation = DidSettle = JinRuJieSuan =
+        false;
     after_ScoreDisplayProcess = {};
     Line::BonusCnt = 0;
     Line::BonusCnt2StartFrom = 5;
@@ -208,7 +211,8 @@ void slotMachine::DoSpinPanels() {
 }
 
 void slotMachine::toggleSpin() {
-    for (auto& line : Lines) line->setRolling();
+    for (auto& line : Lines)
+        line->setRolling();
 }
 
 void slotMachine::TileAboutStopEvent() {
@@ -229,11 +233,13 @@ void slotMachine::AnimationPanels() {
     DidSettle = true;
     const auto state = currentState();
     if (state == SlotState::Bonus) {
-        for (auto& line : Lines) line->ChangeFloatItemsAlpha(1);
+        for (auto& line : Lines)
+            line->ChangeFloatItemsAlpha(1);
     } else if (state != SlotState::AutoSpin) {
         setState(SlotState::AfterSpin);
     }
-    for (auto& line : Lines) line->SpinTilesCount(0);
+    for (auto& line : Lines)
+        line->SpinTilesCount(0);
     if (gameHandler) gameHandler->SpinProcess(0);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameFinishSpin();
     run(settle());
@@ -262,8 +268,9 @@ engine::Routine slotMachine::settle() {
     }
     const bool freeSpins = currentState() == SlotState::Bonus;
     if (auto evaluator = SlotResultHandler::Instance())
-        slotResultInfo = evaluator->resultForArray(intResults, BetController::StaticPlayedLines,
-                                                   BetController::StaticBetPerLine, freeSpins, WildScatterTable);
+        slotResultInfo =
+            evaluator->resultForArray(intResults, BetController::StaticPlayedLines,
+                                      BetController::StaticBetPerLine, freeSpins, WildScatterTable);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->SpinResultCreated(slotResultInfo);
 
     const int multiple = gameHandler ? gameHandler->MoneyMultiple : 1;
@@ -272,7 +279,8 @@ engine::Routine slotMachine::settle() {
     if (!didAddMoney && !freeSpins) {
         didAddMoney = true;
         if (scoreGetThisRound > 0) {
-            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + scoreGetThisRound);
+            if (auto profile = frame::PlayerData::Instance())
+                profile->Money(profile->Money() + scoreGetThisRound);
             RTPController::addWin(scoreGetThisRound);
         }
     }
@@ -314,7 +322,8 @@ void slotMachine::loadLineWildAnimationAsset() {
     for (std::size_t n = 0; n < wildFrameSets; ++n) {
         if (wildxxAnimationSprites[n].empty())
             for (int j = 1; j <= wildFrameCounts[n]; ++j)
-                wildxxAnimationSprites[n].push_back(info->slotSceneAsset->sprite(fmt::format("wildx{}_ ({})", n + 1, j)));
+                wildxxAnimationSprites[n].push_back(
+                    info->slotSceneAsset->sprite(fmt::format("wildx{}_ ({})", n + 1, j)));
         if (wildxxAnimationEndFlashSprites[n].empty())
             for (int j = 1; j <= wildFlashFrames; ++j)
                 wildxxAnimationEndFlashSprites[n].push_back(

@@ -98,9 +98,8 @@ void Line::setupLineView() {
         tile->idx = d;
         tile->lineScript = engine::Ref<Line>(this);
         if (tile->img)
-            tile->img->node()->setLocalScale(type == leprechaunSceneType || type == luckyAndWinnieSceneType
-                                                 ? 1.f
-                                                 : imageScale);
+            tile->img->node()->setLocalScale(
+                type == leprechaunSceneType || type == luckyAndWinnieSceneType ? 1.f : imageScale);
         const float y = pitch * float((n % 2) - 1) * 0.5f + pitch * float(n / 2 - d);
         cell->setAnchoredPosition({0, y});
         tile->originY = y;
@@ -130,7 +129,8 @@ void Line::updateResultList() {
         std::vector<int> scroll;
         const int length = static_cast<int>(strip.size());
         const int n = spinSymbolsCnt + plan.extraSymbols;
-        for (int k = n - 1; k >= 0; --k) scroll.push_back(strip[std::size_t((plan.stop + k) % length)]);
+        for (int k = n - 1; k >= 0; --k)
+            scroll.push_back(strip[std::size_t((plan.stop + k) % length)]);
         plan.lineResultList = std::move(scroll);
     }
     BonusCnt = tally.BonusCnt;
@@ -260,8 +260,10 @@ void Line::endRoll() {
 
 void Line::SpinTilesCount(int count) {
     spinTilesCount = count;
-    if (count == static_cast<int>(items.size()) && count > 0) TileFinishSpin.raise();
-    else if (count > 0 && items.empty()) TileFinishSpin.raise();
+    if (count == static_cast<int>(items.size()) && count > 0)
+        TileFinishSpin.raise();
+    else if (count > 0 && items.empty())
+        TileFinishSpin.raise();
 }
 
 void Line::playStopSounds() {
@@ -281,7 +283,8 @@ void Line::playStopSounds() {
     if (lineSound) {
         auto sound = lineSound;
         invoke("fadeLineSound", 0.5f, [sound] {
-            if (sound) sound->fadeVolume(0, 0.5f).onComplete([sound] {
+            if (sound)
+                sound->fadeVolume(0, 0.5f).onComplete([sound] {
                     if (sound) sound->stop();
                 });
         });

@@ -133,8 +133,10 @@ void Line::clearFloatItems() {
 void Line::allLineWild(bool value) {
     allLineWild_ = value;
     if (!allLineWildObject) return;
-    if (value && !allLineWildObject->activeSelf()) allLineWildObject->setActive(true);
-    else if (!value && allLineWildObject->activeSelf() && alc) alc->Disappear();
+    if (value && !allLineWildObject->activeSelf())
+        allLineWildObject->setActive(true);
+    else if (!value && allLineWildObject->activeSelf() && alc)
+        alc->Disappear();
 }
 
 void Line::TileAllWild() {
@@ -181,7 +183,10 @@ void Line::backgroundEffectOn() {
     auto image = SpecialBG;
     engine::tween::to(
         image, [image] { return image->color().a; },
-        [image](float a) { image->setColor({1, 1, 1, a}); }, 1.f, fadeSeconds);
+        [image](float a) {
+            image->setColor({1, 1, 1, a});
+        },
+        1.f, fadeSeconds);
 }
 
 void Line::backgroundEffectOff() {
@@ -189,7 +194,10 @@ void Line::backgroundEffectOff() {
     auto image = SpecialBG;
     engine::tween::to(
         image, [image] { return image->color().a; },
-        [image](float a) { image->setColor({1, 1, 1, a}); }, 0.f, fadeSeconds)
+        [image](float a) {
+            image->setColor({1, 1, 1, a});
+        },
+        0.f, fadeSeconds)
         .onComplete([image] {
             if (image) image->node()->setActive(false);
         });

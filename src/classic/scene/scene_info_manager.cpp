@@ -31,7 +31,8 @@ float parseFloat(const std::string& text) {
 void SceneInfoManager::initRoot() {
     parsed_ = true;
     auto text = engine::resources(world()).text(sceneTablePath);
-    if (!text || !document_.load_string(text->c_str())) engine::Log::error("the scene table could not be read");
+    if (!text || !document_.load_string(text->c_str()))
+        engine::Log::error("the scene table could not be read");
 }
 
 void SceneInfoManager::FetchSceneInfo(std::string_view scene) {

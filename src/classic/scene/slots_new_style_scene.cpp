@@ -154,7 +154,8 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
     auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
     spanWidth(bar->node(), Align::Top, topBarHeight);
 
-    auto back = iconButton(bar->node(), "Back", Icon::Home, Tone::Blue, bind(switcher, &frame::UISwitchController::SwitchToHome), 54);
+    auto back = iconButton(bar->node(), "Back", Icon::Home, Tone::Blue,
+                           bind(switcher, &frame::UISwitchController::SwitchToHome), 54);
     place(back, Align::Left, {24, 2});
     back->add<ButtonStateController>();
 
@@ -175,7 +176,8 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
 }
 
 // A labelled well of the bottom bar: a small caption over the amount.
-Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size, float x) {
+Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
+                               float x) {
     auto made = well(bar, name, size, "0");
     place(made, Align::Center, {x, -4});
     auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
@@ -188,14 +190,17 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
     auto node = bar->node();
 
-    auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple, bind(bets, &BetController::minusBetPerline), 64);
+    auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
+                            bind(bets, &BetController::minusBetPerline), 64);
     place(minus, Align::Left, {40, -4});
     bets->TotalText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
-    auto plus = iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
+    auto plus =
+        iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
     place(plus, Align::Left, {330, -4});
     machine->winScoreText = labelledWell(node, "Win", "WIN", {330, 72}, -20);
 
-    auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), {170, 70});
+    auto maxBet =
+        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), {170, 70});
     place(maxBet, Align::Right, {-300, -4});
     machine->maxbetObject = maxBet.node;
 
@@ -206,12 +211,15 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     spin.button->onClick.add([machine] {
         auto state = SlotState::getInstance();
         if (!machine || !state) return;
-        if (state->State() == SlotState::Normal) machine->spinPanels();
-        else if (state->State() == SlotState::Spinning) machine->toggleSpin();
+        if (state->State() == SlotState::Normal)
+            machine->spinPanels();
+        else if (state->State() == SlotState::Spinning)
+            machine->toggleSpin();
     });
 
     machine->ButtonNeedChangeColor = {spin.image, minus.image, plus.image, maxBet.image};
-    for (auto* control : {&minus, &plus, &maxBet}) (*control)->add<ButtonStateController>();
+    for (auto* control : {&minus, &plus, &maxBet})
+        (*control)->add<ButtonStateController>();
 }
 
 } // namespace
