@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "classic/scene/slots_new_style_scene.h"
 #include "commerce/covers/cover_layer.h"
 #include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
@@ -32,6 +33,7 @@ void registerGame(engine::World& world) {
     progression::registerProgressionTestbed(world);
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
+    classic::registerSlotsNewStyle(world);
 }
 
 std::string firstScene() {

@@ -1,0 +1,258 @@
+#include "classic/scene/slots_new_style_scene.h"
+
+#include "classic/bets/bet_controller.h"
+#include "classic/config/symbol_tables.h"
+#include "classic/machine/game_handler.h"
+#include "classic/machine/slot_machine.h"
+#include "classic/reels/all_line_wild_object_controller.h"
+#include "classic/reels/line.h"
+#include "classic/reels/tile.h"
+#include "classic/scene/setting.h"
+#include "classic/scene/slot3x5_game_view_controller.h"
+#include "classic/state/button_state_controller.h"
+#include "classic/state/slot_state.h"
+#include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
+#include "frame/player_data.h"
+#include "frame/sound/sound_manager.h"
+#include "frame/switching/loading_handler.h"
+#include "frame/switching/loading_page.h"
+#include "frame/switching/ui_switch_controller.h"
+#include "toolkit/widgets/bar.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/level_badge.h"
+#include "toolkit/widgets/number_text.h"
+#include "toolkit/widgets/place.h"
+#include "toolkit/widgets/scale_to_fit.h"
+#include "toolkit/widgets/well.h"
+
+#include <fmt/format.h>
+
+namespace classic {
+
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using namespace widgets;
+
+constexpr float topBarHeight = 64;
+constexpr float bottomBarHeight = 104;
+constexpr Vec2 reelSize{168, 402};
+constexpr float reelGap = 6;
+constexpr float reelsCentreY = 8;
+// The frame stands this far out from the reels on every side.
+constexpr Vec2 frameMargin{34, 30};
+// The symbol cell the reels copy: the symbol art is drawn 170 units square.
+constexpr float cellArt = 170;
+
+Vec2 reelsSize() {
+    return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
+}
+
+// The background fills the screen; the view controller puts the machine's picture on it.
+Ref<engine::Image> buildBackground(Ref<engine::Node> canvas) {
+    auto back = widgets::box(canvas, "Background", {1600, 720});
+    back->add<ScaleToFit>()->cover = true;
+    auto image = back->add<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
+// The cell template under "GameSetting": an image 170 units wide with its `Tile`.
+void buildGameSetting(engine::World& world) {
+    auto node = world.createRoot("GameSetting");
+    auto setting = node->add<Setting>();
+    auto cell = node->addChild("Icon");
+    cell->setSizeDelta({cellArt, cellArt});
+    auto image = cell->add<engine::Image>();
+    image->raycastTarget = false;
+    auto tile = cell->add<Tile>();
+    tile->img = image;
+    cell->setActive(false);
+    setting->iconTemplate = cell;
+}
+
+// The overlay that turns a whole reel wild, inactive until a respin policy calls for it.
+Ref<engine::Node> buildAllLineWild(Ref<engine::Node> reel, Ref<Line> line) {
+    auto& res = engine::resources(reel->world());
+    auto overlay = reel->addChild("AllLineWildObject");
+    overlay->stretch();
+    auto alc = overlay->add<AllLineWildObjectController>();
+    auto layer = [&](const char* name, engine::Color tint) {
+        auto child = overlay->addChild(name);
+        child->stretch();
+        auto image = child->add<engine::Image>();
+        image->sprite = res.sprite("ui/white");
+        image->setColor(tint);
+        image->raycastTarget = false;
+        return image;
+    };
+    alc->appearImage = layer("appear", {0.75f, 0.35f, 1, 0.55f});
+    alc->appear = alc->appearImage->node();
+    alc->display = layer("display", {0.75f, 0.35f, 1, 0.55f})->node();
+    alc->disappearImage = layer("disappear", {0.75f, 0.35f, 1, 0.55f});
+    alc->disappear = alc->disappearImage->node();
+    alc->appearParticle = widgets::image(alc->appear, "particle", "fx/glow", {200, 120})->node();
+    alc->disappearParticle = widgets::image(alc->disappear, "particle", "fx/glow", {200, 120})->node();
+    overlay->setActive(false);
+    line->alc = alc;
+    return overlay;
+}
+
+// One reel: its backing, a mask, the moving strip (top-centre anchor and pivot, so one pitch of
+// travel scrolls exactly one symbol) and its own sound channel.
+Ref<engine::Node> buildReel(Ref<engine::Node> reels, int index) {
+    auto reel = widgets::box(reels, fmt::format("Line{}", index), reelSize);
+    const float left = -reelsSize().x / 2 + reelSize.x / 2;
+    reel->setAnchoredPosition({left + float(index) * (reelSize.x + reelGap), 0});
+    auto backing = reel->add<engine::Image>();
+    backing->raycastTarget = false;
+    reel->add<engine::RectMask>();
+    auto line = reel->add<Line>();
+    line->reelBackground = backing;
+    line->lineSound = reel->add<engine::AudioSource>();
+    line->lineSound->playOnAwake = false;
+
+    auto normal = reel->addChild("Normal");
+    normal->stretch();
+    auto move = normal->addChild("moveRT");
+    move->setAnchors({0.5f, 1}, {0.5f, 1});
+    move->setPivot({0.5f, 1});
+    move->setSizeDelta(reelSize);
+    line->moveRTNormal = move;
+    line->allLineWildObject = buildAllLineWild(reel, line);
+    return reel;
+}
+
+void buildReels(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<Slot3x5GameViewController> view) {
+    auto area = widgets::box(canvas, "SlotArea", reelsSize() + frameMargin * 2.f);
+    area->setAnchoredPosition({0, reelsCentreY});
+    auto frame = widgets::image(area, "Frame", "frames/machine", area->sizeDelta() + Vec2{24, 24});
+    frame->raycastTarget = false;
+    auto reels = widgets::box(area, "Reels", reelsSize());
+    view->lineParentRT = reels;
+    for (int i = 0; i < reelCount; ++i) {
+        auto reel = buildReel(reels, i);
+        machine->panels.push_back(reel);
+        view->lineRTs.push_back(reel);
+    }
+    // Where the won paylines and their symbols are drawn over the reels.
+    auto views = canvas->addChild("SloViewObject");
+    views->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    views->setSizeDelta(reelsSize());
+    views->setAnchoredPosition({0, reelsCentreY});
+    for (const char* name : {"paylinePanel", "paylinesSymbolPanel", "addup_front", "addup_background"}) {
+        auto panel = views->addChild(name);
+        panel->stretch();
+    }
+}
+
+void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switcher) {
+    auto profile = frame::PlayerData::Instance();
+    auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
+    spanWidth(bar->node(), Align::Top, topBarHeight);
+
+    auto back = iconButton(bar->node(), "Back", Icon::Home, Tone::Blue,
+                           bind(switcher, &frame::UISwitchController::SwitchToHome), 54);
+    place(back, Align::Left, {24, 2});
+    back->add<ButtonStateController>();
+
+    auto coins = coinWell(bar->node(), "Coins", {280, 40}, profile ? profile->Money() : 0);
+    place(coins, Align::Left, {110, 2});
+    if (profile) {
+        auto label = coins.label;
+        profile->updateMoneyUI.addFor(*label, [label](std::int64_t amount) {
+            if (label) label->setText(groupThousands(amount));
+        });
+    }
+
+    const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
+    auto level = widgets::bar(bar->node(), "LevelProgress", {240, 30}, Tone::Blue,
+                              {.showPercent = true, .progress = progress});
+    place(level, Align::Right, {-40, 2});
+    place(levelBadge(level, "Level", profile ? profile->Level() : 1, 62), Align::Left, {-38, 1});
+}
+
+// A labelled well of the bottom bar: a small caption over the amount.
+Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
+                               float x) {
+    auto made = well(bar, name, size, "0");
+    place(made, Align::Center, {x, -4});
+    auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
+    place(title->node(), Align::Top, {0, 14});
+    return made.label;
+}
+
+void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetController> bets) {
+    auto bar = widgets::image(canvas, "BottomBar", "ui/bar/bottom", {});
+    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
+    auto node = bar->node();
+
+    auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
+                            bind(bets, &BetController::minusBetPerline), 64);
+    place(minus, Align::Left, {40, -4});
+    bets->TotalText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
+    auto plus =
+        iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
+    place(plus, Align::Left, {330, -4});
+    machine->winScoreText = labelledWell(node, "Win", "WIN", {330, 72}, -20);
+
+    auto maxBet =
+        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), {170, 70});
+    place(maxBet, Align::Right, {-300, -4});
+    machine->maxbetObject = maxBet.node;
+
+    // Until the spin button of its own arrives, a tap spins in `Normal` and stops the reels while a
+    // manual spin rolls.
+    auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
+    place(spin, Align::Right, {-24, -2});
+    spin.button->onClick.add([machine] {
+        auto state = SlotState::getInstance();
+        if (!machine || !state) return;
+        if (state->State() == SlotState::Normal)
+            machine->spinPanels();
+        else if (state->State() == SlotState::Spinning)
+            machine->toggleSpin();
+    });
+
+    machine->ButtonNeedChangeColor = {spin.image, minus.image, plus.image, maxBet.image};
+    for (auto* control : {&minus, &plus, &maxBet})
+        (*control)->add<ButtonStateController>();
+}
+
+} // namespace
+
+void buildSlotsNewStyle(engine::World& world) {
+    engine::World::BuildScope scope(world);
+    auto canvas = world.createRoot("Canvas");
+    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    // Wakes first: every other part reads what it prepares.
+    auto view = canvas->add<Slot3x5GameViewController>();
+    view->backgroundImg = buildBackground(canvas);
+
+    // Start order: jackpots, the way out, the controller, the hub, then the bets.
+    world.createRoot("jackpot");
+    auto switcher = canvas->add<frame::UISwitchController>();
+    auto machine = world.createRoot("slotMachine")->add<slotMachine>();
+    auto stopSound = machine->add<engine::AudioSource>();
+    stopSound->playOnAwake = false;
+    if (auto sounds = frame::SoundManager::Instance())
+        stopSound->clip = sounds->clipForGeneralAudio(frame::SoundManager::Reel_Stop);
+    machine->stop = stopSound;
+    world.createRoot("Player")->add<GameHandler>();
+    auto bets = world.createRoot("betManager")->add<BetController>();
+    buildGameSetting(world);
+
+    buildReels(canvas, machine, view);
+    buildTopBar(canvas, switcher);
+    buildBottomBar(canvas, machine, bets);
+    frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
+}
+
+void registerSlotsNewStyle(engine::World& world) {
+    world.registerScene(classicSceneName, buildSlotsNewStyle);
+}
+
+} // namespace classic

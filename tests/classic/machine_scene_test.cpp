@@ -1,0 +1,196 @@
+#include "classic/bets/bet_controller.h"
+#include "classic/machine/game_handler.h"
+#include "classic/machine/slot_machine.h"
+#include "classic/rules/slot_result_handler.h"
+#include "classic/scene/scene_info_manager.h"
+#include "classic/scene/slots_new_style_scene.h"
+#include "classic/state/slot_state.h"
+#include "frame/game_test.h"
+#include "frame/player_data.h"
+#include "frame/ui_switch_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace classic {
+namespace {
+
+constexpr int magicParadise = 2;
+
+// The real classic scene for magic paradise over the game's services.
+class ClassicMachine : public testsupport::GameTest {
+protected:
+    engine::Ref<slotMachine> machine;
+    engine::Ref<BetController> bets;
+    engine::Ref<frame::PlayerData> profile;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        root->add<frame::UISwitchManager>()->sceneType = magicParadise;
+        profile = frame::PlayerData::Instance();
+        buildSlotsNewStyle(world);
+        steps(2);
+        machine = world.find("slotMachine")->get<slotMachine>();
+        bets = world.find("betManager")->get<BetController>();
+    }
+
+    SlotState::gameState state() { return SlotState::getInstance()->State(); }
+
+    // Runs until the round is back in Normal; false when it never gets there.
+    bool playUntilNormal(double limitSeconds = 8) {
+        for (int i = 0; i < int(limitSeconds * 60); ++i) {
+            steps(1);
+            if (state() == SlotState::Normal) return true;
+        }
+        return false;
+    }
+
+    // What the cells of the window show, [row, reel].
+    SymbolGrid cellsShown() {
+        SymbolGrid grid(3, 5);
+        for (int reel = 0; reel < 5; ++reel)
+            for (int row = 0; row < 3; ++row)
+                grid.at(row, reel) =
+                    machine->Lines[std::size_t(reel)]->items[std::size_t(row)]->finalSymbolID;
+        return grid;
+    }
+};
+
+TEST_F(ClassicMachine, TheSceneIsDressedForTheMachineOfTheSceneType) {
+    auto info = SceneInfoManager::Instance();
+    EXPECT_EQ(info->slotID, "magic paradise");
+    EXPECT_EQ(info->bgImg, "machines/magic_paradise/background");
+    EXPECT_EQ(info->reelBgImg, "machines/magic_paradise/reel");
+    EXPECT_EQ(info->iconSprite.size(), 12u);
+    EXPECT_EQ(BetController::MaxPayLinesNumbers, 20);
+    EXPECT_EQ(info->slotSceneAsset, nullptr);
+    ASSERT_EQ(machine->Lines.size(), 5u);
+    for (auto& line : machine->Lines) {
+        EXPECT_EQ(line->items.size(), 4u);
+        EXPECT_TRUE(line->reelBackground->sprite);
+    }
+    EXPECT_EQ(machine->gameHandler, world.find("Player")->get<GameHandler>());
+    EXPECT_EQ(machine->_betControler(), bets);
+}
+
+// The heart of the machine: what the reels come to rest on is what is scored and paid.
+TEST_F(ClassicMachine, EverySpinPaysTheWinOfTheWindowItShows) {
+    std::int64_t paidOut = 0;
+    for (int spin = 0; spin < 40; ++spin) {
+        const auto before = profile->Money();
+        const auto bet = bets->betMoney();
+        machine->spinPanels();
+        EXPECT_EQ(profile->Money(), before - bet);
+        EXPECT_EQ(state(), SlotState::Spinning);
+        ASSERT_TRUE(playUntilNormal()) << "spin " << spin;
+
+        const auto shown = cellsShown();
+        EXPECT_EQ(shown, machine->intResults) << "spin " << spin;
+        const auto scored = SlotResultHandler::Instance()->resultForArray(
+            shown, BetController::StaticPlayedLines, BetController::StaticBetPerLine, false, {});
+        EXPECT_EQ(machine->scoreGetThisRound, scored.rewardMoney);
+        EXPECT_EQ(profile->Money(), before - bet + scored.rewardMoney) << "spin " << spin;
+        paidOut += scored.rewardMoney;
+    }
+    EXPECT_GT(paidOut, 0);
+}
+
+TEST_F(ClassicMachine, CoinsEqualToTheBetSpinAndFewerAreRefused) {
+    const auto bet = bets->betMoney();
+    profile->Money(bet - 1);
+    machine->spinPanels();
+    EXPECT_EQ(profile->Money(), bet - 1);
+    EXPECT_EQ(state(), SlotState::Normal);
+    steps(3);
+    for (auto& line : machine->Lines)
+        EXPECT_FALSE(line->Rolling());
+
+    profile->Money(bet);
+    machine->spinPanels();
+    EXPECT_EQ(profile->Money(), 0);
+    steps(3);
+    for (auto& line : machine->Lines)
+        EXPECT_TRUE(line->Rolling());
+    EXPECT_TRUE(playUntilNormal());
+}
+
+TEST_F(ClassicMachine, AStopTapBringsEveryReelInWithinItsLastSymbols) {
+    machine->spinPanels();
+    steps(6);
+    machine->toggleSpin();
+    // Three more scroll steps, the bounce and the settle: well under the plain 2.9 s of reel 4.
+    EXPECT_TRUE(playUntilNormal(1.2));
+    EXPECT_EQ(cellsShown(), machine->intResults);
+}
+
+TEST_F(ClassicMachine, AllSpinsEndOnceWhateverTheStopReportsSay) {
+    int rounds = 0;
+    machine->OnSlotFinishEnd.add([&] { ++rounds; });
+    machine->spinPanels();
+    ASSERT_TRUE(playUntilNormal());
+    const auto credited = profile->Money();
+    // A stray report after the round has been settled changes nothing.
+    machine->AnimationPanels();
+    steps(60);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(profile->Money(), credited);
+}
+
+TEST_F(ClassicMachine, AHeldReelStaysStillAndTheOthersCompleteTheSpin) {
+    auto held = machine->Lines[2];
+    const auto before = held->finalWindow();
+    held->allLineWild(true);
+    slotMachine::targetSpinLineNumber = 4;
+    machine->spinPanels();
+    steps(3);
+    EXPECT_FALSE(held->Rolling());
+    EXPECT_TRUE(machine->Lines[3]->Rolling());
+    EXPECT_TRUE(playUntilNormal());
+    EXPECT_EQ(held->finalWindow(), before);
+    slotMachine::targetSpinLineNumber = 5;
+}
+
+// Floating wilds: made once per row, upgraded only in free spins and never beyond x3.
+TEST_F(ClassicMachine, StickyWildsCarryOneOutsideFreeSpinsAndGrowToThreeInThem) {
+    auto reel = machine->Lines[1];
+    reel->items[1]->SetTileView(0);
+    reel->items[2]->SetTileView(3);
+    EXPECT_TRUE(reel->GenerateWildFloatTile());
+    EXPECT_EQ(reel->specialResult, (std::vector<int>{0, 1, 0}));
+    EXPECT_FALSE(reel->GenerateWildFloatTile());
+    EXPECT_EQ(reel->specialResult[1], 1);
+
+    SlotState::getInstance()->State(SlotState::Bonus);
+    for (int expected : {2, 3, 3}) {
+        EXPECT_FALSE(reel->GenerateWildFloatTile());
+        EXPECT_EQ(reel->specialResult[1], expected);
+    }
+    ASSERT_TRUE(reel->floatItems[1]);
+    reel->clearFloatItems();
+    steps(1);
+    EXPECT_EQ(reel->specialResult, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(reel->floatItems[1]);
+}
+
+TEST_F(ClassicMachine, ReelStopsCompleteTheSpinAtTheTarget) {
+    auto handler = world.find("Player")->get<GameHandler>();
+    int raised = 0;
+    handler->OnHandlerSpinStop.add([&] { ++raised; });
+    const int previousTarget = slotMachine::targetSpinLineNumber;
+    slotMachine::targetSpinLineNumber = 5;
+    // Settling would run on the real controller; here only the count matters.
+    handler->OnHandlerSpinStop.remove(machine, &slotMachine::AnimationPanels);
+    for (int stop = 1; stop <= 4; ++stop) {
+        handler->SpinProcess(stop);
+        EXPECT_EQ(handler->SpinProcess(), stop);
+    }
+    EXPECT_EQ(raised, 0);
+    handler->SpinProcess(5);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(handler->SpinProcess(), 0);
+    handler->SpinProcess(7);
+    EXPECT_EQ(handler->SpinProcess(), 2);
+    slotMachine::targetSpinLineNumber = previousTarget;
+}
+
+} // namespace
+} // namespace classic
