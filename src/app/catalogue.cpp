@@ -5,6 +5,8 @@
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
+#include "tables/rooms/room_picker_layout.h"
+#include "tables/roulette/roulette_scene.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
@@ -15,6 +17,8 @@ void registerGame(engine::World& world) {
     frame::registerMachineCards(world);
     commerce::registerCovers(world);
     frame::registerHomePage(world);
+    tables::registerRoulette(world);
+    tables::registerRoomPicker(world);
     toolkit::registerWidgetGallery(world);
 }
 
