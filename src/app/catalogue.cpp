@@ -5,6 +5,7 @@
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
+#include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
 #include "toolkit/widgets/gallery.h"
@@ -20,6 +21,7 @@ void registerGame(engine::World& world) {
     tables::registerRoulette(world);
     tables::registerRoomPicker(world);
     toolkit::registerWidgetGallery(world);
+    tables::registerBaccarat(world);
 }
 
 std::string firstScene() {

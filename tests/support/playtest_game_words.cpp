@@ -1,8 +1,192 @@
 #include "frame/lobby/lobby_scene.h"
+#include "platform/sandbox/desktop_ad_plugin.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
+#include "platform/services/outside_services.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/bjl_bet_panel_setting.h"
+#include "tables/rooms/room_chip_sets.h"
+#include "tables/roulette/bet_panel_setting.h"
+#include "tables/roulette/roulette_scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string>
 
 namespace playtest {
+
+namespace {
+
+using Script = platform::DesktopAdPlugin::Script;
+
+bool onOff(const std::string& word) {
+    if (word == "on" || word == "true") return true;
+    if (word == "off" || word == "false") return false;
+    throw Failure(fmt::format("\"{}\" is neither on nor off", word));
+}
+
+double secondsOf(const std::string& word) {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        throw Failure(fmt::format("\"{}\" is not a number of seconds", word));
+    return value;
+}
+
+void requireCount(const Args& args, std::size_t count, const char* usage) {
+    if (args.size() != count) throw Failure(fmt::format("usage: {}", usage));
+}
+
+// `journal`: every line the outside services' stand-ins recorded; `journal clear` empties it;
+// `journal has TEXT` fails unless a line holds TEXT, and prints the first that does.
+void journalWord(Driver&, const Args& args, std::ostream& out) {
+    auto& journal = platform::serviceJournal();
+    if (args.empty()) {
+        for (auto& line : journal.lines())
+            out << line << "\n";
+        return;
+    }
+    if (args[0] == "clear" && args.size() == 1) {
+        journal.clear();
+        return;
+    }
+    if (args[0] == "has" && args.size() == 2) {
+        for (auto& line : journal.lines())
+            if (line.find(args[1]) != std::string::npos) {
+                out << line << "\n";
+                return;
+            }
+        throw Failure(fmt::format("no journal line holds \"{}\"", args[1]));
+    }
+    throw Failure("usage: journal [clear | has TEXT]");
+}
+
+// `service cover` prints the cover on screen; `service cover press BUTTON` presses one of its buttons.
+void coverWord(const Args& args, std::ostream& out) {
+    auto& covers = platform::outsideServices().covers;
+    if (args.size() == 1) {
+        auto top = covers.top();
+        if (!top) {
+            out << "no cover\n";
+            return;
+        }
+        out << "cover " << top->service << " \"" << top->title << "\"";
+        for (auto& button : top->buttons)
+            out << " [" << button.name << "]";
+        out << "\n";
+        return;
+    }
+    requireCount(args, 3, "service cover [press BUTTON]");
+    if (args[1] != "press") throw Failure("usage: service cover [press BUTTON]");
+    if (!covers.press(args[2]))
+        throw Failure(covers.anyOpen() ? fmt::format("the cover has no button \"{}\"", args[2])
+                                       : std::string("no cover is up"));
+}
+
+// `service ad-plugin SETTING VALUE` scripts the desktop ad library; `service ad-plugin status`
+// prints what is loaded.
+void adPluginWord(const Args& args, std::ostream& out) {
+    auto* plugin = platform::outsideServices().adPlugin.get();
+    if (!plugin) throw Failure("this bundle has no ad library");
+    if (args.size() == 2 && args[1] == "status") {
+        out << "interstitial " << (plugin->interstitialLoaded() ? "loaded" : "empty") << ", video "
+            << (plugin->rewardedLoaded() ? "loaded" : "empty") << "\n";
+        return;
+    }
+    const char* usage = "service ad-plugin fill|refuse|lose-dismissal|update-due|mediation on|off, "
+                        "update-seconds|load-seconds SECONDS, throw METHOD|none, status";
+    requireCount(args, 3, usage);
+    const auto& setting = args[1];
+    const auto& value = args[2];
+    std::function<void(Script&)> change;
+    if (setting == "fill")
+        change = [v = onOff(value)](Script& s) { s.fill = v; };
+    else if (setting == "refuse")
+        change = [v = onOff(value)](Script& s) { s.showRefused = v; };
+    else if (setting == "lose-dismissal")
+        change = [v = onOff(value)](Script& s) { s.dismissalLost = v; };
+    else if (setting == "update-due")
+        change = [v = onOff(value)](Script& s) { s.configUpdateDue = v; };
+    else if (setting == "mediation")
+        change = [v = onOff(value)](Script& s) { s.mediationReady = v; };
+    else if (setting == "update-seconds")
+        change = [v = secondsOf(value)](Script& s) { s.configUpdateSeconds = v; };
+    else if (setting == "load-seconds")
+        change = [v = secondsOf(value)](Script& s) { s.loadSeconds = v; };
+    else if (setting == "throw")
+        change = [value](Script& s) {
+            if (value == "none")
+                s.throwing.clear();
+            else
+                s.throwing.insert(value);
+        };
+    else
+        throw Failure(fmt::format("usage: {}", usage));
+    plugin->script(change);
+}
+
+// `service videos available on|off` makes the second video network have videos or none.
+void videosWord(const Args& args, std::ostream&) {
+    auto* videos =
+        dynamic_cast<platform::DesktopRewardedVideos*>(platform::outsideServices().rewardedVideos.get());
+    if (!videos) throw Failure("this bundle has no desktop video network");
+    requireCount(args, 3, "service videos available on|off");
+    if (args[1] != "available") throw Failure("usage: service videos available on|off");
+    videos->script.available = onOff(args[2]);
+}
+
+using ServiceWord = std::function<void(const Args& args, std::ostream& out)>;
+
+// The stand-ins a script can reach by name; each service's screen adds its own here.
+std::map<std::string, ServiceWord, std::less<>>& services() {
+    static std::map<std::string, ServiceWord, std::less<>> words{
+        {"cover", coverWord}, {"ad-plugin", adPluginWord}, {"videos", videosWord}};
+    return words;
+}
+
+void serviceWord(Driver&, const Args& args, std::ostream& out) {
+    if (args.empty()) throw Failure("usage: service NAME ...");
+    auto it = services().find(args[0]);
+    if (it == services().end()) throw Failure(fmt::format("there is no service \"{}\" to script", args[0]));
+    it->second(args, out);
+}
+
+// `table roulette|baccarat [ROOM]`: chooses the room's chip set as the lobby's room picker does
+// (the first room when none is named) and leaves for that table, running until it is up and settled.
+void enterTable(Driver& driver, const Args& args, std::ostream& out) {
+    if (args.empty()) throw Failure("table needs a game: roulette or baccarat");
+    const std::string& game = args[0];
+    if (game != tables::rouletteScene && game != tables::baccaratScene)
+        throw Failure(fmt::format("there is no table \"{}\": roulette or baccarat", game));
+    int room = 0;
+    if (args.size() > 1) {
+        auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), room);
+        if (error != std::errc() || end != args[1].data() + args[1].size())
+            throw Failure(fmt::format("\"{}\" is not a room number", args[1]));
+    }
+    const bool roulette = game == tables::rouletteScene;
+    auto chips =
+        tables::rooms::roomChips(roulette ? tables::rooms::rouletteGame : tables::rooms::baccaratGame, room);
+    if (!chips) throw Failure(fmt::format("the {} table has no room {}", game, room));
+    if (roulette)
+        std::copy(chips->begin(), chips->end(), tables::BetPanelSetting::BetButtonInfo().begin());
+    else
+        std::copy(chips->begin(), chips->end(), tables::BJLBetPanelSetting::BetButtonInfo().begin());
+    auto& world = driver.world();
+    world.loadSceneAsync(game);
+    for (int step = 0; driver.sceneName() != game; ++step) {
+        if (step > 60 * 30) throw Failure(fmt::format("the {} table did not come up within 30 s", game));
+        driver.steps(1);
+    }
+    driver.settleScreen();
+    out << driver.sceneName() << '\n';
+}
+
+} // namespace
 
 // Each screen of the game that needs words of its own (entering a machine, a table, scripting a
 // stand-in service) adds them here with addWord, and may set hooks() for what counts as launched
@@ -18,6 +202,13 @@ void installGameHooks() {
 
 void addGameWords() {
     installGameHooks();
+    // Scripts must repeat exactly, so the stand-ins' UI thread runs its work inline, at known steps.
+    static const auto bundle = platform::makeDesktopServices(platform::ServiceJournal::defaultCapacity,
+                                                             platform::UiThread::Mode::Inline);
+    platform::installOutsideServices(bundle.get());
+    addWord("journal", journalWord);
+    addWord("service", serviceWord);
+    addWord("table", enterTable);
 }
 
 } // namespace playtest

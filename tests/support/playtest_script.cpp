@@ -137,8 +137,7 @@ void addBuiltinWords(WordMap& words) {
         d.monkey(seconds(a[0]));
         if (!d.running()) out << "monkey: the game quit\n";
     };
-    for (const char* later : {"journal", "service", "enter", "table"})
-        words[later] = notYet(later);
+    words["enter"] = notYet("enter");
 }
 
 WordMap& storage() {

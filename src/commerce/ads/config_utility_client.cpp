@@ -1,5 +1,6 @@
 #include "commerce/ads/config_utility_client.h"
 
+#include "commerce/ads/ad_queries.h"
 #include "commerce/ads/ad_settings.h"
 #include "commerce/ads/manual_reset_event.h"
 #include "engine/core/log.h"
@@ -113,62 +114,29 @@ struct ConfigUtilityClient::Shared {
     }
 
     // Posts the call, waits for its answer; a call that raises, or that cannot be posted, answers false.
-    bool blocking(std::function<bool()> call) {
-        mre.reset();
+    // The posted work holds the state, so it stays alive until the work has let go of the event.
+    static bool blocking(const std::shared_ptr<Shared>& self, std::function<bool()> call) {
+        self->mre.reset();
         auto slot = std::make_shared<std::atomic<bool>>(false);
         try {
-            bridge().runOnUiThread([this, slot, call = std::move(call)] {
+            bridge().runOnUiThread([self, slot, call = std::move(call)] {
                 try {
                     *slot = call();
                 } catch (const std::exception& e) {
                     engine::Log::warning("ad query failed: {}", e.what());
                 }
-                mre.set();
+                self->mre.set();
             });
         } catch (const std::exception& e) {
             engine::Log::warning("ad query could not be posted: {}", e.what());
-            mre.set();
+            self->mre.set();
             return false;
         }
-        mre.wait();
+        self->mre.wait();
         return *slot;
     }
 
-    static engine::Routine perFrame(std::function<bool()> call, BoolCallback callback) {
-        auto answer = std::make_shared<std::atomic<bool>>(false);
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        try {
-            bridge().runOnUiThread([answer, finished, call = std::move(call)] {
-                try {
-                    *answer = call();
-                } catch (const std::exception& e) {
-                    engine::Log::warning("ad query failed: {}", e.what());
-                }
-                *finished = true;
-            });
-        } catch (const std::exception& e) {
-            engine::Log::warning("ad query could not be posted: {}", e.what());
-            *finished = true;
-        }
-        if (!callback) co_return;
-        while (!finished->load())
-            co_await engine::nextFrame();
-        callback(answer->load());
-    }
-
-    void post(std::function<void()> work) {
-        try {
-            bridge().runOnUiThread([work = std::move(work)] {
-                try {
-                    work();
-                } catch (const std::exception& e) {
-                    engine::Log::warning("ad call failed: {}", e.what());
-                }
-            });
-        } catch (const std::exception& e) {
-            engine::Log::warning("ad call could not be posted: {}", e.what());
-        }
-    }
+    void post(std::function<void()> work) { postToUiThread(std::move(work)); }
 };
 
 ConfigUtilityClient::ConfigUtilityClient() : shared_(std::make_shared<Shared>()) {}
@@ -330,7 +298,7 @@ bool ConfigUtilityClient::IsInterstitialLoaded(int) {
         engine::Log::warning("initial error");
         return false;
     }
-    return shared_->blocking([ad] { return asBool(ad->call("isLoaded")); });
+    return Shared::blocking(shared_, [ad] { return asBool(ad->call("isLoaded")); });
 }
 
 engine::Routine ConfigUtilityClient::IsInterstitialLoadedCo(int, BoolCallback callback) {
@@ -340,7 +308,7 @@ engine::Routine ConfigUtilityClient::IsInterstitialLoadedCo(int, BoolCallback ca
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([ad] { return asBool(ad->call("isLoaded")); }, std::move(callback));
+    return askEachFrame([ad] { return asBool(ad->call("isLoaded")); }, std::move(callback));
 }
 
 bool ConfigUtilityClient::ShowInterstitial(int placeid) {
@@ -348,7 +316,7 @@ bool ConfigUtilityClient::ShowInterstitial(int placeid) {
         engine::Log::warning("initial error");
         return false;
     }
-    return shared_->blocking([placeid] {
+    return Shared::blocking(shared_, [placeid] {
         return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
     });
 }
@@ -359,7 +327,7 @@ engine::Routine ConfigUtilityClient::ShowInterstitialCo(int placeid, BoolCallbac
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame(
+    return askEachFrame(
         [placeid] {
             return asBool(callManager("showInterAd", {std::string("inter"), placeid}));
         },
@@ -374,7 +342,7 @@ void ConfigUtilityClient::LoadRewardVideo() {
 
 bool ConfigUtilityClient::IsRewardLoaded() {
     if (!shared_->adCreatingFinished) return false;
-    return shared_->blocking([] { return asBool(callManager("isRewardAdLoaded")); });
+    return Shared::blocking(shared_, [] { return asBool(callManager("isRewardAdLoaded")); });
 }
 
 engine::Routine ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
@@ -382,12 +350,12 @@ engine::Routine ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([] { return asBool(callManager("isRewardAdLoaded")); }, std::move(callback));
+    return askEachFrame([] { return asBool(callManager("isRewardAdLoaded")); }, std::move(callback));
 }
 
 bool ConfigUtilityClient::ShowRewardAd() {
     if (!shared_->adCreatingFinished) return false;
-    return shared_->blocking([] { return asBool(callManager("showReward")); });
+    return Shared::blocking(shared_, [] { return asBool(callManager("showReward")); });
 }
 
 engine::Routine ConfigUtilityClient::ShowRewardAdCo(BoolCallback callback) {
@@ -395,7 +363,7 @@ engine::Routine ConfigUtilityClient::ShowRewardAdCo(BoolCallback callback) {
         if (callback) callback(false);
         return {};
     }
-    return Shared::perFrame([] { return asBool(callManager("showReward")); }, std::move(callback));
+    return askEachFrame([] { return asBool(callManager("showReward")); }, std::move(callback));
 }
 
 // Native ads are switched off: there is never a native object.
@@ -413,7 +381,7 @@ void ConfigUtilityClient::ReloadNativeAd(ObjectRef nativead) {
 
 void ConfigUtilityClient::CleanUp() {
     auto activity = shared_->hostActivity();
-    shared_->blocking([activity] {
+    Shared::blocking(shared_, [activity] {
         callManager("onPause", {activity});
         callManager("onStop", {activity});
         callManager("onDestroy", {activity});

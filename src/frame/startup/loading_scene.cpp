@@ -71,7 +71,8 @@ void buildProgress(Ref<engine::Node> canvas, GameLoadingScript& script) {
     script.progressBar = parts.bar;
 }
 
-// The service root and the services the first scene places; the others are added on first use.
+} // namespace
+
 void buildServiceRoot(engine::World& world) {
     for (auto& root : world.persistentScene().roots())
         if (root->name() == serviceRootName) return;
@@ -82,8 +83,6 @@ void buildServiceRoot(engine::World& world) {
     root->add<SceneAssetDownloader>();
     root->add<commerce::AdmobController>();
 }
-
-} // namespace
 
 void buildLoadingScene(engine::World& world) {
     engine::World::BuildScope scope(world);

@@ -12,6 +12,10 @@ inline constexpr const char* loadingSceneName = "Loading";
 // package download view.
 void registerStartup(engine::World& world);
 
+// Places the service root "MonoSingletionRoot" with the services the first scene brings, unless it
+// is there already. A scene that can be started directly (for checks) places it too.
+void buildServiceRoot(engine::World& world);
+
 // Builds the loading scene into the world (what the registered scene does).
 void buildLoadingScene(engine::World& world);
 

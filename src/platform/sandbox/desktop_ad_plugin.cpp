@@ -323,10 +323,20 @@ bool DesktopAdPlugin::show(Kind kind, std::string_view placement) {
                          {"Close early", "simulated_close_early", "CLOSE EARLY", true},
                          {"Click", "simulated_click", "CLICK", false}};
     }
-    auto id =
-        covers_.open(std::move(cover), [this, kind](std::string_view button) { pressed(kind, button); });
+    // The page leaves the list when a button closes it, or with the ad manager's end.
+    auto id = std::make_shared<std::uint64_t>(0);
+    auto closes = std::make_shared<std::set<std::string, std::less<>>>();
+    for (auto& b : cover.buttons)
+        if (b.closes) closes->insert(b.name);
     std::lock_guard lock(mutex_);
-    shownCovers_.push_back(id);
+    *id = covers_.open(std::move(cover), [this, kind, id, closes](std::string_view button) {
+        if (closes->contains(button)) {
+            std::lock_guard inner(mutex_);
+            std::erase(shownCovers_, *id);
+        }
+        pressed(kind, button);
+    });
+    shownCovers_.push_back(*id);
     return true;
 }
 

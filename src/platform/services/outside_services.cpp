@@ -7,6 +7,7 @@
 #include "platform/sandbox/desktop_named_events.h"
 #include "platform/sandbox/desktop_notices.h"
 #include "platform/sandbox/desktop_offer_wall.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,8 @@ OutsideServices::~OutsideServices() {
 }
 
 void OutsideServices::step(double seconds) {
-    if (adPlugin) adPlugin->advance(seconds);
+    for (auto& clock : clocks)
+        clock(seconds);
 }
 
 std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity,
@@ -32,6 +34,10 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->uiThread = std::make_unique<UiThread>(uiThreadMode);
     bundle->android = std::make_unique<android::Bridge>(bundle->journal, *bundle->uiThread);
     bundle->adPlugin = std::make_unique<DesktopAdPlugin>(*bundle->android, bundle->journal, bundle->covers);
+    auto videos = std::make_unique<DesktopRewardedVideos>(bundle->journal, bundle->covers);
+    bundle->clocks.push_back([plugin = bundle->adPlugin.get()](double s) { plugin->advance(s); });
+    bundle->clocks.push_back([videos = videos.get()](double s) { videos->advance(s); });
+    bundle->rewardedVideos = std::move(videos);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);

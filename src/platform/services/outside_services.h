@@ -8,10 +8,13 @@
 #include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
 #include "platform/services/offer_wall.h"
+#include "platform/services/rewarded_video_service.h"
 #include "platform/services/service_journal.h"
 #include "platform/services/ui_thread.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -30,9 +33,12 @@ struct OutsideServices {
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
     Covers covers;
+    std::unique_ptr<RewardedVideoService> rewardedVideos;
     // The phone's classes by name, and the desktop ad library behind some of them (kept for scripting).
     std::unique_ptr<android::Bridge> android;
     std::unique_ptr<DesktopAdPlugin> adPlugin;
+    // The stand-ins' clocks, moved by `step`.
+    std::vector<std::function<void(double seconds)>> clocks;
     // Last, so that it goes first: work still queued runs while everything it may touch is alive.
     std::unique_ptr<UiThread> uiThread;
 

@@ -37,7 +37,8 @@ Ref<engine::Image> sheet(Ref<engine::Node> parent, std::string name, engine::Col
 Ref<engine::Node> buildNoMoney(Ref<engine::Node> parent) {
     auto view = sheet(parent, "NoMoneyPanel", {0.05f, 0.02f, 0.1f, 0.6f})->node();
     auto frame = panel(view, "Frame", {560, 250}, {.tone = Tone::Purple});
-    auto text = displayText(frame, "Message", "You need more coins for this room.", {480, 100}, whiteText(34));
+    auto text =
+        displayText(frame, "Message", "You need more coins for this room.", {480, 100}, whiteText(34));
     text->raycastTarget = false;
     auto localizer = text->node()->add<frame::Language::LanguageText>();
     localizer->File = "roulette";
@@ -106,7 +107,8 @@ Ref<engine::Node> buildRoomPicker(Ref<engine::Node> parent) {
     controller->mask = cover;
 
     Ref<SubselectPanelController> self(controller);
-    auto back = iconButton(frame, "Back", Icon::Close, Tone::Red, bind(self, &SubselectPanelController::HideSelf), 58);
+    auto back = iconButton(frame, "Back", Icon::Close, Tone::Red,
+                           bind(self, &SubselectPanelController::HideSelf), 58);
     place(back, Align::TopRight, {12, 12});
     controller->backBtn = back.node;
     controller->NoMoneyPanel = buildNoMoney(picker);

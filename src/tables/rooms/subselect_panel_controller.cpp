@@ -8,6 +8,7 @@
 #include "frame/switching/loading_handler.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
+#include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/rooms/room_chip_sets.h"
 #include "tables/roulette/bet_panel_setting.h"
 
@@ -60,7 +61,8 @@ void SubselectPanelController::LayoutButtonForGame(std::string_view game) {
         auto& button = buttons[i];
         if (!button) continue;
         button->setActive(true);
-        if (auto select = button->get<SelectButton>(); select && select->level) select->level->setText(titles[i]);
+        if (auto select = button->get<SelectButton>(); select && select->level)
+            select->level->setText(titles[i]);
         button->setName(std::to_string(i));
         auto clickable = button->get<engine::Button>();
         if (!clickable) continue;
@@ -89,8 +91,10 @@ void SubselectPanelController::enter(std::string_view game, std::string_view ind
     const auto chips = rooms::roomChips(game, parseIndex(index));
     if (!chips) return;
     const bool roulette = game == rooms::rouletteGame;
-    // The baccarat table reads its own chip set; storing it waits for that table.
-    if (roulette) std::copy(chips->begin(), chips->end(), BetPanelSetting::BetButtonInfo().begin());
+    if (roulette)
+        std::copy(chips->begin(), chips->end(), BetPanelSetting::BetButtonInfo().begin());
+    else
+        std::copy(chips->begin(), chips->end(), BJLBetPanelSetting::BetButtonInfo().begin());
     if (!rooms::canEnter(*chips, frame::PlayerData::Instance()->Money())) {
         if (NoMoneyPanel) NoMoneyPanel->setActive(true);
         return;
@@ -104,8 +108,8 @@ void SubselectPanelController::enter(std::string_view game, std::string_view ind
         page->setActive(true);
     }
     commerce::FlurryManager::FlurryLog(roulette ? "[Game]PlayRoulette" : "[Game]PlayBaccrart");
-    frame::HomePageViewController::loadType =
-        roulette ? frame::HomePageViewController::LoadGame::Roulette : frame::HomePageViewController::LoadGame::Baccarat;
+    frame::HomePageViewController::loadType = roulette ? frame::HomePageViewController::LoadGame::Roulette
+                                                       : frame::HomePageViewController::LoadGame::Baccarat;
     world().loadSceneAsync(std::string(roulette ? rooms::rouletteGame : rooms::baccaratScene));
 }
 

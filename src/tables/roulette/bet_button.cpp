@@ -42,8 +42,7 @@ void BetButton::heldFrame(engine::Vec2 pointer, bool last) {
     createdBet_ = true;
     engine::Vec2 at;
     if (!table->pointerOnLayer(pointer, at)) return;
-    const auto value =
-        isAllInButton ? frame::PlayerData::Instance()->Money() - table->TotalBet() : Bets;
+    const auto value = isAllInButton ? frame::PlayerData::Instance()->Money() - table->TotalBet() : Bets;
     table->makeChip({at.x, at.y + GameController::fingerLift}, value, sprite, true);
 }
 

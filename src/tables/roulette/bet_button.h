@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/ui/graphic.h"
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 

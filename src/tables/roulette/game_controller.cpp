@@ -321,7 +321,8 @@ void GameController::animateWinChips() {
             image->setAnchoredPosition({at.x, 665});
             if (auto face = image->get<engine::Image>(); face && chip->betInfo->betImage)
                 face->sprite = chip->betInfo->betImage;
-            engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f).delay(1.55f + 0.05f * float(k));
+            engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
+                .delay(1.55f + 0.05f * float(k));
             animateTemplatesList.push_back(image);
         }
         if (auto label = resources.instantiate(winMoneyDisplayTemplate, ResultAnimatePanel)) {

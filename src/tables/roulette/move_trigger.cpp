@@ -3,6 +3,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
+#include "tables/baccarat/table_sounds.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/game_controller.h"
 #include "tables/roulette/mask_controller.h"
@@ -44,7 +45,8 @@ void MoveTrigger::onUpdate() {
             TouchByUser = true;
         }
     }
-    if (beenTouch && ui.pointerHeld() && onLayer) owner().setAnchoredPosition({at.x, at.y + GameController::fingerLift});
+    if (beenTouch && ui.pointerHeld() && onLayer)
+        owner().setAnchoredPosition({at.x, at.y + GameController::fingerLift});
     if (beenTouch && !ui.pointerHeld()) release();
 }
 
@@ -158,6 +160,7 @@ void MoveTrigger::onTriggerExit(Ref<engine::Collider> other) {
 // ---- the flash ----
 
 void MoveTrigger::showGraphic() {
+    playTableSound(world(), chipDropSound);
     if (graphic) run(flash(graphic, 0.9f));
     if (choumaText) run(flash(choumaText, 1.f));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/graphic.h"
 #include "engine/scene/component.h"
 #include "engine/scene/physics.h"
 #include "engine/timing/routine.h"

@@ -8,7 +8,8 @@ namespace tables {
 engine::Ref<OldNumberController> OldNumberController::Instance() {
     static engine::Ref<OldNumberController> cached;
     if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("OldNumberPanel")) cached = node->get<OldNumberController>();
+        if (auto node = engine::World::current().find("OldNumberPanel"))
+            cached = node->get<OldNumberController>();
     return cached;
 }
 

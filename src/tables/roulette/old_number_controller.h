@@ -24,7 +24,9 @@ public:
 
     void AddResultNumber(int rs);
     // How many entries fit on a strip of this width.
-    static bool fits(float panelWidth, std::size_t count) { return (panelWidth - 21) / entryPitch > float(count); }
+    static bool fits(float panelWidth, std::size_t count) {
+        return (panelWidth - 21) / entryPitch > float(count);
+    }
     static engine::Color colourOf(int index);
 
 protected:

@@ -26,14 +26,22 @@ bool isRed(int index) {
 
 int rateForCount(std::size_t covered) {
     switch (covered) {
-    case 1: return 36;
-    case 2: return 18;
-    case 3: return 12;
-    case 4: return 8;
-    case 6: return 6;
-    case 12: return 3;
-    case 18: return 2;
-    default: return 0;
+    case 1:
+        return 36;
+    case 2:
+        return 18;
+    case 3:
+        return 12;
+    case 4:
+        return 8;
+    case 6:
+        return 6;
+    case 12:
+        return 3;
+    case 18:
+        return 2;
+    default:
+        return 0;
     }
 }
 

@@ -1,13 +1,16 @@
 #include "tables/roulette/roulette_scene.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/physics.h"
 #include "engine/ui/canvas.h"
 #include "frame/language_text.h"
 #include "frame/player_data.h"
+#include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
 #include "frame/switching/ui_switch_controller.h"
+#include "tables/baccarat/table_coin_counter.h"
 #include "tables/roulette/ball_panel_script.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/bet_button.h"
@@ -139,19 +142,27 @@ std::vector<AreaSpec> areaSpecs() {
     // The grid: its right and top edges are inset by the chip's radius, so every centre that touches
     // it lies on a cell.
     const Vec2 grid{gridWidth - chipRadius, gridHeight - chipRadius};
+    static const char* const columnNames[] = {"Column1", "Column2", "Column3"};
+    static const char* const dozenNames[] = {"Dozen1", "Dozen2", "Dozen3"};
     specs.push_back({"AllNumber", "AllNumber", 0, 0, grid * 0.5f, grid});
     specs.push_back({"Zero", "0", 0, 0, {-40, 53}, {64, 102}});
     specs.push_back({"ZeroAndDoubleZero", "000", 0, 0, {-40, 110.25f}, {64, 4}});
     specs.push_back({"DoubleZero", "00", 0, 0, {-40, 167.5f}, {64, 102}});
     for (int q = 0; q < 3; ++q)
-        specs.push_back({"Column", "dengcha", q, 0, {gridWidth + 36, 73.5f * float(q) + 36.75f}, {56, 65}});
+        specs.push_back(
+            {columnNames[q], "dengcha", q, 0, {gridWidth + 36, 73.5f * float(q) + 36.75f}, {56, 65}});
     for (int k = 0; k < 3; ++k)
-        specs.push_back({"Dozen", "continue", 12 * k, 12 * k + 11, {232.f * float(k) + 116, -31}, {222, 46}});
+        specs.push_back(
+            {dozenNames[k], "continue", 12 * k, 12 * k + 11, {232.f * float(k) + 116, -31}, {222, 46}});
     const char* outside[] = {"continue", "even", "red", "black", "odd", "continue"};
     const char* names[] = {"Low", "Even", "Red", "Black", "Odd", "High"};
     for (int k = 0; k < 6; ++k)
-        specs.push_back(
-            {names[k], outside[k], k == 5 ? 18 : 0, k == 5 ? 35 : 17, {116.f * float(k) + 58, -88}, {106, 52}});
+        specs.push_back({names[k],
+                         outside[k],
+                         k == 5 ? 18 : 0,
+                         k == 5 ? 35 : 17,
+                         {116.f * float(k) + 58, -88},
+                         {106, 52}});
     return specs;
 }
 
@@ -174,10 +185,10 @@ void buildBoard(Ref<engine::Node> table, GameController& controller) {
     areas->stretch();
     for (const auto& spec : areaSpecs()) {
         auto node = boardBox(areas, spec.name, spec.centre, spec.size);
-        if (std::string(spec.kind) != "AllNumber") node->setName(std::string(spec.name) + "_" + std::to_string(spec.min));
-        if (std::string(spec.name) == "AllNumber" || std::string(spec.name) == "Zero" ||
-            std::string(spec.name) == "DoubleZero")
-            node->setName(spec.kind);
+        // The layout is printed on the board; the area itself is clear and lets presses through.
+        auto clear = node->add<engine::Image>();
+        clear->setColor({1, 1, 1, 0});
+        clear->raycastTarget = false;
         auto collider = node->add<engine::BoxCollider>();
         collider->size = spec.size;
         auto area = node->add<BetAreaCollider>();
@@ -191,7 +202,8 @@ void buildBoard(Ref<engine::Node> table, GameController& controller) {
     auto maskUI = masks->add<MaskUI>();
     for (int i = 0; i < roulette::numberCount; ++i) {
         const bool zero = i >= roulette::zeroIndex;
-        auto light = image(masks, "Mask" + std::to_string(i), "Roulette/cell_light", zero ? Vec2{70, 100} : Vec2{56, 70});
+        auto light = image(masks, "Mask" + std::to_string(i), "Roulette/cell_light",
+                           zero ? Vec2{70, 100} : Vec2{56, 70});
         light->raycastTarget = false;
         light->node()->setAnchors({0, 0}, {0, 0});
         light->node()->setAnchoredPosition(cellCentre(i));
@@ -288,7 +300,8 @@ std::shared_ptr<const engine::AnimatorController> ballRoll() {
         engine::AnimatorState roll;
         roll.name = "Roll";
         roll.length = ballStopSeconds + 0.1f;
-        roll.floats.push_back({.path = "", .property = "localEulerAngles.z", .curve = slowingTurn(1800, 0, 0, 4.5f)});
+        roll.floats.push_back(
+            {.path = "", .property = "localEulerAngles.z", .curve = slowingTurn(1800, 0, 0, 4.5f)});
         roll.floats.push_back({.path = "Ball",
                                .property = "anchoredPosition.y",
                                .curve = engine::AnimationCurve{{0, trackRadius},
@@ -419,8 +432,8 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     parts.win = win.label;
 
     Ref<GameController> table(&controller);
-    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "REPEAT", bind(table, &GameController::CleanOrRepeat),
-                        {170, 70});
+    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "REPEAT",
+                        bind(table, &GameController::CleanOrRepeat), {170, 70});
     place(clean, Align::Right, {-250, 0});
     parts.cleanTitle = clean.caption;
     auto spin = button(bottom, "Spin", Tone::Green, "SPIN", bind(table, &GameController::spin), {210, 86});
@@ -448,7 +461,7 @@ void buildTopBar(Ref<engine::Node> canvas, RouletteSwitchController& exit) {
     auto profile = frame::PlayerData::Instance();
     auto coins = coinWell(top, "Coins", {250, 38}, profile->Money());
     place(coins, Align::Left, {100, 2});
-    profile->updateMoneyUI.addFor(*coins.label, [coins](std::int64_t amount) { coins.setAmount(amount); });
+    top->add<TableCoinCounter>()->label = coins.label;
 
     auto title = displayText(top, "Title", "ROULETTE", {300, 44}, goldText(40));
     title->raycastTarget = false;
@@ -461,8 +474,8 @@ void buildTopBar(Ref<engine::Node> canvas, RouletteSwitchController& exit) {
 
 // A message over the table: a dim sheet that takes every tap and a panel with an OK button that
 // closes it through the table, so that touch comes back only when nothing else holds it off.
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key, const char* english,
-                               GameController& controller) {
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key,
+                               const char* english, GameController& controller) {
     auto view = box(canvas, std::move(name), {});
     view->stretch();
     auto dim = view->add<engine::Image>();
@@ -489,10 +502,12 @@ Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const
 
 void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
+    frame::buildServiceRoot(world);
     world.createRoot("Main Camera");
 
     auto controllerNode = world.createRoot("GameController");
     auto controller = controllerNode->add<GameController>();
+    controllerNode->add<engine::AudioSource>()->playOnAwake = false;
     auto exit = controllerNode->add<RouletteSwitchController>();
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
@@ -517,8 +532,8 @@ void buildRouletteScene(engine::World& world) {
     controller->cleanButtonTitle = bottom.cleanTitle;
     buildTopBar(canvas, *exit);
 
-    controller->NotBetMessagePanel =
-        buildMessage(canvas, "NotBetMessagePanel", "roulette_no_bet", "Drag a chip onto the table first!", *controller);
+    controller->NotBetMessagePanel = buildMessage(canvas, "NotBetMessagePanel", "roulette_no_bet",
+                                                  "Drag a chip onto the table first!", *controller);
     controller->OutOfMoneyMessagePanel = buildMessage(canvas, "OutOfMoneyMessagePanel", "roulette_no_money",
                                                       "Not enough coins for this bet.", *controller);
     // Over everything, the back button included.

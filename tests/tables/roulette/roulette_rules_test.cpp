@@ -50,9 +50,12 @@ TEST(RouletteAreas, OutsideAreasCoverTheirNumbersAndZerosLoseThem) {
               numbers({1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}));
     EXPECT_EQ(asSet(areaNumbers("black")),
               numbers({2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35}));
-    EXPECT_EQ(asSet(areaNumbers("even")), numbers({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}));
-    EXPECT_EQ(asSet(areaNumbers("odd")), numbers({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35}));
-    EXPECT_EQ(asSet(areaNumbers("continue", 12, 23)), numbers({13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(asSet(areaNumbers("even")),
+              numbers({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}));
+    EXPECT_EQ(asSet(areaNumbers("odd")),
+              numbers({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35}));
+    EXPECT_EQ(asSet(areaNumbers("continue", 12, 23)),
+              numbers({13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
     EXPECT_EQ(asSet(areaNumbers("continue", 18, 35)).size(), 18u);
     EXPECT_EQ(asSet(areaNumbers("dengcha", 2)), numbers({3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36}));
     EXPECT_EQ(areaNumbers("0"), (std::vector<int>{zeroIndex}));
@@ -119,11 +122,10 @@ TEST(RouletteLabels, TotalsChipsAndButtonsShortenLargeValues) {
         const char* button;
         const char* chip;
     };
-    for (auto [value, total, button, chip] : {Case{250, "250", "250", "250"}, Case{999, "999", "999", "999"},
-                                              Case{1000, "1k", "1K", "1k"}, Case{1500, "1.5k", "1K", "1k"},
-                                              Case{2'000'000, "2m", "2M", "2M"},
-                                              Case{100'000'000, "100m", "100M", "100M"},
-                                              Case{3'600'000'000, "3.6b", "3B", "3B"}}) {
+    for (auto [value, total, button, chip] :
+         {Case{250, "250", "250", "250"}, Case{999, "999", "999", "999"}, Case{1000, "1k", "1K", "1k"},
+          Case{1500, "1.5k", "1K", "1k"}, Case{2'000'000, "2m", "2M", "2M"},
+          Case{100'000'000, "100m", "100M", "100M"}, Case{3'600'000'000, "3.6b", "3B", "3B"}}) {
         EXPECT_EQ(amountText(value), total);
         EXPECT_EQ(buttonLabel(value), button);
         EXPECT_EQ(chipLabel(value), chip);
@@ -140,9 +142,9 @@ TEST(RouletteHistory, AStripOf821UnitsHolds19ResultsAndColoursThemByTheirPocket)
     EXPECT_TRUE(OldNumberController::fits(821, 19));
     EXPECT_FALSE(OldNumberController::fits(821, 20));
     const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, yellow{1, 235.f / 255.f, 4.f / 255.f, 1};
-    EXPECT_EQ(OldNumberController::colourOf(8), red);   // 9
-    EXPECT_EQ(OldNumberController::colourOf(11), red);  // 12
-    EXPECT_EQ(OldNumberController::colourOf(9), yellow); // 10
+    EXPECT_EQ(OldNumberController::colourOf(8), red);     // 9
+    EXPECT_EQ(OldNumberController::colourOf(11), red);    // 12
+    EXPECT_EQ(OldNumberController::colourOf(9), yellow);  // 10
     EXPECT_EQ(OldNumberController::colourOf(27), yellow); // 28
     EXPECT_EQ(OldNumberController::colourOf(zeroIndex), green);
     EXPECT_EQ(OldNumberController::colourOf(doubleZeroIndex), green);

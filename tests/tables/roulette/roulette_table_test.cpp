@@ -94,7 +94,7 @@ TEST_F(RouletteTableTest, AStraightBetTakesItsStakeAtTheSpinAndPays36WhenItsNumb
 }
 
 TEST_F(RouletteTableTest, OutsideAndZeroBetsLoseOnZeroAndADozenPaysThree) {
-    place({232.f + 116, -31}, 100); // 13-24
+    place({232.f + 116, -31}, 100);   // 13-24
     place({2 * 116.f + 58, -88}, 50); // red
     EXPECT_EQ(table->TotalBet(), 150);
     spinTo(roulette::zeroIndex);
@@ -226,7 +226,8 @@ TEST_F(RouletteTableTest, RepeatAfterASpinRestoresEachChipWithTheNumbersItCovere
         auto& numbers = node->get<MoveTrigger>()->betInfo->selectNumbers;
         covered.insert({numbers.begin(), numbers.end()});
     }
-    EXPECT_EQ(covered, (std::set<std::set<int>>{{1, roulette::zeroIndex, roulette::doubleZeroIndex}, {0, 1, 3, 4}}));
+    EXPECT_EQ(covered,
+              (std::set<std::set<int>>{{1, roulette::zeroIndex, roulette::doubleZeroIndex}, {0, 1, 3, 4}}));
 }
 
 TEST_F(RouletteTableTest, AChipDraggedFromItsButtonBetsWhereItIsReleasedAndOffTheBoardIsGone) {

@@ -1,0 +1,60 @@
+// par-sheet: the return, hit rate, feature rate, spread and top win of every reel set of the shipped
+// three-reel machines, by enumerating every weighted stop with the game's own evaluator.
+//
+//     par-sheet [--res <baked resource folder>] [--bet <total bet>]
+//
+// The resource folder defaults to the "res" folder beside the program's "bin" folder.
+
+#include "devtools/par_sheet/par_sheet.h"
+#include "engine/assets/json_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/world.h"
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::filesystem::path res = std::filesystem::path(argv[0]).parent_path().parent_path() / "res";
+    std::int64_t totalBet = 3000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--res") {
+            res = argv[i + 1];
+        } else if (option == "--bet") {
+            const std::string value = argv[i + 1];
+            std::from_chars(value.data(), value.data() + value.size(), totalBet);
+        } else {
+            std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>]\n";
+            return 2;
+        }
+    }
+    if (totalBet <= 0) totalBet = 3000;
+
+    engine::World world;
+    auto& resources = engine::resources(world);
+    if (!resources.mount(res)) return 1;
+    auto fileOf = [&](const std::string& scene) -> std::optional<nlohmann::json> {
+        const std::string path = "json/" + scene;
+        resources.allowMiss(path);
+        auto text = resources.text(path);
+        if (!text) return std::nullopt;
+        auto parsed = engine::parseJson(*text);
+        if (!parsed) return std::nullopt;
+        return std::move(*parsed);
+    };
+
+    auto hotSeven = fileOf("HotSeven");
+    std::cout << "# Odds of the three-reel machines\n\n"
+              << "Every weighted stop of every reel enumerated, at a total bet of " << totalBet
+              << " coins; returns are shares of the total bet.\n\n";
+    bool allPlayable = true;
+    for (const auto& machine : devtools::sheetMachines(hotSeven ? &*hotSeven : nullptr)) {
+        auto file = fileOf(machine.sceneName);
+        if (!file) continue;
+        allPlayable = devtools::writeMachineSheet(std::cout, machine, *file, totalBet) && allPlayable;
+    }
+    return allPlayable ? 0 : 1;
+}

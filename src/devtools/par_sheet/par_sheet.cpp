@@ -1,0 +1,73 @@
+#include "devtools/par_sheet/par_sheet.h"
+
+#include <fmt/format.h>
+
+namespace devtools {
+
+namespace {
+
+std::string percent(double share) {
+    return fmt::format("{:.2f} %", share * 100.0);
+}
+
+std::string every(double rate) {
+    return rate > 0 ? fmt::format("1 in {:.0f}", 1.0 / rate) : std::string("never");
+}
+
+} // namespace
+
+std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
+    std::vector<SheetMachine> machines;
+    for (const char* name : {"AmericaFlag", "MerryChirsmas", "TopCash", "HotSeven", "TripleDoubleHeart",
+                             "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind",
+                             "LuckyWild", "Sliding777Respin", "TripleDoublePaySliding"})
+        machines.push_back(SheetMachine{name, std::string_view(name) == "AmericaFlag", {}, {}});
+    for (auto& machine : machines) {
+        if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
+        // The lucky wheel starts on three or more scatters anywhere in the window. Its draw is not
+        // part of the rules yet, so only its rate is counted.
+        auto config = reels3::readMachineConfig(*HotSevenFile);
+        if (!config) continue;
+        std::vector<bool> scatter;
+        for (const auto& symbol : config->symbols)
+            scatter.push_back(symbol.type == "scatter" &&
+                              symbol.category == std::vector<std::string>{"scatter"});
+        machine.featureName = "lucky wheel (rate only)";
+        machine.feature.triggers = [scatter](const std::vector<std::vector<int>>& window) {
+            int count = 0;
+            for (const auto& reel : window)
+                for (int id : reel)
+                    if (scatter[static_cast<std::size_t>(id)]) ++count;
+            return count >= 3;
+        };
+    }
+    return machines;
+}
+
+bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlohmann::json& file,
+                       std::int64_t totalBet) {
+    out << "## " << machine.sceneName << "\n\n";
+    auto config = reels3::readMachineConfig(file, machine.orderedPayways);
+    if (!config) {
+        out << "Not readable: " << config.error() << "\n\n";
+        return false;
+    }
+    if (auto checked = reels3::checkMachineConfig(*config); !checked) {
+        out << "Not playable: " << checked.error() << "\n\n";
+        return false;
+    }
+    if (!machine.featureName.empty()) out << "Feature: " << machine.featureName << ".\n\n";
+    out << "| Set | Return | Base | Feature | Hit rate | Feature rate | Std. dev. | Top win |\n"
+           "|---|---|---|---|---|---|---|---|\n";
+    for (int set = 0; set < config->setCount(); ++set) {
+        const auto odds = reels3::enumerateSet(*config, set, totalBet, machine.feature);
+        out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.2f} | {:.1f} x |\n", set,
+                           percent(odds.baseReturn + odds.featureReturn), percent(odds.baseReturn),
+                           percent(odds.featureReturn), percent(odds.hitRate), every(odds.featureRate),
+                           odds.standardDeviation, odds.topWin);
+    }
+    out << "\n";
+    return true;
+}
+
+} // namespace devtools

@@ -1,0 +1,73 @@
+#include "reels3/machine_odds.h"
+
+#include "reels3/caculate3x3_payline_win.h"
+#include "reels3/gui_slot_result_handler.h"
+#include "reels3/reel_outcome.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace reels3 {
+
+namespace {
+
+// The distinct windows a reel can rest on, each with the summed weight of the stops that show it.
+std::vector<std::pair<std::array<int, 3>, std::uint64_t>> reelWindows(const std::vector<int>& strip,
+                                                                      const std::vector<int>& weights) {
+    std::map<std::array<int, 3>, std::uint64_t> byWindow;
+    for (std::size_t j = 0; j < strip.size(); ++j)
+        if (weights[j] > 0)
+            byWindow[windowAt(strip, static_cast<int>(j))] += static_cast<std::uint64_t>(weights[j]);
+    return {byWindow.begin(), byWindow.end()};
+}
+
+} // namespace
+
+SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
+                     const FeatureOdds& feature) {
+    SetOdds odds;
+    set = config.setFor(set);
+    Caculate3X3PaylineWin evaluator;
+    evaluator.InitFrom(config);
+    std::vector<std::vector<std::pair<std::array<int, 3>, std::uint64_t>>> reels;
+    for (std::size_t r = 0; r < reelCount; ++r)
+        reels.push_back(reelWindows(config.allWheels[static_cast<std::size_t>(set)].base_wheel[r],
+                                    config.allMaps[static_cast<std::size_t>(set)].base_map[r]));
+
+    const double bet = static_cast<double>(totalBet);
+    long double total = 0, base = 0, featureWin = 0, squares = 0, hits = 0, triggers = 0;
+    std::vector<std::vector<int>> window(reelCount, std::vector<int>(rowCount));
+    for (const auto& [a, wa] : reels[0])
+        for (const auto& [b, wb] : reels[1])
+            for (const auto& [c, wc] : reels[2]) {
+                const long double weight = static_cast<long double>(wa) * wb * wc;
+                window[0].assign(a.begin(), a.end());
+                window[1].assign(b.begin(), b.end());
+                window[2].assign(c.begin(), c.end());
+                const auto result = evaluateWindow(evaluator, config.paylines, window, totalBet, {});
+                const double line = static_cast<double>(result.rewardMoney) / bet;
+                double extra = 0;
+                if (feature.triggers && feature.triggers(window)) {
+                    triggers += weight;
+                    if (feature.meanWin) extra = feature.meanWin(window);
+                }
+                total += weight;
+                base += weight * line;
+                featureWin += weight * extra;
+                squares += weight * (line + extra) * (line + extra);
+                if (result.rewardMoney > 0) hits += weight;
+                odds.topWin = std::max(odds.topWin, line);
+            }
+    if (total <= 0) return odds;
+    odds.combinations = static_cast<std::uint64_t>(total);
+    odds.baseReturn = static_cast<double>(base / total);
+    odds.featureReturn = static_cast<double>(featureWin / total);
+    odds.hitRate = static_cast<double>(hits / total);
+    odds.featureRate = static_cast<double>(triggers / total);
+    const double mean = odds.baseReturn + odds.featureReturn;
+    odds.standardDeviation = std::sqrt(std::max(0.0, static_cast<double>(squares / total) - mean * mean));
+    return odds;
+}
+
+} // namespace reels3

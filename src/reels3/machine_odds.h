@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reels3/machine_config.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace reels3 {
+
+// The odds of one reel set of a machine, over every combination of weighted stops.
+struct SetOdds {
+    // Every stop combination counted with its weight: the product of the three reels' weights.
+    std::uint64_t combinations = 0;
+    // Mean line win per spin as a fraction of the total bet.
+    double baseReturn = 0;
+    // Mean feature win per spin as a fraction of the total bet; only features that can be counted.
+    double featureReturn = 0;
+    // Share of spins whose line win is positive.
+    double hitRate = 0;
+    // Share of spins that start the machine's feature.
+    double featureRate = 0;
+    // Standard deviation of the counted win per spin, in total bets.
+    double standardDeviation = 0;
+    // The largest line win of any combination, in total bets.
+    double topWin = 0;
+};
+
+// What a machine's feature does, seen by the odds: whether a window starts it and, when the feature
+// has a decision function to count, its mean win in total bets for that window.
+struct FeatureOdds {
+    std::function<bool(const std::vector<std::vector<int>>& window)> triggers;
+    std::function<double(const std::vector<std::vector<int>>& window)> meanWin;
+};
+
+// Enumerates every stop of every reel of set `set`, scoring each window with the game's own payline
+// evaluator at the given total bet (pays are truncated coins, so the bet matters a little).
+SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
+                     const FeatureOdds& feature = {});
+
+} // namespace reels3

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reels3/scene_role_factory.h"
+
+namespace reels3 {
+
+class SlotLine;
+
+// Lays out the tiles of one reel, glides the reel to rest at the end of a roll, bounces it and
+// raises the two stop events. The engine's view serves every scene without one of its own; a theme
+// adds its class to `themes()`.
+//
+// Geometry, with a = half the reel window's height and h = the window's rows: the tile container is
+// 0.925 a wide and 3.5 a high; one symbol step is 1.5 a (a tile and a ghost's half step); the
+// container rests at `rollingStartY` = 0.75 a on a real symbol (tile 1 in the centre) and at 0 on a
+// ghost (the two tiles straddle the centre). There are h - 1 tiles, tile 0 on top.
+class SlotLineView : public engine::Component {
+public:
+    static constexpr float tileWidthPerHalfHeight = 0.92537314f;
+    static constexpr float bounceDepth = 25.f;
+    static constexpr float bounceDownSeconds = 0.07f;
+    static constexpr float bounceUpSeconds = 0.1f;
+
+    engine::Ref<SlotLine> attachedLine;
+
+    static SceneComponentTable<SlotLineView>& themes();
+
+    virtual void reverseSpin() {}
+    virtual void normalSpin() {}
+    // Lays out the container and the tiles and shows a first result; once, at machine start.
+    virtual void SetAttachedLineView();
+    // The end of a roll: glide to rest, raise `SingleLineFinishSpin`, bounce, raise
+    // `SingleLineStopSpring`.
+    virtual void HandleSymbolStop();
+
+protected:
+    void finishBounce();
+};
+
+} // namespace reels3

@@ -1,0 +1,452 @@
+#include "tables/baccarat/bjl_game_controller.h"
+
+#include "commerce/ads/admob_controller.h"
+#include "commerce/analytics/flurry_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/animator.h"
+#include "engine/timing/tween.h"
+#include "engine/timing/tween_node.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_system.h"
+#include "frame/language_service.h"
+#include "frame/player_data.h"
+#include "frame/ui_switch_manager.h"
+#include "platform/services_bundle.h"
+#include "tables/baccarat/bjl_bet_button.h"
+#include "tables/baccarat/bjl_bet_panel_setting.h"
+#include "tables/baccarat/bjl_move_trigger.h"
+#include "tables/baccarat/card_aera.h"
+#include "tables/baccarat/deck.h"
+#include "tables/baccarat/road_paper.h"
+#include "tables/baccarat/table_sounds.h"
+
+#include <algorithm>
+
+namespace tables {
+
+using engine::Ref;
+using engine::Vec2;
+
+Ref<BJLGameController> BJLGameController::Instance() {
+    static Ref<BJLGameController> cached;
+    if (!cached) {
+        if (engine::World::exists())
+            if (auto node = engine::World::current().find("GameController"))
+                cached = node->get<BJLGameController>();
+    }
+    return cached;
+}
+
+void BJLGameController::onAwake() {
+    deck_ = get<Deck>();
+}
+
+void BJLGameController::onStart() {
+    if (deck_) {
+        deck_->initDeck();
+        deck = deck_->deck;
+    }
+    canTouchUI = true;
+    AlreadySelectOne = false;
+    if (PlayerCardsAera) PlayerCardsAera->isPlayer = true;
+    if (BankerCardsAera) BankerCardsAera->isPlayer = false;
+    if (auto switcher = frame::UISwitchManager::Instance()) {
+        switcher->OnPageAppear.add(this, &BJLGameController::DisableTouch);
+        switcher->OnPageDisAppear.add(this, &BJLGameController::EnableUI);
+    }
+    MaxBet = BJLBetPanelSetting::BetButtonInfo().back();
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.add(this, &BJLGameController::OnInterstitialEvent);
+    relabelCleanButton(true);
+    TotalBet(0);
+    TotalWin(0);
+}
+
+void BJLGameController::onDestroy() {
+    if (auto switcher = frame::UISwitchManager::Instance()) {
+        switcher->OnPageAppear.remove(this, &BJLGameController::DisableTouch);
+        switcher->OnPageDisAppear.remove(this, &BJLGameController::EnableUI);
+    }
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.remove(this, &BJLGameController::OnInterstitialEvent);
+    AlreadySelectOne = false;
+}
+
+std::string BJLGameController::localized(const char* key) const {
+    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
+}
+
+// ---- touch ----
+
+bool BJLGameController::viewOpen() const {
+    auto shown = [](const Ref<engine::Node>& view) { return view && view->activeSelf(); };
+    return pagesShown_ > 0 || shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) ||
+           shown(RoadView);
+}
+
+void BJLGameController::allowTouch() {
+    if (roundRunning_ || boardSettling_ > 0 || viewOpen()) return;
+    canTouchUI = true;
+}
+
+void BJLGameController::DisableTouch() {
+    ++pagesShown_;
+    canTouchUI = false;
+}
+
+void BJLGameController::EnableUI() {
+    if (pagesShown_ > 0) --pagesShown_;
+    allowTouch();
+}
+
+void BJLGameController::DismissView(Ref<engine::Node> view) {
+    if (view) view->setActive(false);
+    allowTouch();
+}
+
+void BJLGameController::BackToBet() {
+    DismissView(WarningView);
+}
+
+void BJLGameController::ShowRoadView() {
+    if (!canTouchUI || !RoadView) return;
+    canTouchUI = false;
+    RoadView->setActive(true);
+}
+
+// ---- labels ----
+
+void BJLGameController::TotalBet(std::int64_t value) {
+    totalBet_ = std::max<std::int64_t>(value, 0);
+    if (totalBetText) totalBetText->setText(localized("Bet:") + amountText(totalBet_));
+}
+
+void BJLGameController::TotalWin(std::int64_t value) {
+    totalWin_ = value;
+    if (totalWinText) totalWinText->setText(localized("WIN") + amountText(totalWin_));
+}
+
+void BJLGameController::relabelCleanButton(bool clean) {
+    if (cleanButtonTitle) cleanButtonTitle->setText(localized(clean ? "CLEAN" : "REPEAT"));
+}
+
+void BJLGameController::CanClean(bool value) {
+    canClean = value;
+    relabelCleanButton(value);
+}
+
+void BJLGameController::CanRepeat(bool value) {
+    canRepeat = value;
+    relabelCleanButton(!value);
+}
+
+// ---- round ----
+
+void BJLGameController::TryToPlayGame() {
+    if (!canTouchUI || roundRunning_) return;
+    if (AllTriggers.empty()) {
+        if (NotBetYetView) NotBetYetView->setActive(true);
+        canTouchUI = false;
+        return;
+    }
+    if (frame::PlayerData::Instance()->Money() >= totalBet_) {
+        PlayGame();
+        return;
+    }
+    commerce::FlurryManager::FlurryLog("[Game]BaccaratMoneyNotEnough_1.0");
+    if (OutOfMoneyView) OutOfMoneyView->setActive(true);
+    canTouchUI = false;
+}
+
+void BJLGameController::ContinueAnyway() {
+    if (WarningView) WarningView->setActive(false);
+    if (roundRunning_ || AllTriggers.empty()) {
+        allowTouch();
+        return;
+    }
+    PlayGame();
+}
+
+void BJLGameController::PlayGame() {
+    for (auto& mask : ResultHighlightMasks)
+        if (mask) mask->setActive(false);
+    TotalWin(0);
+    auto profile = frame::PlayerData::Instance();
+    profile->Money(profile->Money() - totalBet_);
+    canTouchUI = false;
+    roundRunning_ = true;
+    float plus = 0;
+    if (!didCleanLastPoker) {
+        if (PlayerCardsAera) PlayerCardsAera->resetToNothing();
+        if (BankerCardsAera) BankerCardsAera->resetToNothing();
+        didCleanLastPoker = true;
+        plus = sweepOffset;
+    }
+    CanClean(false);
+    CanRepeat(true);
+    result.clear();
+    for (int i = 0; i < 4; ++i) {
+        auto& side = i % 2 == 1 ? BankerCardsAera : PlayerCardsAera;
+        side->AddCard(Card(deck[std::size_t(i)]), plus + dealStep * float(i));
+    }
+    run(playRound(plus));
+}
+
+engine::Routine BJLGameController::playRound(float plus) {
+    // The fourth card drops at plus + 0.9 s; the totals show 1.7 s after it.
+    co_await engine::wait(plus + dealStep * 3 + 1.7f);
+    PlayerCardsAera->ShowText();
+    BankerCardsAera->ShowText();
+    co_await engine::wait(0.3f);
+
+    Card playerThird(deck[playerThirdSlot]);
+    auto draws =
+        thirdCards(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(), playerThird.score);
+    float endDelay = 0.4f;
+    if (draws.player) PlayerCardsAera->AddCard(playerThird, 0.4f);
+    if (draws.banker) BankerCardsAera->AddCard(Card(deck[bankerThirdSlot]), draws.player ? 1.75f : 0.4f);
+    if (draws.player && draws.banker)
+        endDelay = 2.25f;
+    else if (draws.banker)
+        endDelay = 1.0f;
+    else if (draws.player)
+        endDelay = 0.7f;
+
+    co_await engine::wait(endDelay + 1);
+    PlayerCardsAera->ShowText();
+    BankerCardsAera->ShowText();
+    CheckGameResult();
+    co_await engine::wait(0.5f);
+    CheckHowMuchIWin();
+    CanClean(false);
+    CanRepeat(true);
+    CleanTrigger();
+
+    co_await engine::wait(0.4f);
+    if (platform::services().preferences.getInt("total_spin_cnt", 0) % roundsPerInterstitial == 0) {
+        TryShowAD();
+        while (adPlaying)
+            co_await engine::nextFrame();
+    }
+    co_await engine::wait(0.4f);
+    if (deck_) {
+        deck_->initDeck();
+        deck = deck_->deck;
+    }
+    didCleanLastPoker = false;
+    TotalBet(0);
+    roundRunning_ = false;
+    allowTouch();
+}
+
+void BJLGameController::TryShowAD() {
+    auto profile = frame::PlayerData::Instance();
+    auto ads = commerce::AdmobController::Instance();
+    if (ads && ads->IsInterstitialLoaded()) {
+        profile->notAdCount = 0;
+        adPlaying = true;
+        ads->ShowInterstitial();
+        return;
+    }
+    ++profile->notAdCount;
+    adPlaying = false;
+}
+
+void BJLGameController::CheckGameResult() {
+    outcome_ = decideHand(PlayerCardsAera->scoreCanGet(), BankerCardsAera->scoreCanGet(),
+                          PlayerCardsAera->isPair, BankerCardsAera->isPair);
+    result = outcome_.result;
+    if (ResultText) ResultText->setText(localized(outcome_.textKey));
+    if (auto roads = RoadPaper::Instance()) roads->AddRecord(outcome_.recordCode);
+}
+
+void BJLGameController::CheckHowMuchIWin() {
+    std::vector<PlacedBet> placed;
+    for (auto& bet : AllBetList) {
+        placed.push_back({bet->selectNumbers, bet->betMoney});
+        bool won = outcome_.has(bet->selectNumbers);
+        if (won) bet->Rate();
+        if (auto chip = bet->trigger) chip->originPos = won ? WinPoint : FailPoint;
+    }
+    moneyCanGet = roundReturn(placed, outcome_);
+    TotalWin(moneyCanGet);
+    auto profile = frame::PlayerData::Instance();
+    profile->Money(profile->Money() + moneyCanGet);
+    if (moneyCanGet > 0) playTableSound(world(), payoutSound);
+    profile->AddEXForCasino(totalBet_);
+    showResultBanner();
+    for (int won : result)
+        if (auto& mask = ResultHighlightMasks[std::size_t(won - 1)]) mask->setActive(true);
+}
+
+void BJLGameController::showResultBanner() {
+    if (ResultDisplayTemplate.empty() || !canvasRect) return;
+    auto banner = engine::resources(world()).instantiate(ResultDisplayTemplate, canvasRect);
+    if (!banner) return;
+    banner->setLocalScale(1);
+    if (auto label = banner->getInChildren<engine::Text>(true); label && ResultText)
+        label->setText(ResultText->text());
+    if (auto animator = banner->getInChildren<engine::Animator>(true)) animator->setEnabled(true);
+    banner->destroy(1.5f);
+}
+
+// ---- bet board ----
+
+bool BJLGameController::holdsBet(const BJLBetInfo& bet) const {
+    return std::any_of(AllBetList.begin(), AllBetList.end(), [&](const auto& b) { return b.get() == &bet; });
+}
+
+void BJLGameController::AddBet(const std::shared_ptr<BJLBetInfo>& bet) {
+    if (holdsBet(*bet)) return;
+    AllBetList.push_back(bet);
+    TotalBet(totalBet_ + bet->betMoney);
+}
+
+void BJLGameController::RemoveBet(const std::shared_ptr<BJLBetInfo>& bet) {
+    auto it = std::find(AllBetList.begin(), AllBetList.end(), bet);
+    if (it == AllBetList.end()) return;
+    AllBetList.erase(it);
+    TotalBet(totalBet_ - bet->betMoney);
+}
+
+void BJLGameController::AddTrigger(Ref<engine::Node> chip) {
+    if (std::find(AllTriggers.begin(), AllTriggers.end(), chip) != AllTriggers.end()) return;
+    if (AllTriggers.empty() && !AllBetList.empty()) {
+        // The last round's bets, or those of a clean, were kept for a repeat; a new chip drops them.
+        TotalBet(0);
+        AllBetList.clear();
+    }
+    if (AllBetList.empty()) {
+        CanClean(true);
+        canRepeat = false;
+    }
+    AllTriggers.push_back(chip);
+}
+
+void BJLGameController::RemoveTrigger(Ref<engine::Node> chip) {
+    std::erase(AllTriggers, chip);
+}
+
+namespace {
+
+std::vector<int> areasOf(const std::vector<std::shared_ptr<BJLBetInfo>>& bets, const BJLBetInfo* except) {
+    std::vector<int> areas;
+    for (const auto& bet : bets)
+        if (bet.get() != except) areas.push_back(bet->selectNumbers);
+    return areas;
+}
+
+} // namespace
+
+bool BJLGameController::CanBetThisAera(const BJLBetInfo& bet) const {
+    BetRoom room{.totalBet = totalBet_, .maxBet = MaxBet, .coins = frame::PlayerData::Instance()->Money()};
+    if (!fitsLimits(bet.betMoney, room)) return false;
+    bool stale = AllTriggers.empty() && !AllBetList.empty();
+    return sideAllowed(bet.selectNumbers, areasOf(AllBetList, nullptr), stale);
+}
+
+bool BJLGameController::CanMoveBetTo(const BJLBetInfo& bet, int newArea) const {
+    return sideAllowed(newArea, areasOf(AllBetList, &bet), false);
+}
+
+void BJLGameController::CleanTrigger() {
+    // Each chip's exit from its area removes it from AllTriggers at once, so walk a copy.
+    auto chips = AllTriggers;
+    for (auto& node : chips)
+        if (node)
+            if (auto chip = node->get<BJLMoveTrigger>()) chip->disappear(0.5f);
+    AllTriggers.clear();
+    run(settleBoard(false));
+}
+
+engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
+    ++boardSettling_;
+    co_await engine::wait(boardSettleSeconds);
+    --boardSettling_;
+    if (cleanAfter) {
+        CanClean(true);
+        canRepeat = false;
+    } else {
+        CanClean(false);
+        canRepeat = true;
+    }
+    allowTouch();
+}
+
+void BJLGameController::CleanOrRepeat() {
+    if (!canTouchUI || roundRunning_) return;
+    if (canClean) {
+        CleanTrigger();
+        TotalBet(0);
+        canClean = false;
+    } else if (canRepeat) {
+        repeatBets();
+        canRepeat = false;
+        run(settleBoard(true));
+    } else {
+        return;
+    }
+    canTouchUI = false;
+}
+
+void BJLGameController::repeatBets() {
+    TotalBet(0);
+    auto bets = std::move(AllBetList);
+    AllBetList.clear();
+    for (auto& bet : bets) {
+        auto chip = makeChip(WinPoint, bet->betMoney, bet->betImage, false);
+        if (!chip) continue;
+        chip->flyInWith(bet);
+    }
+}
+
+void BJLGameController::BetByPress(int betArea) {
+    if (!selectBetButton || !canTouchUI || roundRunning_) return;
+    BJLBetInfo probe;
+    probe.betMoney = chipValue(*selectBetButton);
+    probe.selectNumbers = betArea;
+    if (!CanBetThisAera(probe)) return;
+    Vec2 at;
+    if (!pointerOnLayer(engine::ui(world()).pointerPosition(), at)) return;
+    if (auto chip = makeChip(at, probe.betMoney, selectBetButton->sprite, false))
+        chip->betInfo->selectNumbers = betArea;
+}
+
+std::int64_t BJLGameController::chipValue(const BJLBetButton& button) const {
+    if (button.isAllInButton) return frame::PlayerData::Instance()->Money() - totalBet_;
+    return button.Bets;
+}
+
+Ref<BJLMoveTrigger> BJLGameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face,
+                                                bool held) {
+    if (triggleTemplate.empty() || !canvasRect) return {};
+    auto node = engine::resources(world()).instantiate(triggleTemplate, canvasRect);
+    if (!node) return {};
+    auto chip = node->get<BJLMoveTrigger>();
+    if (!chip) {
+        node->destroy();
+        return {};
+    }
+    node->setAnchoredPosition(at);
+    node->setLocalScale(chipScale);
+    chip->beenTouch = held;
+    chip->ThisBet(value);
+    chip->betImage(std::move(face));
+    return chip;
+}
+
+bool BJLGameController::pointerOnLayer(Vec2 screenPoint, Vec2& layerPoint) const {
+    return canvasRect && engine::screenToLocal(*canvasRect, screenPoint, layerPoint);
+}
+
+bool BJLGameController::chipNear(Vec2 layerPoint) const {
+    if (!canvasRect) return false;
+    for (auto& child : canvasRect->children())
+        if (auto chip = child->get<BJLMoveTrigger>(); chip && !chip->MarkAsMoveToDisappear) {
+            auto p = child->anchoredPosition();
+            if (glm::length(p - layerPoint) <= pickUpDistance) return true;
+        }
+    return false;
+}
+
+} // namespace tables

@@ -1,0 +1,42 @@
+#include "commerce/ads/admob_controller.h"
+#include "platform/services/outside_services.h"
+#include "support/playtest_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// The real game, whose loading scene puts the ad facade on the service root: a rewarded video's cover
+// comes up over the lobby, takes taps through hit testing, and its script words work.
+TEST(AdCover, AVideoCoverTakesTapsAndTheScriptWordsReachIt) {
+    auto* service = playtest::findWord("service"); // the game's words bring their stand-ins
+    auto* journal = playtest::findWord("journal");
+    playtest::Driver driver;
+    driver.launch();
+    auto facade = commerce::AdmobController::Instance();
+    ASSERT_TRUE(facade);
+    std::vector<bool> closes;
+    facade->RvAdClosed.add([&](bool rewarded) { closes.push_back(rewarded); });
+    driver.wait(1);
+
+    facade->ShowRewardBasedVideo();
+    driver.steps(1);
+    if (const char* folder = std::getenv("AD_COVER_SHOT")) driver.shot(folder);
+    std::ostringstream out;
+    (*service)(driver, {"cover"}, out);
+    EXPECT_EQ(out.str(), "cover ad-plugin \"SIMULATED AD\" [Finish] [Close early] [Click]\n");
+    driver.tap("Click");
+    EXPECT_TRUE(platform::outsideServices().covers.anyOpen()) << "a click leaves the video up";
+    driver.tap("Finish");
+    driver.steps(2);
+    EXPECT_EQ(closes, std::vector<bool>{true});
+
+    out.str("");
+    (*journal)(driver, {"has", "ad-plugin AdManager.showReward"}, out);
+    EXPECT_EQ(out.str(), "ad-plugin AdManager.showReward\n");
+    driver.quit();
+}
+
+} // namespace
