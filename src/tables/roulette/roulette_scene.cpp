@@ -5,6 +5,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/physics.h"
 #include "engine/ui/canvas.h"
+#include "frame/language_service.h"
 #include "frame/language_text.h"
 #include "frame/player_data.h"
 #include "frame/startup/loading_scene.h"
@@ -418,13 +419,15 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
 
     auto wells = box(bottom, "Totals", {230, 92});
     place(wells, Align::Center, {70, -2});
-    auto betCaption = displayText(wells, "BetCaption", "Bet:", {70, 30}, goldText(24));
-    localize(betCaption, "Bet:");
+    // The table words are shared with the baccarat table.
+    auto& language = frame::Language::LanguageService::Instance();
+    auto betCaption =
+        displayText(wells, "BetCaption", language.GetStringByKey("Bet:", "Bet:"), {70, 30}, goldText(24));
     place(betCaption->node(), Align::TopLeft, {0, -6});
     auto bet = well(wells, "TotalBet", {150, 38});
     place(bet, Align::TopRight, {0, -2});
-    auto winCaption = displayText(wells, "WinCaption", "WIN", {70, 30}, goldText(24));
-    localize(winCaption, "WIN");
+    auto winCaption =
+        displayText(wells, "WinCaption", language.GetStringByKey("WIN", "WIN"), {70, 30}, goldText(24));
     place(winCaption->node(), Align::BottomLeft, {0, 6});
     auto win = well(wells, "TotalWin", {150, 38});
     place(win, Align::BottomRight, {0, 2});
