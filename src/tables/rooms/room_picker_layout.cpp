@@ -94,9 +94,10 @@ Ref<engine::Node> buildRoomPicker(Ref<engine::Node> parent) {
         auto chips = image(room, "Chips", "Roulette/chip/" + std::to_string(i), {96, 96});
         chips->raycastTarget = false;
         place(chips->node(), Align::Center, {0, 26});
-        room.caption->node()->setSizeDelta({170, 44});
-        place(room.caption->node(), Align::Bottom, {0, 24});
-        room->add<SelectButton>()->level = room.caption;
+        auto title = displayText(room, "Title", "", {176, 40}, whiteText(32));
+        title->raycastTarget = false;
+        place(title->node(), Align::Bottom, {0, 30});
+        room->add<SelectButton>()->level = title;
         room->setActive(false);
         controller->buttons.push_back(room);
     }
