@@ -14,6 +14,8 @@
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/rooms/room_picker_layout.h"
+#include "tables/roulette/roulette_scene.h"
 #include "toolkit/widgets/gallery.h"
 
 namespace app {
@@ -27,6 +29,8 @@ void registerGame(engine::World& world) {
     frame::registerDecorationTemplates(world);
     frame::registerHomePage(world);
     frame::registerLobbyViews(world);
+    tables::registerRoulette(world);
+    tables::registerRoomPicker(world);
     toolkit::registerWidgetGallery(world);
     tables::registerBaccarat(world);
     progression::registerProgressionTemplates(world);

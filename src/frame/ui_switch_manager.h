@@ -60,6 +60,8 @@ public:
     void toggleUIPage(engine::Ref<engine::Node> destinationUI);
     // Opens the lobby's table-room picker ("Canvas/mainUI/SubselectPanel") for a table game.
     void ShowSubSelectPanelForGame(std::string_view game);
+    // The game the picker was last opened for; the picker reads it as it shows.
+    std::string subSelectGame;
     // Shows the loading page and loads the roulette table.
     void loadRoulette();
     // Loads a machine scene after a real-time delay.

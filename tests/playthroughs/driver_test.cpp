@@ -404,7 +404,7 @@ TEST(PlaytestScript, StopsAtTheFirstFailureWithItsLineNumber) {
          "no visible node's path ends with \"NoSuchControl\""},
         {"launch\nspin\n", 2, "there is no command \"spin\""},
         {"launch\nenter lobby\n", 2, "\"enter\" is not available yet"},
-        {"table roulette Low\n", 1, "\"table\" is not available yet"},
+        {"table roulette Low\n", 1, "\"Low\" is not a room number"},
         {"journal has \"no such call\"\n", 1, "no journal line holds \"no such call\""},
         {"service nothing failure\n", 1, "there is no service \"nothing\""},
         {"service cover press Close\n", 1, "no cover is up"},

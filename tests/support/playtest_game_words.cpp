@@ -6,9 +6,14 @@
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/bjl_bet_panel_setting.h"
+#include "tables/rooms/room_chip_sets.h"
+#include "tables/roulette/bet_panel_setting.h"
+#include "tables/roulette/roulette_scene.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <string>
@@ -174,21 +179,31 @@ void serviceWord(Driver&, const Args& args, std::ostream& out) {
     it->second(args, out);
 }
 
-// `table baccarat`: leaves for the baccarat table with the chip set chosen last (the first room's
-// until a room picker chooses another), and runs until the table is up and settled.
+// `table roulette|baccarat [ROOM]`: chooses the room's chip set as the lobby's room picker does
+// (the first room when none is named) and leaves for that table, running until it is up and settled.
 void enterTable(Driver& driver, const Args& args, std::ostream& out) {
-    if (args.empty()) throw Failure("table needs a game: baccarat");
+    if (args.empty()) throw Failure("table needs a game: roulette or baccarat");
     const std::string& game = args[0];
-    if (game != "baccarat")
-        throw Failure(
-            fmt::format("\"table\" is not available yet for \"{}\": the game has no screen for it", game));
-    if (args.size() > 1 && args[1] != "0")
-        throw Failure(
-            "rooms other than the first are chosen in the room picker, which the game does not have yet");
+    if (game != tables::rouletteScene && game != tables::baccaratScene)
+        throw Failure(fmt::format("there is no table \"{}\": roulette or baccarat", game));
+    int room = 0;
+    if (args.size() > 1) {
+        auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), room);
+        if (error != std::errc() || end != args[1].data() + args[1].size())
+            throw Failure(fmt::format("\"{}\" is not a room number", args[1]));
+    }
+    const bool roulette = game == tables::rouletteScene;
+    auto chips =
+        tables::rooms::roomChips(roulette ? tables::rooms::rouletteGame : tables::rooms::baccaratGame, room);
+    if (!chips) throw Failure(fmt::format("the {} table has no room {}", game, room));
+    if (roulette)
+        std::copy(chips->begin(), chips->end(), tables::BetPanelSetting::BetButtonInfo().begin());
+    else
+        std::copy(chips->begin(), chips->end(), tables::BJLBetPanelSetting::BetButtonInfo().begin());
     auto& world = driver.world();
-    world.loadSceneAsync(tables::baccaratScene);
-    for (int step = 0; driver.sceneName() != tables::baccaratScene; ++step) {
-        if (step > 60 * 30) throw Failure("the baccarat table did not come up within 30 s");
+    world.loadSceneAsync(game);
+    for (int step = 0; driver.sceneName() != game; ++step) {
+        if (step > 60 * 30) throw Failure(fmt::format("the {} table did not come up within 30 s", game));
         driver.steps(1);
     }
     driver.settleScreen();

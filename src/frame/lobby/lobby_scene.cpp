@@ -246,7 +246,11 @@ void buildHomePage(engine::World& world) {
     buildTopBar(mainUI, settings.node);
     // Moved to the front of the strip and the bar, as the pages lie over them.
     guide->go->setAsLastSibling();
-    auto rooms = mainUI->addChild("SubselectPanel");
+    // The table-room picker comes from the table games when they are part of the game.
+    auto& resources = engine::resources(world);
+    auto rooms = resources.hasTemplate(roomPickerTemplate) ? resources.instantiate(roomPickerTemplate, mainUI)
+                                                           : mainUI->addChild("SubselectPanel");
+    rooms->setName("SubselectPanel");
     rooms->stretch();
     rooms->setActive(false);
     buildLevelNotEnoughView(mainUI);

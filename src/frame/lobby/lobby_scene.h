@@ -8,6 +8,9 @@ namespace frame {
 // table buttons that scrolls sideways; and the pages it shows over itself: the machine carousel,
 // the locked-machine view, the table-room picker's place, the settings page and the loading page.
 inline constexpr const char* homePageScene = "HomePage";
+// The template the lobby builds its table-room picker from, "mainUI/SubselectPanel"; registered by
+// the table games. Without it the lobby places an empty, inactive node.
+inline constexpr const char* roomPickerTemplate = "Lobby/templates/room_picker";
 
 // Registers the lobby scene.
 void registerHomePage(engine::World& world);

@@ -137,6 +137,9 @@ void UISwitchManager::ShowSubSelectPanelForGame(std::string_view game) {
         engine::Log::warning("there is no room picker to open for \"{}\"", game);
         return;
     }
+    subSelectGame = std::string(game);
+    // Shown again, the picker lays out the rooms of the new game.
+    panel->setActive(false);
     panel->setActive(true);
 }
 

@@ -1,0 +1,443 @@
+#include "tables/roulette/game_controller.h"
+
+#include "commerce/ads/admob_controller.h"
+#include "commerce/analytics/flurry_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/timing/tween.h"
+#include "engine/timing/tween_node.h"
+#include "engine/ui/pointer.h"
+#include "frame/language_service.h"
+#include "frame/player_data.h"
+#include "frame/ui_switch_manager.h"
+#include "platform/services_bundle.h"
+#include "tables/roulette/bet_panel_setting.h"
+#include "tables/roulette/mask_controller.h"
+#include "tables/roulette/mask_ui.h"
+#include "tables/roulette/move_trigger.h"
+#include "tables/roulette/old_number_controller.h"
+
+#include <algorithm>
+
+namespace tables {
+
+using engine::Ref;
+using engine::Vec2;
+
+namespace {
+
+std::string localized(const char* key) {
+    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
+}
+
+Ref<MoveTrigger> chipOf(const Ref<engine::Node>& node) {
+    return node ? node->get<MoveTrigger>() : Ref<MoveTrigger>();
+}
+
+} // namespace
+
+Ref<GameController> GameController::Instance() {
+    static Ref<GameController> cached;
+    if (!cached && engine::World::exists())
+        if (auto node = engine::World::current().find("GameController")) cached = node->get<GameController>();
+    return cached;
+}
+
+void GameController::onStart() {
+    canTouchUI = true;
+    AlreadySelectOne = false;
+    if (auto switcher = frame::UISwitchManager::Instance()) {
+        switcher->OnPageAppear.add(this, &GameController::DisableTouch);
+        switcher->OnPageDisAppear.add(this, &GameController::EnableUI);
+    }
+    MaxBet = BetPanelSetting::BetButtonInfo().back();
+    relabelCleanButton(false);
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.add(this, &GameController::OnInterstitialEvent);
+    TotalBet(0);
+    TotalWin(0);
+}
+
+void GameController::onDestroy() {
+    if (auto switcher = frame::UISwitchManager::Instance()) {
+        switcher->OnPageAppear.remove(this, &GameController::DisableTouch);
+        switcher->OnPageDisAppear.remove(this, &GameController::EnableUI);
+    }
+    if (auto ads = commerce::AdmobController::Instance())
+        ads->ItAdClosed.remove(this, &GameController::OnInterstitialEvent);
+    AlreadySelectOne = false;
+}
+
+// ---- touch ----
+
+bool GameController::messageOpen() const {
+    auto shown = [](const Ref<engine::Node>& panel) { return panel && panel->activeSelf(); };
+    return shown(NotBetMessagePanel) || shown(OutOfMoneyMessagePanel);
+}
+
+void GameController::allowTouch() {
+    if (spinRunning_ || boardSettling_ > 0 || pagesShown_ > 0 || messageOpen()) return;
+    canTouchUI = true;
+}
+
+void GameController::DisableTouch() {
+    ++pagesShown_;
+    canTouchUI = false;
+}
+
+void GameController::EnableUI() {
+    if (pagesShown_ > 0) --pagesShown_;
+    allowTouch();
+}
+
+void GameController::dismissNode(Ref<engine::Node> go) {
+    if (go) go->setActive(false);
+    allowTouch();
+}
+
+void GameController::openStore(Ref<engine::Node> go) {
+    if (go) go->setActive(false);
+}
+
+void GameController::watchVideo(Ref<engine::Node> go) {
+    if (go) go->setActive(false);
+}
+
+// ---- labels ----
+
+void GameController::TotalBet(std::int64_t value) {
+    totalBet_ = std::max<std::int64_t>(value, 0);
+    if (totalBetText) totalBetText->setText(roulette::amountText(totalBet_));
+}
+
+void GameController::TotalWin(std::int64_t value) {
+    totalWin_ = value;
+    if (totalWinText) totalWinText->setText(roulette::amountText(totalWin_));
+}
+
+void GameController::relabelCleanButton(bool clean) {
+    if (cleanButtonTitle) cleanButtonTitle->setText(localized(clean ? "CLEAN" : "REPEAT"));
+}
+
+void GameController::CanClean(bool value) {
+    canClean = value;
+    relabelCleanButton(value);
+}
+
+void GameController::CanRepeat(bool value) {
+    canRepeat = value;
+    relabelCleanButton(!value);
+}
+
+// ---- chips in and out of play ----
+
+void GameController::AddTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
+    if (AllTriggers.empty() && !AllBetList.empty()) {
+        // The bets of a finished spin that no chip holds any more: a new chip starts a new board.
+        AllBetList.clear();
+        if (mt.TouchByUser) {
+            CanClean(true);
+            canRepeat = false;
+        }
+        TotalBet(0);
+        if (totalWin_ != 0) TotalWin(0);
+    }
+    const auto coins = frame::PlayerData::Instance()->Money();
+    const auto value = mt.ThisBet();
+    const auto total = totalBet_ + value;
+    if (value <= 0 || total > MaxBet || total > coins || spinRunning_) {
+        mt.sendBack(1.f);
+        return;
+    }
+    if (mt.DidAddIntoGame) return;
+    AllTriggers.push_back(go);
+    TotalBet(total);
+    AllBetList.push_back(mt.betInfo);
+    mt.DidAddIntoGame = true;
+    if (mt.TouchByUser) {
+        CanClean(true);
+        canRepeat = false;
+    }
+}
+
+void GameController::RemoveTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
+    std::erase(AllTriggers, go);
+    auto it = std::find(AllBetList.begin(), AllBetList.end(), mt.betInfo);
+    if (it != AllBetList.end()) {
+        AllBetList.erase(it);
+        TotalBet(totalBet_ - mt.ThisBet());
+    }
+    mt.DidAddIntoGame = false;
+}
+
+// ---- spin ----
+
+void GameController::spin() {
+    if (spinRunning_ || boardSettling_ > 0) return;
+    if (AllTriggers.empty()) {
+        if (NotBetMessagePanel) NotBetMessagePanel->setActive(true);
+    } else if (frame::PlayerData::Instance()->Money() < totalBet_) {
+        commerce::FlurryManager::FlurryLog("[Game]RouletteMoneyNotEnough_1.0");
+        if (OutOfMoneyMessagePanel) OutOfMoneyMessagePanel->setActive(true);
+    } else {
+        spinRunning_ = true;
+        spinStake_ = totalBet_;
+        AlreadySelectOne = false;
+        TotalWin(0);
+        auto profile = frame::PlayerData::Instance();
+        profile->Money(profile->Money() - totalBet_);
+        if (maskController) maskController->DisMissAllGreen();
+        if (zhuanpan) zhuanpan->setActive(true);
+    }
+    canTouchUI = false;
+}
+
+void GameController::Result(int drawn) {
+    result = drawn;
+    lostTriggers.clear();
+    winTriggers.clear();
+    winMoneyDisplayList.clear();
+    AllBetListCopy.clear();
+    std::int64_t sum = 0;
+    for (auto& node : AllTriggers) {
+        auto chip = chipOf(node);
+        if (!chip) continue;
+        const auto& bet = *chip->betInfo;
+        AllBetListCopy.push_back(std::make_shared<BetInfo>(bet));
+        const auto win = bet.MoneyCanGetFromNumber(drawn);
+        if (win != 0) {
+            winTriggers.push_back(node);
+            winMoneyDisplayList.push_back(win);
+        } else {
+            lostTriggers.push_back(node);
+        }
+        sum += win;
+    }
+    AllTriggers.clear();
+    TotalWin(sum);
+    if (auto strip = OldNumberController::Instance()) strip->AddResultNumber(drawn);
+    showWinLight();
+}
+
+void GameController::showWinLight() {
+    if (result < 0 || result >= roulette::numberCount) return;
+    if (result <= 35) {
+        if (normalNumberWinLight) {
+            const float k = normalNumberWinLight->localScale().x;
+            normalNumberWinLight->setAnchoredPosition(roulette::winLightPosition(result) * k);
+        }
+        selectImage = allWinLight[0];
+    } else {
+        selectImage = allWinLight[std::size_t(result - 35)];
+    }
+    if (!selectImage) return;
+    auto light = selectImage;
+    light->setAlpha(0);
+    auto get = [light] { return light ? light->alpha() : 0.f; };
+    auto set = [light](float a) {
+        if (light) light->setAlpha(a);
+    };
+    auto blinks = engine::tween::sequence(light->node());
+    blinks.appendInterval(5.f);
+    for (int i = 0; i < 3; ++i) {
+        blinks.append(engine::tween::to(light->node(), get, set, 1.f, 0.5f));
+        blinks.append(engine::tween::to(light->node(), get, set, 0.f, 0.5f));
+    }
+}
+
+void GameController::Restart() {
+    if (!spinRunning_) return;
+    auto profile = frame::PlayerData::Instance();
+    profile->Money(profile->Money() + totalWin_);
+    // Daily tasks ("winroulette", "totalWinRoulette" with roulette::taskAmount) are counted by the
+    // task centre once the game has one.
+    profile->AddEXForCasino(spinStake_);
+    if (platform::services().preferences.getInt("total_spin_cnt", 0) % spinsPerInterstitial == 0) {
+        run(finishAfterAd());
+        return;
+    }
+    finishSpin();
+}
+
+engine::Routine GameController::finishAfterAd() {
+    TryShowAD();
+    while (adPlaying)
+        co_await engine::nextFrame();
+    co_await engine::wait(0.4f);
+    finishSpin();
+}
+
+void GameController::TryShowAD() {
+    auto profile = frame::PlayerData::Instance();
+    auto ads = commerce::AdmobController::Instance();
+    if (ads && ads->IsInterstitialLoaded()) {
+        profile->notAdCount = 0;
+        adPlaying = true;
+        ads->ShowInterstitial();
+        return;
+    }
+    ++profile->notAdCount;
+    adPlaying = false;
+}
+
+void GameController::finishSpin() {
+    CanClean(false);
+    canRepeat = true;
+    spinRunning_ = false;
+    spinStake_ = 0;
+    animateLostChips();
+    if (totalWin_ >= 1) animateWinChips();
+    allowTouch();
+}
+
+// ---- the chips' departure ----
+
+void GameController::animateLostChips() {
+    for (auto& node : lostTriggers) {
+        auto chip = chipOf(node);
+        if (!chip) continue;
+        chip->leaveBoard();
+        engine::tween::anchorPos(node, FailPoint, 2.f).delay(1.5f).onComplete([node] {
+            if (node) node->destroy();
+        });
+    }
+    lostTriggers.clear();
+}
+
+void GameController::animateWinChips() {
+    auto& resources = engine::resources(world());
+    for (std::size_t i = 0; i < winTriggers.size(); ++i) {
+        auto node = winTriggers[i];
+        auto chip = chipOf(node);
+        if (!chip) continue;
+        chip->leaveBoard();
+        const Vec2 at = node->anchoredPosition();
+        node->destroy(1.55f + 0.05f * float(i));
+        if (!ResultAnimatePanel) continue;
+        for (int k = 0; k < 15; ++k) {
+            auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
+            if (!image) break;
+            image->setAnchors({0, 0}, {0, 0});
+            image->setLocalScale(1);
+            image->setAnchoredPosition({at.x, 665});
+            if (auto face = image->get<engine::Image>(); face && chip->betInfo->betImage)
+                face->sprite = chip->betInfo->betImage;
+            engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
+                .delay(1.55f + 0.05f * float(k));
+            animateTemplatesList.push_back(image);
+        }
+        if (auto label = resources.instantiate(winMoneyDisplayTemplate, ResultAnimatePanel)) {
+            label->setAnchors({0, 0}, {0, 0});
+            label->setLocalScale(1);
+            label->setAnchoredPosition({at.x, 665});
+            if (auto text = label->getInChildren<engine::Text>(true))
+                text->setText(std::to_string(winMoneyDisplayList[i]));
+            engine::tween::anchorPos(label, {at.x, at.y + 75}, 0.5f).delay(2.25f);
+            animateTemplatesList.push_back(label);
+        }
+        run(clearWinAnimation());
+    }
+    winTriggers.clear();
+}
+
+engine::Routine GameController::clearWinAnimation() {
+    co_await engine::wait(3.5f);
+    for (auto& node : animateTemplatesList) {
+        if (!node) continue;
+        engine::tween::anchorPos(node, {-183, -240}, 0.8f).delay(0.1f);
+        node->destroy(1.f);
+    }
+    animateTemplatesList.clear();
+}
+
+// ---- clean and repeat ----
+
+void GameController::CleanOrRepeat() {
+    if (spinRunning_ || boardSettling_ > 0 || !canTouchUI) return;
+    if (canClean) {
+        canClean = false;
+        cleanTable();
+        run(settleBoard(false));
+    } else if (canRepeat) {
+        canRepeat = false;
+        repeatBets();
+        run(settleBoard(true));
+    } else {
+        return;
+    }
+    canTouchUI = false;
+    if (totalWin_ != 0) TotalWin(0);
+}
+
+void GameController::cleanTable() {
+    AllBetListCopy.clear();
+    // Switching a chip's detection off reports it leaving at once, so walk a copy.
+    auto chips = AllTriggers;
+    for (auto& node : chips) {
+        auto chip = chipOf(node);
+        if (!chip) continue;
+        AllBetListCopy.push_back(std::make_shared<BetInfo>(*chip->betInfo));
+        AllTriggersToBeRemove.push_back(node);
+        chip->markAsNotRemove = true;
+        chip->leaveBoard();
+        engine::tween::anchorPos(node, WinPoint, 0.5f);
+    }
+}
+
+void GameController::repeatBets() {
+    TotalBet(0);
+    auto source = !AllBetList.empty() ? std::move(AllBetList) : std::move(AllBetListCopy);
+    AllBetList.clear();
+    AllBetListCopy.clear();
+    for (auto& bet : source) {
+        auto chip = makeChip(WinPoint, bet->betMoney, bet->betImage, false);
+        if (chip) chip->flyInWith(bet);
+    }
+}
+
+engine::Routine GameController::settleBoard(bool cleanAfter) {
+    ++boardSettling_;
+    co_await engine::wait(boardSettleSeconds);
+    --boardSettling_;
+    if (cleanAfter) {
+        CanClean(true);
+        canRepeat = false;
+    } else {
+        for (auto& node : AllTriggersToBeRemove)
+            if (node) node->destroy();
+        AllTriggersToBeRemove.clear();
+        AllBetList.clear();
+        AllTriggers.clear();
+        TotalBet(0);
+        if (auto masks = MaskUI::Instance()) masks->dismissAllGreenMask();
+        CanClean(false);
+        canRepeat = true;
+    }
+    allowTouch();
+}
+
+// ---- chips ----
+
+Ref<MoveTrigger> GameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face, bool held) {
+    if (triggleTemplate.empty() || !MoveTriggerRect) return {};
+    auto node = engine::resources(world()).instantiate(triggleTemplate, MoveTriggerRect);
+    if (!node) return {};
+    auto chip = node->get<MoveTrigger>();
+    if (!chip) {
+        node->destroy();
+        return {};
+    }
+    node->setAnchors({0, 0}, {0, 0});
+    node->setAnchoredPosition(at);
+    node->setLocalScale(1);
+    chip->beenTouch = held;
+    if (held) AlreadySelectOne = true;
+    chip->ThisBet(value);
+    chip->betImage(std::move(face));
+    return chip;
+}
+
+bool GameController::pointerOnLayer(Vec2 screenPoint, Vec2& layerPoint) const {
+    return MoveTriggerRect && engine::screenToLocal(*MoveTriggerRect, screenPoint, layerPoint);
+}
+
+} // namespace tables

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/timing/routine.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "tables/roulette/bet_info.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tables {
+
+class MaskController;
+class MoveTrigger;
+
+// The roulette table, on the scene node "GameController".
+//
+// It keeps the bets of the chips on the board (`AllTriggers` with their `AllBetList`), takes the
+// total stake when a spin is accepted, pays every bet once the ball has stopped, and then finishes
+// the spin: coins, experience, an interstitial on every fifth spin of the shared counter, and the
+// chips carried away or stacked up with their wins. The last spin's bets stay copied
+// (`AllBetListCopy`) for a repeat.
+//
+// Touch (`canTouchUI`) is one switch for the whole table. It is off from an accepted spin until the
+// spin has finished and the wheel is hidden, during the 0.7 s of a clean or a repeat, while a message
+// panel is up and while a page is shown; nothing turns it on before all of them are over. Spin and
+// clean-or-repeat do nothing in those times either, so a stake is taken once and paid bets stay put.
+class GameController : public engine::Component {
+public:
+    // ---- scene references ----
+    engine::Ref<MaskController> maskController;
+    // The chip layer: its origin is the grid's lower-left corner, and every chip is its child.
+    engine::Ref<engine::Node> MoveTriggerRect;
+    engine::Ref<engine::Node> zhuanpan;
+    engine::Ref<engine::Node> NotBetMessagePanel, OutOfMoneyMessagePanel;
+    engine::Ref<engine::Node> ResultAnimatePanel;
+    engine::Ref<engine::Text> cleanButtonTitle, totalBetText, totalWinText;
+    engine::Ref<engine::Node> normalNumberWinLight;
+    std::array<engine::Ref<engine::Graphic>, 3> allWinLight;
+    std::string triggleTemplate, animateTemplate, winMoneyDisplayTemplate;
+    engine::Vec2 FailPoint{360, 500};
+    engine::Vec2 WinPoint{0, -485};
+
+    // ---- state ----
+    std::int64_t MaxBet = 0;
+    int result = -1;
+    bool canClean = false, canRepeat = false;
+    bool adPlaying = false;
+    std::vector<std::shared_ptr<BetInfo>> AllBetList, AllBetListCopy;
+    std::vector<engine::Ref<engine::Node>> AllTriggers, AllTriggersToBeRemove;
+    std::vector<engine::Ref<engine::Node>> lostTriggers, winTriggers, animateTemplatesList;
+    std::vector<std::int64_t> winMoneyDisplayList;
+    engine::Ref<engine::Graphic> selectImage;
+
+    static inline bool canTouchUI = true;
+    static inline bool AlreadySelectOne = false;
+
+    static engine::Ref<GameController> Instance();
+
+    // Chips lift from within this distance of the pointer, in chip-layer units, and follow it this
+    // far above the finger.
+    static constexpr float pickUpDistance = 25;
+    static constexpr float fingerLift = 100;
+    static constexpr float boardSettleSeconds = 0.7f;
+    static constexpr int spinsPerInterstitial = 5;
+
+    // ---- play ----
+    void spin();
+    void CleanOrRepeat();
+    void AddTrigger(engine::Ref<engine::Node> go, MoveTrigger& mt);
+    void RemoveTrigger(engine::Ref<engine::Node> go, MoveTrigger& mt);
+    int Result() const { return result; }
+    // Set by the wheel when the ball stops: works out every bet's return; no coins move yet.
+    void Result(int drawn);
+    // Called by the wheel when its animation has ended and it is hidden: pays and finishes the spin.
+    void Restart();
+
+    void dismissNode(engine::Ref<engine::Node> go);
+    void openStore(engine::Ref<engine::Node> go);
+    void watchVideo(engine::Ref<engine::Node> go);
+    void DisableTouch();
+    void EnableUI();
+    void OnInterstitialEvent() { adPlaying = false; }
+    void TryShowAD();
+    // Turns touch on unless a spin, a clean or repeat, a message or a page keeps it off.
+    void allowTouch();
+    bool spinRunning() const { return spinRunning_; }
+    bool boardSettling() const { return boardSettling_ > 0; }
+
+    std::int64_t TotalBet() const { return totalBet_; }
+    void TotalBet(std::int64_t value);
+    std::int64_t TotalWin() const { return totalWin_; }
+    void TotalWin(std::int64_t value);
+    bool CanClean() const { return canClean; }
+    void CanClean(bool value);
+    bool CanRepeat() const { return canRepeat; }
+    void CanRepeat(bool value);
+
+    // A chip from the template on the chip layer at a layer point, worth `value`, held by the
+    // pointer or not.
+    engine::Ref<MoveTrigger> makeChip(engine::Vec2 at, std::int64_t value, engine::SpritePtr face, bool held);
+    // The pointer's point on the chip layer.
+    bool pointerOnLayer(engine::Vec2 screenPoint, engine::Vec2& layerPoint) const;
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    engine::Routine finishAfterAd();
+    engine::Routine settleBoard(bool cleanAfter);
+    engine::Routine clearWinAnimation();
+    void finishSpin();
+    void cleanTable();
+    void repeatBets();
+    void showWinLight();
+    void animateLostChips();
+    void animateWinChips();
+    void relabelCleanButton(bool clean);
+    bool messageOpen() const;
+
+    std::int64_t totalBet_ = 0;
+    std::int64_t totalWin_ = 0;
+    // Counted once the stake is taken and until the spin has finished.
+    std::int64_t spinStake_ = 0;
+    bool spinRunning_ = false;
+    int boardSettling_ = 0;
+    int pagesShown_ = 0;
+};
+
+} // namespace tables

@@ -1,0 +1,41 @@
+#include "tables/roulette/roulette_switch_controller.h"
+
+#include "classic/state/slot_state.h"
+#include "engine/assets/resources.h"
+#include "frame/switching/loading_page.h"
+
+namespace tables {
+
+void RouletteSwitchController::onStart() {
+    profile_ = frame::PlayerData::Instance();
+    profile_->OnLevelUp.add(this, &RouletteSwitchController::showLevelUpUI);
+}
+
+void RouletteSwitchController::onDestroy() {
+    leaveLevelUps();
+}
+
+void RouletteSwitchController::leaveLevelUps() {
+    if (profile_) profile_->OnLevelUp.remove(this, &RouletteSwitchController::showLevelUpUI);
+}
+
+void RouletteSwitchController::showLevelUpUI() {
+    auto canvas = world().find("Canvas");
+    if (!canvas || levelupPanel.empty()) return;
+    if (auto panel = engine::resources(world()).instantiate(levelupPanel, canvas)) {
+        panel->setLocalScale(1);
+        panel->setAnchoredPosition({0, 0});
+    }
+}
+
+void RouletteSwitchController::switchToScene(std::string_view scene) {
+    if (auto page = frame::findLoadingPage(world())) {
+        page->setAsLastSibling();
+        page->setActive(true);
+    }
+    if (auto state = classic::SlotState::getInstance()) state->ClearEvent();
+    leaveLevelUps();
+    world().loadSceneAsync(std::string(scene));
+}
+
+} // namespace tables
