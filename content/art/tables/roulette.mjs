@@ -115,7 +115,7 @@ function board() {
 function cellLight() {
     const W = 60, H = 76, b = uid('blur');
     return {
-        path: 'Roulette/cell_light', width: W, height: H, slice: [14, 14, 14, 14],
+        path: 'Roulette/cell_light', width: W, height: H, slice: [22, 22, 22, 22],
         svg: doc(W, H, defs(blurFilter(b, 2)) +
             `<g filter="url(#${b})">${path(roundRectPath(4, 4, W - 8, H - 8, 10), { fill: '#ffffff', 'fill-opacity': 0.35, stroke: '#ffffff', 'stroke-width': 4 })}</g>`),
     };
