@@ -61,7 +61,11 @@ bool GUIBonusFSM::ContinueThisState() {
     return sceneBonusManager ? sceneBonusManager->CanContinue() : target_ >= process_;
 }
 
-void GUIBonusFSM::Tap() { hub()->SpinBtnTapAtBonus(); }
-void GUIBonusFSM::LongTap() { hub()->SpinBtnLongPressAtBonus(); }
+void GUIBonusFSM::Tap() {
+    hub()->SpinBtnTapAtBonus();
+}
+void GUIBonusFSM::LongTap() {
+    hub()->SpinBtnLongPressAtBonus();
+}
 
 } // namespace reels3

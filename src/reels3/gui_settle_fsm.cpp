@@ -18,7 +18,9 @@ bool GUISettleFSM::ShouldAddEx() const {
     return !(fromState && fromState->cameFrom(ProcessState::Bonus));
 }
 
-bool GUISettleFSM::HaveBonus() { return sceneSettleManager && sceneSettleManager->HaveBonusForResult(result); }
+bool GUISettleFSM::HaveBonus() {
+    return sceneSettleManager && sceneSettleManager->HaveBonusForResult(result);
+}
 
 bool GUISettleFSM::ChangeResultBeforeCalculate() {
     return sceneSettleManager && sceneSettleManager->ChangeResultBeforeCalculate();
@@ -28,8 +30,12 @@ bool GUISettleFSM::ContinueThisState() {
     return !sceneSettleManager || sceneSettleManager->ShouldContinueThisState();
 }
 
-void GUISettleFSM::Tap() { hub()->SpinBtnTapAtSettle(); }
-void GUISettleFSM::LongTap() { hub()->SpinBtnLongPressAtSettle(); }
+void GUISettleFSM::Tap() {
+    hub()->SpinBtnTapAtSettle();
+}
+void GUISettleFSM::LongTap() {
+    hub()->SpinBtnLongPressAtSettle();
+}
 
 std::function<void()> GUISettleFSM::continuation(void (GUISettleFSM::*step)()) {
     std::weak_ptr<bool> alive = slotMachine.lifetime();

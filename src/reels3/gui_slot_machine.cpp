@@ -79,7 +79,9 @@ GUIInterruptFSM& GUISlotMachine::Interrupt() {
     return *interrupt_;
 }
 
-bool GUISlotMachine::OutOfMoney() const { return frame::PlayerData::Instance()->Money() < SlotBetInfo::TotalBet(); }
+bool GUISlotMachine::OutOfMoney() const {
+    return frame::PlayerData::Instance()->Money() < SlotBetInfo::TotalBet();
+}
 
 void GUISlotMachine::Tap() {
     if (current_) current_->Tap();
@@ -106,7 +108,8 @@ GUISlotResult GUISlotMachine::CalculateReward() {
     auto outcome = outcomeMatrix();
     GUISlotResult result;
     if (auto handler = GUISlotResultHandler::Instance())
-        result = handler->CalculateRusultForMatrixOutcome(outcome, SlotBetInfo::betPerLine, SlotBetInfo::TotalBet());
+        result = handler->CalculateRusultForMatrixOutcome(outcome, SlotBetInfo::betPerLine,
+                                                          SlotBetInfo::TotalBet());
     if (sceneSymbolManager && sceneSymbolManager->HaveFreeSpinFeature)
         scatterWin.applyTo(result, sceneSymbolManager->ScatterCntForResult(outcome), Spin().isFreeSpin(),
                            SlotBetInfo::TotalBet());
@@ -122,23 +125,31 @@ bool GUISlotMachine::ThisLineExpectBonus(int lineIndex) {
     return sceneSymbolManager->specialSymbolCntBeforeLine(before) > 1;
 }
 
-bool GUISlotMachine::NextLineExpectBonus(int thisLineIdx) { return ThisLineExpectBonus(thisLineIdx + 1); }
+bool GUISlotMachine::NextLineExpectBonus(int thisLineIdx) {
+    return ThisLineExpectBonus(thisLineIdx + 1);
+}
 
 void GUISlotMachine::TurnOnExpectBonusOnLine(int lineIdx) {
     if (lineIdx >= 0 && lineIdx < static_cast<int>(AllLines.size()))
         GameEventHandler::Instance()->LineTurnOnAnticipation(lineIdx);
 }
 
-void GUISlotMachine::enterSettle() { CurrentState(&Settle()); }
+void GUISlotMachine::enterSettle() {
+    CurrentState(&Settle());
+}
 
 void GUISlotMachine::exitSettle() {
     GUIFSM* destination = Settle().destinationState;
     CurrentState(destination ? destination : &Normal());
 }
 
-void GUISlotMachine::changeStatueToBonus() { Bonus().StartBonus(); }
+void GUISlotMachine::changeStatueToBonus() {
+    Bonus().StartBonus();
+}
 
-std::string GUISlotMachine::reportedSceneName() const { return frame::SlotSceneInfo::getSceneName(); }
+std::string GUISlotMachine::reportedSceneName() const {
+    return frame::SlotSceneInfo::getSceneName();
+}
 
 void GUISlotMachine::onStart() {
     totalBetThisSlot = 0;
@@ -172,7 +183,8 @@ void GUISlotMachine::setUpEvaluators() {
     }
     if (sceneSymbolManager->HaveFreeSpinFeature)
         scatterWin.Init(sceneSymbolManager->scatter_payback, sceneSymbolManager->freespin_table,
-                        sceneSymbolManager->freespin_table_freespin, sceneSymbolManager->freespin_win_multiplier);
+                        sceneSymbolManager->freespin_table_freespin,
+                        sceneSymbolManager->freespin_win_multiplier);
 }
 
 void GUISlotMachine::onDestroy() {
@@ -265,7 +277,9 @@ void GUISlotMachine::afterSpinFinish() {
     Spin().AfterSpin();
 }
 
-void GUISlotMachine::normalTap() { CurrentState(&Spin()); }
+void GUISlotMachine::normalTap() {
+    CurrentState(&Spin());
+}
 
 void GUISlotMachine::spinTap() {
     auto& spin = Spin();
@@ -280,7 +294,9 @@ void GUISlotMachine::quickStop() {
         if (line) line->QuickStop();
 }
 
-void GUISlotMachine::autospinTap() { AutoSpin().ShouldContinue = false; }
+void GUISlotMachine::autospinTap() {
+    AutoSpin().ShouldContinue = false;
+}
 
 void GUISlotMachine::normalLongpress() {
     AutoSpin().ShouldContinue = true;
@@ -303,7 +319,9 @@ void GUISlotMachine::cannotSpin() {
     CurrentState(&Normal());
 }
 
-void GUISlotMachine::cannotAutospin() { CurrentState(&Normal()); }
+void GUISlotMachine::cannotAutospin() {
+    CurrentState(&Normal());
+}
 
 void GUISlotMachine::BonusEnd() {
     auto& bonus = Bonus();
@@ -331,7 +349,8 @@ void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
 }
 
 void GUISlotMachine::ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus) {
-    commerce::StasticsReporter::reportRoundEnd(reportedSceneName(), win, winTypeFor(win, bet), ifhaveBonus, 0);
+    commerce::StasticsReporter::reportRoundEnd(reportedSceneName(), win, winTypeFor(win, bet), ifhaveBonus,
+                                               0);
 }
 
 void GUISlotMachine::ReportBonusWin() {

@@ -21,8 +21,12 @@ void GUINormalFSM::LeaveTo(GUIFSM& destination) {
     hub()->ExitStateEvent(StateTypeString);
 }
 
-void GUINormalFSM::Tap() { hub()->SpinBtnTapAtNormal(); }
-void GUINormalFSM::LongTap() { hub()->SpinBtnLongPressAtNormal(); }
+void GUINormalFSM::Tap() {
+    hub()->SpinBtnTapAtNormal();
+}
+void GUINormalFSM::LongTap() {
+    hub()->SpinBtnLongPressAtNormal();
+}
 
 void GUIAutoSpinFSM::EnterFrom(GUIFSM* from) {
     fromState = from;
@@ -44,8 +48,12 @@ bool GUIAutoSpinFSM::ContinueThisState() {
     return false;
 }
 
-void GUIAutoSpinFSM::Tap() { hub()->SpinBtnTapAtAutoSpin(); }
-void GUIAutoSpinFSM::LongTap() { hub()->SpinBtnLongPressAtAutoSpin(); }
+void GUIAutoSpinFSM::Tap() {
+    hub()->SpinBtnTapAtAutoSpin();
+}
+void GUIAutoSpinFSM::LongTap() {
+    hub()->SpinBtnLongPressAtAutoSpin();
+}
 
 void GUISpinFSM::SpinProcess(int value) {
     spinProcess_ = value;
@@ -81,9 +89,13 @@ void GUISpinFSM::Tap() {
     hub()->SpinBtnTapAtSpin();
 }
 
-void GUISpinFSM::LongTap() { hub()->SpinBtnLongPressAtSpin(); }
+void GUISpinFSM::LongTap() {
+    hub()->SpinBtnLongPressAtSpin();
+}
 
-void GUISpinFSM::AfterSpin() { slotMachine.invoke("enterSettle", settleDelay, &GUISlotMachine::enterSettle); }
+void GUISpinFSM::AfterSpin() {
+    slotMachine.invoke("enterSettle", settleDelay, &GUISlotMachine::enterSettle);
+}
 
 void GUIInterruptFSM::EnterFrom(GUIFSM* from) {
     slotMachine.world().setTimeScale(0);

@@ -26,7 +26,9 @@ void SettleFSMManager::onDestroy() {
     if (engineDefault().get() == this) engineDefault() = {};
 }
 
-void SettleFSMManager::HandleResultAnimation(std::int64_t, int, Continuation done) { done(); }
+void SettleFSMManager::HandleResultAnimation(std::int64_t, int, Continuation done) {
+    done();
+}
 
 void SettleFSMManager::HandleHitBonus() {
     auto machine = GUISlotMachine::Instance();

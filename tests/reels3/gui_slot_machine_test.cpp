@@ -138,7 +138,8 @@ protected:
 
     // A long press during the next auto-spin roll ends the series once that spin settles.
     void stopAutoSpin() {
-        while (!(machine->CurrentState() == &machine->Spin() && machine->Spin().cameFrom(ProcessState::AutoSpin)))
+        while (!(machine->CurrentState() == &machine->Spin() &&
+                 machine->Spin().cameFrom(ProcessState::AutoSpin)))
             steps(1);
         machine->CurrentState()->LongTap();
         ASSERT_TRUE(settles());
@@ -175,8 +176,7 @@ TEST_F(GUISlotMachineTest, ARefusedSpinTakesNothingAndLeavesTheMachineIdle) {
     player->Money(299);
     machine->CurrentState()->Tap();
     // The state left raises its exit last, while normal is current again.
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"enter Spin", "cannot spin", "enter Normal", "exit Normal"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter Spin", "cannot spin", "enter Normal", "exit Normal"}));
     EXPECT_TRUE(idle());
     EXPECT_TRUE(machine->CanChangeBet());
     EXPECT_EQ(player->Money(), 299);
@@ -184,8 +184,8 @@ TEST_F(GUISlotMachineTest, ARefusedSpinTakesNothingAndLeavesTheMachineIdle) {
     // So does a long press: auto spin ends at once, without a view.
     events.clear();
     machine->CurrentState()->LongTap();
-    EXPECT_EQ(events, (std::vector<std::string>{"enter AutoSpin", "enter Normal", "exit Normal",
-                                                "entering auto"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"enter AutoSpin", "enter Normal", "exit Normal", "entering auto"}));
     EXPECT_TRUE(idle());
     EXPECT_EQ(player->Money(), 299);
     seconds(3);
@@ -312,7 +312,8 @@ TEST_F(GUISlotMachineTest, SeededSpinsWithQuickStopsAutoSpinAndBetChangesAllEndA
         if (kind == 0) {
             machine->CurrentState()->LongTap();
             seconds(random.rangeFloat(0.5f, 5.f));
-            while (machine->CurrentState() != &machine->Spin() || !machine->Spin().cameFrom(ProcessState::AutoSpin)) {
+            while (machine->CurrentState() != &machine->Spin() ||
+                   !machine->Spin().cameFrom(ProcessState::AutoSpin)) {
                 if (idle()) break;
                 steps(1);
             }
