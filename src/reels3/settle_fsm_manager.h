@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reels3/gui_slot_result.h"
+#include "reels3/scene_role_factory.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace reels3 {
+
+// The steps of the settle state that a theme may change. One per machine scene on "Canvas"; a
+// theme derives through `SceneRoleFactory<Theme, SettleFSMManager>` and adds itself to `themes()`.
+// A hook given a continuation must call it exactly once: the settle goes on only then.
+class SettleFSMManager : public engine::Component {
+public:
+    using Continuation = std::function<void()>;
+    static constexpr const char* rootName = canvasRootName;
+
+    // The scene's theme manager, else the engine's own with the base hooks.
+    static engine::Ref<SettleFSMManager> settleManagerForScene(std::string_view sceneName);
+    static SceneRoleTable<SettleFSMManager>& themes();
+
+    // The celebration of a win. The base has none and goes on at once.
+    virtual void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done);
+    // Whether the theme moves symbols before the evaluation (then `BeforeCalcualteWithAction`).
+    virtual bool ChangeResultBeforeCalculate() { return false; }
+    virtual void BeforeCalcualteWithAction(Continuation done) { done(); }
+    // Whether the settle runs its steps at all for this spin.
+    virtual bool ShouldContinueThisState() { return true; }
+    // The evaluated window, by reel then row, for themes that react to it.
+    virtual void CheckResult(const std::vector<std::vector<int>>& /*outcome*/) {}
+    virtual bool ShouldPlayResultAnimation() { return true; }
+    // Whether a theme step (a bonus game) runs after the evaluation (then `ActionAfterCalculation`).
+    virtual bool DOActionAfterCalculation() { return false; }
+    virtual void ActionAfterCalculation(Continuation done) { done(); }
+    virtual bool HaveBonusForResult(const GUISlotResult& result) { return result.freeSpinNumbers > 0; }
+    // Free spins were won: a free spin adds them to the series, a paid spin starts one.
+    virtual void HandleHitBonus();
+    // No free spins: back to the state the spin was started from.
+    virtual void HandleDoNotHitBonus();
+
+protected:
+    void onDestroy() override;
+};
+
+} // namespace reels3
