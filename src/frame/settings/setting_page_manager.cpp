@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "frame/player_data.h"
+#include "progression/tasks/task_center.h"
 
 namespace frame {
 
@@ -37,6 +38,7 @@ void SettingPageManager::RateUS() {}
 
 void SettingPageManager::checkDidShare() {
     if (!didShare) return;
+    if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("share", 1);
     didShare = false;
 }
 

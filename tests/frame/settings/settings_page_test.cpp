@@ -7,6 +7,7 @@
 #include "frame/settings/settings_page.h"
 #include "frame/ui_switch_manager.h"
 
+#include <algorithm>
 #include <set>
 
 namespace frame {
@@ -80,14 +81,26 @@ TEST_F(SettingsPageTest, ThePagePausesTheGameAndItsCloseButtonResumesIt) {
 
 TEST_F(SettingsPageTest, AShareCountsOnceAndOnlyWhenOneWasStarted) {
     auto& manager = *page.manager;
+    auto shareCounts = [this] {
+        auto lines = journal();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("FinishTask:share") != std::string::npos;
+        });
+    };
     manager.checkDidShare();
     EXPECT_FALSE(manager.didShare);
+    EXPECT_EQ(shareCounts(), 0);
     switcher->ShowUI(page.node);
     steps(1);
     tap(page.node->find("Frame/Content/Share/Button"));
     EXPECT_TRUE(manager.didShare);
-    manager.checkDidShare();
+    // Coming back to the front after the share dialog counts the share for the daily task, once.
+    world.applicationPause(true);
+    world.applicationPause(false);
     EXPECT_FALSE(manager.didShare);
+    EXPECT_EQ(shareCounts(), 1);
+    manager.checkDidShare();
+    EXPECT_EQ(shareCounts(), 1);
 }
 
 TEST_F(SettingsPageTest, EveryLanguageWordsThePagesOfTheFrame) {
