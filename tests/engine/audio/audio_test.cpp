@@ -126,13 +126,18 @@ TEST_F(Audio, TheMixerDecodesAndPlaysOggThroughTheDiskDriver) {
         auto s = sound.createRoot("Speaker")->add<AudioSource>();
         s->clip = audio.loadClip(tone);
         s->play();
-        // The driver writes on its own thread in real time; wait until the tone has been mixed.
+        // The driver writes on its own thread, as fast as its delay lets it; wait until the tone has
+        // been mixed. Only the start of the file is read: it grows faster than a slow (sanitizer)
+        // build could read the whole of it, and the tone starts within its first second.
         bool heard = false;
+        std::vector<char> bytes(4 << 20);
         for (int i = 0; i < 100 && !heard; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::ifstream raw(out, std::ios::binary);
-            std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), {});
-            heard = std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+            raw.read(bytes.data(), std::streamsize(bytes.size()));
+            const auto got = std::size_t(raw.gcount());
+            heard = std::any_of(bytes.begin(), bytes.begin() + std::ptrdiff_t(got),
+                                [](char b) { return b != 0; });
         }
         EXPECT_TRUE(heard);
     }
