@@ -98,6 +98,11 @@ void SlotIntroductionManager::onEnable() {
         finishInitializtion = true;
     }
     if (world().timeScale() != 1) world().setTimeScale(1);
+    // A slide cut short by closing the page never reached its end, which puts the strip back.
+    if (subviewTransfromRect) {
+        engine::tween::killAll(subviewTransfromRect);
+        subviewTransfromRect->setAnchoredPosition(stayPosition);
+    }
     _ci = selectIndex;
     UpdateViewForSlot(moveType::stay);
 }
