@@ -7,7 +7,8 @@
 namespace frame {
 
 void FontUpdater::onAwake() {
-    subscription_ = engine::fontTextureRebuilt(world()).add([this](const std::string& font) { fontRebuilt(font); });
+    subscription_ =
+        engine::fontTextureRebuilt(world()).add([this](const std::string& font) { fontRebuilt(font); });
 }
 
 void FontUpdater::onDestroy() {
