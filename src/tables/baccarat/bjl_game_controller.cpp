@@ -11,14 +11,15 @@
 #include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
-#include "platform/services_bundle.h"
+#include "progression/tasks/task_center.h"
 #include "tables/baccarat/bjl_bet_button.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/baccarat/bjl_move_trigger.h"
 #include "tables/baccarat/card_aera.h"
 #include "tables/baccarat/deck.h"
 #include "tables/baccarat/road_paper.h"
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_round.h"
+#include "tables/common/table_sounds.h"
 
 #include <algorithm>
 
@@ -173,6 +174,7 @@ void BJLGameController::PlayGame() {
     TotalWin(0);
     auto profile = frame::PlayerData::Instance();
     profile->Money(profile->Money() - totalBet_);
+    if (auto centre = progression::TaskCenter::getInstance()) centre->ToggleTask("playBaccarat", 1);
     canTouchUI = false;
     roundRunning_ = true;
     float plus = 0;
@@ -223,7 +225,7 @@ engine::Routine BJLGameController::playRound(float plus) {
     CleanTrigger();
 
     co_await engine::wait(0.4f);
-    if (platform::services().preferences.getInt("total_spin_cnt", 0) % roundsPerInterstitial == 0) {
+    if (interstitialDue_) {
         TryShowAD();
         while (adPlaying)
             co_await engine::nextFrame();
@@ -240,16 +242,7 @@ engine::Routine BJLGameController::playRound(float plus) {
 }
 
 void BJLGameController::TryShowAD() {
-    auto profile = frame::PlayerData::Instance();
-    auto ads = commerce::AdmobController::Instance();
-    if (ads && ads->IsInterstitialLoaded()) {
-        profile->notAdCount = 0;
-        adPlaying = true;
-        ads->ShowInterstitial();
-        return;
-    }
-    ++profile->notAdCount;
-    adPlaying = false;
+    tryShowInterstitial(adPlaying);
 }
 
 void BJLGameController::CheckGameResult() {
@@ -270,10 +263,13 @@ void BJLGameController::CheckHowMuchIWin() {
     }
     moneyCanGet = roundReturn(placed, outcome_);
     TotalWin(moneyCanGet);
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + moneyCanGet);
+    if (auto centre = progression::TaskCenter::getInstance()) {
+        if (PlayerCardsAera->scoreCanGet() == 9 && outcome_.has(area::player)) centre->ToggleTask("win9", 1);
+        if (BankerCardsAera->scoreCanGet() == 9 && outcome_.has(area::banker)) centre->ToggleTask("win9", 1);
+    }
+    interstitialDue_ =
+        payRound(totalBet_, moneyCanGet, {.win = "winBaccarat", .totalWin = "totalWinBaccarat"});
     if (moneyCanGet > 0) playTableSound(world(), payoutSound);
-    profile->AddEXForCasino(totalBet_);
     showResultBanner();
     for (int won : result)
         if (auto& mask = ResultHighlightMasks[std::size_t(won - 1)]) mask->setActive(true);

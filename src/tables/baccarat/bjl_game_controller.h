@@ -90,8 +90,6 @@ public:
     void OnInterstitialEvent() { adPlaying = false; }
     // Shows an interstitial when one is ready; counts a miss otherwise.
     void TryShowAD();
-    // Rounds between interstitials, counted by the spin counter shared with the machines.
-    static constexpr int roundsPerInterstitial = 5;
     // Turns touch back on unless a round, a clean or repeat, or a view keeps it off.
     void allowTouch();
     bool roundRunning() const { return roundRunning_; }
@@ -155,6 +153,8 @@ private:
     std::int64_t totalBet_ = 0;
     std::int64_t totalWin_ = 0;
     bool roundRunning_ = false;
+    // The payout's play was a fifth one of the shared spin counter: the close tries an interstitial.
+    bool interstitialDue_ = false;
     int boardSettling_ = 0;
     int pagesShown_ = 0;
     HandOutcome outcome_;

@@ -9,7 +9,8 @@
 #include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
-#include "platform/services_bundle.h"
+#include "progression/tasks/task_center.h"
+#include "tables/common/table_round.h"
 #include "tables/roulette/bet_panel_setting.h"
 #include "tables/roulette/mask_controller.h"
 #include "tables/roulette/mask_ui.h"
@@ -186,6 +187,10 @@ void GameController::spin() {
         auto profile = frame::PlayerData::Instance();
         profile->Money(profile->Money() - totalBet_);
         if (maskController) maskController->DisMissAllGreen();
+        if (auto centre = progression::TaskCenter::getInstance()) {
+            centre->ToggleTask("playroulette", 1);
+            if (BetPanelSetting::BetButtonInfo().front() > highStakesChip) centre->ToggleTask("playHigh", 1);
+        }
         if (zhuanpan) zhuanpan->setActive(true);
     }
     canTouchUI = false;
@@ -246,12 +251,7 @@ void GameController::showWinLight() {
 
 void GameController::Restart() {
     if (!spinRunning_) return;
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + totalWin_);
-    // Daily tasks ("winroulette", "totalWinRoulette" with roulette::taskAmount) are counted by the
-    // task centre once the game has one.
-    profile->AddEXForCasino(spinStake_);
-    if (platform::services().preferences.getInt("total_spin_cnt", 0) % spinsPerInterstitial == 0) {
+    if (payRound(spinStake_, totalWin_, {.win = "winroulette", .totalWin = "totalWinRoulette"})) {
         run(finishAfterAd());
         return;
     }
@@ -267,16 +267,7 @@ engine::Routine GameController::finishAfterAd() {
 }
 
 void GameController::TryShowAD() {
-    auto profile = frame::PlayerData::Instance();
-    auto ads = commerce::AdmobController::Instance();
-    if (ads && ads->IsInterstitialLoaded()) {
-        profile->notAdCount = 0;
-        adPlaying = true;
-        ads->ShowInterstitial();
-        return;
-    }
-    ++profile->notAdCount;
-    adPlaying = false;
+    tryShowInterstitial(adPlaying);
 }
 
 void GameController::finishSpin() {

@@ -67,7 +67,8 @@ public:
     static constexpr float pickUpDistance = 25;
     static constexpr float fingerLift = 100;
     static constexpr float boardSettleSeconds = 0.7f;
-    static constexpr int spinsPerInterstitial = 5;
+    // A room whose smallest chip is above this counts its spins toward the high-stakes task.
+    static constexpr std::int64_t highStakesChip = 10;
 
     // ---- play ----
     void spin();
