@@ -96,12 +96,11 @@ Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, 
     localize(message, text.file, text.key);
     place(message->node(), Align::Top, {0, -30});
     Ref<engine::Node> self = view;
-    auto ok = button(
-        frame, "Close", Tone::Green, "OK",
-        [close = std::move(close), self] {
-            if (self) close(self);
-        },
-        {180, 66});
+    auto ok = button(frame, "Close", Tone::Green, "OK",
+                     [close = std::move(close), self] {
+                         if (self) close(self);
+                     },
+                     {180, 66});
     place(ok, Align::Bottom, {0, 24});
     view->setActive(false);
     return view;

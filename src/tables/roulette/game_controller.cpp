@@ -16,6 +16,7 @@
 #include "tables/roulette/mask_ui.h"
 #include "tables/roulette/move_trigger.h"
 #include "tables/roulette/old_number_controller.h"
+#include "tables/roulette/win_money_board.h"
 
 #include <algorithm>
 
@@ -320,14 +321,31 @@ void GameController::animateWinChips() {
             label->setAnchors({0, 0}, {0, 0});
             label->setLocalScale(1);
             label->setAnchoredPosition({at.x, 665});
-            if (auto text = label->getInChildren<engine::Text>(true))
-                text->setText(std::to_string(winMoneyDisplayList[i]));
+            if (auto board = label->get<WinMoneyBoard>(); board && board->rewardDisplay)
+                board->rewardDisplay->setText(std::to_string(winMoneyDisplayList[i]));
             engine::tween::anchorPos(label, {at.x, at.y + 75}, 0.5f).delay(2.25f);
             animateTemplatesList.push_back(label);
         }
         run(clearWinAnimation());
     }
     winTriggers.clear();
+}
+
+engine::Routine GameController::AnimateWinResult() {
+    co_await engine::wait(0.5f);
+    if (!ResultAnimatePanel || result < 0 || result >= roulette::numberCount) co_return;
+    const Vec2 at = roulette::winStackPosition(result);
+    auto& resources = engine::resources(world());
+    for (int k = 0; k < 15; ++k) {
+        auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
+        if (!image) break;
+        image->setAnchors({0, 0}, {0, 0});
+        image->setLocalScale(1);
+        image->setAnchoredPosition({at.x, 665});
+        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f).delay(0.1f + 0.05f * float(k));
+        animateTemplatesList.push_back(image);
+    }
+    run(clearWinAnimation());
 }
 
 engine::Routine GameController::clearWinAnimation() {
@@ -341,6 +359,10 @@ engine::Routine GameController::clearWinAnimation() {
 }
 
 // ---- clean and repeat ----
+
+void GameController::cleanBet() {
+    AllBetList.clear();
+}
 
 void GameController::CleanOrRepeat() {
     if (spinRunning_ || boardSettling_ > 0 || !canTouchUI) return;

@@ -81,6 +81,12 @@ public:
     // Called by the wheel when its animation has ended and it is hidden: pays and finishes the spin.
     void Restart();
 
+    // Empties the bet list, leaving the chips and the total alone. Nothing of the table calls it.
+    void cleanBet();
+    // A win stack of its own on the last result's cell, cleared like the end-of-spin stacks. Nothing
+    // of the table runs it; the end of a spin stacks every winning chip instead.
+    engine::Routine AnimateWinResult();
+
     void dismissNode(engine::Ref<engine::Node> go);
     void openStore(engine::Ref<engine::Node> go);
     void watchVideo(engine::Ref<engine::Node> go);

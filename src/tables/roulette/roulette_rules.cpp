@@ -148,4 +148,10 @@ engine::Vec2 winLightPosition(int index) {
     return {float(index / 3) * 57.69f - 340.f, float(index % 3) * 72.4f - 370.f};
 }
 
+engine::Vec2 winStackPosition(int index) {
+    if (index == zeroIndex) return {-28.2f, 57.7f};
+    if (index == doubleZeroIndex) return {-28.2f, 161.3f};
+    return {float(index / 3) * 57.7f + 28.5f, float(index % 3) * 73.5f + 39.5f};
+}
+
 } // namespace tables::roulette

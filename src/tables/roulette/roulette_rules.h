@@ -63,5 +63,7 @@ using tables::chipLabel;
 
 // Where the light over a won number 1 to 36 stands on the board, before the light's own scale.
 engine::Vec2 winLightPosition(int index);
+// Where a stack of chips stands on the cell of a result (any index 0 to 37) in the chip layer.
+engine::Vec2 winStackPosition(int index);
 
 } // namespace tables::roulette

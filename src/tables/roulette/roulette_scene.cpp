@@ -24,6 +24,7 @@
 #include "tables/roulette/roulette_rules.h"
 #include "tables/roulette/roulette_switch_controller.h"
 #include "tables/roulette/spin_controller.h"
+#include "tables/roulette/win_money_board.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/number_text.h"
@@ -112,6 +113,7 @@ Ref<engine::Node> buildWinLabel(Ref<engine::Node> parent) {
     auto node = box(parent, "WinLabel", {120, 36});
     auto label = displayText(node, "Text", "", {120, 36}, goldText(32));
     label->raycastTarget = false;
+    node->add<WinMoneyBoard>()->rewardDisplay = label;
     return node;
 }
 
