@@ -298,17 +298,9 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     BottomParts parts;
     auto bottom = buildTableBottomBar(canvas);
 
-    auto chips = box(bottom, "ChipPanel", {6 * 92.f, 96});
-    place(chips, Align::Left, {24, 0});
-    auto panelSetting = chips->add<BJLBetPanelSetting>();
-    for (int i = 0; i < 5; ++i)
-        panelSetting->AllBetButtons[std::size_t(i)] = chipButton(
-            chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), 4 + 92.f * float(i));
-    // Shown, at full width, only while some chip is beyond the player's coins.
-    auto allIn = chipButton(chips, "AllIn", "Baccarat/chip/allin", 4 + 92.f * 5);
-    allIn->owner().setLocalScale({0, 1, 1});
-    allIn->isAllInButton = true;
-    panelSetting->allIn = allIn->node();
+    buildChipRow<BJLBetPanelSetting>(
+        bottom, {.art = "Baccarat/chip", .size = {6 * 92.f, 96}, .at = {24, 0}, .firstX = 4, .pitch = 92},
+        chipButton);
 
     auto wells = box(bottom, "Totals", {220, 92});
     place(wells, Align::Center, {30, 0});

@@ -83,6 +83,12 @@ Ref<engine::Node> buildTableBottomBar(Ref<engine::Node> canvas) {
     return plate->node();
 }
 
+Ref<engine::Node> chipRowNode(Ref<engine::Node> bottom, const ChipRowLook& look) {
+    auto row = box(bottom, "ChipPanel", look.size);
+    place(row, Align::Left, look.at);
+    return row;
+}
+
 Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
                                     engine::Color dim, std::function<void(Ref<engine::Node>)> close) {
     auto view = box(canvas, std::move(name), {});

@@ -401,16 +401,9 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     BarParts parts;
     auto bottom = buildTableBottomBar(canvas);
 
-    auto chips = box(bottom, "ChipPanel", {7 * 84.f, 90});
-    place(chips, Align::Left, {20, -4});
-    auto panelSetting = chips->add<BetPanelSetting>();
-    for (int i = 0; i < 6; ++i)
-        panelSetting->AllBetButtons[std::size_t(i)] = chipButton(
-            chips, "Chip" + std::to_string(i + 1), "Roulette/chip/" + std::to_string(i), 3 + 84.f * float(i));
-    auto allIn = chipButton(chips, "AllIn", "Roulette/chip/allin", 3 + 84.f * 6);
-    allIn->owner().setLocalScale({0, 1, 1});
-    allIn->isAllInButton = true;
-    panelSetting->allIn = allIn->node();
+    buildChipRow<BetPanelSetting>(
+        bottom, {.art = "Roulette/chip", .size = {7 * 84.f, 90}, .at = {20, -4}, .firstX = 3, .pitch = 84},
+        chipButton);
 
     auto wells = box(bottom, "Totals", {230, 92});
     place(wells, Align::Center, {70, -2});
