@@ -81,22 +81,21 @@ std::string BJLGameController::localized(const char* key) const {
 
 bool BJLGameController::viewOpen() const {
     auto shown = [](const Ref<engine::Node>& view) { return view && view->activeSelf(); };
-    return pagesShown_ > 0 || shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) ||
-           shown(RoadView);
+    return shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) || shown(RoadView);
 }
 
 void BJLGameController::allowTouch() {
-    if (roundRunning_ || boardSettling_ > 0 || viewOpen()) return;
+    if (touch_.holds() || viewOpen()) return;
     canTouchUI = true;
 }
 
 void BJLGameController::DisableTouch() {
-    ++pagesShown_;
+    touch_.pageShown();
     canTouchUI = false;
 }
 
 void BJLGameController::EnableUI() {
-    if (pagesShown_ > 0) --pagesShown_;
+    touch_.pageGone();
     allowTouch();
 }
 
@@ -144,7 +143,7 @@ void BJLGameController::CanRepeat(bool value) {
 // ---- round ----
 
 void BJLGameController::TryToPlayGame() {
-    if (!canTouchUI || roundRunning_) return;
+    if (!canTouchUI || touch_.round) return;
     if (AllTriggers.empty()) {
         if (NotBetYetView) NotBetYetView->setActive(true);
         canTouchUI = false;
@@ -161,7 +160,7 @@ void BJLGameController::TryToPlayGame() {
 
 void BJLGameController::ContinueAnyway() {
     if (WarningView) WarningView->setActive(false);
-    if (roundRunning_ || AllTriggers.empty()) {
+    if (touch_.round || AllTriggers.empty()) {
         allowTouch();
         return;
     }
@@ -176,7 +175,7 @@ void BJLGameController::PlayGame() {
     profile->Money(profile->Money() - totalBet_);
     if (auto centre = progression::TaskCenter::getInstance()) centre->ToggleTask("playBaccarat", 1);
     canTouchUI = false;
-    roundRunning_ = true;
+    touch_.round = true;
     float plus = 0;
     if (!didCleanLastPoker) {
         if (PlayerCardsAera) PlayerCardsAera->resetToNothing();
@@ -237,7 +236,7 @@ engine::Routine BJLGameController::playRound(float plus) {
     }
     didCleanLastPoker = false;
     TotalBet(0);
-    roundRunning_ = false;
+    touch_.round = false;
     allowTouch();
 }
 
@@ -356,9 +355,9 @@ void BJLGameController::CleanTrigger() {
 }
 
 engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
-    ++boardSettling_;
+    ++touch_.settling;
     co_await engine::wait(boardSettleSeconds);
-    --boardSettling_;
+    --touch_.settling;
     if (cleanAfter) {
         CanClean(true);
         canRepeat = false;
@@ -370,7 +369,7 @@ engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
 }
 
 void BJLGameController::CleanOrRepeat() {
-    if (!canTouchUI || roundRunning_) return;
+    if (!canTouchUI || touch_.round) return;
     if (canClean) {
         CleanTrigger();
         TotalBet(0);
@@ -397,7 +396,7 @@ void BJLGameController::repeatBets() {
 }
 
 void BJLGameController::BetByPress(int betArea) {
-    if (!selectBetButton || !canTouchUI || roundRunning_) return;
+    if (!selectBetButton || !canTouchUI || touch_.round) return;
     BJLBetInfo probe;
     probe.betMoney = chipValue(*selectBetButton);
     probe.selectNumbers = betArea;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "tables/baccarat/bet_rules.h"
 #include "tables/baccarat/bjl_bet_info.h"
+#include "tables/common/table_touch.h"
 
 #include <array>
 #include <cstdint>
@@ -92,7 +93,7 @@ public:
     void TryShowAD();
     // Turns touch back on unless a round, a clean or repeat, or a view keeps it off.
     void allowTouch();
-    bool roundRunning() const { return roundRunning_; }
+    bool roundRunning() const { return touch_.round; }
 
     std::int64_t TotalBet() const { return totalBet_; }
     void TotalBet(std::int64_t value);
@@ -152,11 +153,9 @@ private:
     engine::Ref<Deck> deck_;
     std::int64_t totalBet_ = 0;
     std::int64_t totalWin_ = 0;
-    bool roundRunning_ = false;
+    TableTouch touch_;
     // The payout's play was a fifth one of the shared spin counter: the close tries an interstitial.
     bool interstitialDue_ = false;
-    int boardSettling_ = 0;
-    int pagesShown_ = 0;
     HandOutcome outcome_;
 };
 

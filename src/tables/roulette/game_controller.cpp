@@ -77,17 +77,17 @@ bool GameController::messageOpen() const {
 }
 
 void GameController::allowTouch() {
-    if (spinRunning_ || boardSettling_ > 0 || pagesShown_ > 0 || messageOpen()) return;
+    if (touch_.holds() || messageOpen()) return;
     canTouchUI = true;
 }
 
 void GameController::DisableTouch() {
-    ++pagesShown_;
+    touch_.pageShown();
     canTouchUI = false;
 }
 
 void GameController::EnableUI() {
-    if (pagesShown_ > 0) --pagesShown_;
+    touch_.pageGone();
     allowTouch();
 }
 
@@ -146,7 +146,7 @@ void GameController::AddTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
     const auto coins = frame::PlayerData::Instance()->Money();
     const auto value = mt.ThisBet();
     const auto total = totalBet_ + value;
-    if (value <= 0 || total > MaxBet || total > coins || spinRunning_) {
+    if (value <= 0 || total > MaxBet || total > coins || touch_.round) {
         mt.sendBack(1.f);
         return;
     }
@@ -174,14 +174,14 @@ void GameController::RemoveTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
 // ---- spin ----
 
 void GameController::spin() {
-    if (spinRunning_ || boardSettling_ > 0) return;
+    if (touch_.round || touch_.settling > 0) return;
     if (AllTriggers.empty()) {
         if (NotBetMessagePanel) NotBetMessagePanel->setActive(true);
     } else if (frame::PlayerData::Instance()->Money() < totalBet_) {
         commerce::FlurryManager::FlurryLog("[Game]RouletteMoneyNotEnough_1.0");
         if (OutOfMoneyMessagePanel) OutOfMoneyMessagePanel->setActive(true);
     } else {
-        spinRunning_ = true;
+        touch_.round = true;
         spinStake_ = totalBet_;
         AlreadySelectOne = false;
         TotalWin(0);
@@ -251,7 +251,7 @@ void GameController::showWinLight() {
 }
 
 void GameController::Restart() {
-    if (!spinRunning_) return;
+    if (!touch_.round) return;
     if (payRound(spinStake_, totalWin_, {.win = "winroulette", .totalWin = "totalWinRoulette"})) {
         run(finishAfterAd());
         return;
@@ -274,7 +274,7 @@ void GameController::TryShowAD() {
 void GameController::finishSpin() {
     CanClean(false);
     canRepeat = true;
-    spinRunning_ = false;
+    touch_.round = false;
     spinStake_ = 0;
     animateLostChips();
     if (totalWin_ >= 1) animateWinChips();
@@ -365,7 +365,7 @@ void GameController::cleanBet() {
 }
 
 void GameController::CleanOrRepeat() {
-    if (spinRunning_ || boardSettling_ > 0 || !canTouchUI) return;
+    if (touch_.round || touch_.settling > 0 || !canTouchUI) return;
     if (canClean) {
         canClean = false;
         cleanTable();
@@ -408,9 +408,9 @@ void GameController::repeatBets() {
 }
 
 engine::Routine GameController::settleBoard(bool cleanAfter) {
-    ++boardSettling_;
+    ++touch_.settling;
     co_await engine::wait(boardSettleSeconds);
-    --boardSettling_;
+    --touch_.settling;
     if (cleanAfter) {
         CanClean(true);
         canRepeat = false;

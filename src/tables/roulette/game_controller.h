@@ -5,6 +5,7 @@
 #include "engine/timing/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "tables/common/table_touch.h"
 #include "tables/roulette/bet_info.h"
 
 #include <array>
@@ -96,8 +97,8 @@ public:
     void TryShowAD();
     // Turns touch on unless a spin, a clean or repeat, a message or a page keeps it off.
     void allowTouch();
-    bool spinRunning() const { return spinRunning_; }
-    bool boardSettling() const { return boardSettling_ > 0; }
+    bool spinRunning() const { return touch_.round; }
+    bool boardSettling() const { return touch_.settling > 0; }
 
     std::int64_t TotalBet() const { return totalBet_; }
     void TotalBet(std::int64_t value);
@@ -135,9 +136,7 @@ private:
     std::int64_t totalWin_ = 0;
     // Counted once the stake is taken and until the spin has finished.
     std::int64_t spinStake_ = 0;
-    bool spinRunning_ = false;
-    int boardSettling_ = 0;
-    int pagesShown_ = 0;
+    TableTouch touch_;
 };
 
 } // namespace tables
