@@ -1,4 +1,4 @@
-#include "tables/roulette/roulette_switch_controller.h"
+#include "tables/common/table_switch_controller.h"
 
 #include "classic/state/slot_state.h"
 #include "engine/assets/resources.h"
@@ -6,20 +6,20 @@
 
 namespace tables {
 
-void RouletteSwitchController::onStart() {
+void TableSwitchController::onStart() {
     profile_ = frame::PlayerData::Instance();
-    profile_->OnLevelUp.add(this, &RouletteSwitchController::showLevelUpUI);
+    profile_->OnLevelUp.add(this, &TableSwitchController::showLevelUpUI);
 }
 
-void RouletteSwitchController::onDestroy() {
+void TableSwitchController::onDestroy() {
     leaveLevelUps();
 }
 
-void RouletteSwitchController::leaveLevelUps() {
-    if (profile_) profile_->OnLevelUp.remove(this, &RouletteSwitchController::showLevelUpUI);
+void TableSwitchController::leaveLevelUps() {
+    if (profile_) profile_->OnLevelUp.remove(this, &TableSwitchController::showLevelUpUI);
 }
 
-void RouletteSwitchController::showLevelUpUI() {
+void TableSwitchController::showLevelUpUI() {
     auto canvas = world().find("Canvas");
     if (!canvas || levelupPanel.empty()) return;
     if (auto panel = engine::resources(world()).instantiate(levelupPanel, canvas)) {
@@ -28,11 +28,12 @@ void RouletteSwitchController::showLevelUpUI() {
     }
 }
 
-void RouletteSwitchController::switchToScene(std::string_view scene) {
+void TableSwitchController::switchToScene(std::string_view scene) {
     if (auto page = frame::findLoadingPage(world())) {
         page->setAsLastSibling();
         page->setActive(true);
     }
+    // The machines' state events outlive their scenes; a table leaves none behind either.
     if (auto state = classic::SlotState::getInstance()) state->ClearEvent();
     leaveLevelUps();
     world().loadSceneAsync(std::string(scene));

@@ -1,4 +1,4 @@
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_sounds.h"
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"

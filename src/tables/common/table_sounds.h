@@ -6,7 +6,7 @@
 
 namespace tables {
 
-// The baccarat table's own effects.
+// The tables' effects.
 inline constexpr const char* chipDropSound = "sounds/sfx/chip_drop";
 inline constexpr const char* cardDealSound = "sounds/sfx/card_deal";
 inline constexpr const char* cardFlipSound = "sounds/sfx/card_flip";

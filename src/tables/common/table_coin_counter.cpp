@@ -1,4 +1,4 @@
-#include "tables/baccarat/table_coin_counter.h"
+#include "tables/common/table_coin_counter.h"
 
 #include "frame/player_data.h"
 #include "toolkit/widgets/number_text.h"
