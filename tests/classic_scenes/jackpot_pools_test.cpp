@@ -74,7 +74,8 @@ TEST_F(JackpotPools, PoolsStartAtTheirBaseAndRestoreStoredTotalsBeyond32Bits) {
     EXPECT_TRUE(ocean->MultipleJackpots);
     EXPECT_EQ(ocean->AllJackPots[0]->jackpotName, "ocean world0");
     EXPECT_EQ(ocean->AllJackPots[0]->TotalPotMoney(), 50 * JackPot::MAX_BET);
-    EXPECT_EQ(frame::GUIPersistenceData::GetLong("ocean world0", 0), 50 * JackPot::MAX_BET) << "the base is stored";
+    EXPECT_EQ(frame::GUIPersistenceData::GetLong("ocean world0", 0), 50 * JackPot::MAX_BET)
+        << "the base is stored";
     auto gems = manager("gems world");
     ASSERT_EQ(gems->AllJackPots.size(), 1u);
     EXPECT_FALSE(gems->MultipleJackpots);
@@ -87,7 +88,8 @@ TEST_F(JackpotPools, PoolsStartAtTheirBaseAndRestoreStoredTotalsBeyond32Bits) {
     build();
     ocean = manager("ocean world");
     EXPECT_EQ(ocean->AllJackPots[1]->TotalPotMoney(), 5'000'000'000);
-    EXPECT_EQ(ocean->AllJackPots[2]->TotalPotMoney(), 1000 * JackPot::MAX_BET) << "an unreadable total is absent";
+    EXPECT_EQ(ocean->AllJackPots[2]->TotalPotMoney(), 1000 * JackPot::MAX_BET)
+        << "an unreadable total is absent";
     EXPECT_EQ(frame::GUIPersistenceData::GetLong("ocean world2", 0), 1000 * JackPot::MAX_BET);
 }
 
@@ -99,7 +101,7 @@ TEST_F(JackpotPools, EverySpinFeedsEveryPoolButOnlyAJoiningBetDraws) {
         bool joins;
     };
     const Case cases[] = {
-        {"ocean world", 20, 9, false}, {"ocean world", 19, 100, false}, {"ocean world", 20, 10, true},
+        {"ocean world", 20, 9, false},    {"ocean world", 19, 100, false}, {"ocean world", 20, 10, true},
         {"dragon legend", 20, 24, false}, {"dragon legend", 20, 25, true}, {"gems world", 20, 10, true},
         {"leprechaun", 20, 2'000, true},
     };
@@ -114,7 +116,8 @@ TEST_F(JackpotPools, EverySpinFeedsEveryPoolButOnlyAJoiningBetDraws) {
         const std::int64_t total = c.lines * c.perLine;
         m->PlayerMakeBet(total);
         const std::int64_t counted = std::min<std::int64_t>(
-            total, std::string(c.machine) == "gems world" || std::string(c.machine) == "leprechaun" ? 15'000 : total);
+            total, std::string(c.machine) == "gems world" || std::string(c.machine) == "leprechaun" ? 15'000
+                                                                                                    : total);
         for (std::size_t i = 0; i < before.size(); ++i) {
             auto& pot = *m->AllJackPots[i];
             EXPECT_EQ(pot.TotalPotMoney() - before[i], std::int64_t(pot.DeductRatio * float(counted)))

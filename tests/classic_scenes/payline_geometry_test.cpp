@@ -69,7 +69,8 @@ TEST(PaylinePath, EachCornerBecomesAnArcTouchingBothLegs) {
     EXPECT_NEAR(arc[1].x, -8 + 0.8f, 1e-4f);
 
     auto zigzag = round.Round(path({0, 1, 2, 1, 0}));
-    EXPECT_EQ(zigzag.size(), 2u + 3 * 10 + 2 * 1) << "three corners of 10 points, two straight-through points";
+    EXPECT_EQ(zigzag.size(), 2u + 3 * 10 + 2 * 1)
+        << "three corners of 10 points, two straight-through points";
 }
 
 TEST(PaylineLines, SlopesIntersectionsAndPerpendiculars) {
@@ -114,7 +115,8 @@ TEST(PaylineClipping, TheWayOutOfASymbolFrame) {
                "a point inside is its own way out");
 
     expectNear(PaylineComputer::ComputeXY2D(Vec3{0, 0, 0}, Vec3{10, 10, 0}, 4), {4, 4, 0}, "on a slope");
-    expectNear(PaylineComputer::ComputeXY2D(Vec3{2, 0, 0}, Vec3{2, 10, 0}, 2), {2, 5, 0}, "vertical: the middle");
+    expectNear(PaylineComputer::ComputeXY2D(Vec3{2, 0, 0}, Vec3{2, 10, 0}, 2), {2, 5, 0},
+               "vertical: the middle");
 }
 
 TEST(PaylineMath, SameLineNeedsAllThreePointsInLine) {

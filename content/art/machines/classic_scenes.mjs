@@ -65,8 +65,21 @@ const indicator = '游戏界面/paylineIndicator/machines/magic_paradise/indicat
 export default [
     { path: 'paylines/oval_segment', ...ovalSegment() },
     { path: 'paylines/line_soft', ...softLine() },
+    { path: 'paylines/indicator_right', ...chevron(true) },
+    { path: 'paylines/indicator_left', ...chevron(false) },
     { path: '游戏界面/scene2l', ...sidePicture(true) },
     { path: '游戏界面/scene2r', ...sidePicture(false) },
     { path: `${indicator}/0`, ...indicatorColumn(1) },
     { path: `${indicator}/1`, ...indicatorColumn(11) },
 ];
+
+// The marks of the middle row at both sides of the reels: golden chevrons pointing inward.
+function chevron(right) {
+    const w = 26;
+    const h = 44;
+    const g = uid('chev');
+    const d = right ? `M${w - 3} 4L4 ${h / 2}L${w - 3} ${h - 4}Z` : `M3 4L${w - 4} ${h / 2}L3 ${h - 4}Z`;
+    const body = defs(vGradient(g, [[0, '#fff3a8'], [1, '#e08a00']])) +
+        path(d, { fill: `url(#${g})`, stroke: '#5a2a00', 'stroke-width': 2.5, 'stroke-linejoin': 'round' });
+    return { width: w, height: h, svg: doc(w, h, body) };
+}

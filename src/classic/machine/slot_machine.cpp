@@ -3,6 +3,7 @@
 #include "classic/bets/bet_controller.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/rules/slot_pay_table.h"
 #include "classic/rules/slot_result_handler.h"
 #include "classic/scene/scene_info_manager.h"
@@ -184,6 +185,7 @@ void slotMachine::resetParameterBeforeSpin() {
 
 void slotMachine::DoSpinPanels() {
     resetParameterBeforeSpin();
+    if (auto jackpot = get<SlotMachineJackpot>()) jackpot->PlayerSpin();
     const auto state = currentState();
     if (state != SlotState::Bonus && state != SlotState::AutoSpin) setState(SlotState::Spinning);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameWillSpin();
@@ -276,6 +278,11 @@ engine::Routine slotMachine::settle() {
     const int multiple = gameHandler ? gameHandler->MoneyMultiple : 1;
     scoreGetThisRound = slotResultInfo.rewardMoney * multiple;
     if (winScoreText) winScoreText->setText(widgets::groupThousands(scoreGetThisRound));
+    // A won jackpot is paid before the line win, and the popup has its time.
+    if (auto jackpot = get<SlotMachineJackpot>(); jackpot && jackpot->ShouldShowPlayerGetJackpotAnimation()) {
+        jackpot->PlayerWin();
+        co_await engine::wait(SlotMachineJackpot::settleWaitSeconds);
+    }
     if (!didAddMoney && !freeSpins) {
         didAddMoney = true;
         if (scoreGetThisRound > 0) {

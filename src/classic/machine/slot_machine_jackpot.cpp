@@ -67,7 +67,8 @@ void SlotMachineJackpot::setJackpotManager() {
     currentManager->OthersWinsJackpotEvent.add(this, &SlotMachineJackpot::OthersWin);
     if (panel && panel->ScoreDisplayBar) {
         currentManager->DisplayEvent.add(panel->ScoreDisplayBar, &UINotificationBanner::ShowScore);
-        currentManager->UpdateCurrentJackpotEvent.add(panel->ScoreDisplayBar, &UINotificationBanner::UpdateCurrentForm);
+        currentManager->UpdateCurrentJackpotEvent.add(panel->ScoreDisplayBar,
+                                                      &UINotificationBanner::UpdateCurrentForm);
     }
     for (const auto& m : AJC->managers)
         if (m) m->OthersWinEvent.add(this, &SlotMachineJackpot::OthersWinMoney);
@@ -124,8 +125,8 @@ std::int64_t SlotMachineJackpot::PlayerWin() {
     auto machine = get<slotMachine>();
     // The report takes a 32-bit amount; a larger jackpot reports the largest it can hold.
     const auto reported = static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
-    commerce::StasticsReporter::reportJackpot(machine ? machine->slotID : "", currentManager->JackPotSceneName,
-                                              reported);
+    commerce::StasticsReporter::reportJackpot(machine ? machine->slotID : "",
+                                              currentManager->JackPotSceneName, reported);
     run(showJackpotWin(jackpotWin, amount));
     return amount;
 }
@@ -159,9 +160,13 @@ void SlotMachineJackpot::PlayerWillWinJackpot() {
     PlayerWinJackpot = true;
 }
 
-void SlotMachineJackpot::PlayerWillNotWinJackpot() { PlayerWinJackpot = false; }
+void SlotMachineJackpot::PlayerWillNotWinJackpot() {
+    PlayerWinJackpot = false;
+}
 
-void SlotMachineJackpot::OthersWin() { engine::Log::info("others win the jackpot"); }
+void SlotMachineJackpot::OthersWin() {
+    engine::Log::info("others win the jackpot");
+}
 
 std::string SlotMachineJackpot::othersWinMessage(const std::string& format, const std::string& name,
                                                  std::int64_t money, const std::string& machine,
@@ -177,7 +182,8 @@ std::string SlotMachineJackpot::othersWinMessage(const std::string& format, cons
     return text;
 }
 
-void SlotMachineJackpot::OthersWinMoney(std::int64_t money, int index, bool multiple, std::string JackpotName) {
+void SlotMachineJackpot::OthersWinMoney(std::int64_t money, int index, bool multiple,
+                                        std::string JackpotName) {
     static constexpr const char* tiers[] = {"Minor", "Major", "Mega"};
     const std::string tier = multiple && index >= 0 && index < 3 ? tiers[index] : "";
     auto& random = world().random();

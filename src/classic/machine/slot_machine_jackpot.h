@@ -71,8 +71,9 @@ public:
     void ShowJackpotScoreBar();
 
     // The others-won message for a winner's name, as the panel shows it.
-    static std::string othersWinMessage(const std::string& format, const std::string& name, std::int64_t money,
-                                        const std::string& machine, const std::string& tier);
+    static std::string othersWinMessage(const std::string& format, const std::string& name,
+                                        std::int64_t money, const std::string& machine,
+                                        const std::string& tier);
 
 protected:
     void onStart() override { setJackpotManager(); }

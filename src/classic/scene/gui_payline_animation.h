@@ -35,7 +35,9 @@ public:
     virtual void Clear() {}
 
     // The all-lines phase of this display: build and show every won line at once.
-    virtual void presentAllLines(const WonPaylines& /*paylines*/, const WonTiles& /*tiles*/) { ShowAllPaylines(); }
+    virtual void presentAllLines(const WonPaylines& /*paylines*/, const WonTiles& /*tiles*/) {
+        ShowAllPaylines();
+    }
     // Builds the per-line displays before the cycle starts.
     virtual void prepareEachLine(const WonPaylines& /*paylines*/, const WonTiles& /*tiles*/) {}
     // Runs before each line of the cycle is shown (the particle display dims every symbol).

@@ -4,6 +4,7 @@
 #include "classic/config/symbol_tables.h"
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
 #include "classic/reels/tile.h"
@@ -11,6 +12,9 @@
 #include "classic/scene/slot3x5_game_view_controller.h"
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
+#include "classic_scenes/appearance/appearance_layouts.h"
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
+#include "classic_scenes/jackpot/jackpot_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -233,7 +237,7 @@ void buildSlotsNewStyle(engine::World& world) {
     view->backgroundImg = buildBackground(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
-    world.createRoot("jackpot");
+    buildJackpotRegistry(world);
     auto switcher = canvas->add<frame::UISwitchController>();
     auto machine = world.createRoot("slotMachine")->add<slotMachine>();
     auto stopSound = machine->add<engine::AudioSource>();
@@ -241,13 +245,16 @@ void buildSlotsNewStyle(engine::World& world) {
     if (auto sounds = frame::SoundManager::Instance())
         stopSound->clip = sounds->clipForGeneralAudio(frame::SoundManager::Reel_Stop);
     machine->stop = stopSound;
+    auto jackpot = machine->add<SlotMachineJackpot>();
     world.createRoot("Player")->add<GameHandler>();
     auto bets = world.createRoot("betManager")->add<BetController>();
     buildGameSetting(world);
 
     buildReels(canvas, machine, view);
+    buildSceneDecorations(canvas, canvas->find("SlotArea"));
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    buildMachineJackpotParts(canvas, jackpot);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 

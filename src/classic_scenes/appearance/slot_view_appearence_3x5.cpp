@@ -32,8 +32,8 @@ const std::array<AppearenceGeometry, 9>& geometries() {
     return table;
 }
 
-constexpr std::array<std::string_view, 9> sceneNames{"ocean world",    "magic paradise", "pirate",
-                                                     "gems world",     "dragon legend",  "luxurious life",
+constexpr std::array<std::string_view, 9> sceneNames{"ocean world",   "magic paradise", "pirate",
+                                                     "gems world",    "dragon legend",  "luxurious life",
                                                      "PartyofFruits", "leprechaun",     "luckyandwinnie"};
 
 template <class T>
@@ -172,7 +172,8 @@ void TableAppearence::SetupLinesParent(Ref<engine::Node> linesParent) {
 OceanWorldAppearence::OceanWorldAppearence() : TableAppearence("ocean world") {}
 
 void OceanWorldAppearence::SetupViewAppearence() {
-    if (auto indicator = attachToFront(LineIndicatorPath)) IndicatorImages = indicator->getAllInChildren<engine::Image>(true);
+    if (auto indicator = attachToFront(LineIndicatorPath))
+        IndicatorImages = indicator->getAllInChildren<engine::Image>(true);
     auto back = world().find("Canvas/SloViewObject/addup_background");
     auto& res = engine::resources(world());
     if (back && res.hasTemplate(LineDecorationBackgroundPath)) {
@@ -290,7 +291,8 @@ void LeprechaunAppearence::onSpinResultCreated(const SlotResult& result) {
             for (const auto& tile : reel) {
                 const Symbol* symbol = tile ? symbolOf(tile->finalSymbolID) : nullptr;
                 if (symbol && symbol->type == "scatter")
-                    if (auto a = animationAt(scatterAnimationPath, tile, animationParent)) animationObject.push_back(a);
+                    if (auto a = animationAt(scatterAnimationPath, tile, animationParent))
+                        animationObject.push_back(a);
             }
     for (const auto& [line, cells] : result.winTilesDictionart) {
         (void)line;
@@ -311,8 +313,8 @@ void LeprechaunAppearence::onSpinResultCreated(const SlotResult& result) {
 
 // ---- dressing ----
 
-void dressClassicScene(Ref<engine::Node>, std::string_view sceneName, const std::vector<Ref<engine::Node>>& lineFrames,
-                       Ref<engine::Node> linesParent) {
+void dressClassicScene(Ref<engine::Node>, std::string_view sceneName,
+                       const std::vector<Ref<engine::Node>>& lineFrames, Ref<engine::Node> linesParent) {
     auto appearance = SlotViewAppearence3x5::ViewAppearenceForScene(sceneName);
     if (!appearance) return;
     appearance->SetupViewAppearence();

@@ -134,7 +134,8 @@ private:
 // next spin.
 class LeprechaunAppearence : public TableAppearence {
 public:
-    static constexpr const char* scatterAnimationPath = "NewSlotResources/Leprechaun/Prefabs/scatterAnimation";
+    static constexpr const char* scatterAnimationPath =
+        "NewSlotResources/Leprechaun/Prefabs/scatterAnimation";
     static constexpr const char* wildAnimationPath = "NewSlotResources/Leprechaun/Prefabs/wildAnimation";
 
     std::vector<engine::Ref<engine::Node>> animationObject;
@@ -153,6 +154,7 @@ protected:
 // Dresses the machine scene for the machine being played: the reel frames, the reel area and the
 // overlays of its appearance, in that order. Machines outside the nine are left as they are.
 void dressClassicScene(engine::Ref<engine::Node> canvas, std::string_view sceneName,
-                       const std::vector<engine::Ref<engine::Node>>& lineFrames, engine::Ref<engine::Node> linesParent);
+                       const std::vector<engine::Ref<engine::Node>>& lineFrames,
+                       engine::Ref<engine::Node> linesParent);
 
 } // namespace classic

@@ -21,7 +21,8 @@ public:
     static engine::Ref<AllJackpotController> Instance();
 
     // The first manager of that machine (exact name); false and an empty manager when none.
-    bool haveJackpotInThisScene(std::string_view jackpotName, engine::Ref<JackPotManager>& currentManager) const;
+    bool haveJackpotInThisScene(std::string_view jackpotName,
+                                engine::Ref<JackPotManager>& currentManager) const;
     bool SlotHaveJackpot(std::string_view jackpotName) const;
     // Starts the simulated players of every manager.
     void activtyAllFakeUserInGame();

@@ -26,7 +26,9 @@ void IntroduceJackpotDisplay::destroyBar() {
     if (jackpotBar) engine::destroy(jackpotBar->node());
 }
 
-bool IntroduceJackpotDisplay::canJoinForBet(std::int64_t bet) const { return manager && manager->MacthForThisBet(bet); }
+bool IntroduceJackpotDisplay::canJoinForBet(std::int64_t bet) const {
+    return manager && manager->MacthForThisBet(bet);
+}
 
 void IntroduceJackpotDisplay::setup() {
     auto registry = AllJackpotController::Instance();

@@ -28,7 +28,9 @@ void JackPot::IncreaseFromBet(std::int64_t increase, int numbersOfPeople) {
     TotalPotMoney(totalPotMoney_ + NumbersOfMoneyIncreaseFromBet(increase, numbersOfPeople));
 }
 
-void JackPot::RefillBaseMoney() { TotalPotMoney(totalPotMoney_ + BasePotMoneyDuplicate); }
+void JackPot::RefillBaseMoney() {
+    TotalPotMoney(totalPotMoney_ + BasePotMoneyDuplicate);
+}
 
 void JackPot::DistribuleMoneyToWinner(std::int64_t rewardMoney, bool realUser) {
     if (totalPotMoney_ < rewardMoney) TotalPotMoney(totalPotMoney_ + BasePotMoneyDuplicate);

@@ -48,7 +48,9 @@ const std::vector<std::string>& JackPotManager::NameList() {
     return names;
 }
 
-void JackPotManager::onAwake() { SetUpJackPots(); }
+void JackPotManager::onAwake() {
+    SetUpJackPots();
+}
 
 void JackPotManager::SetUpJackPots() {
     AllJackPots.clear();
@@ -148,7 +150,9 @@ void JackPotManager::OthersMakeBet(std::int64_t betMoney) {
     GiveRewardToWinner(false);
 }
 
-void JackPotManager::HandleJackpotAmountChange(int) { JackpotAmountChangeEvent.raise(); }
+void JackPotManager::HandleJackpotAmountChange(int) {
+    JackpotAmountChangeEvent.raise();
+}
 
 void JackPotManager::NotificationForOthersWinMoney(std::int64_t money, int index) {
     if (!OthersWinEvent.empty()) OthersWinEvent.raise(money, index, MultipleJackpots, JackPotSceneName);
@@ -220,6 +224,8 @@ void JackPotManager::startFakeUserPlaying() {
     run(fakeUserPlaying());
 }
 
-void JackPotManager::startFakeUserPlayingInGame() { startFakeUserPlaying(); }
+void JackPotManager::startFakeUserPlayingInGame() {
+    startFakeUserPlaying();
+}
 
 } // namespace classic

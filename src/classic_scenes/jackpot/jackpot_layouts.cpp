@@ -37,7 +37,9 @@ Tone styleTone(const std::string& style) {
     return Tone::Red;
 }
 
-std::string panelSprite(Tone tone) { return "ui/panel/" + std::string(widgets::toneName(tone)); }
+std::string panelSprite(Tone tone) {
+    return "ui/panel/" + std::string(widgets::toneName(tone));
+}
 
 // The ticker's body: a panel of the style's tone with a dark window the lines slide through.
 Ref<UINotificationBanner> buildTickerInto(Ref<engine::Node> root, Tone tone, Vec2 size) {
@@ -117,7 +119,8 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
         return dialog->node();
     };
     panel->EnableDialog = note("EnableDialog", "YOUR BET PLAYS FOR THE JACKPOT!", Tone::Green);
-    panel->DisableDialog = note("DisableDialog", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT", Tone::Purple);
+    panel->DisableDialog =
+        note("DisableDialog", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT", Tone::Purple);
     root->setActive(false);
     return root;
 }
@@ -131,8 +134,9 @@ Ref<engine::Node> buildJackpotTicker(Ref<engine::Node> parent, const std::string
 void registerJackpotTemplates(engine::World& world) {
     auto& res = engine::resources(world);
     for (std::string style : {"1", "2", "3", "4"})
-        res.registerTemplate("prefab/NewSlot/VerticalJackpotPool_" + style,
-                             [style](Ref<engine::Node> parent) { return buildTickerTemplate(parent, style); });
+        res.registerTemplate(
+            "prefab/NewSlot/VerticalJackpotPool_" + style,
+            [style](Ref<engine::Node> parent) { return buildTickerTemplate(parent, style); });
     res.registerTemplate(JackpotUIViewController::templatePath, buildMachinePanel);
 }
 

@@ -1,8 +1,8 @@
 #include "classic_scenes/jackpot/jackpot_ui_view_controller.h"
 
 #include "engine/timing/tween.h"
-#include "toolkit/animation/graphic_tweens.h"
 #include "engine/ui/text.h"
+#include "toolkit/animation/graphic_tweens.h"
 
 namespace classic {
 
@@ -47,12 +47,13 @@ engine::Routine JackpotUIViewController::dismiss(engine::Ref<engine::Node> dialo
         dialog->setActive(false);
         co_return;
     }
-    fades_.push_back(fadeTo(engine::Ref<engine::Graphic>(image), 0, dialogFadeSeconds).onComplete([this, dialog, image] {
-        if (dialog) dialog->setActive(false);
-        fades_.push_back(fadeTo(engine::Ref<engine::Graphic>(image), 1, 0.1f));
-        for (auto& text : dialog->getAllInChildren<engine::Text>(true))
-            fades_.push_back(fadeTo(engine::Ref<engine::Graphic>(text), 1, 0.02f));
-    }));
+    fades_.push_back(
+        fadeTo(engine::Ref<engine::Graphic>(image), 0, dialogFadeSeconds).onComplete([this, dialog, image] {
+            if (dialog) dialog->setActive(false);
+            fades_.push_back(fadeTo(engine::Ref<engine::Graphic>(image), 1, 0.1f));
+            for (auto& text : dialog->getAllInChildren<engine::Text>(true))
+                fades_.push_back(fadeTo(engine::Ref<engine::Graphic>(text), 1, 0.02f));
+        }));
 }
 
 } // namespace classic

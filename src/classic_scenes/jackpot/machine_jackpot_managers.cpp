@@ -15,13 +15,16 @@ namespace {
 
 constexpr std::int64_t scaledPoolBetPerLine = 10'000'000;
 
-bool allLinesPlayed() { return BetController::StaticPlayedLines == BetController::MaxPayLinesNumbers; }
+bool allLinesPlayed() {
+    return BetController::StaticPlayedLines == BetController::MaxPayLinesNumbers;
+}
 
 // pool x bet per line / 10,000,000, the product taken in 64 bits (saturating) and divided in single
 // precision as the scaled pools always were.
 std::int64_t scaledShare(std::int64_t amount, std::int64_t betPerLine) {
     std::int64_t product = 0;
-    if (__builtin_mul_overflow(amount, betPerLine, &product)) product = std::numeric_limits<std::int64_t>::max();
+    if (__builtin_mul_overflow(amount, betPerLine, &product))
+        product = std::numeric_limits<std::int64_t>::max();
     float share = static_cast<float>(product) / static_cast<float>(scaledPoolBetPerLine);
     return static_cast<std::int64_t>(share);
 }
@@ -53,7 +56,9 @@ OceanWorkJackpotManager::OceanWorkJackpotManager() : ScaledJackpotManager(10) {
     FakePlayerBetMoney = 10'000'000;
 }
 
-int OceanWorkJackpotManager::UpdateJackPotHitChance(bool realUser) { return 1000 / GenarateN(realUser); }
+int OceanWorkJackpotManager::UpdateJackPotHitChance(bool realUser) {
+    return 1000 / GenarateN(realUser);
+}
 
 int OceanWorkJackpotManager::GenarateN(bool realUser) const {
     if (!realUser) return 1;
@@ -114,7 +119,8 @@ std::int64_t WholePoolJackpotManager::NumberOfJackPotMoneyToWinner(const JackPot
     return pot.TotalPotMoney();
 }
 
-std::int64_t WholePoolJackpotManager::NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot&, bool) const {
+std::int64_t WholePoolJackpotManager::NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot&,
+                                                                  bool) const {
     return income;
 }
 

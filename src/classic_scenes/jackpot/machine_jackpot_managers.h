@@ -12,7 +12,8 @@ namespace classic {
 class ScaledJackpotManager : public JackPotManager {
 public:
     std::int64_t NumberOfJackPotMoneyToWinner(const JackPot& pot, bool realUser) const override;
-    std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot, bool realUser) const override;
+    std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot,
+                                             bool realUser) const override;
 
 protected:
     // Joins with every payline played and at least this bet per line.
@@ -47,7 +48,8 @@ public:
     std::int64_t NumbersOfIncreaseJackpotFromUser(std::int64_t BetMoney) const override;
     int UpdateJackPotHitChance(bool realUser) override;
     std::int64_t NumberOfJackPotMoneyToWinner(const JackPot& pot, bool realUser) const override;
-    std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot, bool realUser) const override;
+    std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot,
+                                             bool realUser) const override;
 
 protected:
     explicit WholePoolJackpotManager(std::string name);

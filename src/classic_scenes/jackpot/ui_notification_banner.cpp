@@ -31,7 +31,9 @@ void UINotificationBanner::onStart() {
     if (container) deltaY = container->size().y;
 }
 
-void UINotificationBanner::onDestroy() { stopMoving(); }
+void UINotificationBanner::onDestroy() {
+    stopMoving();
+}
 
 void UINotificationBanner::stopMoving() {
     for (auto& t : slides_)
@@ -65,8 +67,9 @@ void UINotificationBanner::updateTextFrameForMultipleJackpot(bool multiple) {
 }
 
 bool UINotificationBanner::lineExists(int index) const {
-    return index >= 0 && index < static_cast<int>(messageQueue.size()) && index < static_cast<int>(messageRect.size()) &&
-           messageQueue[std::size_t(index)] && messageRect[std::size_t(index)];
+    return index >= 0 && index < static_cast<int>(messageQueue.size()) &&
+           index < static_cast<int>(messageRect.size()) && messageQueue[std::size_t(index)] &&
+           messageRect[std::size_t(index)];
 }
 
 bool UINotificationBanner::inView(int index) const {
@@ -76,7 +79,7 @@ bool UINotificationBanner::inView(int index) const {
 void UINotificationBanner::ShowJackpotScoreUsingJumpText(std::int64_t score, int index) {
     if (!lineExists(index)) return;
     if (auto jump = index < static_cast<int>(jumptextQueue.size()) ? jumptextQueue[std::size_t(index)]
-                                                                    : engine::Ref<toolkit::JumpText>())
+                                                                   : engine::Ref<toolkit::JumpText>())
         jump->Jump(score, jump->duration);
     if (newJackpotDisplay || inView(index)) {
         // Another line may still be on its way; the line shown now is this one.

@@ -20,9 +20,13 @@ bool MathEx::SameLine(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3) {
     return Approximately(u.x, v.x) && Approximately(u.y, v.y);
 }
 
-float MathEx::Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float MathEx::Length(engine::Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
-float MathEx::MoreNear(float a, float b, float v) { return std::fabs(a - v) < std::fabs(b - v) ? a : b; }
+float MathEx::MoreNear(float a, float b, float v) {
+    return std::fabs(a - v) < std::fabs(b - v) ? a : b;
+}
 
 std::pair<float, float> MathEx::ComputeCircleY(engine::Vec3 c, float R, float x) {
     float s = std::sqrt(R * R - (x - c.x) * (x - c.x));
@@ -40,12 +44,20 @@ engine::Vec3 MathEx::Move(engine::Vec3 direction, engine::Vec3 p, float distance
     return {p.x + direction.x / len * distance, p.y + direction.y / len * distance, p.z};
 }
 
-bool MathEx::InRange(float a, float b, float v) { return v >= std::min(a, b) && v <= std::max(a, b); }
+bool MathEx::InRange(float a, float b, float v) {
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
 
-bool MathEx::IsVerticalVector(engine::Vec3 a, engine::Vec3 b) { return Approximately(a.x * b.x + a.y * b.y, 0); }
+bool MathEx::IsVerticalVector(engine::Vec3 a, engine::Vec3 b) {
+    return Approximately(a.x * b.x + a.y * b.y, 0);
+}
 
-engine::Vec3 MathEx::V1MulV2(engine::Vec3 a, engine::Vec3 b) { return {a.x * b.x, a.y * b.y, 0}; }
+engine::Vec3 MathEx::V1MulV2(engine::Vec3 a, engine::Vec3 b) {
+    return {a.x * b.x, a.y * b.y, 0};
+}
 
-float MathEx::ComputeY(float k, engine::Vec3 p, float x) { return p.y + (x - p.x) * k; }
+float MathEx::ComputeY(float k, engine::Vec3 p, float x) {
+    return p.y + (x - p.x) * k;
+}
 
 } // namespace classic

@@ -52,7 +52,8 @@ OvalLine& OvalLine::Builder(engine::Ref<OvalLineAnimation> display, engine::Ref<
         auto frag = CreateLineFrag();
         if (!frag.gameObject) continue;
         frag.gameObject->setLocalPosition((p1 + p2) / 2.f);
-        frag.gameObject->setLocalEulerAngles({0, 0, std::atan(MathEx::ComputeLineK(p1, p2)) * radiansToDegrees});
+        frag.gameObject->setLocalEulerAngles(
+            {0, 0, std::atan(MathEx::ComputeLineK(p1, p2)) * radiansToDegrees});
         const float s = 1 + scalePerRow * static_cast<float>(climb);
         frag.gameObject->setLocalScale({s, s, 1});
         lineFrags.push_back(frag);
@@ -106,8 +107,9 @@ ShowHideGridSymbol& ShowHideGridSymbol::Build(engine::Ref<OvalLineAnimation> dis
 }
 
 void ShowHideGridSymbol::StartFlash() {
-    runPlan.Start({[this] { Show(); }, [this] { Hide(); }, [this] { Show(); }, [this] { Hide(); }, [this] { Show(); }},
-                  {0, interval, interval, interval, interval});
+    runPlan.Start(
+        {[this] { Show(); }, [this] { Hide(); }, [this] { Show(); }, [this] { Hide(); }, [this] { Show(); }},
+        {0, interval, interval, interval, interval});
 }
 
 void ShowHideGridSymbol::Show() {
@@ -135,14 +137,16 @@ void ShowHideGridSymbol::Clear() {
 // ---- the display ----
 
 void OvalLineAnimation::onStart() {
-    if (auto symbols = SymbolManager::Instance())
+    // A machine's tables are loaded by now; without them the display keeps the 5 x 3 window.
+    if (auto symbols = SymbolManager::Instance(); symbols && symbols->tables.windowWidth > 0)
         SetWindowInfo(symbols->tables.windowHeight, symbols->tables.windowWidth);
     if (!objectPool) {
         objectPool = add<toolkit::ObjectPoolSimple>();
         objectPool->templateNode = toolkit::NodeTemplate::resource(segmentTemplatePath);
         objectPool->initialCapacity = 8;
     }
-    if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->onGameWillSpin.add(this, &OvalLineAnimation::Clear);
+    if (auto hub = Slot3x5FGameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &OvalLineAnimation::Clear);
 }
 
 void OvalLineAnimation::onDestroy() {
@@ -154,8 +158,8 @@ void OvalLineAnimation::CreateLines(const WonPaylines& paylines, float interval)
     if (!ovalLines.empty()) return;
     for (const auto& payline : paylines) {
         auto line = std::make_unique<OvalLine>();
-        line->Builder(engine::Ref<OvalLineAnimation>(this), node(), objectPool, interval, payline, windowWidth,
-                      windowHeight);
+        line->Builder(engine::Ref<OvalLineAnimation>(this), node(), objectPool, interval, payline,
+                      windowWidth, windowHeight);
         ovalLines.push_back(std::move(line));
     }
 }

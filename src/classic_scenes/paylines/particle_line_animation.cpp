@@ -107,8 +107,9 @@ void DrawSingleLine::Clear() {
 
 // ---- one line's symbols ----
 
-FlashGridSymbol& FlashGridSymbol::BuildList(const std::vector<engine::Ref<Tile>>& tiles, engine::Ref<engine::Node> panel,
-                                            const engine::MaterialPtr& mat, bool showAll) {
+FlashGridSymbol& FlashGridSymbol::BuildList(const std::vector<engine::Ref<Tile>>& tiles,
+                                            engine::Ref<engine::Node> panel, const engine::MaterialPtr& mat,
+                                            bool showAll) {
     flashGridSymbolTranform = panel;
     if (!FlashTilesObject.empty() || !panel) return *this;
     auto& world = panel->world();
@@ -132,8 +133,8 @@ FlashGridSymbol& FlashGridSymbol::BuildList(const std::vector<engine::Ref<Tile>>
                 if (symbol->wildMultiplier == 1)
                     images[4]->setAlpha(0);
                 else
-                    images[4]->sprite =
-                        res.sprite(fmt::format("NewSlotResources/OceanWorld/WildAnimation/x{}", symbol->wildMultiplier));
+                    images[4]->sprite = res.sprite(
+                        fmt::format("NewSlotResources/OceanWorld/WildAnimation/x{}", symbol->wildMultiplier));
             }
             copy->setActive(false);
             FlashTilesObject.push_back(copy);
@@ -188,7 +189,8 @@ void ParticleLineAnimation::onStart() {
                 if (line)
                     for (const auto& tile : line->items)
                         if (tile && tile->img) tileImages.push_back(tile->img);
-    if (auto symbols = SymbolManager::Instance())
+    // A machine's tables are loaded by now; without them the display keeps the 5 x 3 window.
+    if (auto symbols = SymbolManager::Instance(); symbols && symbols->tables.windowWidth > 0)
         SetWindowInfo(symbols->tables.windowHeight, symbols->tables.windowWidth);
     if (!simpleObjectPool) {
         simpleObjectPool = add<toolkit::ObjectPoolSimple>();
@@ -202,14 +204,16 @@ void ParticleLineAnimation::onStart() {
         endColors.push_back(toolkit::ColorUtils::UpdateS(0.9f, colorArray.colors.back()));
     }
     flashSymbolTransform = world().find("Canvas/SloViewObject/paylinesSymbolPanel");
-    if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->onGameWillSpin.add(this, &ParticleLineAnimation::Clear);
+    if (auto hub = Slot3x5FGameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &ParticleLineAnimation::Clear);
 }
 
 void ParticleLineAnimation::onDestroy() {
     // The running draws refer to their lines, which go with this component.
     for (auto& line : drawLines)
         line->tweenMove.kill();
-    if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->onGameWillSpin.remove(this, &ParticleLineAnimation::Clear);
+    if (auto hub = Slot3x5FGameEventHandler::Instance())
+        hub->onGameWillSpin.remove(this, &ParticleLineAnimation::Clear);
 }
 
 std::vector<engine::Ref<Tile>> ParticleLineAnimation::tilesOf(const std::vector<Cell>& cells) {
@@ -231,14 +235,15 @@ void ParticleLineAnimation::CreateLines(const WonPaylines& paylines) {
     const auto& colors = colorArray.colors;
     for (std::size_t k = 0; k < paylines.size(); ++k) {
         if (colors.empty()) break;
-        auto line = CreatePayline(paylines[k], true, colors[k % colors.size()], endColors[k % endColors.size()]);
+        auto line =
+            CreatePayline(paylines[k], true, colors[k % colors.size()], endColors[k % endColors.size()]);
         if (line) drawLines.push_back(std::move(line));
     }
 }
 
-std::unique_ptr<DrawSingleLine> ParticleLineAnimation::CreatePayline(const std::array<int, reelCount>& payline,
-                                                                     bool flash, engine::Color color,
-                                                                     engine::Color endColor) {
+std::unique_ptr<DrawSingleLine>
+ParticleLineAnimation::CreatePayline(const std::array<int, reelCount>& payline, bool flash,
+                                     engine::Color color, engine::Color endColor) {
     if (!simpleObjectPool) return nullptr;
     auto node = simpleObjectPool->New();
     if (!node) return nullptr;
@@ -247,8 +252,9 @@ std::unique_ptr<DrawSingleLine> ParticleLineAnimation::CreatePayline(const std::
     node->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node->setSizeDelta(owner().size());
     auto line = std::make_unique<DrawSingleLine>();
-    line->Setup(engine::Ref<ParticleLineAnimation>(this), node, node->childCount() > 0 ? node->child(0) : engine::Ref<engine::Node>(),
-                windowWidth, windowHeight, payline);
+    line->Setup(engine::Ref<ParticleLineAnimation>(this), node,
+                node->childCount() > 0 ? node->child(0) : engine::Ref<engine::Node>(), windowWidth,
+                windowHeight, payline);
     line->lineStyle.Builder1(engine::Ref<engine::Component>(this), line->lineRenderer, line->particleSystem,
                              flashStayDuration);
     line->lineStyle.SetColor(color, endColor);
@@ -356,8 +362,12 @@ void ParticleLineAnimation::removeAll() {
     previousSymbolLine = nullptr;
 }
 
-void ParticleLineAnimation::HideAllPaylines() { removeAll(); }
+void ParticleLineAnimation::HideAllPaylines() {
+    removeAll();
+}
 
-void ParticleLineAnimation::Clear() { removeAll(); }
+void ParticleLineAnimation::Clear() {
+    removeAll();
+}
 
 } // namespace classic

@@ -36,7 +36,8 @@ struct DrawSingleLine {
 
     bool Drawing() const { return tweenMove.isPlaying(); }
     void Setup(engine::Ref<ParticleLineAnimation> display, engine::Ref<engine::Node> ctx,
-               engine::Ref<engine::Node> firstChild, int xcount, int ycount, const std::array<int, reelCount>& payline);
+               engine::Ref<engine::Node> firstChild, int xcount, int ycount,
+               const std::array<int, reelCount>& payline);
     // The whole path at once.
     void DrawLine();
     // The particle runs the path in `duration` seconds, the line growing behind it.

@@ -15,7 +15,8 @@ std::vector<engine::Vec3> PaylineComputer::BuildPaylineExpandPath(engine::Vec2 s
     for (int i = 0; i < xcount; ++i) {
         int row = payline[static_cast<std::size_t>(i)];
         path[static_cast<std::size_t>(i) + 1] = {cw * (static_cast<float>(i) + 0.5f - halfX),
-                                                 ch * (static_cast<float>(ycount - 1 - row) + 0.5f - halfY), 0};
+                                                 ch * (static_cast<float>(ycount - 1 - row) + 0.5f - halfY),
+                                                 0};
     }
     path.front() = {-size.x / 2, path[1].y, 0};
     path.back() = {size.x / 2, path[static_cast<std::size_t>(xcount)].y, 0};
@@ -69,6 +70,8 @@ engine::Vec3 PaylineComputer::ComputeCoordinate(int x, int y, engine::Vec2 cell,
             cell.y * (static_cast<float>(y) + 0.5f - static_cast<float>(ycount) / 2), 0};
 }
 
-float PaylineComputer::ComputeY(engine::Vec3 p1, engine::Vec3 p2, float x) { return ComputeXY2D(p1, p2, x).y; }
+float PaylineComputer::ComputeY(engine::Vec3 p1, engine::Vec3 p2, float x) {
+    return ComputeXY2D(p1, p2, x).y;
+}
 
 } // namespace classic

@@ -27,7 +27,7 @@ Ref<engine::Node> buildGoldenParticleLine(Ref<engine::Node> parent) {
     line->startWidth = line->endWidth = 9;
     line->cornerVertices = 4;
     line->endCapVertices = 4;
-    line->sprite = "fx/glint";
+    line->sprite = "paylines/line_soft";
     line->sortingOrder = lineSortingOrder;
     auto mover = root->addChild("Head");
     auto glow = mover->addChild("Particles");
@@ -43,7 +43,8 @@ Ref<engine::Node> buildGoldenParticleLine(Ref<engine::Node> parent) {
     particles->shape.type = engine::EmitterShape::Circle;
     particles->shape.radius = 6;
     particles->startColor = engine::ColorRange(engine::Color{1, 0.93f, 0.55f, 1}, engine::colors::white);
-    particles->colorOverLifetime = engine::Gradient::between(engine::colors::white, engine::Color{1, 0.8f, 0.3f, 0});
+    particles->colorOverLifetime =
+        engine::Gradient::between(engine::colors::white, engine::Color{1, 0.8f, 0.3f, 0});
     particles->sprite = "fx/glow_gold";
     particles->sortingOrder = lineSortingOrder;
     return root;
@@ -55,7 +56,7 @@ Ref<engine::Node> buildSingleOvalLine(Ref<engine::Node> parent) {
     auto root = parent->addChild("singleOvalLine");
     root->setSizeDelta({300, 70});
     auto image = root->add<engine::Image>();
-    image->sprite = engine::resources(parent->world()).sprite("fx/oval_segment");
+    image->sprite = engine::resources(parent->world()).sprite("paylines/oval_segment");
     image->raycastTarget = false;
     image->setEnabled(false);
     return root;

@@ -18,7 +18,8 @@ engine::Color mix(engine::Color a, engine::Color b, float t) {
 
 // ---- fragments ----
 
-KittyLine::LineFrag::LineFrag(engine::Ref<engine::Node> node, float fade) : gameObject(node), fadeDuration(fade) {
+KittyLine::LineFrag::LineFrag(engine::Ref<engine::Node> node, float fade)
+    : gameObject(node), fadeDuration(fade) {
     lineRenderer = node ? node->get<engine::LineRenderer>() : engine::Ref<engine::LineRenderer>();
     if (lineRenderer) {
         lineColor = {lineRenderer->colorGradient.evaluate(0), lineRenderer->colorGradient.evaluate(1)};
@@ -197,7 +198,8 @@ void PipeLineAnimation::onEnable() {
         roundCornerLine = std::make_unique<RoundCornerLine>();
         roundCornerLine->Builder1(startRadius, endRadius, cornerPosCount);
     }
-    if (auto symbols = SymbolManager::Instance())
+    // A machine's tables are loaded by now; without them the display keeps the 5 x 3 window.
+    if (auto symbols = SymbolManager::Instance(); symbols && symbols->tables.windowWidth > 0)
         SetWindowInfo(symbols->tables.windowHeight, symbols->tables.windowWidth);
     const auto size = owner().size();
     halfRectFrameSize = engine::Vec2{size.x / float(windowWidth), size.y / float(windowHeight)} * 0.5f *
@@ -205,7 +207,8 @@ void PipeLineAnimation::onEnable() {
 }
 
 void PipeLineAnimation::onStart() {
-    if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->onGameWillSpin.add(this, &PipeLineAnimation::Clear);
+    if (auto hub = Slot3x5FGameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &PipeLineAnimation::Clear);
 }
 
 void PipeLineAnimation::onDestroy() {
@@ -224,7 +227,8 @@ std::unique_ptr<KittyLine> PipeLineAnimation::BuildKittyLine(const std::array<in
     return line;
 }
 
-void PipeLineAnimation::CreateLines(const WonPaylines& paylines, const std::vector<int>& efftiveCounts, float) {
+void PipeLineAnimation::CreateLines(const WonPaylines& paylines, const std::vector<int>& efftiveCounts,
+                                    float) {
     if (!kittyLines.empty()) return;
     for (std::size_t i = 0; i < paylines.size(); ++i) {
         auto line = BuildKittyLine(paylines[i], i < efftiveCounts.size() ? efftiveCounts[i] : 0);

@@ -48,8 +48,8 @@ public:
     int rectFrameCount = 0;
     std::vector<std::unique_ptr<LineFrag>> lineFrags;
 
-    KittyLine& Build1(int reels, int rows, engine::Ref<toolkit::ObjectPoolSimple> pool, engine::Ref<engine::Node> ctx,
-                      engine::Vec2 halfFrame);
+    KittyLine& Build1(int reels, int rows, engine::Ref<toolkit::ObjectPoolSimple> pool,
+                      engine::Ref<engine::Node> ctx, engine::Vec2 halfFrame);
     void SetLineFeature(const std::array<int, reelCount>& rows, int effectiveSymbolCount);
     // The whole line through every cell centre, past both edges of the panel.
     void DrawCompleteLines();
@@ -62,7 +62,8 @@ public:
     void Clear();
 
     static std::vector<engine::Vec3>& ExtendBothSide(std::vector<engine::Vec3>& path, float length);
-    static void SetPos(engine::LineRenderer& lineRenderer, std::vector<engine::Vec3> pos, const RoundCornerLine* corner);
+    static void SetPos(engine::LineRenderer& lineRenderer, std::vector<engine::Vec3> pos,
+                       const RoundCornerLine* corner);
     // The path of the line, extended past both edges.
     std::vector<engine::Vec3> extendedPath() const;
 
@@ -98,7 +99,9 @@ public:
     void ShowSinglePaylineAt(int paylineIndex) override;
     void HideAllPaylines() override;
     void Clear() override;
-    void presentAllLines(const WonPaylines& paylines, const WonTiles&) override { ShowAllPipelines(paylines); }
+    void presentAllLines(const WonPaylines& paylines, const WonTiles&) override {
+        ShowAllPipelines(paylines);
+    }
     void prepareEachLine(const WonPaylines& paylines, const WonTiles& tiles) override;
 
 protected:

@@ -27,8 +27,8 @@ public:
     void Round(engine::LineRenderer& lineRenderer) const;
 
     // The arc for the corner at mid: one point when there is no corner there.
-    static std::vector<engine::Vec3> RoundPath(engine::Vec3 start, engine::Vec3 mid, engine::Vec3 end, float size,
-                                               int count);
+    static std::vector<engine::Vec3> RoundPath(engine::Vec3 start, engine::Vec3 mid, engine::Vec3 end,
+                                               float size, int count);
 };
 
 } // namespace classic
