@@ -1,7 +1,7 @@
 // What the classic machines draw around their reels: the won-payline pieces, the side pictures and
 // payline indicator columns of magic paradise.
 
-import { doc, defs, radialGradient, vGradient, linearGradient, rect, ellipse, roundRectPath, path, uid } from '../kit/svg.mjs';
+import { doc, defs, radialGradient, vGradient, linearGradient, rect, ellipse, path, uid } from '../kit/svg.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { gem } from '../kit/gems.mjs';
 import { glyphText } from '../kit/text.mjs';
@@ -28,21 +28,20 @@ function softLine() {
     return { width: w, height: h, svg: doc(w, h, body) };
 }
 
-// A tall side picture beside the reels: a glowing arch with the machine's creatures.
+// A tall side picture beside the reels: the machine's creatures on a soft glow, drawn toward the
+// screen's edge, where they show beside the reel frame.
 function sidePicture(left) {
     const w = 220;
     const h = 520;
     const glow = uid('side');
-    const arch = uid('arch');
+    const x = left ? 0 : w - 150;
     const pictures = left
-        ? emoji('unicorn', 20, 250, 180) + emoji('magic-wand', 60, 90, 110)
-        : emoji('owl', 20, 250, 180) + emoji('crystal-ball', 55, 90, 110);
-    const body = defs(radialGradient(glow, [[0, '#c77dff', 0.55], [1, '#c77dff', 0]], { cx: 0.5, cy: 0.55, r: 0.55 }) +
-        vGradient(arch, [[0, '#ffe27d'], [1, '#b8860b']])) +
+        ? emoji('unicorn', x - 10, 290, 160) + emoji('magic-wand', x + 4, 120, 110)
+        : emoji('owl', x + 10, 290, 150) + emoji('crystal-ball', x + 30, 120, 110);
+    const body = defs(radialGradient(glow, [[0, '#c77dff', 0.5], [1, '#c77dff', 0]], { cx: left ? 0.2 : 0.8, cy: 0.55, r: 0.6 })) +
         rect(0, 0, w, h, { fill: `url(#${glow})` }) +
-        path(roundRectPath(16, 40, w - 32, h - 60, 90), { fill: 'none', stroke: `url(#${arch})`, 'stroke-width': 6, opacity: 0.8 }) +
         pictures +
-        sparkle(20, 40, 40) + sparkle(w - 60, 200, 32) + sparkle(30, h - 90, 36);
+        sparkle(left ? 20 : w - 60, 50, 40) + sparkle(left ? 70 : w - 100, 240, 30) + sparkle(left ? 10 : w - 50, h - 70, 36);
     return { width: w, height: h, svg: doc(w, h, body) };
 }
 

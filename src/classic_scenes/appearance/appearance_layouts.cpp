@@ -33,9 +33,9 @@ Ref<engine::Node> buildIndicator(Ref<engine::Node> parent, const AppearenceGeome
     root->stretch();
     const float half = g.linesParentSize.x * SlotViewAppearence3x5::layoutScale / 2;
     for (int side : {1, -1}) {
-        auto mark = widgets::image(root, side > 0 ? "right" : "left", side > 0 ? "paylines/indicator_right"
-                                                                              : "paylines/indicator_left",
-                                   {26, 44});
+        auto mark =
+            widgets::image(root, side > 0 ? "right" : "left",
+                           side > 0 ? "paylines/indicator_right" : "paylines/indicator_left", {26, 44});
         mark->raycastTarget = false;
         mark->node()->setAnchoredPosition({side * (half - 2), 0});
     }
@@ -75,10 +75,13 @@ void registerAppearanceTemplates(engine::World& world) {
                              "luxurious life", "PartyofFruits", "leprechaun", "luckyandwinnie"}) {
         const AppearenceGeometry* g = SlotViewAppearence3x5::geometryFor(name);
         const std::string folder = std::string(SlotViewAppearence3x5::prefabRoot) + g->folder + "/";
-        res.registerTemplate(folder + "indicator", [g](Ref<engine::Node> parent) { return buildIndicator(parent, *g); });
-        res.registerTemplate(folder + "lineSpace", [g](Ref<engine::Node> parent) { return buildLineSpace(parent, *g); });
+        res.registerTemplate(folder + "indicator",
+                             [g](Ref<engine::Node> parent) { return buildIndicator(parent, *g); });
+        res.registerTemplate(folder + "lineSpace",
+                             [g](Ref<engine::Node> parent) { return buildLineSpace(parent, *g); });
         if (g->folder == "OceanWorld")
-            res.registerTemplate(folder + "blue", [g](Ref<engine::Node> parent) { return buildBlue(parent, *g); });
+            res.registerTemplate(folder + "blue",
+                                 [g](Ref<engine::Node> parent) { return buildBlue(parent, *g); });
     }
 }
 
@@ -91,25 +94,28 @@ void buildSceneDecorations(Ref<engine::Node> canvas, Ref<engine::Node> reelArea)
     auto sides = root->add<SlotSideDecorationController>();
     auto effects = root->add<SlotBackgroundEffectController>();
     auto picture = [&](const char* name, widgets::Align align, float x) {
-        auto image = emptyImage(root, name, {230, 540});
+        auto image = emptyImage(root, name, {200, 470});
         widgets::place(image->node(), align, {x, -10});
         return image;
     };
-    sides->leftSideImage = effects->left = picture("leftSideImage", widgets::Align::Left, 4);
-    sides->rightSideImage = effects->right = picture("rightSideImage", widgets::Align::Right, -4);
+    sides->leftSideImage = effects->left = picture("leftSideImage", widgets::Align::Left, -20);
+    sides->rightSideImage = effects->right = picture("rightSideImage", widgets::Align::Right, 20);
 
-    // The number columns hang just outside the reels, left and right.
-    auto columns = widgets::box(root, "PaylineColumns", reelArea ? reelArea->sizeDelta() : Vec2{900, 480});
-    columns->setAnchoredPosition(reelArea ? reelArea->anchoredPosition() : Vec2{0, 0});
-    auto column = [&](const char* rt, const char* name, widgets::Align align) {
-        const float edge = align == widgets::Align::Left ? 0.f : 1.f;
-        auto holder = widgets::box(columns, rt, {30, 250});
+    // The number columns hang just outside the reels, over the frame's rim, and follow the reels
+    // when the machine's appearance resizes them.
+    auto reels = reelArea ? reelArea->find("Reels") : Ref<engine::Node>();
+    auto columns = (reels ? reels : root)->addChild("PaylineColumns");
+    columns->stretch();
+    auto column = [&](const char* rt, const char* name, float edge) {
+        auto holder = widgets::box(columns, rt, {30, 420});
         holder->setAnchors({edge, 0.5f}, {edge, 0.5f});
         holder->setPivot({1 - edge, 0.5f});
-        return std::make_pair(holder, emptyImage(holder, name, {30, 250}));
+        return std::make_pair(holder, emptyImage(holder, name, {30, 420}));
     };
-    std::tie(sides->leftDecorationRT, sides->leftSideDecoration) = column("leftDecorationRT", "leftSideDecoration", widgets::Align::Left);
-    std::tie(sides->rightDecorationRT, sides->rightSideDecoration) = column("rightDecorationRT", "rightSideDecoration", widgets::Align::Right);
+    std::tie(sides->leftDecorationRT, sides->leftSideDecoration) =
+        column("leftDecorationRT", "leftSideDecoration", 0);
+    std::tie(sides->rightDecorationRT, sides->rightSideDecoration) =
+        column("rightDecorationRT", "rightSideDecoration", 1);
 
     auto sparkles = [&](const char* name, widgets::Align align) {
         auto node = widgets::box(root, name, {40, 40});

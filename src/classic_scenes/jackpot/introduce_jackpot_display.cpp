@@ -39,8 +39,9 @@ void IntroduceJackpotDisplay::setup() {
     auto bar = res.instantiate(path, node());
     if (!bar) return;
     bar->setLocalScale(barScale);
+    bar->setAnchors({0.5f, 1}, {0.5f, 1});
     bar->setAnchoredPosition(barPosition);
-    bar->setAsFirstSibling();
+    bar->setAsLastSibling();
     jackpotBar = bar->get<UINotificationBanner>();
     if (!jackpotBar) return;
     jackpotBar->displayLevel = false;

@@ -16,7 +16,9 @@ class IntroduceJackpotDisplay : public engine::Component {
 public:
     static constexpr const char* barTemplatePrefix = "prefab/NewSlot/VerticalJackpotPool_";
     static constexpr float barScale = 1.3f;
-    static constexpr engine::Vec2 barPosition{0, 44};
+    // A tab across the card's top edge: the card's body fills the whole card, so a bar behind it
+    // would never be seen.
+    static constexpr engine::Vec2 barPosition{0, 6};
 
     bool useNewSlotJackpotTexture = false;
     int selectTheme = 0;

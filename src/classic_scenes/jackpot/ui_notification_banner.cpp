@@ -27,12 +27,19 @@ void UINotificationBanner::onStart() {
     if (newJackpotDisplay) return;
     ActivityTextIndex = 0;
     for (int i = 0; i < 2 && i < static_cast<int>(messageQueue.size()); ++i)
-        if (messageQueue[std::size_t(i)]) messageQueue[std::size_t(i)]->setText("loading");
+        if (messageQueue[std::size_t(i)] && !(std::size_t(i) < scored_.size() && scored_[std::size_t(i)]))
+            messageQueue[std::size_t(i)]->setText("loading");
     if (container) deltaY = container->size().y;
 }
 
 void UINotificationBanner::onDestroy() {
     stopMoving();
+}
+
+void UINotificationBanner::onEnable() {
+    // A roll cut off while the ticker was hidden shows its amount at once when it is back.
+    for (auto& jump : jumptextQueue)
+        if (jump && jump->currentValue != jump->endValue) jump->SetToEndValue();
 }
 
 void UINotificationBanner::stopMoving() {
@@ -78,6 +85,8 @@ bool UINotificationBanner::inView(int index) const {
 
 void UINotificationBanner::ShowJackpotScoreUsingJumpText(std::int64_t score, int index) {
     if (!lineExists(index)) return;
+    if (scored_.size() <= std::size_t(index)) scored_.resize(std::size_t(index) + 1, false);
+    scored_[std::size_t(index)] = true;
     if (auto jump = index < static_cast<int>(jumptextQueue.size()) ? jumptextQueue[std::size_t(index)]
                                                                    : engine::Ref<toolkit::JumpText>())
         jump->Jump(score, jump->duration);

@@ -56,6 +56,7 @@ public:
 protected:
     void onAwake() override;
     void onStart() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
@@ -65,6 +66,8 @@ private:
     bool lineExists(int index) const;
 
     std::vector<engine::Tween> slides_;
+    // Lines that have shown a pool; "loading" never covers them.
+    std::vector<bool> scored_;
 };
 
 } // namespace classic
