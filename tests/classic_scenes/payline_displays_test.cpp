@@ -25,15 +25,15 @@ protected:
     }
 
     template <class T>
-    engine::Ref<T> display(int sceneType) {
-        auto made = engine::Ref<T>(dynamic_cast<T*>(addPaylineDisplay(sceneType, panel).get()));
+    engine::Ref<T> display(PaylineControl::DisplayStyle style) {
+        auto made = engine::Ref<T>(dynamic_cast<T*>(addPaylineDisplay(style, panel).get()));
         steps(1);
         return made;
     }
 };
 
 TEST_F(PaylineDisplay, OvalSegmentsTurnAlongTheLineAndGrowWithTheRowsItClimbs) {
-    auto oval = display<OvalLineAnimation>(5);
+    auto oval = display<OvalLineAnimation>(PaylineControl::DisplayStyle::Oval);
     ASSERT_TRUE(oval);
     oval->CreateLines({{0, 2, 0, 2, 0}, {1, 1, 1, 1, 1}}, 0.5f);
     ASSERT_EQ(oval->ovalLines.size(), 2u);
@@ -68,7 +68,7 @@ TEST_F(PaylineDisplay, OvalSegmentsTurnAlongTheLineAndGrowWithTheRowsItClimbs) {
 }
 
 TEST_F(PaylineDisplay, PipesFrameTheWonSymbolsAndBreakWhereTheyWouldCrossAFrame) {
-    auto pipe = display<PipeLineAnimation>(9);
+    auto pipe = display<PipeLineAnimation>(PaylineControl::DisplayStyle::Pipe);
     ASSERT_TRUE(pipe);
     EXPECT_FLOAT_EQ(pipe->halfRectFrameSize.x, 1500.f / 5 * 0.5f * 0.9f);
     pipe->CreateLines({{1, 1, 1, 1, 1}}, {3}, 1);
@@ -94,7 +94,7 @@ TEST_F(PaylineDisplay, PipesFrameTheWonSymbolsAndBreakWhereTheyWouldCrossAFrame)
 }
 
 TEST_F(PaylineDisplay, AllPipesAppearOneAfterAnother) {
-    auto pipe = display<PipeLineAnimation>(9);
+    auto pipe = display<PipeLineAnimation>(PaylineControl::DisplayStyle::Pipe);
     pipe->ShowAllPipelines({{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}});
     ASSERT_EQ(pipe->kittyLines.size(), 3u);
     auto shown = [&] {
@@ -111,7 +111,7 @@ TEST_F(PaylineDisplay, AllPipesAppearOneAfterAnother) {
 }
 
 TEST_F(PaylineDisplay, AParticleDrawsItsLineFromTheLeftEdgeAsItRuns) {
-    auto particles = display<ParticleLineAnimation>(2);
+    auto particles = display<ParticleLineAnimation>(PaylineControl::DisplayStyle::Particle);
     ASSERT_TRUE(particles);
     particles->CreateLines({{1, 1, 1, 1, 1}});
     ASSERT_EQ(particles->drawLines.size(), 1u);

@@ -75,6 +75,13 @@ void SlotMachineJackpot::setJackpotManager() {
     subscribed_ = true;
     run(delayDisplayJackpot());
     JackPotModeOn = true;
+    if (machine) {
+        engine::Ref<SlotMachineJackpot> self(this);
+        machine->jackpot.wonThisSpin = [self] { return self && self->ShouldShowPlayerGetJackpotAnimation(); };
+        machine->jackpot.PlayerWin = [self] {
+            if (self) self->PlayerWin();
+        };
+    }
     if (panel) panel->node()->setActive(true);
     AJC->activtyAllFakeUserInGame();
     PlayerChangeBet();

@@ -82,12 +82,22 @@ void registerPaylineTemplates(engine::World& world) {
     res.registerTemplate(ParticleLineAnimation::lineTemplatePath, buildGoldenParticleLine);
     res.registerTemplate(OvalLineAnimation::segmentTemplatePath, buildSingleOvalLine);
     res.registerTemplate(PipeLineAnimation::fragmentTemplatePath, buildKittyLineCtx);
+    using Style = PaylineControl::DisplayStyle;
+    for (auto style : {Style::Oval, Style::Pipe, Style::Particle})
+        PaylineControl::registerDisplay(
+            style, [style](Ref<engine::Node> panel) { return addPaylineDisplay(style, panel); });
 }
 
-Ref<GUIPaylineAnimation> addPaylineDisplay(int sceneType, Ref<engine::Node> panel) {
+Ref<GUIPaylineAnimation> addPaylineDisplay(PaylineControl::DisplayStyle style, Ref<engine::Node> panel) {
     if (!panel) return {};
-    if (sceneType == 3 || sceneType == 5 || sceneType == 8) return panel->add<OvalLineAnimation>();
-    if (sceneType == 9) return panel->add<PipeLineAnimation>();
+    switch (style) {
+    case PaylineControl::DisplayStyle::Oval:
+        return panel->add<OvalLineAnimation>();
+    case PaylineControl::DisplayStyle::Pipe:
+        return panel->add<PipeLineAnimation>();
+    case PaylineControl::DisplayStyle::Particle:
+        break;
+    }
     return panel->add<ParticleLineAnimation>();
 }
 
