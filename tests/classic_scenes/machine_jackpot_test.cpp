@@ -1,12 +1,14 @@
 #include "classic/bets/bet_controller.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/machine/slot_machine_jackpot.h"
+#include "classic/scene/payline_control.h"
 #include "classic/scene/slots_new_style_scene.h"
 #include "classic/state/slot_state.h"
 #include "classic_scenes/classic_scene_templates.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/jackpot_ui_view_controller.h"
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
+#include "classic_scenes/paylines/particle_line_animation.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
@@ -127,6 +129,32 @@ TEST_F(MachineJackpot, OthersWinsSlideInAndLeavingStopsListening) {
     jackpot->othersWinText->setText("");
     other->OthersWinEvent.raise(5, 0, false, "gems world");
     EXPECT_EQ(jackpot->othersWinText->text(), "");
+}
+
+TEST_F(MachineJackpot, WonLinesAreDrawnOverTheDimmedReelsUntilTheNextSpin) {
+    lent->playerHits = false;
+    auto control = world.find("PaylineController")->get<PaylineControl>();
+    auto particles = engine::Ref<ParticleLineAnimation>(
+        dynamic_cast<ParticleLineAnimation*>(control->paylineAnimation.get()));
+    ASSERT_TRUE(particles) << "magic paradise draws particle lines";
+    bool drawn = false;
+    for (int spin = 0; spin < 40 && !drawn; ++spin) {
+        machine->spinPanels();
+        for (int i = 0; i < 12 * 60; ++i) {
+            steps(1);
+            drawn = !particles->flashSymbolLines.empty() && !particles->drawLines.empty();
+            if (drawn || SlotState::getInstance()->State() == SlotState::Normal) break;
+        }
+    }
+    ASSERT_TRUE(drawn) << "a line win within 40 spins";
+    auto panel = world.find("Canvas/SloViewObject/paylinesSymbolPanel");
+    EXPECT_GT(panel->childCount(), 0u) << "the won symbols are lit above the reels";
+    EXPECT_FLOAT_EQ(particles->tileImages.front()->alpha(), particles->ignoreSymbolAlpha);
+    ASSERT_TRUE(playUntilNormal(60));
+    machine->spinPanels();
+    EXPECT_TRUE(particles->drawLines.empty()) << "the next spin clears the lines";
+    EXPECT_TRUE(particles->flashSymbolLines.empty());
+    EXPECT_FLOAT_EQ(particles->tileImages.front()->alpha(), 1);
 }
 
 TEST(OthersWinMessage, FillsTheNameAmountMachineAndTier) {

@@ -141,9 +141,12 @@ FlashGridSymbol& FlashGridSymbol::BuildList(const std::vector<engine::Ref<Tile>>
             hideWildImage.push_back(tile->img);
             continue;
         }
-        auto copy = imageNode->clone(tile->node());
-        copy->setLocalScale(imageNode->localScale());
-        copy->setParent(panel, true);
+        // The picture may share its node with the tile, so the copy is made under the panel and
+        // given the picture's size on screen.
+        auto copy = imageNode->clone(panel);
+        const engine::Vec3 panelScale = panel->lossyScale();
+        const engine::Vec3 shown = imageNode->lossyScale();
+        copy->setLocalScale({shown.x / panelScale.x, shown.y / panelScale.y, 1});
         copy->setWorldPosition(imageNode->worldPosition());
         if (auto image = copy->get<engine::Image>()) {
             image->material = mat;
