@@ -1,5 +1,6 @@
 #include "frame/lobby/lobby_scene.h"
 
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -256,7 +257,7 @@ void buildHomePage(engine::World& world) {
     buildLevelNotEnoughView(mainUI);
     settings.node->setAsLastSibling();
 
-    world.createRoot("jackpot");
+    classic::buildJackpotRegistry(world);
     buildMusic(canvas);
     progression::placeRewardAnimateLayer(canvas);
     buildLoadingPage(canvas, loadingHandler::loadType::Slot);
