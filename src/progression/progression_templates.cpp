@@ -1,6 +1,7 @@
 #include "progression/progression_templates.h"
 
 #include "progression/levelup/level_up_layouts.h"
+#include "progression/lobby/daily_layouts.h"
 #include "progression/mailbox/mail_box_layouts.h"
 #include "progression/rewards/reward_layouts.h"
 
@@ -10,6 +11,7 @@ void registerProgressionTemplates(engine::World& world) {
     registerRewardTemplates(world);
     registerLevelUpTemplates(world);
     registerMailBoxTemplates(world);
+    registerDailyTemplates(world);
 }
 
 } // namespace progression

@@ -21,7 +21,7 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
-#include "progression/mailbox/mail_box_layouts.h"
+#include "progression/lobby/daily_layouts.h"
 #include "progression/rewards/reward_layouts.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
@@ -80,8 +80,6 @@ void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
-    auto mail = progression::buildMailButton(bar.gameTop);
-    place(mail.button.node, Align::Center, {170, 2});
 }
 
 // One machine's or table's button: its own cover, its name in gold, and, as it needs them, the lock
@@ -162,7 +160,7 @@ void buildTableButton(Ref<engine::Node> grid, const char* name, const char* cove
 void buildMachineStrip(Ref<engine::Node> mainUI, const std::vector<SlotIntroduceEntity>& entities,
                        Ref<SlotGuide> guide) {
     auto area = box(mainUI, "Machines", {});
-    area->stretch(0, 0, 0, topBarHeight);
+    area->stretch(0, progression::bottomBarHeight, 0, topBarHeight);
     auto fit = box(area, "Fit", {1280, stripHeight()});
     fit->add<StripFit>()->designHeight = stripHeight();
     auto view = fit->add<engine::ScrollView>();
@@ -258,6 +256,7 @@ void buildHomePage(engine::World& world) {
 
     world.createRoot("jackpot");
     buildMusic(canvas);
+    progression::placeLobbyDaily(canvas, mainUI);
     progression::placeRewardAnimateLayer(canvas);
     buildLoadingPage(canvas, loadingHandler::loadType::Slot);
 }
