@@ -51,7 +51,8 @@ void DailyTaskHandler::onStart() {
         ShowOpeningCurtain();
     } else if (commerce::PromotionController::ShouldDisplayPromotionView()) {
         auto promotion = commerce::PromotionController::Instance();
-        auto sale = promotion ? promotion->ShowPromotionView(std::string(commerce::PromotionController::ShowTypeMoneyLessThan50k))
+        auto sale = promotion ? promotion->ShowPromotionView(
+                                    std::string(commerce::PromotionController::ShowTypeMoneyLessThan50k))
                               : engine::Ref<commerce::LimitedSaleController>{};
         if (sale)
             sale->limitedSaleCompleteAction.add([self = engine::Ref<DailyTaskHandler>(this)] {
@@ -113,7 +114,8 @@ void DailyTaskHandler::registerTasks() {
 }
 
 void DailyTaskHandler::ShowOpeningCurtain() {
-    if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(curtainSound, false, false, 0, 0.5f);
+    if (auto sound = frame::SoundManager::Instance())
+        sound->PlayMarivosSound(curtainSound, false, false, 0, 0.5f);
     if (openingCurtainAnimation) {
         if (!curtainHooked_) {
             curtainHooked_ = true;

@@ -12,7 +12,9 @@ void OpeningCurtain::onEnable() {
     }
     left->setAnchoredPosition({-left->size().x / 2, 0});
     right->setAnchoredPosition({right->size().x / 2, 0});
-    engine::tween::anchorPosX(left, -left->size().x / 2 - travel, seconds).ease(engine::Ease::InQuad).unscaled();
+    engine::tween::anchorPosX(left, -left->size().x / 2 - travel, seconds)
+        .ease(engine::Ease::InQuad)
+        .unscaled();
     engine::tween::anchorPosX(right, right->size().x / 2 + travel, seconds)
         .ease(engine::Ease::InQuad)
         .unscaled()

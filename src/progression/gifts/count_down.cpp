@@ -4,8 +4,8 @@
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/timing/tween_node.h"
 #include "frame/player_data.h"
-#include "progression/gifts/gift_rules.h"
 #include "progression/gifts/gift_popup.h"
+#include "progression/gifts/gift_rules.h"
 
 namespace progression {
 
@@ -75,8 +75,7 @@ void CountDown::animate(bool on) {
     wiggle_.kill();
     if (!anima) return;
     anima->setLocalEulerAngles({0, 0, 0});
-    if (on)
-        wiggle_ = engine::tween::punchRotation(anima, {0, 0, 12}, 0.8f, 6).delay(0.6f).loops(-1);
+    if (on) wiggle_ = engine::tween::punchRotation(anima, {0, 0, 12}, 0.8f, 6).delay(0.6f).loops(-1);
 }
 
 } // namespace progression

@@ -68,7 +68,8 @@ void MegeBonusCountDown::getFreeGift() {
     countToGetBigBonus += 1;
     setProcessImages(countToGetBigBonus);
     if (getMoneyButtonBackground) getMoneyButtonBackground->setActive(false);
-    commerce::FlurryManager::FlurryLog("[PlayerData]2HoursBonus,process:" + std::to_string(countToGetBigBonus));
+    commerce::FlurryManager::FlurryLog("[PlayerData]2HoursBonus,process:" +
+                                       std::to_string(countToGetBigBonus));
     GUIPersistenceData::SetInt(countKey, countToGetBigBonus);
     auto player = frame::PlayerData::Instance();
     player->SetLastCollectTimeBonusDateTime(platform::services().clock->now());
@@ -76,9 +77,9 @@ void MegeBonusCountDown::getFreeGift() {
         lastGiftTime = nowTicks();
         writeStamp(stampKey, lastGiftTime);
         getSmallBonus();
-        commerce::StasticsReporter::reportReward(
-            std::string(commerce::StasticsReporter::MageBonus) + std::to_string(countToGetBigBonus),
-            player->MegaBonus());
+        commerce::StasticsReporter::reportReward(std::string(commerce::StasticsReporter::MageBonus) +
+                                                     std::to_string(countToGetBigBonus),
+                                                 player->MegaBonus());
     }
     // Disarmed until the next tick decides again; the fifth step's tick opens the wheel.
     nowCanGetSmallBonus = false;

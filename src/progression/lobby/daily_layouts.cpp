@@ -49,7 +49,8 @@ Ref<engine::Node> layer(Ref<engine::Node> parent, std::string name) {
 
 // The wheel with its pointer, hub, burst, prize label and spin button, filled into `wheel`.
 template <class Wheel>
-Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const char* title, const char* titleKey) {
+Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const char* title,
+                             const char* titleKey) {
     auto face = widgets::box(panel, "Face", {wheelSize + 80, wheelSize + 150});
     auto glow = widgets::glow(face, "Glow", {wheelSize * 1.5f, wheelSize * 1.5f}, {1, 0.8f, 0.3f, 0.35f});
     glow->node()->setAnchoredPosition({0, 20});
@@ -81,8 +82,9 @@ Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const ch
     prize->node()->setActive(false);
     wheel->rewardText = prize;
 
-    auto spin = widgets::button(face, "Spin", widgets::Tone::Green, "SPIN", widgets::bind(Ref<PrizeWheel>(wheel), &PrizeWheel::comfirmOk),
-                                {230, 84}, widgets::Shape::Pill);
+    auto spin = widgets::button(face, "Spin", widgets::Tone::Green, "SPIN",
+                                widgets::bind(Ref<PrizeWheel>(wheel), &PrizeWheel::comfirmOk), {230, 84},
+                                widgets::Shape::Pill);
     widgets::place(spin, Align::Bottom, {0, -6});
     localise(spin.caption, "wheel_spin");
     wheel->spinButton = spin.node;
@@ -93,19 +95,22 @@ Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const ch
 // One day of the sign-in: the cell, its day and reward, the tick it gets when signed and the glow
 // of a signed day.
 void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
-    auto cell = widgets::panel(row, "Day" + std::to_string(day + 1), {120, 170}, {.tone = widgets::Tone::Purple});
+    auto cell =
+        widgets::panel(row, "Day" + std::to_string(day + 1), {120, 170}, {.tone = widgets::Tone::Purple});
     cell->setAnchors({0, 0.5f}, {0, 0.5f});
     cell->setAnchoredPosition({75.f + float(day) * 135.f, 0});
     auto glow = widgets::glow(cell, "Glow", {170, 220}, {1, 0.85f, 0.3f, 0.55f});
     glow->raycastTarget = false;
     glow->node()->setActive(false);
     glow->node()->setAsFirstSibling();
-    auto title = widgets::displayText(cell, "Title", "DAY " + std::to_string(day + 1), {104, 34}, widgets::whiteText(26));
+    auto title = widgets::displayText(cell, "Title", "DAY " + std::to_string(day + 1), {104, 34},
+                                      widgets::whiteText(26));
     widgets::place(title->node(), Align::Top, {0, -8});
-    auto coins = widgets::picture(cell, "Coins", day == 6 ? "icons/coin_stack" : "icons/coin", day == 6 ? 74 : 58);
+    auto coins =
+        widgets::picture(cell, "Coins", day == 6 ? "icons/coin_stack" : "icons/coin", day == 6 ? 74 : 58);
     coins->node()->setAnchoredPosition({0, 4});
-    auto amount = widgets::displayText(cell, "Amount", std::to_string(signInCoins[std::size_t(day)]), {104, 34},
-                                       widgets::goldText(28));
+    auto amount = widgets::displayText(cell, "Amount", std::to_string(signInCoins[std::size_t(day)]),
+                                       {104, 34}, widgets::goldText(28));
     widgets::place(amount->node(), Align::Bottom, {0, 10});
     auto tick = widgets::picture(cell, "Tick", "icons/check", 56);
     tick->node()->setAnchoredPosition({30, 30});
@@ -142,18 +147,21 @@ Ref<engine::Node> buildSignIn(Ref<engine::Node> parent) {
     row->setAnchoredPosition({0, 0});
     scroll->content = row;
     panel->sr = scroll;
-    for (int day = 0; day < 7; ++day) buildDay(row, *panel, day);
+    for (int day = 0; day < 7; ++day)
+        buildDay(row, *panel, day);
 
-    auto sign = widgets::button(popup.content, "Collect", widgets::Tone::Green, "COLLECT",
-                                [panel] {
-                                    if (panel) panel->Sign();
-                                },
-                                {240, 84}, widgets::Shape::Pill);
+    auto sign = widgets::button(
+        popup.content, "Collect", widgets::Tone::Green, "COLLECT",
+        [panel] {
+            if (panel) panel->Sign();
+        },
+        {240, 84}, widgets::Shape::Pill);
     widgets::place(sign, Align::Bottom, {0, 8});
     localise(sign.caption, "reward_collect");
     panel->signRt = sign.node;
-    auto video = widgets::button(popup.content, "VideoSign", widgets::Tone::Orange, "x2 VIDEO",
-                                 widgets::bind(panel, &MeiRiQianDao::VideoSign), {240, 84}, widgets::Shape::Pill);
+    auto video =
+        widgets::button(popup.content, "VideoSign", widgets::Tone::Orange, "x2 VIDEO",
+                        widgets::bind(panel, &MeiRiQianDao::VideoSign), {240, 84}, widgets::Shape::Pill);
     widgets::place(video, Align::Bottom, {230, 8});
     localise(video.caption, "signin_video");
     panel->signRvRt = video.node;
@@ -192,7 +200,8 @@ Ref<engine::Node> buildSignIn(Ref<engine::Node> parent) {
 
 // A row of the task panel: its picture with the caption, the progress and the reward.
 void buildTaskRow(Ref<engine::Node> parent, std::array<Ref<engine::Node>, 3>& rows, int index) {
-    auto row = widgets::image(parent, "Task" + std::to_string(index + 1), NewTaskItem::normalSprite, {560, 84});
+    auto row =
+        widgets::image(parent, "Task" + std::to_string(index + 1), NewTaskItem::normalSprite, {560, 84});
     row->node()->setAnchoredPosition({0, 100.f - float(index) * 100.f});
     auto item = row->node()->add<NewTaskItem>();
     item->picture = row;
@@ -232,11 +241,14 @@ Ref<engine::Node> buildTaskPageNode(Ref<engine::Node> parent) {
     popup.close.button->onClick.add([root] {
         if (root) root->setActive(false);
     });
-    for (int i = 0; i < 3; ++i) buildTaskRow(popup.content, panel->TaskList, i);
-    auto resets = widgets::displayText(popup.content, "Resets", "NEW TASKS IN", {300, 34}, widgets::whiteText(24));
+    for (int i = 0; i < 3; ++i)
+        buildTaskRow(popup.content, panel->TaskList, i);
+    auto resets =
+        widgets::displayText(popup.content, "Resets", "NEW TASKS IN", {300, 34}, widgets::whiteText(24));
     widgets::place(resets->node(), Align::Bottom, {-80, 14});
     localise(resets, "tasks_resets");
-    panel->countDown = widgets::displayText(popup.content, "CountDown", "24:00:00", {160, 34}, widgets::goldText(26));
+    panel->countDown =
+        widgets::displayText(popup.content, "CountDown", "24:00:00", {160, 34}, widgets::goldText(26));
     widgets::place(panel->countDown->node(), Align::Bottom, {120, 14});
     return root;
 }
@@ -259,7 +271,8 @@ Ref<engine::Node> buildTaskBanner(Ref<engine::Node> parent) {
     widgets::place(view->Process->node(), Align::BottomLeft, {96, 14});
     view->RewardDisplay = widgets::displayText(banner, "Reward", "", {180, 40}, widgets::goldText(32));
     widgets::place(view->RewardDisplay->node(), Align::BottomRight, {-16, 10});
-    for (auto& graphic : banner->getAllInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
+    for (auto& graphic : banner->getAllInChildren<engine::Graphic>(true))
+        graphic->raycastTarget = false;
     return banner;
 }
 
@@ -276,8 +289,9 @@ Ref<CountDown> buildFifteenMinuteGift(Ref<engine::Node> bar) {
     gift->nogoruJiGan = widgets::displayText(waiting, "Time", "15:00", {200, 50}, widgets::whiteText(40));
     widgets::place(gift->nogoruJiGan->node(), Align::Center, {26, 0});
 
-    auto collect = widgets::button(root, "GetCoins", widgets::Tone::Green, "COLLECT", widgets::bind(gift, &CountDown::getCoins),
-                                   {290, 78}, widgets::Shape::Pill);
+    auto collect =
+        widgets::button(root, "GetCoins", widgets::Tone::Green, "COLLECT",
+                        widgets::bind(gift, &CountDown::getCoins), {290, 78}, widgets::Shape::Pill);
     widgets::place(collect, Align::Right, {0, 0});
     localise(collect.caption, "reward_collect");
     gift->getFreeCoins = collect.node;
@@ -323,8 +337,9 @@ Ref<MegeBonusCountDown> buildMegaBonus(Ref<engine::Node> bar, Ref<engine::Node> 
     widgets::place(gift->countDown->node(), Align::Center, {0, 2});
     for (int i = 0; i < 5; ++i) {
         const bool last = i == 4;
-        auto step = widgets::image(root, "Step" + std::to_string(i + 1), last ? "home/homepage/9" : "home/homepage/1",
-                                   last ? Vec2{38, 38} : Vec2{24, 24});
+        auto step =
+            widgets::image(root, "Step" + std::to_string(i + 1), last ? "home/homepage/9" : "home/homepage/1",
+                           last ? Vec2{38, 38} : Vec2{24, 24});
         step->raycastTarget = false;
         widgets::place(step->node(), Align::Bottom, {-60.f + float(i) * 30.f, last ? 0.f : 6.f});
         auto mark = widgets::image(step->node(), "Image", "home/homepage/11", {16, 16});
@@ -358,7 +373,8 @@ void buildGiftPanel(Ref<engine::Node> mainUI) {
         if (root) root->setActive(false);
     });
     auto page = [&](const char* name, const char* text) {
-        auto node = widgets::displayText(popup.content, name, text, {520, 60}, widgets::whiteText(30))->node();
+        auto node =
+            widgets::displayText(popup.content, name, text, {520, 60}, widgets::whiteText(30))->node();
         return node;
     };
     gifts->SendGiftsPanel = page("Send", "SEND GIFTS TO YOUR FRIENDS");
@@ -416,7 +432,8 @@ Ref<engine::Node> buildTaskPage(Ref<engine::Node> parent) {
     return buildTaskPageNode(parent);
 }
 
-LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> mainUI, Ref<engine::Node> saleButton) {
+LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> mainUI,
+                                Ref<engine::Node> saleButton) {
     engine::World::BuildScope scope(canvas->world());
     LobbyDailyParts parts;
     // The entry work must start before the daily wheel, which reads its day test.
@@ -461,8 +478,9 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
                                          {150, 90});
     widgets::place(daily, Align::Right, {-150, 0});
     localise(daily.caption, "daily_bonus_button");
-    auto ranks = widgets::shortcutButton(bar, "Ranks", "icons/trophy", "RANKS",
-                                         widgets::bind(parts.leaderBoard, &LeaderBoardController::changeShowValue));
+    auto ranks =
+        widgets::shortcutButton(bar, "Ranks", "icons/trophy", "RANKS",
+                                widgets::bind(parts.leaderBoard, &LeaderBoardController::changeShowValue));
     widgets::place(ranks, Align::Right, {-30, 0});
     localise(ranks.caption, "ranks_button");
     return parts;

@@ -60,7 +60,8 @@ void MeiRiQianDao::markDay(int index) {
 }
 
 void MeiRiQianDao::setCheck() {
-    for (int day = 0; day < ContinueSignCount - 1; ++day) markDay(day);
+    for (int day = 0; day < ContinueSignCount - 1; ++day)
+        markDay(day);
 }
 
 void MeiRiQianDao::Sign() {
@@ -106,8 +107,8 @@ void MeiRiQianDao::Sign(int multiple) {
         commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailySignin, 1000);
     }
     if (dailyRewardPanel) engine::tween::scale(dailyRewardPanel, 0.f, 0.5f).delay(1.5f);
-    if (commerce::PromotionController::Over50000() || !commerce::PromotionController::ShouldDisplayPromotionView() ||
-        !OnsalePanel)
+    if (commerce::PromotionController::Over50000() ||
+        !commerce::PromotionController::ShouldDisplayPromotionView() || !OnsalePanel)
         removeAfterResult = true;
     else
         run(delayShowOnsale());

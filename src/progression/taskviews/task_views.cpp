@@ -103,7 +103,8 @@ void NewTaskPanel::AddItem(const TaskEventArgs& e) {
 void NewTaskPanel::RemoveItem(const TaskEventArgs& e) {
     auto found = dictionary.find(e.taskID);
     dictionary.erase(e.gameName + e.taskID);
-    if (found != dictionary.end() && found->second) engine::destroy(engine::Ref<engine::Node>(&found->second->owner()));
+    if (found != dictionary.end() && found->second)
+        engine::destroy(engine::Ref<engine::Node>(&found->second->owner()));
 }
 
 std::string NewTaskPanel::timeLeftToday(const platform::DateTime& now) {

@@ -185,7 +185,8 @@ void Tournament::checkoutUserReward() {
     const int prize = int(ladder.checkoutUserReward(field->TournamentPrizePool, UserRank()));
     if (tournamentResult) tournamentResult->userRewards(prize);
     if (prize > 0)
-        if (auto mail = MailBoxCenter::Instance()) mail->AddItem(MailBoxItem("Tournament", UserRank(), prize, "coin"));
+        if (auto mail = MailBoxCenter::Instance())
+            mail->AddItem(MailBoxItem("Tournament", UserRank(), prize, "coin"));
 }
 
 void Tournament::SaveDataToStaticInstance() {
@@ -215,7 +216,8 @@ void Tournament::clearForNextVisit() {
 void Tournament::updateLeftTime(std::int64_t minutes, std::int64_t seconds) {
     if (!UIElementExist || !leftTimeText) return;
     char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(seconds));
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(minutes),
+                  static_cast<long long>(seconds));
     leftTimeText->setText(text);
 }
 

@@ -61,7 +61,8 @@ float PrizeLadder::checkoutUserReward(std::int64_t pool, int rank) const {
 
 std::string PrizeLadder::bandLabel(int band) {
     int first = 1;
-    for (int k = 0; k < band; ++k) first += number[std::size_t(k)];
+    for (int k = 0; k < band; ++k)
+        first += number[std::size_t(k)];
     const int last = first + number[std::size_t(band)] - 1;
     if (first == last) return "#" + std::to_string(first);
     return "#" + std::to_string(first) + "~#" + std::to_string(last);
@@ -99,7 +100,8 @@ void TournamentField::InitCandidateBets() {
 
 void TournamentField::RobotPlay(engine::Random& random) {
     if (CandidateBetsList.empty()) InitCandidateBets();
-    if (ChartsList.size() != std::size_t(AmountOfTotalPlayer)) ChartsList.assign(std::size_t(AmountOfTotalPlayer), 0);
+    if (ChartsList.size() != std::size_t(AmountOfTotalPlayer))
+        ChartsList.assign(std::size_t(AmountOfTotalPlayer), 0);
     std::size_t offset = 0;
     for (std::size_t i = 0; i < NPCGetList.size(); ++i) {
         auto& group = NPCGetList[i];

@@ -22,7 +22,8 @@ std::string ordinal(int rank);
 // The prize ladder: nine bands of 1, 1, 1, 2, 5, 10, 30, 50 and 100 places share the whole pool.
 struct PrizeLadder {
     static constexpr std::array<int, 9> number{1, 1, 1, 2, 5, 10, 30, 50, 100};
-    static constexpr std::array<float, 9> rewardRatio{1, 0.5f, 0.6666667f, 0.625f, 0.4f, 0.5f, 0.5f, 0.2f, 0.25f};
+    static constexpr std::array<float, 9> rewardRatio{1,    0.5f, 0.6666667f, 0.625f, 0.4f,
+                                                      0.5f, 0.5f, 0.2f,       0.25f};
     static constexpr int paidPlaces = 200;
 
     // c(k): the running product of the ratios 0..k, the share of one place of band k relative to first.
@@ -48,9 +49,9 @@ struct TournamentField {
     static constexpr int npcNumberMax = 101;
     static constexpr float prizePoolPumpRatio = 0.00001f;
     static constexpr std::array<std::int64_t, 4> betMax{200, 1'000, 10'000, 500'000'000};
-    static constexpr std::array<int, 23> betPerLine{5,     6,     10,    15,     20,     25,      50,       100,
-                                                    200,   250,   500,   1'000,  2'000,  2'500,   5'000,    10'000,
-                                                    20'000, 25'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
+    static constexpr std::array<int, 23> betPerLine{
+        5,     6,     10,    15,     20,     25,     50,     100,     200,     250,       500,       1'000,
+        2'000, 2'500, 5'000, 10'000, 20'000, 25'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
     static constexpr std::array<int, 3> playLines{30, 40, 50};
 
     int AmountOfTotalPlayer = 320;

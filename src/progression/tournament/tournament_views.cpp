@@ -101,7 +101,8 @@ void TournamentTOP::updateTopItems(const std::vector<std::int64_t>& charts, std:
         if (!item) continue;
         const auto& entry = entries[k];
         if (item->winText) item->winText->setText("win:" + FormatNumber(entry.score));
-        if (item->prizesText) item->prizesText->setText("prize:" + FormatNumber(std::int64_t(topFivePrize[k])));
+        if (item->prizesText)
+            item->prizesText->setText("prize:" + FormatNumber(std::int64_t(topFivePrize[k])));
         if (item->username) {
             auto name = entry.player ? playerID.end() : playerID.find(entry.score);
             item->username->setText(name == playerID.end() ? "YOU" : name->second);
@@ -116,7 +117,8 @@ void TournamentPrizeItem::SetText(const std::string& rank, float prize) {
 
 void TournamentPrize::onStart() {
     for (std::size_t k = 0; k < prizeItems.size(); ++k)
-        if (prizeItems[k] && prizeItems[k]->RANKText) prizeItems[k]->RANKText->setText(PrizeLadder::bandLabel(int(k)));
+        if (prizeItems[k] && prizeItems[k]->RANKText)
+            prizeItems[k]->RANKText->setText(PrizeLadder::bandLabel(int(k)));
 }
 
 void TournamentPrize::updateItemPrize(std::int64_t pool) {
@@ -138,7 +140,8 @@ void TournamentResult::PrepareUI(bool ranked) {
 }
 
 void TournamentResult::UpdateUserResult(int rank, int total) {
-    if (GUIPersistenceData::HasKey(LastResultRankKey)) rank = GUIPersistenceData::GetInt(LastResultRankKey, 321);
+    if (GUIPersistenceData::HasKey(LastResultRankKey))
+        rank = GUIPersistenceData::GetInt(LastResultRankKey, 321);
     updateUserRank(rank, total);
 }
 
@@ -173,7 +176,8 @@ engine::Ref<toolkit::GUICountDown> TournamentResult::stopWatch() {
     sw_->UpdateAction = [this](std::int64_t m, std::int64_t s) {
         if (!nextTournamentTimeText) return;
         char text[64];
-        std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(m), static_cast<long long>(s));
+        std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(m),
+                      static_cast<long long>(s));
         nextTournamentTimeText->setText(text);
     };
     sw_->FinishCountDownAction = [this] { CountDownComplete(); };
@@ -187,8 +191,8 @@ void TournamentResult::CountDownComplete() {
 
 void TournamentResult::OpenMailBox() {
     if (frame::GUIView::ContainView(MainBoxAccess::mailBoxTemplate)) return;
-    auto shown = frame::GUIView::Display("Canvas", MainBoxAccess::mailBoxTemplate, 0.25f, true, engine::Ease::OutBack,
-                                         false, false);
+    auto shown = frame::GUIView::Display("Canvas", MainBoxAccess::mailBoxTemplate, 0.25f, true,
+                                         engine::Ease::OutBack, false, false);
     if (shown) frame::GUIView::AddSubview(MainBoxAccess::mailBoxTemplate, shown);
 }
 
@@ -204,11 +208,15 @@ void TournamentResult::onDestroy() {
     countDownEndEvent.clear();
     if (!GUIPersistenceData::HasKey(ResultCountDownKEY)) return;
     GUIPersistenceData::DeleteKey(ResultCountDownKEY);
-    auto persistent = Tournament::Instance();
-    if (!persistent) return;
+    // The result was left while it counted down: the next visit shows the same rank until the next
+    // tournament, and the persistent instance starts from nothing.
     if (!GUIPersistenceData::HasKey(LastResultRankKey))
-        GUIPersistenceData::SetInt(LastResultRankKey, persistent->UserRank());
-    persistent->clearForNextVisit();
+        GUIPersistenceData::SetInt(LastResultRankKey,
+                                   GUIPersistenceData::GetInt(Tournament::userCurRanKey, 321));
+    GUIPersistenceData::SetLong(Tournament::userCurGetKey, 0);
+    GUIPersistenceData::SetInt(Tournament::userCurRanKey, 321);
+    if (auto root = frame::findServiceRoot())
+        if (auto persistent = root->get<Tournament>()) persistent->field->clearForNextVisit();
 }
 
 } // namespace progression

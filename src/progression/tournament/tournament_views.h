@@ -47,7 +47,8 @@ class TournamentList : public engine::Component {
 public:
     std::vector<engine::Ref<TournamentListItem>> listItem;
 
-    void updateList(const std::vector<std::int64_t>& charts, int rank, std::int64_t realUserGet, int totalPlayer);
+    void updateList(const std::vector<std::int64_t>& charts, int rank, std::int64_t realUserGet,
+                    int totalPlayer);
 };
 
 class TournamentTOPItem : public engine::Component {
@@ -60,7 +61,8 @@ public:
     std::array<engine::Ref<TournamentTOPItem>, 5> topItems;
 
     void updateTopItems(const std::vector<std::int64_t>& charts, std::int64_t realUserGet,
-                        const std::array<float, 5>& topFivePrize, const std::map<std::int64_t, std::string>& playerID);
+                        const std::array<float, 5>& topFivePrize,
+                        const std::map<std::int64_t, std::string>& playerID);
 
 protected:
     void onStart() override;
@@ -81,7 +83,9 @@ public:
     float firstWon = 0;
     std::array<float, 5> topFivePrize{};
 
-    float checkoutUserReward(std::int64_t pool, int rank) const { return ladder.checkoutUserReward(pool, rank); }
+    float checkoutUserReward(std::int64_t pool, int rank) const {
+        return ladder.checkoutUserReward(pool, rank);
+    }
     void updateItemPrize(std::int64_t pool);
 
 protected:

@@ -48,8 +48,7 @@ std::string LeaderBoardController::standingText() {
                "comes to your mailbox.";
     auto tournament = Tournament::Instance();
     const auto score = ::frame::GUIPersistenceData::GetLong(Tournament::userCurGetKey, 0);
-    if (score <= 0)
-        return "A tournament is running.\nWin in a classic machine to take a place.";
+    if (score <= 0) return "A tournament is running.\nWin in a classic machine to take a place.";
     const int rank = tournament ? tournament->UserRank() : 0;
     return "You are " + ordinal(rank) + " of " + std::to_string(tournament ? tournament->entrants() : 321) +
            " with " + FormatNumber(score) + " won.\nThe top 200 share the pool.";

@@ -43,7 +43,8 @@ WheelTable BonusXML::LoadXML(std::string_view xmlFile) {
 std::vector<float> BonusXML::GetProbabilityAll(std::string_view xml) {
     mNeedleDic = LoadXML(xml);
     std::vector<float> weights;
-    for (const auto& record : mNeedleDic) weights.push_back(record.probability);
+    for (const auto& record : mNeedleDic)
+        weights.push_back(record.probability);
     return weights;
 }
 

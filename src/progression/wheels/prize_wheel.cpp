@@ -10,7 +10,8 @@ std::vector<int> countUpSteps(int prize) {
     std::vector<int> steps;
     const int delta = prize / 30;
     const int left = prize % 30;
-    for (int i = 1; i <= 30; ++i) steps.push_back(delta * i);
+    for (int i = 1; i <= 30; ++i)
+        steps.push_back(delta * i);
     if (left != 0) steps.push_back(delta * 30 + left);
     return steps;
 }
@@ -39,9 +40,10 @@ void PrizeWheel::RotationZhuanpan(float radius) {
         return;
     }
     zhuanpan->setLocalEulerAngles({0, 0, 0});
-    mNowTween = engine::tween::rotate(zhuanpan, {0, 0, radius}, spinSeconds, engine::RotateMode::FastBeyond360)
-                    .ease(engine::Ease::OutQuart)
-                    .onComplete([this] { DesTween(); });
+    mNowTween =
+        engine::tween::rotate(zhuanpan, {0, 0, radius}, spinSeconds, engine::RotateMode::FastBeyond360)
+            .ease(engine::Ease::OutQuart)
+            .onComplete([this] { DesTween(); });
 }
 
 void PrizeWheel::DesTween() {
