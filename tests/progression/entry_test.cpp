@@ -71,7 +71,8 @@ TEST_F(EntryTest, ANewDayOpensTheSignInRegistersTheTasksAndThenParts) {
     if (onsale == 4) {
         EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::youHuiLiDuKey, 0), 2);
     }
-    EXPECT_EQ(TaskManager::Instance()->dictionary.size(), 3u) << "the hidden task view registered the slot tasks";
+    EXPECT_EQ(TaskManager::Instance()->dictionary.size(), 3u)
+        << "the hidden task view registered the slot tasks";
     ASSERT_TRUE(signIn());
     EXPECT_EQ(curtains, 0) << "the curtain waits for the sign-in";
     frame::PlayerData::Instance()->Money(100'000);
@@ -88,8 +89,9 @@ TEST_F(EntryTest, EveryRoadOfAnotherDayEndsInAUsableLobby) {
         bool buy;
     };
     GUIPersistenceData::SetString(DailyTaskHandler::lastLaunchKey, dayText(clock->now()));
-    for (const auto& [what, coins, buy] :
-         std::vector<Road>{{"rich", 60'000, false}, {"short, sale closed", 10'000, false}, {"short, sale bought", 10'000, true}}) {
+    for (const auto& [what, coins, buy] : std::vector<Road>{{"rich", 60'000, false},
+                                                            {"short, sale closed", 10'000, false},
+                                                            {"short, sale bought", 10'000, true}}) {
         DailyTaskHandler::resetProcess();
         curtains = 0;
         frame::PlayerData::Instance()->Money(coins);

@@ -104,7 +104,9 @@ TEST_F(GiftTest, TwoHourGiftPaysFourStepsThenOpensTheWheelOnce) {
     EXPECT_TRUE(wheel->activeSelf());
     EXPECT_EQ(GUIPersistenceData::GetInt(MegeBonusCountDown::countKey, -1), 0);
     EXPECT_EQ(gift->countToGetBigBonus, 0);
-    EXPECT_FALSE(twoHourWait(clock->now().ticks(), GUIPersistenceData::GetLong(MegeBonusCountDown::stampKey, 0)).ready);
+    EXPECT_FALSE(
+        twoHourWait(clock->now().ticks(), GUIPersistenceData::GetLong(MegeBonusCountDown::stampKey, 0))
+            .ready);
 }
 
 TEST_F(GiftTest, ADamagedCountOpensTheWheelInsteadOfPayingASixthStep) {

@@ -1,10 +1,10 @@
 #include "frame/gui_persistence_data.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/lobby/daily_layouts.h"
-#include "progression/taskviews/task_views.h"
 #include "progression/tasks/mes_manager.h"
 #include "progression/tasks/task_center.h"
 #include "progression/tasks/task_manager.h"
+#include "progression/taskviews/task_views.h"
 #include "progression_test.h"
 
 namespace progression {
@@ -52,7 +52,8 @@ TEST_F(TaskViewTest, ThePanelBindsTheDaysSlotTasksAndShowsProgressAndTheFinishBa
     const auto paid = [&] {
         std::int64_t sum = 0;
         for (auto& id : ids)
-            if (auto task = centre->task("slot", id); task->condition.id == condition) sum += task->reward.amount;
+            if (auto task = centre->task("slot", id); task->condition.id == condition)
+                sum += task->reward.amount;
         return sum;
     }();
     centre->ToggleTask(condition, target - 1);

@@ -15,7 +15,8 @@ TEST(TournamentRules, TheLadderSharesThePoolAmongTwoHundredPlaces) {
     const PrizeLadder ladder;
     EXPECT_NEAR(ladder.PoolFirstRewardRatio, 4.02083f, 1e-4f);
     float whole = 0;
-    for (int rank = 1; rank <= 200; ++rank) whole += ladder.checkoutUserReward(1'000'000, rank);
+    for (int rank = 1; rank <= 200; ++rank)
+        whole += ladder.checkoutUserReward(1'000'000, rank);
     EXPECT_NEAR(whole, 1'000'000, 2);
     EXPECT_EQ(int(ladder.checkoutUserReward(1'000'000, 1)), 248'704);
     EXPECT_EQ(ladder.checkoutUserReward(1'000'000, 4), ladder.checkoutUserReward(1'000'000, 5));
@@ -23,9 +24,10 @@ TEST(TournamentRules, TheLadderSharesThePoolAmongTwoHundredPlaces) {
     EXPECT_EQ(ladder.checkoutUserReward(1'000'000, 201), 0);
     EXPECT_EQ(int(ladder.checkoutUserReward(3, 150)), 0) << "a tiny pool pays nothing";
     std::vector<std::string> labels;
-    for (int band = 0; band < 9; ++band) labels.push_back(PrizeLadder::bandLabel(band));
-    EXPECT_EQ(labels, (std::vector<std::string>{"#1", "#2", "#3", "#4~#5", "#6~#10", "#11~#20", "#21~#50", "#51~#100",
-                                                "#101~#200"}));
+    for (int band = 0; band < 9; ++band)
+        labels.push_back(PrizeLadder::bandLabel(band));
+    EXPECT_EQ(labels, (std::vector<std::string>{"#1", "#2", "#3", "#4~#5", "#6~#10", "#11~#20", "#21~#50",
+                                                "#51~#100", "#101~#200"}));
 }
 
 TEST(TournamentRules, NumbersRanksAndTheRowsAroundThePlayer) {
@@ -33,8 +35,14 @@ TEST(TournamentRules, NumbersRanksAndTheRowsAroundThePlayer) {
              {999, "999"}, {1000, "1.0K"}, {1240, "1.2K"}, {2'000'000, "2.0M"}, {1'000'000'000, "1.0B"}})
         EXPECT_EQ(FormatNumber(n), text);
     EXPECT_EQ(groupedNumber(1'234'567), "1,234,567");
-    for (auto [rank, text] : std::vector<std::pair<int, std::string>>{
-             {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {11, "11th"}, {12, "12th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}})
+    for (auto [rank, text] : std::vector<std::pair<int, std::string>>{{1, "1st"},
+                                                                      {2, "2nd"},
+                                                                      {3, "3rd"},
+                                                                      {11, "11th"},
+                                                                      {12, "12th"},
+                                                                      {21, "21st"},
+                                                                      {22, "22nd"},
+                                                                      {111, "111th"}})
         EXPECT_EQ(ordinal(rank), text);
     EXPECT_EQ(listPlaces(3, 320), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(listPlaces(1, 320), (std::array<int, 4>{1, 2, 3, 4}));
@@ -44,7 +52,8 @@ TEST(TournamentRules, NumbersRanksAndTheRowsAroundThePlayer) {
     TournamentField field;
     field.InitCandidateBets();
     std::vector<std::size_t> sizes;
-    for (auto& group : field.CandidateBetsList) sizes.push_back(group.size());
+    for (auto& group : field.CandidateBetsList)
+        sizes.push_back(group.size());
     EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 14, 12, 40}));
     field.ChartsList = {0, 100, 500, 500, 900};
     field.AmountOfTotalPlayer = 5;

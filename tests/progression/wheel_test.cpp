@@ -11,7 +11,8 @@ namespace progression {
 namespace {
 
 TEST(WheelTable, ReadsRecordsAtAnyDepthKeepsTheFirstOfAKeyAndDefaultsMissingValues) {
-    const auto table = readWheelTable(R"(<root><x:RECORD xmlns:x="u" Top="1" Name="500" Min="10" Max="20" Probability="2.5"/>
+    const auto table =
+        readWheelTable(R"(<root><x:RECORD xmlns:x="u" Top="1" Name="500" Min="10" Max="20" Probability="2.5"/>
         <group><RECORD Top="2" Name="900"/><RECORD Top="1" Name="7"/></group><other Top="3"/></root>)");
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].name, 500);

@@ -1,6 +1,7 @@
 #include "progression/wheels/daily_bonus_controller.h"
 
 #include "engine/timing/tween_node.h"
+#include "engine/ui/graphic.h"
 #include "progression/entry/daily_task_handler.h"
 
 namespace progression {
@@ -46,6 +47,18 @@ void DailyBonusController::Close() {
 
 void DailyBonusController::endStep() {
     if (face) engine::tween::scale(face, 0.f, 0.4f).ease(engine::Ease::InBack);
+    // The shade lifts with it and stops taking taps, so the lobby is free while the node waits to go.
+    if (auto shade = owner().get<engine::Image>()) {
+        shade->raycastTarget = false;
+        engine::tween::to(
+            shade, [shade] { return shade->color().a; },
+            [shade](float a) {
+                auto c = shade->color();
+                c.a = a;
+                shade->setColor(c);
+            },
+            0.f, 0.4f);
+    }
     engine::destroy(engine::Ref<engine::Node>(&owner()), 2);
 }
 
