@@ -4,6 +4,7 @@
 #include "progression/lobby/daily_layouts.h"
 #include "progression/mailbox/mail_box_layouts.h"
 #include "progression/rewards/reward_layouts.h"
+#include "progression/tournament/tournament_layouts.h"
 
 namespace progression {
 
@@ -12,6 +13,7 @@ void registerProgressionTemplates(engine::World& world) {
     registerLevelUpTemplates(world);
     registerMailBoxTemplates(world);
     registerDailyTemplates(world);
+    registerTournamentTemplates(world);
 }
 
 } // namespace progression

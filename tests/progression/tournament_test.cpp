@@ -1,6 +1,7 @@
 #include "frame/gui_persistence_data.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "progression/tournament/tournament.h"
+#include "progression/tournament/tournament_layouts.h"
 #include "progression/tournament/tournament_rules.h"
 #include "progression_test.h"
 
@@ -145,6 +146,44 @@ TEST_F(TournamentTest, AResumedTournamentWithoutTablesStartsAFreshFieldAndTheLef
     EXPECT_TRUE(back->tournamentOnProcess);
     back->UpdatePlayerGetFromPlayerData(1000);
     EXPECT_EQ(back->realUserGet(), 6000);
+}
+
+} // namespace
+} // namespace progression
+
+namespace progression {
+namespace {
+
+TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
+    auto tournament = placeTournament(canvas);
+    ASSERT_TRUE(tournament);
+    steps(2);
+    tournament->onMachineSceneStart();
+    clock->advanceSeconds(60);
+    seconds(1.1);
+    ASSERT_TRUE(tournament->tournamentOnProcess);
+    EXPECT_FALSE(tournament->tournamentResult->owner().activeSelf());
+    tournament->UpdatePlayerGetFromPlayerData(900'000'000'000);
+    clock->advanceSeconds(10);
+    seconds(10);
+    EXPECT_EQ(tournament->UserRank(), 1);
+    auto row = tournament->tournamentList->listItem[0];
+    EXPECT_EQ(row->rankText->text(), "1");
+    EXPECT_TRUE(row->YouText->node()->activeSelf());
+    EXPECT_EQ(tournament->tournamentTOP->topItems[0]->username->text(), "YOU");
+    EXPECT_EQ(tournament->sideBar->userProcessText->text(), "1st");
+    EXPECT_EQ(tournament->tournamentPrize->prizeItems[3]->RANKText->text(), "#4~#5");
+    EXPECT_EQ(tournament->leftTimeText->text().substr(0, 2), "04");
+
+    tournament->ShowDetail();
+    tournament->showHideObject(2);
+    seconds(1);
+    EXPECT_TRUE(tournament->hideObject[2]->activeSelf());
+    EXPECT_FALSE(tournament->hideObject[0]->activeSelf());
+    tournament->HideDetail();
+    seconds(1);
+    EXPECT_FALSE(tournament->detailInfoRT->activeSelf());
+    EXPECT_TRUE(tournament->sideBar->node()->activeSelf());
 }
 
 } // namespace

@@ -116,12 +116,18 @@ void TournamentPrizeItem::SetText(const std::string& rank, float prize) {
 }
 
 void TournamentPrize::onStart() {
+    labelRows();
+}
+
+void TournamentPrize::labelRows() {
     for (std::size_t k = 0; k < prizeItems.size(); ++k)
         if (prizeItems[k] && prizeItems[k]->RANKText)
             prizeItems[k]->RANKText->setText(PrizeLadder::bandLabel(int(k)));
 }
 
 void TournamentPrize::updateItemPrize(std::int64_t pool) {
+    // The ladder may be updated while its page has never been shown.
+    labelRows();
     if (TotalPrizePoolText) TotalPrizePoolText->setText(groupedNumber(pool));
     firstWon = ladder.firstWon(pool);
     for (std::size_t k = 0; k < prizeItems.size(); ++k)

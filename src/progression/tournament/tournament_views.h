@@ -90,6 +90,9 @@ public:
 
 protected:
     void onStart() override;
+
+private:
+    void labelRows();
 };
 
 // Between tournaments: the final rank in digit pictures, whether it won, the countdown to the next
