@@ -4,6 +4,7 @@
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/timing/tween_node.h"
 #include "frame/player_data.h"
+#include "frame/sound/sound_manager.h"
 #include "progression/gifts/gift_popup.h"
 #include "progression/gifts/gift_rules.h"
 
@@ -60,6 +61,7 @@ engine::Routine CountDown::delaySetActive() {
     player->Money(player->Money() + fifteenMinuteCoins);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::FreeCoins, fifteenMinuteCoins);
     showRewardPopup(fifteenMinuteCoins, "free_coin_more");
+    if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);
     if (getCoinParticle) getCoinParticle->setActive(true);
     tick();
     co_await engine::wait(1.5f);

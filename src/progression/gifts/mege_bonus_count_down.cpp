@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
+#include "frame/sound/sound_manager.h"
 #include "platform/services_bundle.h"
 #include "progression/gifts/gift_popup.h"
 #include "progression/gifts/gift_rules.h"
@@ -91,6 +92,7 @@ void MegeBonusCountDown::getSmallBonus() {
     const int bonus = player->MegaBonus();
     player->Money(player->Money() + bonus);
     showRewardPopup(bonus, "mega_bonus_more");
+    if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);
 }
 
 void MegeBonusCountDown::showMegaBonusZhuanpan() {

@@ -7,6 +7,8 @@
 #include "engine/timing/tween_node.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
+#include "frame/sound/sound_manager.h"
+#include "progression/gifts/gift_popup.h"
 #include "progression/gifts/gift_rules.h"
 #include "progression/rewards/reward_animation_controller.h"
 #include "progression/signin/sign_in_rules.h"
@@ -105,6 +107,7 @@ void MeiRiQianDao::Sign(int multiple) {
         player->Money(player->Money() + signInReward(ContinueSignCount, multiple, false));
         // The report names a fixed amount, whatever the day and the multiple.
         commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailySignin, 1000);
+        if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);
     }
     if (dailyRewardPanel) engine::tween::scale(dailyRewardPanel, 0.f, 0.5f).delay(1.5f);
     if (commerce::PromotionController::Over50000() ||

@@ -75,7 +75,8 @@ void buildSideBar(Ref<engine::Node> root, Tournament& tournament) {
 }
 
 Ref<engine::Node> sidePanel(Ref<engine::Node> root, std::string name, std::string title) {
-    auto panel = leftEdge(widgets::panel(root, std::move(name), sidePanelSize, {.deep = true}), Tournament::sidePanelOut);
+    auto panel = leftEdge(widgets::panel(root, std::move(name), sidePanelSize, {.deep = true}),
+                          Tournament::sidePanelOut);
     auto heading = label(panel, "Title", std::move(title), {260, 40}, 30, true);
     widgets::place(heading->node(), Align::Top, {0, -8});
     panel->setActive(false);
@@ -86,7 +87,8 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
     auto panel = sidePanel(root, "List", "STANDINGS");
     auto list = panel->add<TournamentList>();
     for (int i = 0; i < 4; ++i) {
-        auto row = widgets::panel(panel, "Row" + std::to_string(i + 1), {270, rowHeight}, {.tone = widgets::Tone::Purple});
+        auto row = widgets::panel(panel, "Row" + std::to_string(i + 1), {270, rowHeight},
+                                  {.tone = widgets::Tone::Purple});
         row->setAnchoredPosition({0, 110.f - float(i) * (rowHeight + 12)});
         auto item = row->add<TournamentListItem>();
         item->rankText = label(row, "Rank", "", {60, 34}, 26);
@@ -106,7 +108,8 @@ Ref<engine::Node> buildTop(Ref<engine::Node> root, Tournament& tournament) {
     auto panel = sidePanel(root, "Top", "TOP 5");
     auto top = panel->add<TournamentTOP>();
     for (int i = 0; i < 5; ++i) {
-        auto row = widgets::panel(panel, "Top" + std::to_string(i + 1), {280, 62}, {.tone = widgets::Tone::Purple});
+        auto row =
+            widgets::panel(panel, "Top" + std::to_string(i + 1), {280, 62}, {.tone = widgets::Tone::Purple});
         row->setAnchoredPosition({0, 130.f - float(i) * 68});
         auto item = row->add<TournamentTOPItem>();
         item->rankIndex = label(row, "Rank", "", {36, 34}, 28, true);
@@ -143,7 +146,8 @@ Ref<engine::Node> buildPrizes(Ref<engine::Node> root, Tournament& tournament) {
 }
 
 void buildDetail(Ref<engine::Node> root, Tournament& tournament) {
-    auto detail = leftEdge(widgets::panel(root, "Detail", {280, 420}, {.tone = widgets::Tone::Blue}), Tournament::sidePanelOut);
+    auto detail = leftEdge(widgets::panel(root, "Detail", {280, 420}, {.tone = widgets::Tone::Blue}),
+                           Tournament::sidePanelOut);
     auto self = Ref<Tournament>(&tournament);
     auto title = label(detail, "Title", "TOURNAMENT", {250, 40}, 30, true);
     widgets::place(title->node(), Align::Top, {0, -10});
@@ -178,21 +182,24 @@ void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     auto digits = widgets::box(panel, "Rank", {180, 80});
     digits->setAnchoredPosition({0, 60});
     for (int i = 0; i < 3; ++i) {
-        auto digit = widgets::image(digits, "Digit" + std::to_string(i + 1), "progression/tournament/digits/0", {56, 80});
+        auto digit = widgets::image(digits, "Digit" + std::to_string(i + 1),
+                                    "progression/tournament/digits/0", {56, 80});
         view->RankDigitArray.push_back(digit);
     }
     view->DigitalSprite = res.sprites(TournamentResult::digitSprites);
     auto reward = widgets::box(panel, "Reward", {260, 60});
     reward->setAnchoredPosition({0, -20});
     widgets::place(widgets::picture(reward, "Mail", "icons/mail", 48)->node(), Align::Left, {0, 0});
-    widgets::place(label(reward, "Text", "PRIZE IN THE MAILBOX", {200, 30}, 20)->node(), Align::Right, {0, 0});
+    widgets::place(label(reward, "Text", "PRIZE IN THE MAILBOX", {200, 30}, 20)->node(), Align::Right,
+                   {0, 0});
     view->haveRewardObject = reward;
     auto next = label(panel, "Next", "NEXT IN", {120, 30}, 22);
     widgets::place(next->node(), Align::Bottom, {-60, 96});
     view->nextTournamentTimeText = label(panel, "NextTime", "01:00", {100, 32}, 26, true);
     widgets::place(view->nextTournamentTimeText->node(), Align::Bottom, {60, 96});
-    auto mail = widgets::button(panel, "OpenMailBox", widgets::Tone::Green, "MAILBOX",
-                                widgets::bind(view, &TournamentResult::OpenMailBox), {200, 64}, widgets::Shape::Pill);
+    auto mail =
+        widgets::button(panel, "OpenMailBox", widgets::Tone::Green, "MAILBOX",
+                        widgets::bind(view, &TournamentResult::OpenMailBox), {200, 64}, widgets::Shape::Pill);
     widgets::place(mail, Align::Bottom, {0, 16});
     localise(mail.caption, "mailbox_title");
     panel->setActive(false);

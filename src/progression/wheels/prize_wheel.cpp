@@ -2,6 +2,7 @@
 
 #include "engine/timing/tween_node.h"
 #include "frame/player_data.h"
+#include "frame/sound/sound_manager.h"
 #include "toolkit/util/random_controller.h"
 
 namespace progression {
@@ -27,6 +28,7 @@ void PrizeWheel::comfirmOk() {
         burst->setActive(false);
         burst->setActive(true);
     }
+    if (auto sound = frame::SoundManager::Instance()) sound->PlayAudioEffect(spinSound);
     const int top = toolkit::RandomController::GetInstance()->GetRanking(mArea);
     selectData = BonusXML::getInstance()->GetTopInfo(top, BonusXML::turntable);
     jiaodu = world().random().rangeFloat(selectData.min, selectData.max);
@@ -51,6 +53,8 @@ void PrizeWheel::DesTween() {
     auto player = frame::PlayerData::Instance();
     player->Money(player->Money() + selectData.name);
     afterPaid();
+    if (auto sound = frame::SoundManager::Instance())
+        sound->PlayMarivosSound(frame::SoundManager::Balance_Increasing);
     if (rewardText) {
         rewardText->owner().setActive(true);
         rewardText->setText("0");

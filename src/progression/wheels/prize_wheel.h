@@ -17,6 +17,8 @@ std::vector<int> countUpSteps(int prize);
 // The stop angle of a sector: the wheel turns five full turns plus the angle, backwards.
 inline constexpr float wheelTurns = 1800;
 inline constexpr float spinSeconds = 3;
+// The whirr of a turning wheel.
+inline constexpr const char* spinSound = "reel_spin_01";
 
 // What both prize wheels share: the weighted draw from the wheel table, the three-second spin that
 // stops inside the drawn sector, the payment when it stops, and the prize's count-up. The pay is
