@@ -37,7 +37,8 @@ void BrightnessTileView::AnimateTile() {
     if (!attachedTile || !attachedTile->baseImage || !brightnessMaterial()) return;
     auto tile = attachedTile;
     tile->baseImage->material = brightnessMaterial();
-    if (tile->additionImage && tile->additionImage->enabled()) tile->additionImage->material = brightnessMaterial();
+    if (tile->additionImage && tile->additionImage->enabled())
+        tile->additionImage->material = brightnessMaterial();
     pulse([tile] {
         if (!tile) return;
         if (tile->baseImage) tile->baseImage->material = nullptr;

@@ -47,12 +47,14 @@ void ThreeRowLineView::SetAttachedLineView() {
         auto tile = tileNode->get<SlotTile>();
         if (!tile) tile = tileNode->add<SlotTile>();
         tileNode->setLocalScale(scale);
-        tileNode->setAnchoredPosition({0, step / 2 * static_cast<float>(rows - 1) - step * static_cast<float>(k)});
+        tileNode->setAnchoredPosition(
+            {0, step / 2 * static_cast<float>(rows - 1) - step * static_cast<float>(k)});
         tileNode->setSizeDelta({tileWidthPerHalfHeight * H, H});
         tile->attachLine = attachedLine;
         tile->sceneTileManager = manager;
         const auto index = static_cast<std::size_t>(k);
-        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0, false);
+        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0,
+                                  false);
         line.tiles.push_back(tile);
     }
 }
@@ -64,31 +66,33 @@ void ThreeRowLineView::HandleSymbolStop() {
     const float y = container->anchoredPosition().y;
     const float target = line.targetAnchoredY[1];
     const float seconds = line.speed > 0 ? std::fabs(y - target) / line.speed : 0.f;
-    line.t = engine::tween::anchorPosY(container, target, seconds).ease(engine::Ease::Linear).onComplete([this] {
-        SlotLine& reel = *attachedLine;
-        if (auto hub = GameEventHandler::Instance()) hub->SingleLineFinishSpin(reel.indexAtSlot);
-        auto table = SymbolEntityManager::SymbolManagerForScene(reel.SlotScene());
-        const int ghost = table ? table->ghostIdx : 0;
-        const auto stopSpring = [this] {
-            if (auto hub = GameEventHandler::Instance()) hub->SingleLineStopSpring(attachedLine->indexAtSlot);
-        };
-        if (RestsCentred(reel, ghost)) {
-            const auto& physic = reel.physicLineResult;
-            const int above = physic.size() >= 3 ? physic[physic.size() - 3] : ghost;
-            shiftDown(&above);
-            reel.tileRollRect->setAnchoredPosition({0, reel.rollingStartY});
-            const float glide = reel.speed > 0 ? reel.rollingStartY / reel.speed : 0.f;
-            reel.t = engine::tween::anchorPosY(reel.tileRollRect, reel.targetAnchoredY[0], glide)
-                         .ease(engine::Ease::Linear)
-                         .onComplete([this, stopSpring] { bounce(stopSpring); });
-        } else {
-            bounce([this, stopSpring] {
-                shiftDown(nullptr);
-                attachedLine->tileRollRect->setAnchoredPosition({0, attachedLine->rollingStartY});
-                stopSpring();
-            });
-        }
-    });
+    line.t =
+        engine::tween::anchorPosY(container, target, seconds).ease(engine::Ease::Linear).onComplete([this] {
+            SlotLine& reel = *attachedLine;
+            if (auto hub = GameEventHandler::Instance()) hub->SingleLineFinishSpin(reel.indexAtSlot);
+            auto table = SymbolEntityManager::SymbolManagerForScene(reel.SlotScene());
+            const int ghost = table ? table->ghostIdx : 0;
+            const auto stopSpring = [this] {
+                if (auto hub = GameEventHandler::Instance())
+                    hub->SingleLineStopSpring(attachedLine->indexAtSlot);
+            };
+            if (RestsCentred(reel, ghost)) {
+                const auto& physic = reel.physicLineResult;
+                const int above = physic.size() >= 3 ? physic[physic.size() - 3] : ghost;
+                shiftDown(&above);
+                reel.tileRollRect->setAnchoredPosition({0, reel.rollingStartY});
+                const float glide = reel.speed > 0 ? reel.rollingStartY / reel.speed : 0.f;
+                reel.t = engine::tween::anchorPosY(reel.tileRollRect, reel.targetAnchoredY[0], glide)
+                             .ease(engine::Ease::Linear)
+                             .onComplete([this, stopSpring] { bounce(stopSpring); });
+            } else {
+                bounce([this, stopSpring] {
+                    shiftDown(nullptr);
+                    attachedLine->tileRollRect->setAnchoredPosition({0, attachedLine->rollingStartY});
+                    stopSpring();
+                });
+            }
+        });
 }
 
 bool ThreeRowLineView::RestsCentred(const SlotLine& line, int ghostIdx) const {

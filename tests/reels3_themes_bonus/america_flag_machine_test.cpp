@@ -1,3 +1,4 @@
+#include "reels3_themes_bonus/america_flag/america_flag_payline_rules.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/america_flag/america_flag_symbol_entity_manager.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
@@ -44,7 +45,7 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
     ASSERT_EQ(table->payway_ordered.size(), table->payways.size());
     const int ghost = table->ghostIdx;
     std::int64_t paid = 0;
-    int wins = 0, stacksShown = 0;
+    int wins = 0, stacksShown = 0, linesShown = 0;
     for (int spin = 0; spin < 400; ++spin) {
         if (spin % 7 == 3) SlotBetInfo::betPerLine = spin % 2 ? 20 : 10;
         paid += SlotBetInfo::TotalBet();
@@ -63,13 +64,31 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
         for (int r = 0; r < 3; ++r) {
             const auto& line = *machine->AllLines[static_cast<std::size_t>(r)];
             ASSERT_EQ(result.raw_outcome_matrix[static_cast<std::size_t>(r)], line.OutCome) << spin;
-            for (int id : line.OutCome) ASSERT_FALSE(isStackEntry(id)) << spin;
+            for (int id : line.OutCome)
+                ASSERT_FALSE(isStackEntry(id)) << spin;
             EXPECT_EQ(shown(line, ghost), line.OutCome) << "spin " << spin << " reel " << r;
             stacksShown += line.OutCome[0] == line.OutCome[2] && line.OutCome[0] != ghost;
         }
+        // The won-payline display finds a tile under every paying cell.
+        ResultCells cells{};
+        for (std::size_t r = 0; r < 3; ++r) {
+            const auto& line = *machine->AllLines[r];
+            cells[r] = reelCells(line.LineResultList, result.raw_outcome_matrix[r][1], ghost);
+            for (int row = 0; row < 3; ++row) {
+                if (result.raw_outcome_matrix[r][static_cast<std::size_t>(row)] == ghost) continue;
+                EXPECT_GE(cells[r][static_cast<std::size_t>(row)], 0) << "spin " << spin << " reel " << r;
+            }
+        }
+        const auto lines = hitLinesWithTiles(table->paylines, result.symbolHitMatrix, cells);
+        int won = 0;
+        for (const auto& hits : result.symbolHitMatrix)
+            won += hits[0] || hits[1] || hits[2];
+        EXPECT_EQ(static_cast<int>(lines.size()), won) << spin;
+        linesShown += static_cast<int>(lines.size());
     }
     EXPECT_GT(wins, 20);
     EXPECT_GT(stacksShown, 20);
+    EXPECT_GE(linesShown, wins);
     EXPECT_EQ(machine->totalBetThisSlot, paid);
 
     // Auto spin keeps playing until a long press during a roll ends it.

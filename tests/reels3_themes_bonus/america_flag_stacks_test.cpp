@@ -45,13 +45,12 @@ TEST(AmericaFlagStacks, TheWindowScoresEveryRowAStackCovers) {
         int stackForm; // of the drawn stack entry, -1 without one
         bool centred;
     } cases[] = {
-        {1, {1, 0, 5}, startsHere, false},  // the run starts in the bottom row and continues below
-        {2, {5, 5, 5}, fillsWindow, true},  // the run's top in the centre: the stack fills the window
-        {3, {5, 5, 5}, fillsWindow, true},  // the run's middle: a run of 3 at the top, moved down
-        {4, {5, 0, 2}, endsHere, false},    // the run's end: only the top row counts, cut by the list
-        {5, {5, 0, 2}, -1, false},          // below the run: its last symbol as a plain picture
-        {7, {2, 0, 3}, -1, false},
-        {8, {0, 3, 0}, -1, true},
+        {1, {1, 0, 5}, startsHere, false}, // the run starts in the bottom row and continues below
+        {2, {5, 5, 5}, fillsWindow, true}, // the run's top in the centre: the stack fills the window
+        {3, {5, 5, 5}, fillsWindow, true}, // the run's middle: a run of 3 at the top, moved down
+        {4, {5, 0, 2}, endsHere, false},   // the run's end: only the top row counts, cut by the list
+        {5, {5, 0, 2}, -1, false},         // below the run: its last symbol as a plain picture
+        {7, {2, 0, 3}, -1, false},         {8, {0, 3, 0}, -1, true},
     };
     for (const auto& c : cases) {
         const auto result = stackedReelResult(strip, c.stop, 12, 0);
@@ -87,9 +86,11 @@ TEST(AmericaFlagStacks, ShippedStripsScoreTheSameWindowForEveryRollLength) {
         for (const auto& strip : set.base_wheel)
             for (int stop = 0; stop < static_cast<int>(strip.size()); ++stop) {
                 const auto window = stackedWindowAt(strip, stop, config->ghostIdx);
-                for (int id : window) ASSERT_LT(id, static_cast<int>(config->symbols.size())) << stop;
+                for (int id : window)
+                    ASSERT_LT(id, static_cast<int>(config->symbols.size())) << stop;
                 for (int count : {16, 24, 104, 120})
-                    ASSERT_EQ(stackedReelResult(strip, stop, count, config->ghostIdx).OutCome, window) << stop;
+                    ASSERT_EQ(stackedReelResult(strip, stop, count, config->ghostIdx).OutCome, window)
+                        << stop;
                 stacks += window[0] == window[1] && window[1] == window[2] && window[0] != 0;
             }
     EXPECT_GT(stacks, 0);

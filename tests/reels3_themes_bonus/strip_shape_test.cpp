@@ -18,7 +18,8 @@ MachineConfig machineWithStrip(std::vector<int> strip) {
     config.windowWidth = config.windowHeight = 3;
     const std::vector<int> plain{1, 0, 2, 0, 3, 0};
     config.allWheels = {{{strip, plain, plain}}};
-    config.allMaps = {{1, {std::vector<int>(strip.size(), 1), std::vector<int>(6, 1), std::vector<int>(6, 1)}}};
+    config.allMaps = {
+        {1, {std::vector<int>(strip.size(), 1), std::vector<int>(6, 1), std::vector<int>(6, 1)}}};
     return config;
 }
 
@@ -41,7 +42,8 @@ TEST(StripShape, StackedRunsNeedAPlainSymbolBetweenThem) {
     };
     for (const auto& c : cases) {
         const auto config = machineWithStrip(c.strip);
-        EXPECT_EQ(static_cast<bool>(checkMachineConfig(config, StripShape::StackedRuns)), c.stacked) << c.what;
+        EXPECT_EQ(static_cast<bool>(checkMachineConfig(config, StripShape::StackedRuns)), c.stacked)
+            << c.what;
         EXPECT_EQ(static_cast<bool>(checkMachineConfig(config)), c.alternating) << c.what;
     }
 }

@@ -72,11 +72,14 @@ protected:
             machine->AllLines.push_back(line);
         }
         machine->SlotScene(scene);
-        reels3::GameEventHandler::Instance()->onSlotResultFixed.add([this](std::int64_t won) { credited += won; });
+        reels3::GameEventHandler::Instance()->onSlotResultFixed.add(
+            [this](std::int64_t won) { credited += won; });
         steps(1);
     }
 
-    bool idle() const { return machine->CurrentState() == &machine->Normal() && !machine->Normal().prepareToAutoSpin; }
+    bool idle() const {
+        return machine->CurrentState() == &machine->Normal() && !machine->Normal().prepareToAutoSpin;
+    }
 
     // Steps until the machine is idle again, at most `limit` seconds.
     bool settles(double limit = 30) {

@@ -1,3 +1,4 @@
+#include "reels3_themes_bonus/america_flag/america_flag_payline_rules.h"
 #include "reels3_themes_bonus/america_flag/america_flag_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
@@ -24,9 +25,9 @@ TEST(AmericaFlagRules, SevensOnOnePaylineMakeTheThirdReelAnticipate) {
         std::vector<std::vector<int>> reels;
         int count;
     } cases[] = {
-        {{{0, 1, 0}, {0, 2, 0}}, 2},  // the centre payline
-        {{{1, 0, 3}, {0, 2, 0}}, 2},  // top to bottom diagonal: top of reel 0, centre of reel 1
-        {{{1, 0, 3}, {3, 0, 2}}, 1},  // sevens on different paylines
+        {{{0, 1, 0}, {0, 2, 0}}, 2}, // the centre payline
+        {{{1, 0, 3}, {0, 2, 0}}, 2}, // top to bottom diagonal: top of reel 0, centre of reel 1
+        {{{1, 0, 3}, {3, 0, 2}}, 1}, // sevens on different paylines
         {{{0, 3, 0}, {0, 4, 0}}, 0},
     };
     for (const auto& c : cases)
@@ -40,9 +41,9 @@ namespace tdh = triple_double_heart;
 
 // TripleDoubleHeart: 1 heart wild, 2 seven, 3 scatter, 4 a seven with a second category, 5 a wild
 // that is no heart.
-const std::vector<SymbolEntity> heartSymbols{{0, "normal", 1, {"ghost"}},   {1, "wild", 3, {"heart", "wild"}},
-                                             {2, "normal", 1, {"seven"}},   {3, "scatter", 1, {"scatter"}},
-                                             {4, "normal", 1, {"seven", "bar"}}, {5, "wild", 2, {"wild"}}};
+const std::vector<SymbolEntity> heartSymbols{
+    {0, "normal", 1, {"ghost"}},    {1, "wild", 3, {"heart", "wild"}},  {2, "normal", 1, {"seven"}},
+    {3, "scatter", 1, {"scatter"}}, {4, "normal", 1, {"seven", "bar"}}, {5, "wild", 2, {"wild"}}};
 
 TEST(TripleDoubleHeartRules, HeartsSevensAndScattersCountApart) {
     EXPECT_TRUE(tdh::symbolIsHeart(heartSymbols, 1));
@@ -62,7 +63,8 @@ TEST(TripleDoubleHeartRules, HeartsSevensAndScattersCountApart) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(tdh::specialSymbolCount(heartSymbols, paylines, c.reels), c.count) << c.what;
-    EXPECT_EQ(tdh::scatterCount(heartSymbols, {{3, 3, 3}, {3, 0, 3}, {0, 3, 0}}), 6) << "all nine cells count";
+    EXPECT_EQ(tdh::scatterCount(heartSymbols, {{3, 3, 3}, {3, 0, 3}, {0, 3, 0}}), 6)
+        << "all nine cells count";
 }
 
 TEST(TripleDoubleHeartRules, CountsBeyondATableTakeItsLastEntry) {
@@ -78,7 +80,8 @@ TEST(TripleDoubleHeartRules, CountsBeyondATableTakeItsLastEntry) {
 // retriggers one more, so three free spins are worth 3 / (1 - 1/4) free spins.
 TEST(TripleDoubleHeartRules, FreeSpinOddsCountTheRetriggersOfASeries) {
     MachineConfig config;
-    config.symbols = {{0, "normal", 1, {"ghost"}}, {1, "normal", 1, {"seven"}}, {2, "scatter", 1, {"scatter"}}};
+    config.symbols = {
+        {0, "normal", 1, {"ghost"}}, {1, "normal", 1, {"seven"}}, {2, "scatter", 1, {"scatter"}}};
     config.paylines = {{1, 1, 1}};
     config.payways = {{1, 1, 1}};
     config.paybacks = {4};
@@ -105,3 +108,30 @@ TEST(TripleDoubleHeartRules, FreeSpinOddsCountTheRetriggersOfASeries) {
 
 } // namespace
 } // namespace reels3
+
+namespace reels3::america_flag {
+namespace {
+
+// The cells a won payline can show: a paying cell on a blank row has no tile, so a payline paid only
+// there is not shown; a window-filling stack shows in every row through tile 1.
+TEST(AmericaFlagPaylineRules, OnlyPaylinesWithATileUnderAPayingCellAreShown) {
+    EXPECT_EQ(reelCells({0, 1, 0, 2, 0}, 0, 0), (std::array<int, 3>{1, -1, 2})) << "a ghost rest";
+    EXPECT_EQ(reelCells({0, 1, 0, 2, 0, 3, 0}, 3, 0), (std::array<int, 3>{-1, 1, -1})) << "a centred rest";
+    EXPECT_EQ(reelCells({1, 0, 2, 0, 3512}, 5, 0), (std::array<int, 3>{1, 1, 1})) << "a run at the top";
+    EXPECT_EQ(reelCells({1, 0, 2, 3502, 0}, 5, 0), (std::array<int, 3>{1, 1, 1})) << "a stack in the centre";
+    EXPECT_TRUE(windowIsOneStack({1, 1, 1}));
+    EXPECT_FALSE(windowIsOneStack({1, -1, 2}));
+
+    const std::vector<std::vector<int>> lines{{1, 1, 1}, {0, 0, 0}, {0, 1, 2}};
+    const ResultCells cells{{{-1, 1, -1}, {1, -1, 2}, {1, 1, 1}}};
+    // Line 0 pays on reels 0 and 2 (both show it); line 1 pays only on reel 1's top row (shown); line 2
+    // pays only on reel 0's top row, which is blank.
+    const std::vector<std::array<bool, 3>> hits{
+        {true, false, true}, {false, true, false}, {true, false, false}};
+    EXPECT_EQ(hitLinesWithTiles(lines, hits, cells), (std::vector<int>{0, 1}));
+    EXPECT_EQ(paylineColours.front(), 0xC0FFFFu);
+    EXPECT_EQ(paylineColours.back(), 0x80FFC0u);
+}
+
+} // namespace
+} // namespace reels3::america_flag

@@ -91,7 +91,8 @@ TEST_F(TripleDoubleHeartMachineTest, AForcedFreeSpinSeriesPaysItsScattersAndTheN
     for (int i = 0; i < 40 * 60 && machine->CurrentState() != &machine->Normal(); ++i) {
         steps(1);
         const int process = machine->Bonus().Process();
-        if (machine->CurrentState() != &machine->Normal() && process != lastProcess && process >= 1 && process <= 3)
+        if (machine->CurrentState() != &machine->Normal() && process != lastProcess && process >= 1 &&
+            process <= 3)
             counts.push_back(counterShows());
         lastProcess = process;
     }
@@ -119,7 +120,8 @@ TEST_F(TripleDoubleHeartMachineTest, ADownloadWithoutItsFreeSpinKeysFallsBackToT
         {"no free-spin table", R"("freespin_table": [0, 0, 0, 0],)", ""},
         {"a heart that is not a wild", R"("type": "wild", "category": ["heart", "wild"])",
          R"("type": "normal", "category": ["heart", "wild"])"},
-        {"six paylines", R"("paylines": [[1, 1, 1]])", R"("paylines": [[1,1,1],[0,0,0],[2,2,2],[0,1,2],[2,1,0],[1,0,1]])"},
+        {"six paylines", R"("paylines": [[1, 1, 1]])",
+         R"("paylines": [[1,1,1],[0,0,0],[2,2,2],[0,1,2],[2,1,0],[1,0,1]])"},
         {"no multiplier", R"("freespin_win_multiplier": 2,)", ""},
     };
     const auto builtIn = SymbolEntityManager::builtInJsonForScene(sceneName);

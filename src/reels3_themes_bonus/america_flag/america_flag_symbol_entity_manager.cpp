@@ -12,7 +12,8 @@ void AmericaFlagSymbolEntityManager::fetchSymbolDataForScene(std::string_view sc
     readConfiguration(scene, true);
 }
 
-int AmericaFlagSymbolEntityManager::specialSymbolCntBeforeLine(const std::vector<std::vector<int>>& lineOutCome) {
+int AmericaFlagSymbolEntityManager::specialSymbolCntBeforeLine(
+    const std::vector<std::vector<int>>& lineOutCome) {
     return sevensOnOnePayline(symbols, paylines, lineOutCome);
 }
 

@@ -60,9 +60,15 @@ void AmericaFlagTileManager::SetAAAImageForTile(int symbolID, bool blur, SlotTil
     // Which of the copies above, on and below the cell show the stack.
     bool copies[3] = {false, false, false};
     switch (stackForm(symbolID)) {
-    case startsHere: copies[1] = copies[2] = true; break;
-    case fillsWindow: copies[0] = copies[1] = copies[2] = true; break;
-    case endsHere: copies[0] = copies[1] = true; break;
+    case startsHere:
+        copies[1] = copies[2] = true;
+        break;
+    case fillsWindow:
+        copies[0] = copies[1] = copies[2] = true;
+        break;
+    case endsHere:
+        copies[0] = copies[1] = true;
+        break;
     default:
         if (tile.baseImage) show(*tile.baseImage, sprite);
         break;

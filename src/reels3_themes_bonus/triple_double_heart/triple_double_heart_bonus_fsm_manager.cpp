@@ -30,8 +30,10 @@ void TripleDoubleHeartBonusFSMManager::onStart() {
 void TripleDoubleHeartBonusFSMManager::LoadBonusEvent() {
     if (auto machine = GUISlotMachine::Instance()) {
         auto& bonus = machine->Bonus();
-        targetSubscription_ = bonus.BonusTargetTimesSetAction.addFor(*this, [this](int n) { setFreespinTimes(n); });
-        processSubscription_ = bonus.BonusProcessUpdateAction.addFor(*this, [this](int n) { updateFreespinProcess(n); });
+        targetSubscription_ =
+            bonus.BonusTargetTimesSetAction.addFor(*this, [this](int n) { setFreespinTimes(n); });
+        processSubscription_ =
+            bonus.BonusProcessUpdateAction.addFor(*this, [this](int n) { updateFreespinProcess(n); });
     }
     if (auto hub = GameEventHandler::Instance())
         exitSubscription_ = hub->onNoMoreBonusOrFreeSpin.addFor(*this, [this] { ExitBonus(); });

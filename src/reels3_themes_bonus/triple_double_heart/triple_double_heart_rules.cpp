@@ -17,8 +17,8 @@ bool onlyCategory(const SymbolEntity& symbol, const char* word) {
 }
 
 template <class Test>
-int mostOnOnePayline(const std::vector<std::vector<int>>& paylines, const std::vector<std::vector<int>>& reels,
-                     Test&& test) {
+int mostOnOnePayline(const std::vector<std::vector<int>>& paylines,
+                     const std::vector<std::vector<int>>& reels, Test&& test) {
     int most = 0;
     for (const auto& line : paylines) {
         int count = 0;
@@ -85,10 +85,13 @@ int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std
     return count;
 }
 
-int specialSymbolCount(const std::vector<SymbolEntity>& symbols, const std::vector<std::vector<int>>& paylines,
+int specialSymbolCount(const std::vector<SymbolEntity>& symbols,
+                       const std::vector<std::vector<int>>& paylines,
                        const std::vector<std::vector<int>>& reelOutcomes) {
-    const int hearts = mostOnOnePayline(paylines, reelOutcomes, [&](int id) { return symbolIsHeart(symbols, id); });
-    const int sevens = mostOnOnePayline(paylines, reelOutcomes, [&](int id) { return symbolIsSeven(symbols, id); });
+    const int hearts =
+        mostOnOnePayline(paylines, reelOutcomes, [&](int id) { return symbolIsHeart(symbols, id); });
+    const int sevens =
+        mostOnOnePayline(paylines, reelOutcomes, [&](int id) { return symbolIsSeven(symbols, id); });
     return std::max({hearts, sevens, scatterCount(symbols, reelOutcomes)});
 }
 
@@ -138,10 +141,11 @@ engine::Result<FeatureOdds> freeSpinOdds(const MachineConfig& config, const Free
     const auto symbols = config.symbols;
     const double bet = static_cast<double>(totalBet);
     // A free spin pays its line win and scatter pay times the multiplier, and may win more free spins.
-    const double freeSpinWin = meanOverWindows(config, set, totalBet, [&](const auto& window, const auto& lines) {
-        return tables.freespin_win_multiplier *
-               (static_cast<double>(lines.rewardMoney) / bet + tables.scatterPay(scatterCount(symbols, window)));
-    });
+    const double freeSpinWin =
+        meanOverWindows(config, set, totalBet, [&](const auto& window, const auto& lines) {
+            return tables.freespin_win_multiplier * (static_cast<double>(lines.rewardMoney) / bet +
+                                                     tables.scatterPay(scatterCount(symbols, window)));
+        });
     const double retriggers = meanOverWindows(config, set, totalBet, [&](const auto& window, const auto&) {
         return static_cast<double>(tables.freeSpins(scatterCount(symbols, window), true));
     });

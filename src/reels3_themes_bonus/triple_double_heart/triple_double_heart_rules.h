@@ -38,7 +38,8 @@ int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std
 
 // Over the reels given: the largest of the most hearts on one payline, the most sevens on one
 // payline, and the scatters in all their rows. A heart and a seven on one payline do not add up.
-int specialSymbolCount(const std::vector<SymbolEntity>& symbols, const std::vector<std::vector<int>>& paylines,
+int specialSymbolCount(const std::vector<SymbolEntity>& symbols,
+                       const std::vector<std::vector<int>>& paylines,
                        const std::vector<std::vector<int>>& reelOutcomes);
 
 // The free-spin keys of the machine file. The two tables are crossed on purpose: "freespin_table"

@@ -29,7 +29,9 @@ engine::Ref<engine::Node> buildFreeSpinBar(engine::Ref<engine::Node> parent) {
     auto title = widgets::displayText(node, "Title", "FREE SPINS", {230, 54}, widgets::goldText());
     title->owner().setAnchoredPosition({-70, 4});
     auto count = toolkit::buildImageTextRow(node, "Count",
-                                            {.digits = 3, .separators = 0, .digitSize = {44, 60},
+                                            {.digits = 3,
+                                             .separators = 0,
+                                             .digitSize = {44, 60},
                                              .mode = toolkit::GUIImageText::DisplayMode::noComma});
     count->owner().setAnchoredPosition({128, 4});
     count->ShowNumber(0);
@@ -43,8 +45,8 @@ engine::Ref<engine::Node> buildPaylines(engine::Ref<engine::Node> parent) {
     lines->setAnchorMax({1, 1});
     lines->setSizeDelta({0, 0});
     for (int k = 1; k <= 5; ++k) {
-        auto image = widgets::image(lines, std::to_string(k), std::string(art) + "payline" + std::to_string(k),
-                                    {980, 500});
+        auto image = widgets::image(lines, std::to_string(k),
+                                    std::string(art) + "payline" + std::to_string(k), {980, 500});
         image->raycastTarget = false;
         image->setEnabled(false);
     }
