@@ -5,7 +5,8 @@
 import { defs, vGradient, path, rect, roundRectPath, starPoints, polygonPath, uid, clipPath } from '../kit/svg.mjs';
 import { seven, bar } from '../kit/gems.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
-import { sparkle } from '../kit/icons.mjs';
+import { sparkle, bokeh } from '../kit/icons.mjs';
+import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
 
 const star = (cx, cy, r, fill = '#ffffff') => path(polygonPath(starPoints(cx, cy, r, r * 0.42)), { fill });
@@ -58,7 +59,44 @@ const anyBar = () => halo('#ffd27d', 0.9) +
     bar(S * 0.2, S * 0.34, S * 0.6, { tone: 'blue', count: 1 }) +
     glyphText('ANY', S / 2, S * 0.86, { size: 40, fill: 'gold' });
 
-export default sheets('fire_cannon/AmericaFlag/symbols', [
+// A firework burst: sparks flying out from a bright core, fading towards their tips.
+function firework(cx, cy, r, colour) {
+    let sparks = '';
+    for (let i = 0; i < 18; i += 1) {
+        const a = (Math.PI * 2 * i) / 18;
+        const x1 = cx + Math.cos(a) * r * 0.25;
+        const y1 = cy + Math.sin(a) * r * 0.25;
+        const x2 = cx + Math.cos(a) * r;
+        const y2 = cy + Math.sin(a) * r;
+        sparks += path(`M${x1} ${y1}L${x2} ${y2}`, { stroke: colour, 'stroke-width': 3, 'stroke-linecap': 'round', opacity: 0.75 }) +
+            `<circle cx="${x2}" cy="${y2}" r="3.5" fill="${colour}"/>`;
+    }
+    return `<g opacity="0.85">${sparks}<circle cx="${cx}" cy="${cy}" r="${r * 0.12}" fill="#fff7c2"/></g>`;
+}
+
+// Night over a celebration: fireworks in the sky, star-spangled bunting along the top, a waving flag
+// on each side of the machine.
+function scenery(w, h) {
+    const stars = bokeh(w, h * 0.55, { count: 50, seed: 17, color: '#ffffff', minR: 1.5, maxR: 3.5, opacity: 0.7 });
+    let bunting = '';
+    for (let i = 0; i < 16; i += 1) {
+        const x = (w / 16) * i;
+        const colour = ['#d81f2a', '#ffffff', '#1c3f9e'][i % 3];
+        bunting += path(`M${x} 0Q${x + w / 32} ${h * 0.09} ${x + w / 16} 0Z`, { fill: colour, opacity: 0.9 });
+    }
+    const bursts = [[0.08, 0.2, 80, '#ff5a64'], [0.91, 0.16, 90, '#ffffff'], [0.16, 0.52, 60, '#6fa8ff'],
+        [0.85, 0.55, 70, '#ff5a64'], [0.04, 0.42, 40, '#ffe27d'], [0.96, 0.38, 45, '#6fa8ff']]
+        .map(([x, y, r, colour]) => firework(w * x, h * y, r, colour)).join('');
+    const flags = flag(w * 0.02, h * 0.7, 150, 96) + flag(w * 0.885, h * 0.7, 150, 96);
+    return stars + bursts + bunting + flags;
+}
+
+const background = () => sceneBackground({
+    top: '#061233', mid: '#13307a', bottom: '#07102a', glow: '#3f7bff', seed: 31,
+    scenery: scenery(1600, 720),
+});
+
+export default [{ path: 'machines/america_flag/background', scale: 1, ...background() }, ...sheets('fire_cannon/AmericaFlag/symbols', [
     '',
     coloured('red', '#ff7d7d'),
     coloured('white', '#e8eeff'),
@@ -69,4 +107,4 @@ export default sheets('fire_cannon/AmericaFlag/symbols', [
     bars('blue', 1, '#9dc0ff'),
     anySeven(),
     anyBar(),
-]);
+])];

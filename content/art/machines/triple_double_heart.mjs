@@ -6,7 +6,8 @@ import { doc, defs, vGradient, path, roundRectPath, uid } from '../kit/svg.mjs';
 import { seven, bar } from '../kit/gems.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { glyphText } from '../kit/text.mjs';
-import { sparkle } from '../kit/icons.mjs';
+import { sparkle, bokeh } from '../kit/icons.mjs';
+import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
 
@@ -70,4 +71,20 @@ function payline(k) {
     return { path: `machines/triple_double_heart/payline${k + 1}`, width: W, height: H, scale: 1, svg: doc(W, H, body) };
 }
 
-export default [...symbols, freeSpinBar(), ...[0, 1, 2, 3, 4].map(payline)];
+// A velvet lounge: warm pink light, floating hearts and a row of hearts along the floor.
+function scenery(w, h) {
+    const floating = [[0.05, 0.2, 90], [0.12, 0.55, 70], [0.9, 0.25, 100], [0.86, 0.6, 70], [0.95, 0.45, 50], [0.03, 0.75, 60]]
+        .map(([x, y, size], i) => emoji(i % 2 ? 'pink-heart' : 'sparkling-heart', w * x, h * y, size)).join('');
+    const glitter = bokeh(w, h, { count: 40, seed: 23, color: '#ffd1f0', minR: 2, maxR: 6, opacity: 0.5 });
+    return glitter + floating;
+}
+
+const background = () => sceneBackground({
+    top: '#2a0420', mid: '#6b0f4e', bottom: '#1e0318', glow: '#ff4fae', seed: 29,
+    scenery: scenery(1600, 720),
+});
+
+export default [
+    ...symbols, freeSpinBar(), ...[0, 1, 2, 3, 4].map(payline),
+    { path: 'machines/triple_double_heart/background', scale: 1, ...background() },
+];
