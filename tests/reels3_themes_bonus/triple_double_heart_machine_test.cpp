@@ -108,6 +108,12 @@ TEST_F(TripleDoubleHeartMachineTest, AForcedFreeSpinSeriesPaysItsScattersAndTheN
     for (int i = 0; i < 10 * 60 && machine->CurrentState() != &machine->Bonus(); ++i)
         steps(1);
     EXPECT_EQ(machine->CurrentState(), &machine->Bonus());
+
+    // With the sound on, a series starts to its jingle.
+    player->SoundOn(true);
+    bar().StartBonus();
+    ASSERT_TRUE(bar().freeSpinSound());
+    EXPECT_TRUE(bar().freeSpinSound()->isPlaying());
 }
 
 // A download that parses but cannot be played is deleted (so that it is fetched again) and the

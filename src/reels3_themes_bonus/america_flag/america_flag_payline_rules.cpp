@@ -28,7 +28,8 @@ std::vector<int> hitLinesWithTiles(const std::vector<std::vector<int>>& paylines
     for (std::size_t i = 0; i < symbolHitMatrix.size() && i < paylines.size(); ++i)
         for (std::size_t reel = 0; reel < 3 && reel < paylines[i].size(); ++reel) {
             const int row = paylines[i][reel];
-            if (symbolHitMatrix[i][reel] && row >= 0 && row < 3 && cells[reel][static_cast<std::size_t>(row)] >= 0) {
+            if (symbolHitMatrix[i][reel] && row >= 0 && row < 3 &&
+                cells[reel][static_cast<std::size_t>(row)] >= 0) {
                 lines.push_back(static_cast<int>(i));
                 break;
             }
