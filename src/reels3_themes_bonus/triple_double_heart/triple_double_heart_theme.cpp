@@ -1,6 +1,7 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 
 #include "engine/assets/resources.h"
+#include "frame/language_text.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_line_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_slot_line_view.h"
@@ -27,7 +28,11 @@ engine::Ref<engine::Node> buildFreeSpinBar(engine::Ref<engine::Node> parent) {
     bar->raycastTarget = false;
     auto node = bar->node();
     auto title = widgets::displayText(node, "Title", "FREE SPINS", {230, 54}, widgets::goldText());
+    title->raycastTarget = false;
     title->owner().setAnchoredPosition({-70, 4});
+    auto localizer = title->node()->add<frame::Language::LanguageText>();
+    localizer->File = "bonus_machines";
+    localizer->Key = "free_spins";
     auto count = toolkit::buildImageTextRow(node, "Count",
                                             {.digits = 3,
                                              .separators = 0,
