@@ -46,7 +46,7 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
     const int ghost = table->ghostIdx;
     std::int64_t paid = 0;
     int wins = 0, stacksShown = 0, linesShown = 0;
-    for (int spin = 0; spin < 400; ++spin) {
+    for (int spin = 0; spin < 2000; ++spin) {
         if (spin % 7 == 3) SlotBetInfo::betPerLine = spin % 2 ? 20 : 10;
         paid += SlotBetInfo::TotalBet();
         const std::int64_t before = player->Money();
@@ -86,8 +86,8 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
         EXPECT_EQ(static_cast<int>(lines.size()), won) << spin;
         linesShown += static_cast<int>(lines.size());
     }
-    EXPECT_GT(wins, 20);
-    EXPECT_GT(stacksShown, 20);
+    EXPECT_GT(wins, 200);
+    EXPECT_GT(stacksShown, 100);
     EXPECT_GE(linesShown, wins);
     EXPECT_EQ(machine->totalBetThisSlot, paid);
 

@@ -153,7 +153,8 @@ TEST_F(TripleDoubleHeartMachineTest, ADownloadWithoutItsFreeSpinKeysFallsBackToT
 TEST_F(TripleDoubleHeartMachineTest, ManySpinsOfTheShippedMachineEndAndAddUp) {
     startMachine();
     std::int64_t charged = 0;
-    for (int spin = 0; spin < 400; ++spin) {
+    int series = 0;
+    for (int spin = 0; spin < 2000; ++spin) {
         if (spin % 9 == 4) SlotBetInfo::betPerLine = spin % 2 ? 5 : 10;
         const std::int64_t before = player->Money();
         machine->CurrentState()->Tap();
@@ -162,10 +163,18 @@ TEST_F(TripleDoubleHeartMachineTest, ManySpinsOfTheShippedMachineEndAndAddUp) {
             steps(2);
             machine->CurrentState()->Tap();
         }
-        ASSERT_TRUE(settles(120)) << spin;
+        bool inSeries = false;
+        for (int i = 0; i < 120 * 60 && !idle(); ++i) {
+            steps(1);
+            const bool bonus = machine->CurrentState() == &machine->Bonus();
+            series += bonus && !inSeries;
+            inSeries = inSeries || bonus;
+        }
+        ASSERT_TRUE(idle()) << spin;
         EXPECT_EQ(player->Money(), startCoins - charged + credited) << spin;
     }
     EXPECT_EQ(machine->totalBetThisSlot, charged);
+    EXPECT_GE(series, 5) << "free spins come every 60 to 200 spins";
 }
 
 } // namespace
