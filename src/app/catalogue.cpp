@@ -14,6 +14,8 @@
 #include "frame/views_preview/views_preview_scene.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
+#include "reels3_themes_bonus/america_flag/america_flag_theme.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -40,6 +42,9 @@ void registerGame(engine::World& world) {
     commerce::registerStoreFront(world);
     classic::registerSlotsNewStyle(world);
     classic::registerClassicSceneTemplates(world);
+    reels3::america_flag::addAmericaFlagRoles();
+    reels3::triple_double_heart::addTripleDoubleHeartRoles();
+    reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);
 }
 
 std::string firstScene() {
