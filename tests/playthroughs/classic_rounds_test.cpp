@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "frame/player_data.h"
 #include "progression/levelup/level_up_controller.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
         driver = std::make_unique<playtest::Driver>(options);
         driver->setInt("level", 5);
         driver->launch();
+        testsupport::passLobbyEntry(*driver);
         profile = frame::PlayerData::Instance();
         profile->Money(5'000'000);
         if (auto hub = classic::Slot3x5FGameEventHandler::Instance())

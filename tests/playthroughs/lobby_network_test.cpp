@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -101,6 +102,7 @@ protected:
         // Level 5 opens the machine, so the carousel can reach it too.
         driver->setInt("level", 5);
         driver->launch();
+        testsupport::passLobbyEntry(*driver);
     }
     void TearDown() override {
         driver->check();

@@ -14,6 +14,7 @@
 #include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
 #include "reels3/slot_bet_info.h"
+#include "support/lobby_entry.h"
 
 #include <set>
 
@@ -87,8 +88,9 @@ protected:
         root->add<UISwitchManager>();
         root->add<SceneAssetDownloader>();
         IntroduceSlotButton::betTarget.reset();
+        testsupport::skipLobbyEntryPages();
         buildHomePage(world);
-        steps(2);
+        steps(240);
         carousel = node(page)->get<SlotIntroductionManager>();
     }
 
