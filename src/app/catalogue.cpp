@@ -2,6 +2,7 @@
 
 #include "classic/scene/slots_new_style_scene.h"
 #include "commerce/covers/cover_layer.h"
+#include "commerce/offer_views.h"
 #include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
 #include "frame/decoration/lobby_decoration.h"
@@ -37,6 +38,7 @@ void registerGame(engine::World& world) {
     progression::registerProgressionTestbed(world);
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
+    commerce::registerOfferViews(world);
     classic::registerSlotsNewStyle(world);
 }
 

@@ -6,6 +6,8 @@
 #include "commerce/store/in_apps_integration.h"
 #include "commerce/store/small_iap_layout.h"
 #include "commerce/store/store_page.h"
+#include "commerce/videos/reward_video_layouts.h"
+#include "commerce/wheel/multiplier_wheel_layout.h"
 #include "engine/assets/resources.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
@@ -13,6 +15,7 @@
 #include "frame/mono_singletion.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
@@ -63,6 +66,7 @@ private:
 void build(engine::World& w) {
     engine::World::BuildScope scope(w);
     ensureServiceRoot(w);
+    w.createRoot("JumpMoneyController")->add<toolkit::JumpMoneyController>();
     auto& res = engine::resources(w);
     auto canvas = w.createRoot("Canvas");
     canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
@@ -100,7 +104,27 @@ void build(engine::World& w) {
         canvas, "SmallPackButton", widgets::Tone::Purple, "LUCKY DEAL",
         [canvas] { engine::resources(canvas->world()).instantiate(smallIapTemplate, canvas); }, {300, 80},
         widgets::Shape::Pill);
-    widgets::place(pack, Align::Center, {0, -40});
+    widgets::place(pack, Align::Center, {0, 60});
+    // The chain's other offers, each after a win of 10,000 paid as a machine pays it.
+    constexpr std::int64_t win = 10'000;
+    auto wheel = widgets::button(
+        canvas, "WheelButton", widgets::Tone::Orange, "WIN WHEEL",
+        [canvas] {
+            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            showMultiplierWheel(canvas, false, 0, {}, win);
+        },
+        {300, 80}, widgets::Shape::Pill);
+    widgets::place(wheel, Align::Center, {-170, -60});
+    auto doubleWin = widgets::button(
+        canvas, "DoubleWinButton", widgets::Tone::Blue, "DOUBLE WIN",
+        [canvas] {
+            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            showDoubleWindow(canvas, 0, {}, win);
+        },
+        {300, 80}, widgets::Shape::Pill);
+    widgets::place(doubleWin, Align::Center, {170, -60});
+    auto video = buildRewardVideoButton(canvas, "store_front");
+    widgets::place(video, Align::Bottom, {0, 40});
     // The store page lies above the screen's buttons.
     page->setSiblingIndex(int(canvas->childCount()) - 1);
 }

@@ -1,5 +1,6 @@
 #include "frame/lobby/lobby_scene.h"
 
+#include "commerce/store/lobby_store_buttons.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -81,7 +82,8 @@ void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
     auto mail = progression::buildMailButton(bar.gameTop);
-    place(mail.button.node, Align::Center, {170, 2});
+    place(mail.button.node, Align::Center, {-262, 2});
+    commerce::buildLobbyStoreButtons(bar.gameTop, mainUI);
 }
 
 // One machine's or table's button: its own cover, its name in gold, and, as it needs them, the lock

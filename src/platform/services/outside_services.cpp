@@ -9,6 +9,8 @@
 #include "platform/sandbox/desktop_offer_wall.h"
 #include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
+#include "platform/sandbox/desktop_social_network.h"
+#include "platform/sandbox/desktop_toolkit.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,10 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->clocks.push_back([plugin = bundle->adPlugin.get()](double s) { plugin->advance(s); });
     bundle->clocks.push_back([videos = videos.get()](double s) { videos->advance(s); });
     bundle->rewardedVideos = std::move(videos);
+    auto social = std::make_unique<DesktopSocialNetwork>(bundle->journal, bundle->covers);
+    bundle->clocks.push_back([social = social.get()](double s) { social->advance(s); });
+    bundle->social = std::move(social);
+    bundle->toolkit = std::make_unique<DesktopToolkit>(*bundle->android, bundle->journal, bundle->covers);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
