@@ -22,8 +22,8 @@ void GUIOutofMoneyView::Close() {
 void GUIOutofMoneyView::GoToStore() {
     if (auto store = frame::GUIView::registered(storePath)) {
         frame::GUIView::DisplayExistedView(store, {1, 1, 1}, 0.2f, true, true, false);
-    } else if (auto made = frame::GUIView::Display("Canvas", storePath, 0.2f, false, engine::Ease::OutBack, true,
-                                                   false)) {
+    } else if (auto made = frame::GUIView::Display("Canvas", storePath, 0.2f, false, engine::Ease::OutBack,
+                                                   true, false)) {
         made->setActive(true);
         frame::GUIView::AddSubview(storePath, made);
     }
@@ -52,7 +52,8 @@ void GUIOutofMoneyView::admob_RewardedVideoClose(bool rewarded) {
 void GUIOutofMoneyView::stopListening() {
     if (!listening_) return;
     listening_ = false;
-    if (auto ads = AdmobController::Instance()) ads->RvAdClosed.remove(this, &GUIOutofMoneyView::admob_RewardedVideoClose);
+    if (auto ads = AdmobController::Instance())
+        ads->RvAdClosed.remove(this, &GUIOutofMoneyView::admob_RewardedVideoClose);
 }
 
 } // namespace commerce

@@ -71,8 +71,9 @@ Ref<engine::Node> showOutOfMoneyPopup() {
         frame::GUIView::DisplayExistedView(shown, {1, 1, 1}, 0.2f, true, true, false);
         return shown;
     }
-    return frame::GUIView::DisplayAndStoreToSubviews(outOfMoneyPopupTemplate, "Canvas", outOfMoneyPopupTemplate,
-                                                     0.2f, true, engine::Ease::OutBack, true, false);
+    return frame::GUIView::DisplayAndStoreToSubviews(outOfMoneyPopupTemplate, "Canvas",
+                                                     outOfMoneyPopupTemplate, 0.2f, true,
+                                                     engine::Ease::OutBack, true, false);
 }
 
 OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
@@ -98,9 +99,8 @@ OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
 }
 
 void registerOutOfMoneyTemplates(engine::World& world) {
-    engine::resources(world).registerTemplate(outOfMoneyPopupTemplate, [](Ref<engine::Node> parent) {
-        return buildOutOfMoneyPopup(parent);
-    });
+    engine::resources(world).registerTemplate(
+        outOfMoneyPopupTemplate, [](Ref<engine::Node> parent) { return buildOutOfMoneyPopup(parent); });
 }
 
 } // namespace commerce

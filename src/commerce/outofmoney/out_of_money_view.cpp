@@ -77,7 +77,8 @@ void OutOfMoneyView::admob_RewardedVideoClose(bool rewarded) {
 void OutOfMoneyView::stopListening() {
     if (!listening_) return;
     listening_ = false;
-    if (auto ads = AdmobController::Instance()) ads->RvAdClosed.remove(this, &OutOfMoneyView::admob_RewardedVideoClose);
+    if (auto ads = AdmobController::Instance())
+        ads->RvAdClosed.remove(this, &OutOfMoneyView::admob_RewardedVideoClose);
 }
 
 void OutOfMoneySubview::onStart() {

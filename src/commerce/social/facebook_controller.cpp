@@ -59,17 +59,20 @@ void FacebookController::OnHideUnity(bool isGameShown) {
 
 void FacebookController::LoginWithFB() {
     if (auto* social = network())
-        social->logInWithReadPermissions({"public_profile", "email", "user_friends"}, &FacebookController::AuthCallback);
+        social->logInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                         &FacebookController::AuthCallback);
 }
 
 // The raw answer is never logged: it carries the access token.
 void FacebookController::AuthCallback(const platform::SocialNetwork::LoginResult& result) {
     using Outcome = platform::SocialNetwork::Outcome;
     if (result.outcome == Outcome::Ok) {
-        engine::Log::info("[Social] logged in as {} with {}", result.userId, fmt::join(result.permissions, ", "));
+        engine::Log::info("[Social] logged in as {} with {}", result.userId,
+                          fmt::join(result.permissions, ", "));
         return;
     }
-    engine::Log::info("User cancelled login {}", result.outcome == Outcome::Error ? result.error : "(cancelled)");
+    engine::Log::info("User cancelled login {}",
+                      result.outcome == Outcome::Error ? result.error : "(cancelled)");
 }
 
 void FacebookController::ShareWithFB() {
@@ -84,7 +87,8 @@ void FacebookController::ShareWithFB() {
 void FacebookController::ShareCallback(const platform::SocialNetwork::ShareResult& result) {
     using Outcome = platform::SocialNetwork::Outcome;
     if (result.outcome != Outcome::Ok)
-        engine::Log::info("ShareLink Error: {}", result.outcome == Outcome::Error ? result.error : "cancelled");
+        engine::Log::info("ShareLink Error: {}",
+                          result.outcome == Outcome::Error ? result.error : "cancelled");
     else if (result.postId.empty())
         engine::Log::info("ShareLink success!");
     else

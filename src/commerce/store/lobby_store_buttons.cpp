@@ -2,8 +2,8 @@
 
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
-#include "commerce/store/store_manager.h"
 #include "commerce/store/in_apps_integration.h"
+#include "commerce/store/store_manager.h"
 #include "commerce/store/store_page.h"
 #include "frame/language_text.h"
 #include "frame/ui_switch_manager.h"

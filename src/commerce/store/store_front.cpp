@@ -1,6 +1,8 @@
 #include "commerce/store/store_front.h"
 
 #include "commerce/offers/slot_action_reward_video.h"
+#include "commerce/offers/tapjoy_manager.h"
+#include "commerce/outside_bridges.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
 #include "commerce/store/in_apps_integration.h"
@@ -39,6 +41,7 @@ void ensureServiceRoot(engine::World& world) {
     root->add<InAppsIntegration>();
     root->add<PromotionController>()->promotionView = saleViewTemplate;
     root->add<ChartboostADEventController>();
+    placeOutsideBridges(*root);
     frame::findServiceRoot();
 }
 
@@ -124,7 +127,12 @@ void build(engine::World& w) {
         {300, 80}, widgets::Shape::Pill);
     widgets::place(doubleWin, Align::Center, {170, -60});
     auto video = buildRewardVideoButton(canvas, "store_front");
-    widgets::place(video, Align::Bottom, {0, 40});
+    widgets::place(video, Align::Bottom, {-120, 40});
+    auto wall = widgets::button(canvas, "OfferWallButton", widgets::Tone::Purple, "FREE OFFERS", {},
+                                {240, 70}, widgets::Shape::Pill);
+    auto opener = wall.node->add<TapjoyWall>();
+    wall.button->onClick.add(widgets::bind(opener, &TapjoyWall::OpenWall));
+    widgets::place(wall, Align::Bottom, {140, 70});
     // The store page lies above the screen's buttons.
     page->setSiblingIndex(int(canvas->childCount()) - 1);
 }

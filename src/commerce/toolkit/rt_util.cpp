@@ -118,7 +118,8 @@ bool RtUtil::decideShowNewRt() {
     engine::Log::info("[RT] launches {} flags {} {} {} wins {}", count, store.getInt(FLAG_TWO, 0),
                       store.getInt(FLAG_FIVE, 0), store.getInt(FLAG_TEN, 0), win_cnt);
     if (count < 2) return false;
-    const bool flagged = store.getInt(FLAG_TWO, 0) + store.getInt(FLAG_FIVE, 0) + store.getInt(FLAG_TEN, 0) > 0;
+    const bool flagged =
+        store.getInt(FLAG_TWO, 0) + store.getInt(FLAG_FIVE, 0) + store.getInt(FLAG_TEN, 0) > 0;
     return flagged && (isA() || isB());
 }
 

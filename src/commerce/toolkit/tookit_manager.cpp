@@ -34,7 +34,8 @@ bool TookitManager::LuncherFromNortification() {
     if (!phone) return false;
     try {
         auto launcher = phone->construct(LauncherTypeClassName);
-        return platform::android::asBool(launcher->call("LuncherFromNortification", Args{phone->hostActivity()}));
+        return platform::android::asBool(
+            launcher->call("LuncherFromNortification", Args{phone->hostActivity()}));
     } catch (const BridgeError& error) {
         // A launch whose source cannot be read counts as an ordinary one.
         engine::Log::warning("The launch source could not be read: {}", error.what());

@@ -63,8 +63,8 @@ void RewardVideoControl::buildSequences() {
     sequenceCoin = engine::tween::sequence(self);
     sequenceCoin.appendInterval(2);
     if (coins)
-        sequenceCoin.append(engine::tween::scale(coins, engine::Vec3{0.9f, 1.2f, 1}, 0.15f)
-                                .loops(2, engine::LoopType::Yoyo));
+        sequenceCoin.append(
+            engine::tween::scale(coins, engine::Vec3{0.9f, 1.2f, 1}, 0.15f).loops(2, engine::LoopType::Yoyo));
     sequenceCoin.appendInterval(0.1f);
     auto& res = engine::resources(world());
     for (std::size_t k = 0; k < coin.size(); ++k) {
@@ -72,17 +72,17 @@ void RewardVideoControl::buildSequences() {
         if (!image) continue;
         const float at = 2.1f + 0.2f * float(k);
         sequenceCoin.insert(at, bounce(image->node(), 50, 0.5f));
-        sequenceCoin.insert(at, engine::tween::move(image->node(), {k % 2 == 0 ? 10.f : -10.f, 0, 0}, 1.0f).relative());
+        sequenceCoin.insert(
+            at, engine::tween::move(image->node(), {k % 2 == 0 ? 10.f : -10.f, 0, 0}, 1.0f).relative());
         if (coinSps.empty()) continue;
         std::vector<engine::SpritePtr> sprites;
         for (auto& path : coinSps)
             sprites.push_back(res.sprite(path));
-        sequenceCoin.insert(at, engine::tween::value(image, 0.f, float(sprites.size() - 1), 0.25f,
-                                                     [image, sprites](float v) {
-                                                         auto i = std::size_t(std::lround(v));
-                                                         if (image && i < sprites.size()) image->sprite = sprites[i];
-                                                     })
-                                    .loops(4));
+        sequenceCoin.insert(
+            at, engine::tween::value(image, 0.f, float(sprites.size() - 1), 0.25f, [image, sprites](float v) {
+                    auto i = std::size_t(std::lround(v));
+                    if (image && i < sprites.size()) image->sprite = sprites[i];
+                }).loops(4));
     }
     sequenceCoin.loops(-1).unscaled().pause();
 }

@@ -40,14 +40,16 @@ VideoOffer videoOffer(Ref<engine::Node> parent, std::string name, std::string ti
     auto sheet = root->add<engine::Image>();
     sheet->sprite = res.sprite("ui/white");
     sheet->setColor({0.04f, 0.01f, 0.08f, 0.72f});
-    auto view = frame::popupView(root, "Frame", std::move(title), frameSize, {.ribbon = widgets::Tone::Green});
+    auto view =
+        frame::popupView(root, "Frame", std::move(title), frameSize, {.ribbon = widgets::Tone::Green});
     view.close.node->setActive(false);
     auto glow = widgets::glow(view.content, "Glow", {360, 300}, {1, 0.84f, 0.29f, 0.5f});
     glow->node()->setAnchoredPosition({-150, 40});
     auto screen = widgets::image(view.content, "Screen", "commerce/video/screen", {220, 170});
     screen->node()->setAnchoredPosition({-150, 40});
     engine::tween::scale(screen->node(), 1.06f, 0.6f).loops(-1, engine::LoopType::Yoyo);
-    auto text = widgets::displayText(view.content, "Amount", std::move(amount), {330, 150}, widgets::goldText(48));
+    auto text =
+        widgets::displayText(view.content, "Amount", std::move(amount), {330, 150}, widgets::goldText(48));
     text->node()->setAnchoredPosition({150, 40});
     auto watch = widgets::button(view.content, "Watch", widgets::Tone::Green, "WATCH", {}, {300, 84},
                                  widgets::Shape::Pill);
@@ -108,7 +110,8 @@ Ref<engine::Node> buildRewardVideoButton(Ref<engine::Node> parent, std::string w
 Ref<DoublePlayerBonusRewardVideoView> showDoubleWindow(Ref<engine::Node> canvas, int indexAtActions,
                                                        Continuation::Function next, std::int64_t win) {
     auto node = engine::resources(canvas->world()).instantiate(doubleWinViewTemplate, canvas);
-    auto view = node ? node->get<DoublePlayerBonusRewardVideoView>() : Ref<DoublePlayerBonusRewardVideoView>();
+    auto view =
+        node ? node->get<DoublePlayerBonusRewardVideoView>() : Ref<DoublePlayerBonusRewardVideoView>();
     if (!view) {
         if (next) next();
         return view;
@@ -121,15 +124,18 @@ Ref<DoublePlayerBonusRewardVideoView> showDoubleWindow(Ref<engine::Node> canvas,
     step->indexAtActions = indexAtActions;
     step->deliverAction.add(std::move(next));
     step->SuccessAction = [win] {
-        if (auto profile = frame::PlayerData::Instance(); profile && win > 0) profile->Money(profile->Money() + win);
+        if (auto profile = frame::PlayerData::Instance(); profile && win > 0)
+            profile->Money(profile->Money() + win);
     };
     return view;
 }
 
 void registerRewardVideoTemplates(engine::World& world) {
     auto& res = engine::resources(world);
-    res.registerTemplate(doubleWinViewTemplate, [](Ref<engine::Node> parent) { return buildDoubleWinView(parent); });
-    res.registerTemplate(launchChestTemplate, [](Ref<engine::Node> parent) { return buildLaunchChest(parent); });
+    res.registerTemplate(doubleWinViewTemplate,
+                         [](Ref<engine::Node> parent) { return buildDoubleWinView(parent); });
+    res.registerTemplate(launchChestTemplate,
+                         [](Ref<engine::Node> parent) { return buildLaunchChest(parent); });
 }
 
 } // namespace commerce

@@ -52,7 +52,8 @@ BubblePanel bubblePanel(Ref<engine::Node> root, std::string name, std::string ti
     auto dim = holder->add<engine::Image>();
     dim->sprite = engine::resources(root->world()).sprite("ui/white");
     dim->setColor({0, 0, 0, 0.35f});
-    auto view = frame::popupView(holder, "Frame", std::move(title), panelSize, {.ribbon = widgets::Tone::Purple});
+    auto view =
+        frame::popupView(holder, "Frame", std::move(title), panelSize, {.ribbon = widgets::Tone::Purple});
     auto bubble = holder->add<bubbleScale>();
     bubble->scaleWhenEnable = true;
     bubble->delay = 0.05f;
@@ -100,16 +101,19 @@ Ref<engine::Node> buildMultiplierWheel(Ref<engine::Node> parent) {
     // The win and the two choices.
     auto column = widgets::box(root, "Column", {460, 560});
     column->setAnchoredPosition({columnX, 0});
-    auto title = widgets::displayText(column, "Title", "MULTIPLY\nYOUR WIN!", {440, 150}, widgets::goldText(60));
+    auto title =
+        widgets::displayText(column, "Title", "MULTIPLY\nYOUR WIN!", {440, 150}, widgets::goldText(60));
     widgets::place(title->node(), Align::Top, {0, -10});
     auto winWell = widgets::well(column, "Win", {400, 86}, "0", widgets::Shape::Pill);
     winWell.node->setAnchoredPosition({0, 40});
     board->coinDisplayTextView = winWell.label;
-    auto spin = widgets::button(column, "Spin", widgets::Tone::Green, "SPIN",
-                                widgets::bind(board, &WinMulitipilerBoard::TrySpin), {320, 92}, widgets::Shape::Pill);
+    auto spin =
+        widgets::button(column, "Spin", widgets::Tone::Green, "SPIN",
+                        widgets::bind(board, &WinMulitipilerBoard::TrySpin), {320, 92}, widgets::Shape::Pill);
     spin.node->setAnchoredPosition({0, -90});
-    auto skip = widgets::button(column, "Skip", widgets::Tone::Orange, "NO, THANKS",
-                                widgets::bind(board, &WinMulitipilerBoard::Skip), {280, 70}, widgets::Shape::Pill);
+    auto skip =
+        widgets::button(column, "Skip", widgets::Tone::Orange, "NO, THANKS",
+                        widgets::bind(board, &WinMulitipilerBoard::Skip), {280, 70}, widgets::Shape::Pill);
     skip.node->setAnchoredPosition({0, -190});
     board->skipButtonTitle = skip.caption;
 
@@ -120,7 +124,9 @@ Ref<engine::Node> buildMultiplierWheel(Ref<engine::Node> parent) {
     auto giftText = widgets::displayText(gift.view.content, "Text", "Your first spin is on us!", {560, 70},
                                          widgets::whiteText(40));
     giftText->node()->setAnchoredPosition({0, 70});
-    widgets::picture(gift.view.content, "Wheel", "icons/wheel", 110)->node()->setAnchoredPosition({0, -20});
+    widgets::picture(gift.view.content, "Wheel", "commerce/wheel/icon", 110)
+        ->node()
+        ->setAnchoredPosition({0, -20});
     auto freeSpin = widgets::button(gift.view.content, "FreeSpin", widgets::Tone::Green, "SPIN FREE",
                                     widgets::bind(board, &WinMulitipilerBoard::clickFreeSpin), {320, 86},
                                     widgets::Shape::Pill);
@@ -169,8 +175,8 @@ Ref<WinMulitipilerBoard> showMultiplierWheel(Ref<engine::Node> canvas, bool high
 }
 
 void registerWheelTemplates(engine::World& world) {
-    engine::resources(world).registerTemplate(multiplierWheelTemplate,
-                                              [](Ref<engine::Node> parent) { return buildMultiplierWheel(parent); });
+    engine::resources(world).registerTemplate(
+        multiplierWheelTemplate, [](Ref<engine::Node> parent) { return buildMultiplierWheel(parent); });
 }
 
 } // namespace commerce

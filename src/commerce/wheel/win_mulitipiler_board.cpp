@@ -142,8 +142,8 @@ void WinMulitipilerBoard::clickClose() {
 void WinMulitipilerBoard::Buy(int type) {
     if (type < 0 || type >= int(buyMoney.size())) return;
     StasticsReporter::reportMultiplierWheelL2Buy();
-    InAppsIntegration::StoreEnterType =
-        _rewardType ? InAppsIntegration::IriKuchiTypeHighMulWheel : InAppsIntegration::IriKuchiTypeLowMulWheel;
+    InAppsIntegration::StoreEnterType = _rewardType ? InAppsIntegration::IriKuchiTypeHighMulWheel
+                                                    : InAppsIntegration::IriKuchiTypeLowMulWheel;
     auto controller = SlotActionController::Instance();
     InAppsIntegration::StoreEnterOpportunity = controller ? controller->matchConditionString : std::string();
     StasticsReporter::reportClickStoreItem(InAppsIntegration::StoreEnterType);
@@ -192,10 +192,11 @@ void WinMulitipilerBoard::RotateZhuanpan(float targetAngle) {
     auto from = hiddenTween.node ? hiddenTween.node->localEulerAngles().z : zhuanpan->localEulerAngles().z;
     zhuanpan->setLocalEulerAngles({0, 0, from});
     auto self = engine::Ref<WinMulitipilerBoard>(this);
-    rotateTween = engine::tween::rotate(zhuanpan, {0, 0, targetAngle}, spinSeconds, engine::RotateMode::FastBeyond360)
-                      .onComplete([self] {
-                          if (self) self->DesTween();
-                      });
+    rotateTween =
+        engine::tween::rotate(zhuanpan, {0, 0, targetAngle}, spinSeconds, engine::RotateMode::FastBeyond360)
+            .onComplete([self] {
+                if (self) self->DesTween();
+            });
     if (!hiddenTween.curve.empty())
         rotateTween.ease(hiddenTween.curve);
     else

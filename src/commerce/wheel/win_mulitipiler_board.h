@@ -69,7 +69,7 @@ public:
     bool didIAP = false;
     std::array<std::int64_t, 2> buyMoney{lowWheelFace.packs[0].coins, lowWheelFace.packs[1].coins};
     std::array<std::string_view, 2> buyChipString{lowWheelFace.packs[0].productId,
-                                                   lowWheelFace.packs[1].productId};
+                                                  lowWheelFace.packs[1].productId};
     int fps = 60;
 
     bool HighReward() const { return _rewardType; }

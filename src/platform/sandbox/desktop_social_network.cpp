@@ -18,7 +18,8 @@ void DesktopSocialNetwork::activateApp() {
     journal_.record(service, "activate", {});
 }
 
-void DesktopSocialNetwork::dialog(std::string title, std::string message, std::function<void(Outcome)> answer) {
+void DesktopSocialNetwork::dialog(std::string title, std::string message,
+                                  std::function<void(Outcome)> answer) {
     Covers::Cover cover;
     cover.service = service;
     cover.titleKey = "simulated_social_title";
@@ -60,13 +61,14 @@ void DesktopSocialNetwork::logInWithReadPermissions(std::vector<std::string> per
 
 void DesktopSocialNetwork::shareLink(std::string_view url, std::function<void(const ShareResult&)> done) {
     journal_.record(service, "share", {ServiceJournal::quoted(url)});
-    dialog("SIMULATED SHARE", "Sharing the game's link would show here.", [this, done = std::move(done)](Outcome outcome) {
-        ShareResult result;
-        result.outcome = outcome;
-        if (outcome == Outcome::Ok) result.postId = script.postId;
-        if (outcome == Outcome::Error) result.error = "simulated share error";
-        if (done) done(result);
-    });
+    dialog("SIMULATED SHARE", "Sharing the game's link would show here.",
+           [this, done = std::move(done)](Outcome outcome) {
+               ShareResult result;
+               result.outcome = outcome;
+               if (outcome == Outcome::Ok) result.postId = script.postId;
+               if (outcome == Outcome::Error) result.error = "simulated share error";
+               if (done) done(result);
+           });
 }
 
 } // namespace platform

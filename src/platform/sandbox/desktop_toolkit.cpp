@@ -31,7 +31,8 @@ DesktopToolkit::DesktopToolkit(android::Bridge& bridge, ServiceJournal& journal,
     });
     bridge.defineStatic(contactClass, "contact", [this](const Args& args) -> Value {
         check("contact");
-        journal_.record(service, "contact", {ServiceJournal::quoted(args.size() > 1 ? android::asText(args[1]) : "")});
+        journal_.record(service, "contact",
+                        {ServiceJournal::quoted(args.size() > 1 ? android::asText(args[1]) : "")});
         return {};
     });
     bridge.defineStatic(contactClass, "doRtpj", [this](const Args&) -> Value {
@@ -41,7 +42,8 @@ DesktopToolkit::DesktopToolkit(android::Bridge& bridge, ServiceJournal& journal,
     });
     bridge.defineStatic(policyClass, "show", [this](const Args& args) -> Value {
         check("show");
-        journal_.record(service, "policy", {ServiceJournal::quoted(args.size() > 1 ? android::asText(args[1]) : "")});
+        journal_.record(service, "policy",
+                        {ServiceJournal::quoted(args.size() > 1 ? android::asText(args[1]) : "")});
         return {};
     });
     bridge.defineConstructor(shareClass, [this](const Args&) {
@@ -68,13 +70,15 @@ void DesktopToolkit::check(std::string_view method) const {
 
 void DesktopToolkit::compose(std::string_view recipient, std::string_view subject, std::string_view body,
                              std::string_view chooserTitle) {
-    journal_.record(service, "mail",
-                    {ServiceJournal::quoted(recipient), ServiceJournal::quoted(subject), ServiceJournal::quoted(body)});
+    journal_.record(
+        service, "mail",
+        {ServiceJournal::quoted(recipient), ServiceJournal::quoted(subject), ServiceJournal::quoted(body)});
     Covers::Cover cover;
     cover.service = service;
     cover.titleKey = "simulated_mail_title";
     cover.title = std::string(chooserTitle);
-    cover.message = "To: " + std::string(recipient) + "\nSubject: " + std::string(subject) + "\n\n" + std::string(body);
+    cover.message =
+        "To: " + std::string(recipient) + "\nSubject: " + std::string(subject) + "\n\n" + std::string(body);
     cover.buttons = {{"Close", "simulated_close", "CLOSE", true}};
     covers_.open(std::move(cover), [this](std::string_view button) {
         journal_.record(service, "cover", {ServiceJournal::quoted(button)});

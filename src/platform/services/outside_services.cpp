@@ -48,9 +48,15 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
-    bundle->offerWall = std::make_unique<DesktopOfferWall>(bundle->journal);
-    bundle->attribution = std::make_unique<DesktopAttribution>(bundle->journal);
-    bundle->localNotifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
+    auto wall = std::make_unique<DesktopOfferWall>(bundle->journal, bundle->covers);
+    bundle->clocks.push_back([wall = wall.get()](double s) { wall->advance(s); });
+    bundle->offerWall = std::move(wall);
+    auto attribution = std::make_unique<DesktopAttribution>(bundle->journal);
+    bundle->clocks.push_back([attribution = attribution.get()](double s) { attribution->advance(s); });
+    bundle->attribution = std::move(attribution);
+    auto notifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
+    bundle->clocks.push_back([notifications = notifications.get()](double s) { notifications->advance(s); });
+    bundle->localNotifications = std::move(notifications);
     bundle->purchases = std::make_unique<DesktopPurchases>(bundle->journal, &bundle->covers);
     return bundle;
 }

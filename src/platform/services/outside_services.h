@@ -32,12 +32,12 @@ struct OutsideServices {
     std::unique_ptr<EventAnalytics> eventAnalytics;
     std::unique_ptr<NamedEventAnalytics> namedEvents;
     std::unique_ptr<DeviceNotices> notices;
-    std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
     Covers covers;
     // After the covers, which they open.
     std::unique_ptr<PurchaseService> purchases;
+    std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<RewardedVideoService> rewardedVideos;
     std::unique_ptr<SocialNetwork> social;
     // The phone's classes by name, and the desktop ad library behind some of them (kept for scripting).

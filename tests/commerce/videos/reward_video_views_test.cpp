@@ -31,9 +31,10 @@ protected:
         canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
         seconds(1.5); // both kinds of ad load
         controller = SlotActionController::Instance();
-        controller->ShowDoubleWindowAction.add([this](int index, Continuation::Function next, std::int64_t win) {
-            showDoubleWindow(canvas, index, std::move(next), win);
-        });
+        controller->ShowDoubleWindowAction.add(
+            [this](int index, Continuation::Function next, std::int64_t win) {
+                showDoubleWindow(canvas, index, std::move(next), win);
+            });
         controller->ShowSmallPackCoinAction.add([this](int, Continuation::Function next) {
             ++packs;
             next();
@@ -42,7 +43,8 @@ protected:
     std::int64_t coins() { return frame::PlayerData::Instance()->Money(); }
     engine::Ref<DoublePlayerBonusRewardVideoView> doubleView() {
         auto node = world.find("Canvas/DoubleYourBonusRewardVideoView(Clone)");
-        return node ? node->get<DoublePlayerBonusRewardVideoView>() : engine::Ref<DoublePlayerBonusRewardVideoView>();
+        return node ? node->get<DoublePlayerBonusRewardVideoView>()
+                    : engine::Ref<DoublePlayerBonusRewardVideoView>();
     }
     // A chain of the double window and the small pack after a win of 500.
     void openChain() {
@@ -51,7 +53,8 @@ protected:
         sub.actions->push_back({"show", "double_window"});
         sub.actions->push_back({"show", "small_pack_coins"});
         controller->Matched_Sub_situation = sub;
-        controller->handleAction(0, [this] { ++resumed; }, 500);
+        controller->handleAction(
+            0, [this] { ++resumed; }, 500);
         steps(1);
     }
 };

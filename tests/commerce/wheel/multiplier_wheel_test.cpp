@@ -87,7 +87,8 @@ protected:
     }
 
     void open(bool high, std::int64_t win) {
-        board = showMultiplierWheel(canvas, high, 0, [this] { ++resumed; }, win);
+        board = showMultiplierWheel(
+            canvas, high, 0, [this] { ++resumed; }, win);
         ASSERT_TRUE(board);
         steps(2);
     }
