@@ -12,7 +12,9 @@ using platform::DesktopLocalNotifications;
 
 class LocalNotificationsTest : public testsupport::GameTest {
 protected:
-    DesktopLocalNotifications& device() { return dynamic_cast<DesktopLocalNotifications&>(*outside->localNotifications); }
+    DesktopLocalNotifications& device() {
+        return dynamic_cast<DesktopLocalNotifications&>(*outside->localNotifications);
+    }
     std::vector<int> pendingIds() {
         std::vector<int> ids;
         for (auto& p : device().pending())

@@ -22,7 +22,9 @@ protected:
         manager = root->add<TapjoyManager>();
         button = world.createRoot("Lobby")->add<TapjoyWall>();
     }
-    platform::DesktopOfferWall& wall() { return dynamic_cast<platform::DesktopOfferWall&>(*outside->offerWall); }
+    platform::DesktopOfferWall& wall() {
+        return dynamic_cast<platform::DesktopOfferWall&>(*outside->offerWall);
+    }
     std::int64_t coins() { return frame::PlayerData::Instance()->Money(); }
     int balance() { return prefs().getInt(platform::DesktopOfferWall::balanceKey, 0); }
     // Opens the wall, completes `offers` offers and closes it.

@@ -60,8 +60,8 @@ TEST_F(TenjinConnectorTest, LaterLaunchesReportAPlayerComingToOrLeavingTheOfferW
     };
     const Case cases[] = {
         {{{"ad_network", "tapjoy"}}, 1, "no_tapjoy_user_in", "tapjoy"},
-        {{{"ad_network", "tapjoy"}}, 0, nullptr, "tapjoy"},        // no change since
-        {{}, 0, "tapjoy_user_out", ""},                             // the key absent
+        {{{"ad_network", "tapjoy"}}, 0, nullptr, "tapjoy"},             // no change since
+        {{}, 0, "tapjoy_user_out", ""},                                 // the key absent
         {{{"ad_network", "Tapjoy"}}, 0, "no_tapjoy_user_in", "Tapjoy"}, // back: connected once only
         {{{"ad_network", "organic"}}, 0, "tapjoy_user_out", "organic"},
     };
@@ -70,8 +70,10 @@ TEST_F(TenjinConnectorTest, LaterLaunchesReportAPlayerComingToOrLeavingTheOfferW
         SCOPED_TRACE(i++);
         auto lines = launch(c.answer);
         EXPECT_EQ(count(lines, "attribution connect"), c.connects);
-        EXPECT_EQ(count(lines, R"(named-events event "no_tapjoy_user_in")"), c.named && std::string_view(c.named) == "no_tapjoy_user_in");
-        EXPECT_EQ(count(lines, R"(named-events event "tapjoy_user_out")"), c.named && std::string_view(c.named) == "tapjoy_user_out");
+        EXPECT_EQ(count(lines, R"(named-events event "no_tapjoy_user_in")"),
+                  c.named && std::string_view(c.named) == "no_tapjoy_user_in");
+        EXPECT_EQ(count(lines, R"(named-events event "tapjoy_user_out")"),
+                  c.named && std::string_view(c.named) == "tapjoy_user_out");
         EXPECT_EQ(prefs().getString(TenjinConnector::adNetworkKey, "?"), c.stored);
         EXPECT_FALSE(attribution->isFrist);
     }
@@ -91,7 +93,9 @@ TEST_F(TenjinConnectorStartTest, TheServiceIsAskedOnceAtStartWithTheKeyKeptSecre
     auto bridge = world.createRoot("Other")->add<TenjinConnector>();
     seconds(0.5);
     auto lines = journal();
-    auto count = [&](std::string_view line) { return std::count(lines.begin(), lines.end(), std::string(line)); };
+    auto count = [&](std::string_view line) {
+        return std::count(lines.begin(), lines.end(), std::string(line));
+    };
     EXPECT_EQ(count("attribution deeplink"), 1);
     EXPECT_EQ(count("attribution connect"), 1) << "the default answer is a first, organic install";
     EXPECT_TRUE(bridge->isFrist);

@@ -31,7 +31,8 @@ T number(const std::string& text) {
 // Texts cannot hold the separators: a tab or a line break becomes a blank.
 std::string flat(std::string_view text) {
     std::string out(text);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
     return out;
 }
 
@@ -91,7 +92,8 @@ void DesktopLocalNotifications::advance(double) {
     if (!hasServices() || !services().clock) return;
     const auto now = services().clock->now().ticks();
     auto list = pending();
-    auto due = std::stable_partition(list.begin(), list.end(), [now](const Pending& p) { return p.dueTicks > now; });
+    auto due =
+        std::stable_partition(list.begin(), list.end(), [now](const Pending& p) { return p.dueTicks > now; });
     if (due == list.end()) return;
     for (auto it = due; it != list.end(); ++it)
         journal_.record(service, "shown",

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-DesktopOfferWall::DesktopOfferWall(ServiceJournal& journal, Covers& covers) : journal_(journal), covers_(covers) {}
+DesktopOfferWall::DesktopOfferWall(ServiceJournal& journal, Covers& covers)
+    : journal_(journal), covers_(covers) {}
 
 void DesktopOfferWall::trackEvent(std::string_view name, int value) {
     journal_.record(service, "event", {ServiceJournal::quoted(name), ServiceJournal::number(value)});
