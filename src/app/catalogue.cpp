@@ -3,6 +3,7 @@
 #include "classic/scene/slots_new_style_scene.h"
 #include "classic_scenes/classic_scene_templates.h"
 #include "commerce/covers/cover_layer.h"
+#include "commerce/offer_views.h"
 #include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
 #include "frame/decoration/lobby_decoration.h"
@@ -40,6 +41,7 @@ void registerGame(engine::World& world) {
     progression::registerProgressionTestbed(world);
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
+    commerce::registerOfferViews(world);
     classic::registerSlotsNewStyle(world);
     classic::registerClassicSceneTemplates(world);
     reels3::america_flag::addAmericaFlagRoles();
