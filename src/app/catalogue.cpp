@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "classic/scene/slots_new_style_scene.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "commerce/covers/cover_layer.h"
 #include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
@@ -38,6 +39,7 @@ void registerGame(engine::World& world) {
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
     classic::registerSlotsNewStyle(world);
+    classic::registerTipsTemplates(world);
 }
 
 std::string firstScene() {

@@ -11,6 +11,8 @@
 #include "classic/scene/slot3x5_game_view_controller.h"
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
+#include "classic_scenes/gamble/double_up_panel.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -222,6 +224,16 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
         (*control)->add<ButtonStateController>();
 }
 
+// The machine's music, on the music channel; the view controller gives it the machine's loop.
+Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
+    auto music = canvas->addChild("Sound")->add<engine::AudioSource>();
+    music->channel = engine::AudioChannel::Music;
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = false;
+    return music;
+}
+
 } // namespace
 
 void buildSlotsNewStyle(engine::World& world) {
@@ -231,6 +243,7 @@ void buildSlotsNewStyle(engine::World& world) {
     // Wakes first: every other part reads what it prepares.
     auto view = canvas->add<Slot3x5GameViewController>();
     view->backgroundImg = buildBackground(canvas);
+    view->music = buildMusic(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
     world.createRoot("jackpot");
@@ -246,8 +259,10 @@ void buildSlotsNewStyle(engine::World& world) {
     buildGameSetting(world);
 
     buildReels(canvas, machine, view);
+    buildTipsBars(canvas);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    buildDoubleUpPanel(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 
