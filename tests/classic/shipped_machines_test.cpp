@@ -84,7 +84,8 @@ TEST(ShippedClassicMachines, TheRespinMachinesStripsKeepTheirRulesLimits) {
         const auto& last = set.baseWheel[4];
         int stacked = 0;
         for (std::size_t i = 0; i < last.size(); ++i)
-            if (last[i] == 0 && last[(i + 1) % last.size()] == 0 && last[(i + 2) % last.size()] == 0) ++stacked;
+            if (last[i] == 0 && last[(i + 1) % last.size()] == 0 && last[(i + 2) % last.size()] == 0)
+                ++stacked;
         EXPECT_GE(stacked, 1);
         for (int reel : {1, 3}) {
             EXPECT_EQ(count(set.baseWheel[reel], 9), 0);

@@ -14,10 +14,10 @@ TEST(DoubleUpRules, EachGamePaysItsFactorOnARightGuessAndNothingElse) {
         int game, guess, face;
         std::optional<int> factor;
     };
-    for (auto [game, guess, face, factor] : {Case{HighOrLow, 1, 5, 2}, Case{HighOrLow, 1, 3, 0},
-                                             Case{HighOrLow, 0, 1, 2}, Case{HighOrLow, 0, 4, 0},
-                                             Case{ExactFace, 4, 4, 6}, Case{ExactFace, 4, 3, 0},
-                                             Case{2, 1, 1, std::nullopt}})
+    for (auto [game, guess, face, factor] :
+         {Case{HighOrLow, 1, 5, 2}, Case{HighOrLow, 1, 3, 0}, Case{HighOrLow, 0, 1, 2},
+          Case{HighOrLow, 0, 4, 0}, Case{ExactFace, 4, 4, 6}, Case{ExactFace, 4, 3, 0},
+          Case{2, 1, 1, std::nullopt}})
         EXPECT_EQ(doubleUpFactor(game, guess, face), factor) << game << " " << guess << " " << face;
 }
 

@@ -115,10 +115,17 @@ export { bokeh, sparkle, glowBlob, emoji, picture };
 //   highs: five [picture, halo, plate tone]; letters: three [text, fill tone];
 //   reel: { deep, mid, shine, edge }; background: sceneBackground's options with `scenery(w, h)`;
 //   type: the scene type, betTone and betSteps (labels of the bet-number plates);
-//   multipliers: the wild multipliers above 1 that get a badge.
+//   multipliers: the wild multipliers above 1 that get a badge;
+//   symbolScale: { normal, special }, for machines whose reels draw their symbols larger than the cell
+//   (the picture shrinks inside its square by that much; special is the wilds and the scatter).
 export function classicMachine(theme) {
     const folder = `icons/${theme.folder}`;
-    const symbol = (id, body) => ({ path: `${folder}/icon${id}`, width: S, height: S, svg: doc(S, S, body) });
+    const special = (id) => id === 0 || id === 9 || id >= 10;
+    const shrink = (id, body) => {
+        const k = theme.symbolScale?.[special(id) ? 'special' : 'normal'];
+        return k ? `<g transform="translate(${(S * (1 - k)) / 2} ${(S * (1 - k)) / 2}) scale(${k})">${body}</g>` : body;
+    };
+    const symbol = (id, body) => ({ path: `${folder}/icon${id}`, width: S, height: S, svg: doc(S, S, shrink(id, body)) });
     const bodies = [
         wild(theme, ''),
         ...theme.highs.map(high),

@@ -23,6 +23,8 @@ export default classicMachine({
     letters: [['A', 'green'], ['K', 'gold'], ['Q', 'orange']],
     reel: { deep: '#062a10', mid: '#115c25', shine: '#ffe25c', edge: '#001405' },
     background: { top: '#0a3d5c', mid: '#1f8a4a', bottom: '#06301a', glow: '#ffe04f', seed: 38, scenery },
+    // The reels draw these symbols at their own sizes, not the cell's.
+    symbolScale: { normal: 0.43, special: 0.39 },
     betTone: 'green',
     betSteps: ['1', '2', '3', '4', '5', '6', '7', '8', '9', '10'],
 });

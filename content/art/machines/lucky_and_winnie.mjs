@@ -20,6 +20,8 @@ export default classicMachine({
     letters: [['A', 'orange'], ['K', 'red'], ['Q', 'green']],
     reel: { deep: '#2b1705', mid: '#6b3f0c', shine: '#ffe25c', edge: '#140a00' },
     background: { top: '#3d8ad0', mid: '#ffc46a', bottom: '#3a6b14', glow: '#fff07d', seed: 39, scenery },
+    // The reels draw these symbols at their own sizes, not the cell's.
+    symbolScale: { normal: 0.8, special: 0.8 },
     betTone: 'orange',
     betSteps: ['1'],
 });

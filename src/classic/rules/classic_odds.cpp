@@ -112,7 +112,8 @@ double meanBonusSpins(int start, const std::vector<std::pair<double, int>>& retr
     const int most = std::max(start, maxFreeSpins);
     // spins[played][repeat]: spins still to come with `played` of `repeat` done. A retrigger never
     // lowers the count, so every value needs only a larger `played` or an equal or larger `repeat`.
-    std::vector<std::vector<double>> spins(std::size_t(most) + 1, std::vector<double>(std::size_t(most) + 1, 0));
+    std::vector<std::vector<double>> spins(std::size_t(most) + 1,
+                                           std::vector<double>(std::size_t(most) + 1, 0));
     for (int repeat = most; repeat >= 0; --repeat)
         for (int played = repeat - 1; played >= 0; --played) {
             double next = 1;
@@ -150,7 +151,8 @@ ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
         if (!won.isHitFreeSpin) continue;
         odds.featureRate += baseCounts[count];
         if (!freeSpins) continue;
-        const double spins = meanBonusSpins(won.freeSpinNumbersOfTime, retriggers, tables.MaxFreeSpinNumbersOfTime);
+        const double spins =
+            meanBonusSpins(won.freeSpinNumbersOfTime, retriggers, tables.MaxFreeSpinNumbersOfTime);
         bonusSpins += baseCounts[count] * spins;
         odds.freeSpinReturn += baseCounts[count] * won.freeSpinMultiplier * spins * freeSpinReturn;
     }

@@ -100,7 +100,8 @@ void DoubleUpHandler::changeShaiziImage() {
 }
 
 void DoubleUpHandler::checkOut() {
-    if (auto factor = doubleUpFactor(selectBet_, selectShaiziIndex, resultShaiziIndex)) MoneyMultiples(*factor);
+    if (auto factor = doubleUpFactor(selectBet_, selectShaiziIndex, resultShaiziIndex))
+        MoneyMultiples(*factor);
 }
 
 void DoubleUpHandler::MoneyMultiples(int factor) {
@@ -130,7 +131,8 @@ void DoubleUpHandler::showMoney(std::int64_t amount) {
 void DoubleUpHandler::leaveDoubleUpPanel() {
     // The stake as it stands, not the number the display has counted to so far: leaving mid-count
     // must neither refund part of a lost stake nor hold back part of a win.
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + moneyGetThisRoundToPlay);
+    if (auto profile = frame::PlayerData::Instance())
+        profile->Money(profile->Money() + moneyGetThisRoundToPlay);
     stopRoutine(countRoutine_);
     showMoney(moneyGetThisRoundToPlay);
     owner().setAsFirstSibling();

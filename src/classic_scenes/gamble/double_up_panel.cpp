@@ -61,14 +61,14 @@ void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
         text->setDisplayOutline();
         handler->helpPages[static_cast<std::size_t>(k)] = page;
     }
-    auto left = widgets::button(help, "Left", Tone::Blue, "<", widgets::bind(handler, &DoubleUpHandler::leftButtonClick),
-                                {70, 60});
+    auto left = widgets::button(help, "Left", Tone::Blue, "<",
+                                widgets::bind(handler, &DoubleUpHandler::leftButtonClick), {70, 60});
     widgets::place(left.node, Align::BottomLeft, {16, 12});
     auto right = widgets::button(help, "Right", Tone::Blue, ">",
                                  widgets::bind(handler, &DoubleUpHandler::rightButtonClick), {70, 60});
     widgets::place(right.node, Align::BottomRight, {-16, 12});
-    auto close = widgets::button(help, "HelpClose", Tone::Red, "OK", widgets::bind(handler, &DoubleUpHandler::ShowHelpPanel),
-                                 {110, 60});
+    auto close = widgets::button(help, "HelpClose", Tone::Red, "OK",
+                                 widgets::bind(handler, &DoubleUpHandler::ShowHelpPanel), {110, 60});
     widgets::place(close.node, Align::Bottom, {0, 12});
     handler->helpPanel = help;
     handler->leftButton = left.node;
@@ -110,20 +110,23 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     // The two games: the chosen one shows its tone, the other grey.
     const char* games[] = {"HIGH OR LOW", "EXACT FACE"};
     for (int game = 0; game < 2; ++game) {
-        auto button = widgets::button(content, game == 0 ? "HighOrLow" : "ExactFace", Tone::Orange, games[game],
-                                      call(handler, &DoubleUpHandler::selectBetMode, game), gameButtonSize,
-                                      widgets::Shape::Pill);
+        auto button = widgets::button(content, game == 0 ? "HighOrLow" : "ExactFace", Tone::Orange,
+                                      games[game], call(handler, &DoubleUpHandler::selectBetMode, game),
+                                      gameButtonSize, widgets::Shape::Pill);
         widgets::place(button.node, Align::Bottom, {(game == 0 ? -1.f : 1.f) * 140.f, 14});
         handler->buttonToSelect.push_back(button.image);
-        handler->EnableButtonSprites.push_back(res.sprite(widgets::buttonSprite(widgets::Shape::Pill, Tone::Orange)));
-        handler->DisableButtonSprites.push_back(res.sprite(widgets::buttonSprite(widgets::Shape::Pill, Tone::Grey)));
+        handler->EnableButtonSprites.push_back(
+            res.sprite(widgets::buttonSprite(widgets::Shape::Pill, Tone::Orange)));
+        handler->DisableButtonSprites.push_back(
+            res.sprite(widgets::buttonSprite(widgets::Shape::Pill, Tone::Grey)));
     }
 
     auto highLow = guessRow(content, "HighOrLowGuesses", 520);
     for (int guess = 0; guess < 2; ++guess) {
-        auto button = widgets::button(highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
-                                      guess == 0 ? "LOW 1-3" : "HIGH 4-6",
-                                      call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
+        auto button =
+            widgets::button(highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
+                            guess == 0 ? "LOW 1-3" : "HIGH 4-6",
+                            call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
         widgets::place(button.node, guess == 0 ? Align::Left : Align::Right);
     }
     auto faces = guessRow(content, "ExactFaceGuesses", 600);
@@ -134,8 +137,8 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     }
     handler->selectBetPanels = {highLow, faces};
 
-    auto take = widgets::button(content, "Take", Tone::Green, "TAKE", widgets::bind(handler, &DoubleUpHandler::leaveDoubleUpPanel),
-                                {200, 70});
+    auto take = widgets::button(content, "Take", Tone::Green, "TAKE",
+                                widgets::bind(handler, &DoubleUpHandler::leaveDoubleUpPanel), {200, 70});
     widgets::place(take.node, Align::TopRight, {-24, -52});
     handler->takeText = take.caption;
     auto rules = widgets::iconButton(content, "Rules", widgets::Icon::Info, Tone::Blue,

@@ -59,7 +59,8 @@ void SlotBottomTips::GameFinishSpin() {
 void SlotBottomTips::ShowSpinStopMidTips() {
     if (isSpinning) return;
     if (bottomMidTipsText)
-        bottomMidTipsText->setText(bottomTipIndex == 1 ? betPerLineText() : std::string("Game over - Play Now"));
+        bottomMidTipsText->setText(bottomTipIndex == 1 ? betPerLineText()
+                                                       : std::string("Game over - Play Now"));
     bottomTipIndex = 1 - bottomTipIndex;
     cancelInvoke("ShowSpinStopMidTips");
     invoke("ShowSpinStopMidTips", idleSeconds, &SlotBottomTips::ShowSpinStopMidTips);

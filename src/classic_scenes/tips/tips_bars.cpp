@@ -29,13 +29,15 @@ const char* const jackpot = "A BIGGER BET WINS A BIGGER SHARE OF THE JACKPOT";
 const std::array<MachineTips, 9> machineTips{{
     {"ocean world", {freeSpins, "FREE SPINS BRING THE DOUBLING WILD", jackpot}},
     {"magic paradise", {freeSpins, wilds, "RETRIGGER FREE SPINS UP TO 50"}},
-    {"pirate", {"3 OR MORE BONUS SYMBOLS OPEN THE TREASURE PICK", "PICK CHESTS FOR COINS AND MULTIPLIERS", wilds}},
+    {"pirate",
+     {"3 OR MORE BONUS SYMBOLS OPEN THE TREASURE PICK", "PICK CHESTS FOR COINS AND MULTIPLIERS", wilds}},
     {"gems world", {freeSpins, wilds, jackpot}},
     {"dragon legend", {freeSpins, "5 SCATTERS PAY FREE SPINS AT X5", jackpot}},
     {"luxurious life", {freeSpins, "FREE SPINS BRING THE DOUBLING WILD", wilds}},
     {"PartyofFruits", {freeSpins, wilds, "EVERY WIN IN FREE SPINS PAYS DOUBLE"}},
     {"leprechaun", {"3 WILDS ON REEL 5 START THE WILD STREAK", "SCATTERS LAND ON REELS 1, 3 AND 5", jackpot}},
-    {"luckyandwinnie", {"WILDS ON REELS 2 TO 5 START STICKY RESPINS", "WILDS LAND ON REELS 2 TO 5 ONLY", freeSpins}},
+    {"luckyandwinnie",
+     {"WILDS ON REELS 2 TO 5 START STICKY RESPINS", "WILDS LAND ON REELS 2 TO 5 ONLY", freeSpins}},
 }};
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent, const MachineTips& tips) {
@@ -52,8 +54,9 @@ Ref<engine::Node> buildTips(Ref<engine::Node> parent, const MachineTips& tips) {
 
 void registerTipsTemplates(engine::World& world) {
     for (const auto& tips : machineTips)
-        engine::resources(world).registerTemplate(SlotTopTips::templatePath(tips.sceneName),
-                                                  [&tips](Ref<engine::Node> parent) { return buildTips(parent, tips); });
+        engine::resources(world).registerTemplate(
+            SlotTopTips::templatePath(tips.sceneName),
+            [&tips](Ref<engine::Node> parent) { return buildTips(parent, tips); });
 }
 
 TipsBars buildTipsBars(Ref<engine::Node> canvas) {
