@@ -12,6 +12,7 @@
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic_scenes/gamble/double_up_panel.h"
+#include "classic_scenes/paytable/paytable_panel.h"
 #include "classic_scenes/tips/tips_bars.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
@@ -262,6 +263,7 @@ void buildSlotsNewStyle(engine::World& world) {
     buildTipsBars(canvas);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    buildPaytablePanel(canvas);
     buildDoubleUpPanel(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
