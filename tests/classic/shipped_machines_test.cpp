@@ -1,5 +1,6 @@
 #include "classic/config/symbol_tables_reader.h"
 #include "classic/rules/classic_odds.h"
+#include "classic/rules/reel_draw.h"
 #include "engine/assets/json_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
@@ -73,11 +74,19 @@ TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
     }
 }
 
-// What the respin machines' rules will rely on: the wild-streak machine stacks three wilds on its
-// last reel, has scatters on reels 0, 2 and 4 only, none on its wild-streak strips and no wild on the
-// first reel in free spins; the other keeps wilds off the first reel and scatters off its respin strips.
-TEST(ShippedClassicMachines, TheRespinMachinesStripsKeepTheirRulesLimits) {
+// What the pick bonus and the respin machines' rules rely on. The pirate machine never shows more
+// than one scatter on a reel, so never more than five in view. The wild-streak machine stacks three
+// wilds on its last reel, has scatters on reels 0, 2 and 4 only, none on its wild-streak strips and no
+// wild on the first reel in free spins; the other keeps wilds off the first reel and scatters off its
+// respin strips.
+TEST(ShippedClassicMachines, TheFeatureMachinesStripsKeepTheirRulesLimits) {
     auto count = [](const std::vector<int>& strip, int id) { return std::ranges::count(strip, id); };
+    auto pirate = readSymbolTables(shippedFile("pirate"), "pirate");
+    ASSERT_TRUE(pirate) << pirate.error();
+    for (const auto& set : pirate->allWheels)
+        for (const auto& strip : set.baseWheel)
+            for (int stop = 0; stop < static_cast<int>(strip.size()); ++stop)
+                EXPECT_LE(std::ranges::count(reelWindow(strip, stop, 3), 9), 1);
     auto leprechaun = readSymbolTables(shippedFile("leprechaun"), "leprechaun");
     ASSERT_TRUE(leprechaun) << leprechaun.error();
     for (const auto& set : leprechaun->allWheels) {

@@ -27,9 +27,9 @@ TEST(PaytableRules, RowsRunFromFiveDownAndWildsTakeTwoColumns) {
         int count;
         float x, y;
     };
-    for (auto [wild, count, x, y] : {Case{false, 5, -82, 140}, Case{false, 3, -82, 80}, Case{true, 5, -82, 140},
-                                     Case{true, 4, -82 + wildColumnStep, 140}, Case{true, 3, -82, 110},
-                                     Case{true, 2, -82 + wildColumnStep, 110}}) {
+    for (auto [wild, count, x, y] : {Case{false, 5, -82, 140}, Case{false, 3, -82, 80},
+                                     Case{true, 5, -82, 140}, Case{true, 4, -82 + wildColumnStep, 140},
+                                     Case{true, 3, -82, 110}, Case{true, 2, -82 + wildColumnStep, 110}}) {
         const auto place = payRowPlace(wild, count, -82, 140, 30, 1);
         EXPECT_FLOAT_EQ(place.x, x) << wild << count;
         EXPECT_FLOAT_EQ(place.y, y) << wild << count;
@@ -98,7 +98,11 @@ TEST_F(PaytableInScene, ItOpensOnlyWhileIdleAndPagesThroughToThePaylines) {
 TEST_F(PaytableInScene, SymbolsShowTheirRowsAndAWildHidesMultiplyingWildsTheSceneLacks) {
     enter(2);
     tapOpen();
-    auto wild = panel->find("Frame")->get<PaytableViewCotroller>()->panels[0]->find("Symbol0")->get<SymbolPayoutView>();
+    auto wild = panel->find("Frame")
+                    ->get<PaytableViewCotroller>()
+                    ->panels[0]
+                    ->find("Symbol0")
+                    ->get<SymbolPayoutView>();
     ASSERT_TRUE(wild);
     EXPECT_TRUE(wild->symbolImage->sprite);
     EXPECT_TRUE(wild->wildImage2->node()->activeSelf());

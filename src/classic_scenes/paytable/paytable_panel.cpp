@@ -40,7 +40,8 @@ Ref<engine::Node> payRow(Ref<engine::Node> parent) {
 }
 
 Ref<SymbolPayoutView> symbolView(Ref<engine::Node> parent, int index) {
-    auto node = widgets::panel(parent, "Symbol" + std::to_string(index), viewSize, {.tone = Tone::Purple, .deep = true});
+    auto node = widgets::panel(parent, "Symbol" + std::to_string(index), viewSize,
+                               {.tone = Tone::Purple, .deep = true});
     auto view = node->add<SymbolPayoutView>();
     view->index = index;
     auto picture = [&](const char* name, float size, Align align, Vec2 at) {
@@ -52,7 +53,8 @@ Ref<SymbolPayoutView> symbolView(Ref<engine::Node> parent, int index) {
     };
     // A wild shows the two multiplying wilds under a smaller picture of itself.
     const bool wild = index == 0;
-    view->symbolImage = wild ? picture("Icon", 92, Align::TopLeft, {16, -4}) : picture("Icon", 120, Align::Left, {14, 0});
+    view->symbolImage =
+        wild ? picture("Icon", 92, Align::TopLeft, {16, -4}) : picture("Icon", 120, Align::Left, {14, 0});
     view->wildImage2 = picture("Wild2", 50, Align::BottomLeft, {10, 2});
     view->wildImage3 = picture("Wild3", 50, Align::BottomLeft, {62, 2});
     view->wildImage2->node()->setActive(false);
@@ -77,7 +79,8 @@ Ref<engine::Node> symbolPage(Ref<engine::Node> content, const char* name, std::i
     int k = 0;
     for (int id : ids) {
         auto view = symbolView(page, id);
-        widgets::place(view->node(), Align::TopLeft, {float(k % 3) * (viewSize.x + 10), -float(k / 3) * (viewSize.y + 14)});
+        widgets::place(view->node(), Align::TopLeft,
+                       {float(k % 3) * (viewSize.x + 10), -float(k / 3) * (viewSize.y + 14)});
         ++k;
     }
     return page;
@@ -145,11 +148,12 @@ PaytablePanelParts buildPaytablePanel(Ref<engine::Node> canvas) {
     pages->buttons = {previous.button, next.button};
     panel->setActive(false);
 
-    auto open = widgets::iconButton(canvas, "Paytable", widgets::Icon::Info, Tone::Blue,
-                                    [controller, panel] {
-                                        if (auto* c = controller.get()) c->openPaytable(panel);
-                                    },
-                                    64);
+    auto open = widgets::iconButton(
+        canvas, "Paytable", widgets::Icon::Info, Tone::Blue,
+        [controller, panel] {
+            if (auto* c = controller.get()) c->openPaytable(panel);
+        },
+        64);
     widgets::place(open.node, Align::Right, {-40, 0});
     open.node->add<ButtonStateController>();
     parts.openButton = open.button;
