@@ -2,6 +2,7 @@
 
 #include "classic/scene/slots_new_style_scene.h"
 #include "classic_scenes/classic_scene_templates.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "commerce/covers/cover_layer.h"
 #include "commerce/offer_views.h"
 #include "commerce/store/store_front.h"
@@ -47,6 +48,7 @@ void registerGame(engine::World& world) {
     reels3::america_flag::addAmericaFlagRoles();
     reels3::triple_double_heart::addTripleDoubleHeartRoles();
     reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);
+    classic::registerTipsTemplates(world);
 }
 
 std::string firstScene() {

@@ -16,8 +16,13 @@ void Slot3x5GameViewController::onAwake() {
     if (!info->playable()) return;
     Line::reelImage = info->reelBgImg;
     dressClassicScene(node(), info->slotID, lineRTs, lineParentRT);
+    auto& res = engine::resources(world());
+    if (music && res.exists(info->musicClip)) {
+        music->clip = res.clip(info->musicClip);
+        music->play();
+    }
     if (!backgroundImg) return;
-    backgroundImg->sprite = info->bgSprite ? info->bgSprite : engine::resources(world()).sprite(info->bgImg);
+    backgroundImg->sprite = info->bgSprite ? info->bgSprite : res.sprite(info->bgImg);
 }
 
 void Slot3x5GameViewController::onStart() {

@@ -19,6 +19,9 @@
 #include "classic_scenes/appearance/appearance_layouts.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/jackpot_layouts.h"
+#include "classic_scenes/gamble/double_up_panel.h"
+#include "classic_scenes/paytable/paytable_panel.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -240,6 +243,16 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
         (*control)->add<ButtonStateController>();
 }
 
+// The machine's music, on the music channel; the view controller gives it the machine's loop.
+Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
+    auto music = canvas->addChild("Sound")->add<engine::AudioSource>();
+    music->channel = engine::AudioChannel::Music;
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = false;
+    return music;
+}
+
 } // namespace
 
 void buildSlotsNewStyle(engine::World& world) {
@@ -249,6 +262,7 @@ void buildSlotsNewStyle(engine::World& world) {
     // Wakes first: every other part reads what it prepares.
     auto view = canvas->add<Slot3x5GameViewController>();
     view->backgroundImg = buildBackground(canvas);
+    view->music = buildMusic(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
     buildJackpotRegistry(world);
@@ -277,12 +291,15 @@ void buildSlotsNewStyle(engine::World& world) {
     buildReels(canvas, machine, view);
     buildSceneDecorations(canvas, canvas->find("SlotArea"));
     buildFreeSpinInfo(canvas, *machine);
+    buildTipsBars(canvas);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
     buildMachineJackpotParts(canvas, jackpot);
     auto outOfMoney = buildOutOfMoneyPanel(canvas);
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
     buildFreeSpinStartPanel(canvas, *handler);
+    buildPaytablePanel(canvas);
+    buildDoubleUpPanel(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 

@@ -2,6 +2,8 @@
 
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "classic/config/symbol_tables_reader.h"
+#include "classic/rules/classic_odds.h"
 
 #include <fmt/format.h>
 
@@ -105,6 +107,47 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
     }
     out << "\n";
     return true;
+}
+
+std::vector<ClassicSheetMachine> classicSheetMachines() {
+    const std::string respins = "respins";
+    return {{"ocean world", ""},   {"magic paradise", ""},  {"pirate", "pick bonus"},
+            {"gems world", ""},    {"dragon legend", ""},   {"luxurious life", ""},
+            {"PartyofFruits", ""}, {"leprechaun", respins}, {"luckyandwinnie", respins}};
+}
+
+bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
+                              const nlohmann::json& file, std::int64_t rounds) {
+    out << "## " << machine.sceneName << "\n\n";
+    auto tables = classic::readSymbolTables(file, machine.sceneName);
+    if (!tables) {
+        out << "Not playable: " << tables.error() << "\n\n";
+        return false;
+    }
+    if (!machine.notCounted.empty())
+        out << "Not counted yet: the " << machine.notCounted << " (its rate is the feature rate below).\n\n";
+    out << "| Set | Return | Base | Free spins | Hit rate | Feature rate | Spins a bonus | Std. dev. | Top "
+           "win "
+           "| Played |\n"
+           "|---|---|---|---|---|---|---|---|---|---|\n";
+    bool playable = true;
+    for (std::size_t set = 0; set < tables->allWheels.size(); ++set) {
+        const auto& strips = tables->allWheels[set];
+        if (auto checked = classic::checkChosenSet(*tables, strips); !checked) {
+            out << "| " << set << " | not playable: " << checked.error() << " |||||||||\n";
+            playable = false;
+            continue;
+        }
+        const auto exact = classic::exactSetOdds(*tables, strips);
+        const auto played = classic::simulateSet(*tables, strips, rounds, 1000 + set);
+        out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
+                           set, percent(exact.totalReturn()), percent(exact.baseReturn),
+                           percent(exact.freeSpinReturn), percent(played.hitRate), every(exact.featureRate),
+                           exact.meanFreeSpins, played.standardDeviation, played.topWin,
+                           percent(played.meanReturn), played.margin() * 100.0);
+    }
+    out << "\n";
+    return playable;
 }
 
 } // namespace devtools
