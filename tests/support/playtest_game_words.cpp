@@ -8,6 +8,7 @@
 #include "platform/sandbox/desktop_social_network.h"
 #include "platform/sandbox/desktop_toolkit.h"
 #include "platform/services/outside_services.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/baccarat_scene.h"
@@ -305,6 +306,12 @@ void addGameWords() {
     addWord("journal", journalWord);
     addWord("service", serviceWord);
     addWord("table", enterTable);
+    // `lobby`: closes the day's entry pages (sign-in, its result, the sale, the daily wheel) as a
+    // player would, until the lobby is usable.
+    addWord("lobby", [](Driver& driver, const Args& args, std::ostream&) {
+        if (!args.empty()) throw Failure("lobby takes no arguments");
+        testsupport::passLobbyEntry(driver);
+    });
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

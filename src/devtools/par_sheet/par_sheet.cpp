@@ -1,9 +1,9 @@
 #include "devtools/par_sheet/par_sheet.h"
 
-#include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
-#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 #include "classic/config/symbol_tables_reader.h"
 #include "classic/rules/classic_odds.h"
+#include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <fmt/format.h>
 
