@@ -109,6 +109,22 @@ export function sideProps(w, h, pictures, { seed = 1, size = 120 } = {}) {
 
 export { bokeh, sparkle, glowBlob, emoji, picture };
 
+// A tall side picture beside the reels ("游戏界面/scene<type>l" and "…r"): two of the machine's
+// high symbols on a soft glow in its colour, drawn toward the screen's edge.
+function sidePicture(theme, left) {
+    const w = 220;
+    const h = 520;
+    const glow = uid('side');
+    const x = left ? 0 : w - 150;
+    const [a, b] = left ? [theme.highs[0], theme.highs[1]] : [theme.highs[2], theme.highs[3]];
+    const body = defs(radialGradient(glow, [[0, theme.background.glow, 0.5], [1, theme.background.glow, 0]],
+        { cx: left ? 0.2 : 0.8, cy: 0.55, r: 0.6 })) +
+        rect(0, 0, w, h, { fill: `url(#${glow})` }) +
+        picture(a[0], left ? x - 10 : x, 290, 150) + picture(b[0], left ? x + 4 : x + 30, 120, 110) +
+        sparkle(left ? 20 : w - 60, 50, 40) + sparkle(left ? 70 : w - 100, 240, 30) + sparkle(left ? 10 : w - 50, h - 70, 36);
+    return { width: w, height: h, svg: doc(w, h, body) };
+}
+
 // Everything one machine bakes. `theme`:
 //   folder: the symbols' folder and the art folder ("ocean_world");
 //   wild: { picture, halo, fill }, scatter: { picture, halo, word, fill };
@@ -138,6 +154,8 @@ export function classicMachine(theme) {
     return [
         ...bodies.map((body, id) => symbol(id, body)),
         { path: `游戏界面/machines/${theme.folder}/reel`, ...reelBacking(theme.reel) },
+        { path: `游戏界面/scene${theme.type}l`, ...sidePicture(theme, true) },
+        { path: `游戏界面/scene${theme.type}r`, ...sidePicture(theme, false) },
         { path: `machines/${theme.folder}/background`, scale: 1, ...sceneBackground({ ...look, scenery: scenery(1600, 720) }) },
         ...theme.betSteps.map((label, k) => ({
             path: `betNumber/scene${theme.type}no${k + 1}`, ...betPlate(theme.betTone, label),
