@@ -55,15 +55,20 @@ protected:
 
     // Every reel of the base game (or of free spins) turns a strip of these symbols, one list per
     // reel; a list of one symbol fills the reel's whole window with it.
-    void baseStrips(std::vector<std::vector<int>> strips) { setStrips(SymbolManager::Instance()->selectedWheel.baseWheel, strips); }
-    void freeStrips(std::vector<std::vector<int>> strips) { setStrips(SymbolManager::Instance()->selectedWheel.freeWheel, strips); }
+    void baseStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.baseWheel, strips);
+    }
+    void freeStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.freeWheel, strips);
+    }
 
     // Runs until the condition holds; false when it never does within the time.
     // A level-up view on the way is confirmed, as a player would.
     bool playUntil(const std::function<bool()>& condition, double limitSeconds = 10) {
         for (int i = 0; i < int(limitSeconds * 60); ++i) {
             if (condition()) return true;
-            if (auto levelUp = world.findComponent<progression::LevelUpController>(); levelUp && !levelUp->DidHideUI) {
+            if (auto levelUp = world.findComponent<progression::LevelUpController>();
+                levelUp && !levelUp->DidHideUI) {
                 levelUpCoins += profile->levelUPBonusCoins();
                 levelUp->hideUI();
             }

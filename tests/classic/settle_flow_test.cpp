@@ -39,8 +39,10 @@ protected:
     bool finishFreeSpins(double limitSeconds) {
         const bool ended = playUntil(
             [this] {
-                if (auto end = world.find("FreeSpinEnd(Clone)")) end->find("Frame/Collect")->get<engine::Button>()->press();
-                return state() == SlotState::Normal || state() == SlotState::AutoSpin;
+                if (auto end = world.find("FreeSpinEnd窗口(Clone)"))
+                    end->find("Frame/Collect")->get<engine::Button>()->press();
+                return (state() == SlotState::Normal || state() == SlotState::AutoSpin) &&
+                       !world.find("FreeSpinEnd窗口(Clone)");
             },
             limitSeconds);
         steps(2);

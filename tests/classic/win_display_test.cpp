@@ -1,5 +1,6 @@
 // The win-level popup, the won-payline cycle, the free-spin total's roll-up and the spin button,
 // on the real magic paradise scene.
+#include "classic/bonus/bonus_manager.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/slot_result_animation_controller.h"
 #include "classic/spin/spin_manager.h"
@@ -22,8 +23,8 @@ protected:
 
 TEST(WinMusic, TheFirstThresholdAboveTheRatioPicksTheClip) {
     const std::pair<float, std::string_view> cases[] = {
-        {0, "w001"}, {0.19f, "w001"}, {0.2f, "w002"}, {0.99f, "w009"}, {1.0f, "w010"},
-        {5.5f, "w105"}, {6.9f, "w209"}, {7, "w210"}, {29.9f, "wm62"}, {30, "ws66"}, {1000, "ws66"}};
+        {0, "w001"},    {0.19f, "w001"}, {0.2f, "w002"},  {0.99f, "w009"}, {1.0f, "w010"}, {5.5f, "w105"},
+        {6.9f, "w209"}, {7, "w210"},     {29.9f, "wm62"}, {30, "ws66"},    {1000, "ws66"}};
     for (auto [ratio, clip] : cases)
         EXPECT_EQ(SlotResultAnimationController::clipNameForRatio(ratio), clip) << ratio;
 }
@@ -83,7 +84,8 @@ TEST_F(WinDisplay, TheWonLinesCycleTwoSecondsEachUntilTheNextSpin) {
     machine->slotResultInfo.eachPaylineWinMoney[3] = 400;
     machine->slotResultInfo.eachPaylineWinMoney[7] = 9'000'000'000;
     std::vector<std::pair<int, std::int64_t>> shown;
-    Slot3x5FGameEventHandler::Instance()->onChangeWinLine.add([&](int line, std::int64_t win) { shown.emplace_back(line, win); });
+    Slot3x5FGameEventHandler::Instance()->onChangeWinLine.add(
+        [&](int line, std::int64_t win) { shown.emplace_back(line, win); });
     control->addPaylineToWon(3);
     control->addPaylineToWon(7);
     control->showPayline();
@@ -114,6 +116,25 @@ TEST_F(WinDisplay, TheFreeSpinTotalRollsInEvenStepsAndEndsOnItsValue) {
                                                                   "114", "116", "118", "120", "125"}));
     EXPECT_EQ(shownAfter(100, 104, 0), (std::vector<std::string>{"101", "102", "103", "104"}));
     EXPECT_EQ(shownAfter(0, 0, 40), (std::vector<std::string>{"0"}));
+}
+
+// Three, four and five scatters (levels 0 to 2) take the multipliers at 3, 4 and 5; a multiplier of 1
+// shows no badge.
+TEST_F(WinDisplay, TheBonusLevelPicksTheFreeSpinMultiplierAndItsBadge) {
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {2, 3}, {7, 3}};
+    for (auto [level, multiplier] : cases) {
+        BonusManager::BonusLevl(level);
+        machine->showLeftSpinCount();
+        EXPECT_EQ(BonusManager::FreeSpinMultipilier, multiplier) << level;
+        EXPECT_TRUE(machine->freeSpinMultiplierObject->activeSelf());
+        EXPECT_EQ(machine->freeSpinMultiplierLabel->text(), "x" + std::to_string(multiplier));
+    }
+    (*tables().freeSpinMultipilier)[3] = 1;
+    BonusManager::BonusLevl(0);
+    machine->showLeftSpinCount();
+    EXPECT_EQ(BonusManager::FreeSpinMultipilier, 1);
+    EXPECT_FALSE(machine->freeSpinMultiplierObject->activeSelf());
+    EXPECT_EQ(machine->freeSpinMultiplierLabel->text(), "x1");
 }
 
 // A tap spins; a hold arms auto spin, which starts half a second later even with the finger up;

@@ -56,6 +56,7 @@ void slotMachine::showLeftSpinCount() {
         const auto path = multiplierBadgeSprite + std::to_string(multiplier);
         if (res.exists(path)) freeSpinMultiplier->sprite = res.sprite(path);
     }
+    if (freeSpinMultiplierLabel) freeSpinMultiplierLabel->setText(fmt::format("x{}", multiplier));
     if (freeSpinMultiplierObject) freeSpinMultiplierObject->setActive(multiplier > 1);
 }
 

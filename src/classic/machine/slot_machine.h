@@ -106,6 +106,8 @@ public:
     engine::Ref<engine::Text> bonusCoinText;
     engine::Ref<engine::Text> LeftFreeSpinTimesText;
     engine::Ref<engine::Image> freeSpinMultiplier;
+    // The badge's "x3", for a scene whose badge art carries no number.
+    engine::Ref<engine::Text> freeSpinMultiplierLabel;
     engine::Ref<engine::Node> freeSpinMultiplierObject;
     engine::Ref<engine::Node> FreeSpinInfoObject;
     engine::Ref<engine::AudioSource> freeSpinMusic;
