@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "platform/data_folder.h"
+#include "progression/entry/run_state.h"
 
 #include <random>
 
@@ -21,6 +22,7 @@ fs::path GameHost::besideBinary(const char* folder) {
 
 engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& options) {
     std::unique_ptr<GameHost> host(new GameHost);
+    progression::beginRun();
     fs::path data = options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder;
     if (auto prepared = platform::prepareDataFolder(data); !prepared)
         return engine::failure(prepared.error());

@@ -47,6 +47,12 @@ protected:
     }
 
     void enterMachine() {
+        // The lobby's own popups (the day's sign-in, its sale and the daily wheel) are closed first.
+        driver->settle();
+        driver->wait(4);
+        driver->settle();
+        driver->wait(1);
+        driver->settle();
         driver->tap("Machine3");
         driver->wait(0.5);
         driver->tap("IntroducePage/Strip/Card1/Bet0");

@@ -7,10 +7,15 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
 # The player switches the sound off in the lobby; the game then plays on until it is killed.
-"$playtest" --data-dir "$data" >/dev/null 2>&1 <<'SCRIPT' &
+# Both runs are on one day: the first opens it with the sign-in (500 coins) and the daily wheel.
+now=2026-01-05T12:00:00
+"$playtest" --data-dir "$data" --now "$now" >/dev/null 2>&1 <<'SCRIPT' &
 set money text 987654321
 set level int 9
 launch
+settle
+wait 2
+settle
 tap Settings
 wait 0.5
 tap SoundButton
@@ -24,7 +29,7 @@ sleep 8
 kill -9 "$game"
 wait "$game" 2>/dev/null
 
-output="$("$playtest" --data-dir "$data" 2>&1 <<'SCRIPT'
+output="$("$playtest" --data-dir "$data" --now "$now" 2>&1 <<'SCRIPT'
 launch
 scene
 get sound
@@ -38,7 +43,7 @@ SCRIPT
 )"
 echo "$output"
 status=0
-for want in "^HomePage$" "^sound=0$" "^money=987654321$" "^level=9$" "Coins/Label: 987654321$" "Card1/Bet0/Caption: PLAY"; do
+for want in "^HomePage$" "^sound=0$" "^money=987654821$" "^level=9$" "Coins/Label: 987654821$" "Card1/Bet0/Caption: PLAY"; do
     grep -Eq -- "$want" <<<"$output" || { echo "FAILED: no line matches: $want"; status=1; }
 done
 exit $status

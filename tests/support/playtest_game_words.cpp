@@ -1,3 +1,4 @@
+#include "frame/home_page_view_controller.h"
 #include "frame/lobby/lobby_scene.h"
 #include "platform/sandbox/desktop_ad_plugin.h"
 #include "platform/sandbox/desktop_purchases.h"
@@ -200,6 +201,9 @@ void enterTable(Driver& driver, const Args& args, std::ostream& out) {
         std::copy(chips->begin(), chips->end(), tables::BetPanelSetting::BetButtonInfo().begin());
     else
         std::copy(chips->begin(), chips->end(), tables::BJLBetPanelSetting::BetButtonInfo().begin());
+    // The profile levels up by the table's road, as after the picker.
+    frame::HomePageViewController::loadType = roulette ? frame::HomePageViewController::LoadGame::Roulette
+                                                       : frame::HomePageViewController::LoadGame::Baccarat;
     auto& world = driver.world();
     world.loadSceneAsync(game);
     for (int step = 0; driver.sceneName() != game; ++step) {

@@ -18,6 +18,7 @@
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/tournament/tournament.h"
 
 #include <fmt/format.h>
 

@@ -4,6 +4,7 @@
 #include "classic/bonus/spin_behaviour.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
 #include "classic/rules/slot_pay_table.h"
@@ -23,6 +24,7 @@
 #include "frame/ui_switch_manager.h"
 #include "platform/services_bundle.h"
 #include "progression/tasks/task_center.h"
+#include "progression/tournament/tournament.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +118,7 @@ void slotMachine::onStart() {
     commerce::StasticsReporter::reportEnterSlot(slotID);
     enterTimeTicks = nowTicks();
     hookOffers();
+    if (tournamentController) tournamentController->onMachineSceneStart();
     if (auto sounds = frame::SoundManager::Instance())
         sounds->PlayMarivosSound(frame::SoundManager::Enter_Slot_Game);
 }
@@ -124,6 +127,7 @@ void slotMachine::onDestroy() {
     // A machine that never started has nothing of its own to save or report.
     if (Lines.empty()) return;
     unhookOffers();
+    if (tournamentController) tournamentController->onMachineSceneEnd();
     if (respinPolicy && respinPolicy->attachedSlot == engine::Ref<slotMachine>(this))
         respinPolicy->attachedSlot = {};
     RTPController::SaveData();
@@ -241,6 +245,7 @@ void slotMachine::resetParameterBeforeSpin() {
 
 void slotMachine::DoSpinPanels() {
     resetParameterBeforeSpin();
+    if (auto jackpot = get<SlotMachineJackpot>()) jackpot->PlayerSpin();
     const auto state = currentState();
     if (state != SlotState::Bonus && state != SlotState::AutoSpin) setState(SlotState::Spinning);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameWillSpin();

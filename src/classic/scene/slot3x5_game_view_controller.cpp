@@ -3,6 +3,7 @@
 #include "classic/reels/line.h"
 #include "classic/reels/reel_scene_types.h"
 #include "classic/scene/scene_info_manager.h"
+#include "classic_scenes/appearance/slot_view_appearence_3x5.h"
 #include "engine/assets/resources.h"
 #include "frame/switching/ui_switch_controller.h"
 
@@ -14,6 +15,7 @@ void Slot3x5GameViewController::onAwake() {
     info->FetchSceneInfo(SceneInfoManager::rowName(currentSceneType()));
     if (!info->playable()) return;
     Line::reelImage = info->reelBgImg;
+    dressClassicScene(node(), info->slotID, lineRTs, lineParentRT);
     if (!backgroundImg) return;
     backgroundImg->sprite = info->bgSprite ? info->bgSprite : engine::resources(world()).sprite(info->bgImg);
 }

@@ -4,6 +4,7 @@
 #include "classic/config/symbol_tables.h"
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
 #include "classic/reels/tile.h"
@@ -15,6 +16,9 @@
 #include "classic/spin/spin_manager.h"
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
+#include "classic_scenes/appearance/appearance_layouts.h"
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
+#include "classic_scenes/jackpot/jackpot_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -247,7 +251,7 @@ void buildSlotsNewStyle(engine::World& world) {
     view->backgroundImg = buildBackground(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
-    world.createRoot("jackpot");
+    buildJackpotRegistry(world);
     auto switcher = canvas->add<frame::UISwitchController>();
     switcher->levelupPanel = progression::classicLevelUpTemplate;
     auto machine = world.createRoot("slotMachine")->add<slotMachine>();
@@ -256,6 +260,7 @@ void buildSlotsNewStyle(engine::World& world) {
     if (auto sounds = frame::SoundManager::Instance())
         stopSound->clip = sounds->clipForGeneralAudio(frame::SoundManager::Reel_Stop);
     machine->stop = stopSound;
+    auto jackpot = machine->add<SlotMachineJackpot>();
     auto music = machine->add<engine::AudioSource>();
     music->playOnAwake = false;
     music->loop = true;
@@ -270,9 +275,11 @@ void buildSlotsNewStyle(engine::World& world) {
     world.createRoot("JumpMoneyController")->add<toolkit::JumpMoneyController>();
 
     buildReels(canvas, machine, view);
+    buildSceneDecorations(canvas, canvas->find("SlotArea"));
     buildFreeSpinInfo(canvas, *machine);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    buildMachineJackpotParts(canvas, jackpot);
     auto outOfMoney = buildOutOfMoneyPanel(canvas);
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
     buildFreeSpinStartPanel(canvas, *handler);

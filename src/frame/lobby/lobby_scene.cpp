@@ -1,5 +1,6 @@
 #include "frame/lobby/lobby_scene.h"
 
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -21,7 +22,7 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
-#include "progression/mailbox/mail_box_layouts.h"
+#include "progression/lobby/daily_layouts.h"
 #include "progression/rewards/reward_layouts.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
@@ -80,8 +81,6 @@ void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
-    auto mail = progression::buildMailButton(bar.gameTop);
-    place(mail.button.node, Align::Center, {170, 2});
 }
 
 // One machine's or table's button: its own cover, its name in gold, and, as it needs them, the lock
@@ -162,7 +161,7 @@ void buildTableButton(Ref<engine::Node> grid, const char* name, const char* cove
 void buildMachineStrip(Ref<engine::Node> mainUI, const std::vector<SlotIntroduceEntity>& entities,
                        Ref<SlotGuide> guide) {
     auto area = box(mainUI, "Machines", {});
-    area->stretch(0, 0, 0, topBarHeight);
+    area->stretch(0, progression::bottomBarHeight, 0, topBarHeight);
     auto fit = box(area, "Fit", {1280, stripHeight()});
     fit->add<StripFit>()->designHeight = stripHeight();
     auto view = fit->add<engine::ScrollView>();
@@ -256,8 +255,9 @@ void buildHomePage(engine::World& world) {
     buildLevelNotEnoughView(mainUI);
     settings.node->setAsLastSibling();
 
-    world.createRoot("jackpot");
+    classic::buildJackpotRegistry(world);
     buildMusic(canvas);
+    progression::placeLobbyDaily(canvas, mainUI);
     progression::placeRewardAnimateLayer(canvas);
     buildLoadingPage(canvas, loadingHandler::loadType::Slot);
 }

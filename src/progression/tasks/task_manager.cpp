@@ -1,9 +1,11 @@
 #include "progression/tasks/task_manager.h"
 
 #include "commerce/analytics/stastics_reporter.h"
+#include "engine/assets/resources.h"
 #include "frame/player_data.h"
 #include "progression/tasks/mes_manager.h"
 #include "progression/tasks/task_center.h"
+#include "progression/taskviews/task_views.h"
 
 namespace progression {
 
@@ -30,6 +32,14 @@ void TaskManager::CheckTask(TaskEventArgs& e) {
 }
 
 void TaskManager::showTaskFinishPanel(const Task& task) {
+    // The banner is shown where a screen has a canvas to put it on; the pay never depends on it.
+    auto canvas = world().find("Canvas");
+    auto& resources = engine::resources(world());
+    if (canvas && resources.hasTemplate(TaskFinishView::bannerTemplate))
+        if (auto banner = resources.instantiate(TaskFinishView::bannerTemplate, canvas)) {
+            banner->setLocalScale(1);
+            if (auto view = banner->get<TaskFinishView>()) view->Task(task);
+        }
     auto player = frame::PlayerData::Instance();
     player->Money(player->Money() + task.reward.amount);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailyGoals, task.reward.amount);

@@ -10,6 +10,7 @@
 #include "progression/mailbox/mail_box_center.h"
 #include "progression/mailbox/mail_box_layouts.h"
 #include "progression/rewards/reward_layouts.h"
+#include "progression/tournament/tournament_layouts.h"
 #include "toolkit/layout/canvas_script.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/pictures.h"
@@ -88,6 +89,20 @@ void ensureServiceRoot(engine::World& world) {
     world.dontDestroyOnLoad(*world.createRoot(frame::serviceRootName));
 }
 
+// Starts and ends the tournament with the scene, as a classic machine scene does.
+class TournamentSceneMoments : public engine::Component {
+public:
+    engine::Ref<Tournament> tournament;
+
+protected:
+    void onStart() override {
+        if (tournament) tournament->onMachineSceneStart();
+    }
+    void onDestroy() override {
+        if (tournament) tournament->onMachineSceneEnd();
+    }
+};
+
 void buildTestbed(engine::World& world, Vec2 referenceSize) {
     engine::World::BuildScope scope(world);
     ensureServiceRoot(world);
@@ -138,6 +153,8 @@ void buildTestbed(engine::World& world, Vec2 referenceSize) {
     widgets::place(mail.button, Align::Bottom, {0, 60 * scale});
 
     driver->reward = placeRewardAnimateLayer(canvas).popup;
+    // The classic machine's canvas carries the tournament panel.
+    if (referenceSize.y > 720) canvas->add<TournamentSceneMoments>()->tournament = placeTournament(canvas);
 }
 
 } // namespace

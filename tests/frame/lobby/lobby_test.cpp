@@ -146,6 +146,22 @@ TEST_F(Lobby, AMachineButtonOpensTheCarouselAtItsMachineWithBetsFromTheLadder) {
     EXPECT_FALSE(shown(page));
 }
 
+TEST_F(Lobby, ThePageClosedMidSlideReopensCentred) {
+    tap("mainUI/Machines/Fit/Content/Machine2");
+    steps(30);
+    auto strip = node(page + "/Strip");
+    const auto centred = strip->anchoredPosition();
+    tap(page + "/Previous");
+    steps(5);
+    ASSERT_NE(strip->anchoredPosition(), centred) << "sliding";
+    tap(page + "/Close");
+    tap("mainUI/Machines/Fit/Content/Machine2");
+    EXPECT_EQ(strip->anchoredPosition(), centred);
+    steps(40);
+    EXPECT_EQ(strip->anchoredPosition(), centred);
+    EXPECT_EQ(text(page + "/Strip/Card1/Name"), "HOT SEVEN");
+}
+
 TEST_F(Lobby, ALockedMachineSaysWhichLevelOpensIt) {
     tap("mainUI/Machines/Fit/Content/Machine3");
     EXPECT_FALSE(shown(page));

@@ -1,0 +1,57 @@
+#include "progression/views/small_views.h"
+
+#include "engine/timing/tween_node.h"
+#include "frame/gui_persistence_data.h"
+#include "progression/tasks/task_manager.h"
+#include "progression/tournament/tournament.h"
+
+namespace progression {
+
+void Notification::onStart() {
+    auto manager = TaskManager::Instance();
+    if (!manager) return;
+    manager->getEvent.add(this, &Notification::getPrintInfo);
+    manager->finishEvent.add(this, &Notification::finishPrintInfo);
+    manager->rewardEvent.add(this, &Notification::rewardPrintInfo);
+    manager->cancelEvent.add(this, &Notification::cancelPrintInfo);
+}
+
+void GiftPanelController::Type(GiftPanelType type) {
+    type_ = type;
+    if (SendGiftsPanel) SendGiftsPanel->setActive(type == GiftPanelType::sendGifts);
+    if (CollectGiftsPanel) CollectGiftsPanel->setActive(type == GiftPanelType::CollectGifts);
+    if (NoGiftPanel) NoGiftPanel->setActive(type == GiftPanelType::noGift);
+}
+
+void LeaderBoardController::onStart() {
+    show = false;
+    owner().setActive(false);
+}
+
+void LeaderBoardController::changeShowValue() {
+    show = !show;
+    auto target = face ? face : engine::Ref<engine::Node>(&owner());
+    engine::tween::killAll(target);
+    if (show) {
+        owner().setActive(true);
+        if (standing) standing->setText(standingText());
+        target->setLocalScale(0.5f);
+        engine::tween::scale(target, 1.f, 0.3f).ease(engine::Ease::OutBack);
+    } else {
+        engine::tween::scale(target, 0.f, 0.25f).ease(engine::Ease::InBack);
+    }
+}
+
+std::string LeaderBoardController::standingText() {
+    if (!::frame::GUIPersistenceData::HasKey(Tournament::mainKey))
+        return "A new tournament starts as you play a classic machine.\nFinish in the top 200 and the prize "
+               "comes to your mailbox.";
+    auto tournament = Tournament::Instance();
+    const auto score = ::frame::GUIPersistenceData::GetLong(Tournament::userCurGetKey, 0);
+    if (score <= 0) return "A tournament is running.\nWin in a classic machine to take a place.";
+    const int rank = tournament ? tournament->UserRank() : 0;
+    return "You are " + ordinal(rank) + " of " + std::to_string(tournament ? tournament->entrants() : 321) +
+           " with " + FormatNumber(score) + " won.\nThe top 200 share the pool.";
+}
+
+} // namespace progression

@@ -1,0 +1,52 @@
+#include "progression/wheels/big_bonus_panel.h"
+
+#include "commerce/analytics/stastics_reporter.h"
+#include "engine/timing/tween_node.h"
+#include "frame/player_data.h"
+#include "platform/services_bundle.h"
+
+namespace progression {
+
+void BigBonusPanel::onEnable() {
+    spun_ = false;
+    if (mArea.empty()) loadTable();
+    if (spinButton) spinButton->setActive(true);
+    if (rewardText) rewardText->owner().setActive(false);
+    if (zhuanpan) zhuanpan->setLocalEulerAngles({0, 0, 0});
+    // "BigBonusShowAnimation".
+    if (face) {
+        face->setLocalScale(0.3f);
+        engine::tween::scale(face, 1.f, 0.4f).ease(engine::Ease::OutBack);
+    }
+}
+
+bool BigBonusPanel::takeSpin() {
+    if (spun_) return false;
+    spun_ = true;
+    return true;
+}
+
+void BigBonusPanel::afterSpinStarts() {
+    if (spinButton) spinButton->setActive(false);
+    ::frame::PlayerData::Instance()->SetLastCollectTimeBonusDateTime(platform::services().clock->now());
+}
+
+void BigBonusPanel::afterPaid() {
+    commerce::StasticsReporter::reportReward(std::string(commerce::StasticsReporter::MageBonus) + "5",
+                                             selectData.name);
+}
+
+void BigBonusPanel::endStep() {
+    if (!face) {
+        Hide();
+        return;
+    }
+    engine::tween::scale(face, 0.f, 0.35f).ease(engine::Ease::InBack).onComplete([this] { Hide(); });
+}
+
+void BigBonusPanel::Hide() {
+    owner().setActive(false);
+    if (face) face->setLocalScale(1);
+}
+
+} // namespace progression

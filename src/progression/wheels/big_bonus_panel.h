@@ -1,0 +1,32 @@
+#pragma once
+
+#include "progression/wheels/prize_wheel.h"
+
+namespace progression {
+
+// The mega-bonus wheel that every fifth 2-hour collection opens. Each activation takes one spin:
+// more taps on the spin button while it turns, or after, change nothing. It reports its prize as
+// the fifth mega-bonus stage and, once the prize has counted up, closes itself.
+class BigBonusPanel : public PrizeWheel {
+public:
+    // The part of the panel that grows in and out.
+    engine::Ref<engine::Node> face;
+    // The spin button, hidden once the spin starts.
+    engine::Ref<engine::Node> spinButton;
+
+    void Hide();
+
+protected:
+    void onEnable() override;
+    bool takeSpin() override;
+    void afterSpinStarts() override;
+    void afterPaid() override;
+    float finalPause() const override { return 0.25f; }
+    // "BigBonusKieda": the wheel shrinks away, then Hide.
+    void endStep() override;
+
+private:
+    bool spun_ = false;
+};
+
+} // namespace progression

@@ -1,0 +1,132 @@
+#include "commerce/sale/limited_sale_controller.h"
+#include "commerce/sale/promotion_controller.h"
+#include "commerce/sale/sale_view.h"
+#include "commerce/store/in_apps_integration.h"
+#include "commerce/store/store_page.h"
+#include "frame/gui_persistence_data.h"
+#include "progression/entry/daily_task_handler.h"
+#include "progression/entry/new_day.h"
+#include "progression/lobby/daily_layouts.h"
+#include "progression/signin/mei_ri_qian_dao.h"
+#include "progression/tasks/task_manager.h"
+#include "progression_test.h"
+
+namespace progression {
+namespace {
+
+using frame::GUIPersistenceData;
+using platform::DateTime;
+
+TEST(NewDay, DayTextHasNoLeadingZerosAndTheLastEntryStampTellsAlikeDaysApart) {
+    const auto march5 = *DateTime::make(2024, 3, 5, 9);
+    EXPECT_EQ(dayText(march5), "202435");
+    const auto jan11 = *DateTime::make(2026, 1, 11, 10);
+    const auto nov1 = *DateTime::make(2026, 11, 1, 10);
+    ASSERT_EQ(dayText(jan11), dayText(nov1));
+    EXPECT_TRUE(isNewDayAt(nov1, dayText(jan11), jan11.ticks())) << "same text, another date";
+    EXPECT_FALSE(isNewDayAt(nov1, dayText(nov1), nov1.plusSeconds(-3600).ticks()));
+    EXPECT_FALSE(isNewDayAt(nov1, dayText(nov1), std::nullopt));
+    EXPECT_TRUE(isNewDayAt(nov1, std::nullopt, std::nullopt)) << "first launch";
+    EXPECT_TRUE(isNewDayAt(nov1, dayText(nov1.plusDays(-1)), std::nullopt));
+}
+
+// A lobby with what the entry work needs: the bottom bar's pages, the wheels and the curtain.
+class EntryTest : public testing::ProgressionTest {
+protected:
+    LobbyDailyParts lobby;
+    int curtains = 0;
+
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        DailyTaskHandler::resetProcess();
+        DailyBonusController::spunToday = false;
+        // The timed sale as the first scene places it.
+        commerce::registerStoreTemplates(world);
+        engine::World::BuildScope scope(world);
+        root->add<commerce::PromotionController>()->promotionView = commerce::saleViewTemplate;
+    }
+    void startLobby() {
+        auto mainUI = canvas->addChild("mainUI");
+        mainUI->stretch();
+        lobby = placeLobbyDaily(canvas, mainUI);
+        lobby.curtain->completion.add([this] { ++curtains; });
+        steps(2);
+    }
+    engine::Ref<MeiRiQianDao> signIn() { return world.findComponent<MeiRiQianDao>(); }
+    // The lobby is usable once the curtain has parted and nothing lies over it.
+    bool usable() {
+        seconds(1.5);
+        return curtains > 0 && !lobby.curtain->left->activeSelf() && !signIn() &&
+               !world.findComponent<commerce::LimitedSaleController>();
+    }
+};
+
+TEST_F(EntryTest, ANewDayOpensTheSignInRegistersTheTasksAndThenParts) {
+    startLobby();
+    EXPECT_TRUE(DailyTaskHandler::isNewDay);
+    EXPECT_TRUE(GUIPersistenceData::HasKey(DailyTaskHandler::firstLaunchKey));
+    EXPECT_EQ(GUIPersistenceData::GetString(DailyTaskHandler::lastLaunchKey, ""), dayText(clock->now()));
+    const int onsale = GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1);
+    EXPECT_TRUE(onsale >= 0 && onsale < 5);
+    if (onsale == 4) {
+        EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::youHuiLiDuKey, 0), 2);
+    }
+    EXPECT_EQ(TaskManager::Instance()->dictionary.size(), 3u)
+        << "the hidden task view registered the slot tasks";
+    ASSERT_TRUE(signIn());
+    EXPECT_EQ(curtains, 0) << "the curtain waits for the sign-in";
+    frame::PlayerData::Instance()->Money(100'000);
+    signIn()->Sign();
+    seconds(3);
+    EXPECT_TRUE(usable());
+    EXPECT_TRUE(lobby.dailyWheel->owner().activeSelf()) << "the day's wheel is on offer";
+}
+
+TEST_F(EntryTest, EveryRoadOfAnotherDayEndsInAUsableLobby) {
+    struct Road {
+        const char* what;
+        std::int64_t coins;
+        bool buy;
+    };
+    GUIPersistenceData::SetString(DailyTaskHandler::lastLaunchKey, dayText(clock->now()));
+    for (const auto& [what, coins, buy] : std::vector<Road>{{"rich", 60'000, false},
+                                                            {"short, sale closed", 10'000, false},
+                                                            {"short, sale bought", 10'000, true}}) {
+        DailyTaskHandler::resetProcess();
+        curtains = 0;
+        frame::PlayerData::Instance()->Money(coins);
+        if (auto old = canvas->find("mainUI")) old->destroy();
+        steps(1);
+        startLobby();
+        EXPECT_FALSE(DailyTaskHandler::isNewDay) << what;
+        EXPECT_FALSE(signIn()) << what;
+        auto sale = world.findComponent<commerce::LimitedSaleController>();
+        EXPECT_EQ(bool(sale), coins < 50'000) << what;
+        if (sale) {
+            EXPECT_EQ(curtains, 0) << what;
+            buy ? sale->AfterPurchase({}) : sale->Close();
+        }
+        EXPECT_TRUE(usable()) << what;
+        EXPECT_FALSE(lobby.dailyWheel->owner().activeSelf()) << what;
+    }
+}
+
+TEST_F(EntryTest, ALaterLobbyStartInTheProcessOnlyPlaysTheCurtain) {
+    frame::PlayerData::Instance()->Money(100'000);
+    startLobby();
+    signIn()->Sign();
+    seconds(3);
+    const auto onsale = GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1);
+    const auto registered = TaskManager::Instance()->dictionary.size();
+    curtains = 0;
+    canvas->find("mainUI")->destroy();
+    steps(1);
+    startLobby();
+    EXPECT_FALSE(signIn());
+    EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1), onsale);
+    EXPECT_EQ(TaskManager::Instance()->dictionary.size(), registered);
+    EXPECT_TRUE(usable());
+}
+
+} // namespace
+} // namespace progression
