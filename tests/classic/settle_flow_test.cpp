@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace classic {
 namespace {
 
@@ -39,9 +42,10 @@ protected:
     bool finishFreeSpins(double limitSeconds) {
         const bool ended = playUntil(
             [this] {
-                if (auto end = world.find("FreeSpinEnd(Clone)"))
+                if (auto end = world.find("FreeSpinEnd窗口(Clone)"))
                     end->find("Frame/Collect")->get<engine::Button>()->press();
-                return state() == SlotState::Normal || state() == SlotState::AutoSpin;
+                return (state() == SlotState::Normal || state() == SlotState::AutoSpin) &&
+                       !world.find("FreeSpinEnd窗口(Clone)");
             },
             limitSeconds);
         steps(2);
@@ -179,6 +183,25 @@ TEST_F(SettleFlow, TheDelayedLongPressStartsNoAutoSpinOnceARoundHasBegun) {
     spin->LongPressOnNormal();
     EXPECT_TRUE(handler->IsGameHandlerAutoSpinning());
     handler->StopAutoSpin(true);
+    ASSERT_TRUE(playUntilNormal());
+}
+
+// Every paid-spin attempt counts for the "spin" task, a refused one too; a refused spin takes
+// nothing and shows the out-of-coins notice.
+TEST_F(SettleFlow, ARefusedSpinCountsForTheTaskAndTakesNothing) {
+    const std::string spinTask = R"(named-events event "[PlayerData]FinishTask:spin")";
+    auto count = [&] { return std::ranges::count(journal(), spinTask); };
+    profile->Money(bets->betMoney() - 1);
+    machine->spinPanels();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(profile->Money(), bets->betMoney() - 1);
+    EXPECT_EQ(state(), SlotState::Normal);
+    EXPECT_TRUE(world.find("OutOfMoney")->activeSelf());
+
+    profile->Money(1'000'000);
+    nothingPays();
+    machine->spinPanels();
+    EXPECT_EQ(count(), 2);
     ASSERT_TRUE(playUntilNormal());
 }
 

@@ -1,5 +1,6 @@
 // The win-level popup, the won-payline cycle, the free-spin total's roll-up and the spin button,
 // on the real magic paradise scene.
+#include "classic/bonus/bonus_manager.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/slot_result_animation_controller.h"
 #include "classic/spin/spin_manager.h"
@@ -115,6 +116,25 @@ TEST_F(WinDisplay, TheFreeSpinTotalRollsInEvenStepsAndEndsOnItsValue) {
                                                                   "114", "116", "118", "120", "125"}));
     EXPECT_EQ(shownAfter(100, 104, 0), (std::vector<std::string>{"101", "102", "103", "104"}));
     EXPECT_EQ(shownAfter(0, 0, 40), (std::vector<std::string>{"0"}));
+}
+
+// Three, four and five scatters (levels 0 to 2) take the multipliers at 3, 4 and 5; a multiplier of 1
+// shows no badge.
+TEST_F(WinDisplay, TheBonusLevelPicksTheFreeSpinMultiplierAndItsBadge) {
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {2, 3}, {7, 3}};
+    for (auto [level, multiplier] : cases) {
+        BonusManager::BonusLevl(level);
+        machine->showLeftSpinCount();
+        EXPECT_EQ(BonusManager::FreeSpinMultipilier, multiplier) << level;
+        EXPECT_TRUE(machine->freeSpinMultiplierObject->activeSelf());
+        EXPECT_EQ(machine->freeSpinMultiplierLabel->text(), "x" + std::to_string(multiplier));
+    }
+    (*tables().freeSpinMultipilier)[3] = 1;
+    BonusManager::BonusLevl(0);
+    machine->showLeftSpinCount();
+    EXPECT_EQ(BonusManager::FreeSpinMultipilier, 1);
+    EXPECT_FALSE(machine->freeSpinMultiplierObject->activeSelf());
+    EXPECT_EQ(machine->freeSpinMultiplierLabel->text(), "x1");
 }
 
 // A tap spins; a hold arms auto spin, which starts half a second later even with the finger up;

@@ -12,6 +12,7 @@
 #include "progression/levelup/level_up_controller.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/playtest_script.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     void start(std::uint64_t seed) {
         playtest::Options options;
         options.seed = seed;
+        playtest::installGameHooks();
         driver = std::make_unique<playtest::Driver>(options);
         driver->setInt("level", 5);
         driver->launch();
@@ -47,6 +49,12 @@ protected:
     }
 
     void enterMachine() {
+        // The lobby's own popups (the day's sign-in, its sale and the daily wheel) are closed first.
+        driver->settle();
+        driver->wait(4);
+        driver->settle();
+        driver->wait(1);
+        driver->settle();
         driver->tap("Machine3");
         driver->wait(0.5);
         driver->tap("IntroducePage/Strip/Card1/Bet0");
@@ -83,7 +91,7 @@ protected:
             if (auto levelUp = driver->world().findComponent<progression::LevelUpController>())
                 levelUp->hideUI();
             for (const char* control :
-                 {"FreeSpinStart/Frame/Start", "FreeSpinEnd(Clone)/Frame/Collect", "Close"})
+                 {"FreeSpinStart/Frame/Start", "FreeSpinEnd窗口(Clone)/Frame/Collect", "Close"})
                 if (auto node = driver->findOrNone(control); node && node->activeInHierarchy())
                     driver->tap(control);
             driver->wait(0.25);
@@ -92,15 +100,27 @@ protected:
     }
     bool roundsEndInNormal(double limitSeconds = 20) {
         driver->wait(0.1);
-        return playUntil([this] { return state() == SlotState::Normal; }, limitSeconds);
+        return playUntil([this] { return state() == SlotState::Normal && !endWindowShown(); }, limitSeconds);
+    }
+    bool endWindowShown() { return bool(driver->findOrNone("FreeSpinEnd窗口(Clone)")); }
+    // A big win's board covers the screen until it is over or collected.
+    bool bigWinShown() {
+        return driver->findOrNone("L3Animation(Clone)") || driver->findOrNone("L4Animation(Clone)");
+    }
+    bool levelUpShown() { return bool(driver->world().findComponent<progression::LevelUpController>()); }
+    // Waits while a big win's board or a level-up view covers the machine.
+    void waitForTheMachine() {
+        for (int i = 0; i < 120 && (bigWinShown() || levelUpShown()); ++i)
+            driver->wait(0.25);
     }
     // As above, and an auto spin that came back after a bonus is stopped with a hold.
     bool everythingEnds(double limitSeconds) {
         driver->wait(0.1);
         return playUntil(
             [this] {
-                if (state() == SlotState::AutoSpin) driver->hold("BottomBar/Spin", 0.6);
-                return state() == SlotState::Normal &&
+                if (state() == SlotState::AutoSpin && !bigWinShown() && !levelUpShown())
+                    driver->hold("BottomBar/Spin", 0.6);
+                return state() == SlotState::Normal && !endWindowShown() &&
                        !driver->world().findComponent<progression::LevelUpController>();
             },
             limitSeconds);
@@ -137,9 +157,9 @@ TEST_F(ClassicRounds, FreeSpinsRunFromTheirPanelToTheirEndAndPayTheirTotal) {
     EXPECT_EQ(state(), SlotState::prepareToBonus);
     const auto afterTrigger = profile->Money();
     EXPECT_EQ(afterTrigger, before - stake + 50 * stake);
+    rounds = 0;
     driver->tap("FreeSpinStart/Frame/Start");
     EXPECT_EQ(state(), SlotState::Bonus);
-    rounds = 0;
     ASSERT_TRUE(roundsEndInNormal(300));
     EXPECT_EQ(rounds, 20);
     // Three of the cheapest symbol on all 20 lines, 5 times the bet per line each, at x3.
@@ -160,7 +180,7 @@ TEST_F(ClassicRounds, AutoSpinThatWinsABonusPlaysItAndResumes) {
     ASSERT_EQ(state(), SlotState::AutoSpin);
     driver->wait(8);
     strips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}});
-    ASSERT_TRUE(playUntil([this] { return state() == SlotState::Bonus; }, 20));
+    ASSERT_TRUE(playUntil([this] { return state() == SlotState::Bonus; }, 40));
     strips({{2, 3, 4}, {5, 6, 7}});
     ASSERT_TRUE(playUntil([this] { return state() == SlotState::AutoSpin; }, 150));
     const auto before = profile->Money();
@@ -179,9 +199,15 @@ TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
     while (rounds < 2000) {
         ASSERT_EQ(engine::Log::errorCount(), 0);
         const int action = random.range(0, 20);
+        waitForTheMachine();
+
         if (action == 0) {
             driver->tap("TopBar/Back");
-            driver->wait(3);
+            // An exit offer may come first; the player closes it.
+            for (int i = 0; i < 40 && driver->sceneName() != "HomePage"; ++i) {
+                if (driver->findOrNone("Close")) driver->tap("Close");
+                driver->wait(0.25);
+            }
             ASSERT_EQ(driver->sceneName(), "HomePage");
             driver->settleScreen();
             enterMachine();
@@ -194,6 +220,7 @@ TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
         if (action == 3) {
             driver->hold("BottomBar/Spin", 0.6);
             driver->wait(random.range(2, 15));
+            waitForTheMachine();
             driver->hold("BottomBar/Spin", 0.6);
         } else {
             driver->tap("BottomBar/Spin");

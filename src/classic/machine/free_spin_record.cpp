@@ -18,6 +18,7 @@
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/tournament/tournament.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,7 @@ void slotMachine::showLeftSpinCount() {
         const auto path = multiplierBadgeSprite + std::to_string(multiplier);
         if (res.exists(path)) freeSpinMultiplier->sprite = res.sprite(path);
     }
+    if (freeSpinMultiplierLabel) freeSpinMultiplierLabel->setText(fmt::format("x{}", multiplier));
     if (freeSpinMultiplierObject) freeSpinMultiplierObject->setActive(multiplier > 1);
 }
 

@@ -24,6 +24,7 @@
 #include "frame/ui_switch_manager.h"
 #include "progression/levelup/level_up_controller.h"
 #include "progression/tasks/task_center.h"
+#include "progression/tournament/tournament.h"
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/timers/reward_time_controller.h"
 #include "toolkit/widgets/number_text.h"
@@ -342,6 +343,7 @@ void slotMachine::AddMoneyToPlayerData() {
     commerce::StasticsReporter::reportRoundEnd(slotID, win, reportLevel(win, totalBet()),
                                                slotResultInfo.scatterSymbolCount > 2, 0);
     if (win <= 0) return;
+    if (tournamentController) tournamentController->UpdatePlayerGetFromPlayerData(win);
     if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
     RTPController::addWin(win);
 }

@@ -24,6 +24,7 @@
 #include "frame/ui_switch_manager.h"
 #include "platform/services_bundle.h"
 #include "progression/tasks/task_center.h"
+#include "progression/tournament/tournament.h"
 
 #include <fmt/format.h>
 
@@ -117,6 +118,7 @@ void slotMachine::onStart() {
     commerce::StasticsReporter::reportEnterSlot(slotID);
     enterTimeTicks = nowTicks();
     hookOffers();
+    if (tournamentController) tournamentController->onMachineSceneStart();
     if (auto sounds = frame::SoundManager::Instance())
         sounds->PlayMarivosSound(frame::SoundManager::Enter_Slot_Game);
 }
@@ -125,6 +127,7 @@ void slotMachine::onDestroy() {
     // A machine that never started has nothing of its own to save or report.
     if (Lines.empty()) return;
     unhookOffers();
+    if (tournamentController) tournamentController->onMachineSceneEnd();
     if (respinPolicy && respinPolicy->attachedSlot == engine::Ref<slotMachine>(this))
         respinPolicy->attachedSlot = {};
     RTPController::SaveData();

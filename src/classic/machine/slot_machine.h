@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace progression {
+class Tournament;
+}
+
 namespace classic {
 
 class BetController;
@@ -95,6 +99,8 @@ public:
     std::array<std::vector<engine::SpritePtr>, 3> wildxxAnimationSprites;
     std::array<std::vector<engine::SpritePtr>, 3> wildxxAnimationEndFlashSprites;
 
+    // The scene's tournament: every credited win of a paid spin, and a free-spin total, counts.
+    engine::Ref<progression::Tournament> tournamentController;
     // The respin policy of the scene type, and the won-payline show.
     engine::Ref<RespinActionController> respinPolicy;
     engine::Ref<PaylineControl> PayLineController;
@@ -106,6 +112,8 @@ public:
     engine::Ref<engine::Text> bonusCoinText;
     engine::Ref<engine::Text> LeftFreeSpinTimesText;
     engine::Ref<engine::Image> freeSpinMultiplier;
+    // The badge's "x3", for a scene whose badge art carries no number.
+    engine::Ref<engine::Text> freeSpinMultiplierLabel;
     engine::Ref<engine::Node> freeSpinMultiplierObject;
     engine::Ref<engine::Node> FreeSpinInfoObject;
     engine::Ref<engine::AudioSource> freeSpinMusic;

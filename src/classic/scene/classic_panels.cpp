@@ -117,6 +117,7 @@ void buildFreeSpinInfo(Ref<engine::Node> canvas, slotMachine& machine) {
     badge->setAnchoredPosition({360, 0});
     machine.freeSpinMultiplierObject = badge;
     machine.freeSpinMultiplier = badge->get<engine::Image>();
+    machine.freeSpinMultiplierLabel = displayText(badge, "Times", "x1", {60, 36}, whiteText());
     badge->setActive(false);
     machine.FreeSpinInfoObject = box;
     box->setActive(false);
