@@ -13,7 +13,9 @@ constexpr float tabScale = 0.55f;
 constexpr float tabInset = 6;
 } // namespace
 
-void SlotButtonManager::onStart() { run(setup()); }
+void SlotButtonManager::onStart() {
+    run(setup());
+}
 
 void SlotButtonManager::OnDestory() {
     if (manager && jackpotBar) manager->DisplayEvent.remove(jackpotBar, &UINotificationBanner::ShowScore);
@@ -45,7 +47,8 @@ engine::Routine SlotButtonManager::setup() {
     manager->startFakeUserPlaying();
 }
 
-void addMachineJackpotBar(engine::Ref<engine::Node> button, const std::string& slotID, const std::string& bannerStyle) {
+void addMachineJackpotBar(engine::Ref<engine::Node> button, const std::string& slotID,
+                          const std::string& bannerStyle) {
     if (!button) return;
     auto tab = button->add<SlotButtonManager>();
     tab->SlotID = slotID;

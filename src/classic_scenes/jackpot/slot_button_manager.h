@@ -38,6 +38,7 @@ private:
 };
 
 // Gives a lobby machine button its jackpot tab.
-void addMachineJackpotBar(engine::Ref<engine::Node> button, const std::string& slotID, const std::string& bannerStyle);
+void addMachineJackpotBar(engine::Ref<engine::Node> button, const std::string& slotID,
+                          const std::string& bannerStyle);
 
 } // namespace classic
