@@ -1,4 +1,5 @@
 #include "classic/bets/bet_controller.h"
+#include "classic/config/symbol_manager.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
 #include "frame/game_test.h"
@@ -243,6 +244,42 @@ TEST_F(JackpotPools, OneDisplayCycleAndOneSetOfSimulatedPlayersPerManager) {
     EXPECT_EQ(ocean->AllJackPots[0]->TotalPotMoney() - before,
               3 * std::int64_t(ocean->AllJackPots[0]->DeductRatio * 200'000'000.f * 5.f))
         << "one simulated bet every 2 s";
+}
+
+TEST_F(JackpotPools, JackpotSymbolsOnAPlayedLineDecideAndCanBeWrittenIn) {
+    SymbolManager::Instance()->tables.paylines = {{1, 1, 1, 1, 1}, {0, 1, 2, 1, 0}};
+    BetController::PlayedLines = 2;
+    using Grid = JackPotManager::ResultGrid;
+    constexpr int J = JackPotManager::jackpotSymbol;
+    Grid four{};
+    for (int reel = 0; reel < 4; ++reel)
+        four[std::size_t(reel)][1] = J;
+    EXPECT_EQ(JackPotManager::CheckWildCntAtResult(four, false), 4);
+    BetController::PlayedLines = 1;
+    Grid vee{};
+    vee[0][0] = vee[1][1] = vee[2][2] = vee[3][1] = vee[4][0] = J;
+    EXPECT_EQ(JackPotManager::CheckWildCntAtResult(vee, false), 2) << "only the middle line is played";
+    BetController::PlayedLines = 2;
+
+    auto ocean = manager("ocean world");
+    drawsHit(*ocean, {});
+    EXPECT_TRUE(ocean->IsPlayerResultHitJackpot(four));
+    EXPECT_EQ(ocean->wonIndex, 1) << "four symbols win the second pool";
+    auto gems = manager("gems world");
+    EXPECT_FALSE(gems->IsPlayerResultHitJackpot(four)) << "gems world needs all five";
+    EXPECT_TRUE(gems->IsPlayerResultHitJackpot(vee));
+
+    Grid rewritten{};
+    ocean->wonIndex = 0;
+    ocean->DoubleCheckSlotResult(rewritten, true);
+    EXPECT_EQ(JackPotManager::CheckWildCntAtResult(rewritten, false), 3)
+        << "pool 0 is written as three on a line";
+    ocean->DoubleCheckSlotResult(four, false);
+    int left = 0;
+    for (const auto& reel : four)
+        for (int id : reel)
+            left += id == J ? 1 : 0;
+    EXPECT_LE(left, 2) << "a loss keeps at most two";
 }
 
 } // namespace

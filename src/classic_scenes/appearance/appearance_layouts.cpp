@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/world.h"
+#include "engine/ui/effect_graphics.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/widget.h"
 
@@ -126,6 +127,7 @@ void buildSceneDecorations(Ref<engine::Node> canvas, Ref<engine::Node> reelArea)
         ps->startSpeed = {20, 50};
         ps->startSize = {10, 26};
         ps->sprite = "fx/sparkle";
+        node->add<engine::ParticleRenderer>();
         node->setActive(false);
         return node;
     };

@@ -1,10 +1,14 @@
 #include "classic_scenes/jackpot/jack_pot_manager.h"
 
+#include "classic/bets/bet_controller.h"
+#include "classic/rules/slot_pay_table.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "frame/gui_persistence_data.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace classic {
 
@@ -161,6 +165,56 @@ void JackPotManager::NotificationForOthersWinMoney(std::int64_t money, int index
 std::int64_t JackPotManager::AmountForPlayer(int index) const {
     if (index < 0 || index >= static_cast<int>(AllJackPots.size())) return 0;
     return NumberOfJackPotMoneyToWinner(*AllJackPots[static_cast<std::size_t>(index)], true);
+}
+
+int JackPotManager::CheckWildCntAtResult(const ResultGrid& result, bool) {
+    const auto& lines = SlotPayTable::payRules();
+    const int played = std::min<int>(BetController::PlayedLines, static_cast<int>(lines.size()));
+    int most = 0;
+    for (int l = 0; l < played; ++l) {
+        int count = 0;
+        for (int reel = 0; reel < 5; ++reel) {
+            const int row = lines[std::size_t(l)][std::size_t(reel)];
+            if (row >= 0 && row < 3 && result[std::size_t(reel)][std::size_t(row)] == jackpotSymbol) ++count;
+        }
+        most = std::max(most, count);
+    }
+    return most;
+}
+
+bool JackPotManager::IsPlayerResultHitJackpot(const ResultGrid& result) {
+    return CheckWildCntAtResult(result, false) > 2;
+}
+
+void JackPotManager::DoubleCheckSlotResult(ResultGrid& result, bool win) {
+    auto& random = world().random();
+    if (win) {
+        for (auto& reel : result)
+            for (int& id : reel)
+                if (id == jackpotSymbol) id = random.range(3, 8);
+        const auto& lines = SlotPayTable::payRules();
+        if (lines.empty()) return;
+        const int n = MultipleJackpots ? std::min(wonIndex + 3, 5) : 5;
+        const auto& line = lines[std::size_t(random.range(0, static_cast<int>(lines.size())))];
+        for (int reel = 0; reel < n; ++reel)
+            if (line[std::size_t(reel)] >= 0 && line[std::size_t(reel)] < 3)
+                result[std::size_t(reel)][std::size_t(line[std::size_t(reel)])] = jackpotSymbol;
+        return;
+    }
+    int count = 0;
+    for (const auto& reel : result)
+        for (int id : reel)
+            count += id == jackpotSymbol ? 1 : 0;
+    if (count < 3) return;
+    int keep = random.range(0, 3);
+    for (auto& reel : result)
+        for (int& id : reel)
+            if (id == jackpotSymbol) {
+                if (keep > 0)
+                    --keep;
+                else
+                    id = random.range(4, 8);
+            }
 }
 
 void JackPotManager::tick(bool inGame, int index) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/timing/routine.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +86,18 @@ public:
 
     // What a winner of the pool would be paid now (the player at the current bet).
     std::int64_t AmountForPlayer(int index) const;
+
+    // A window of symbol ids, [reel][row].
+    using ResultGrid = std::array<std::array<int, 3>, 5>;
+    // The symbol a window's jackpot is made of.
+    static constexpr int jackpotSymbol = 8;
+    // The most reels, over the played paylines, whose cell on the line holds the jackpot symbol.
+    static int CheckWildCntAtResult(const ResultGrid& result, bool anyposition);
+    // Whether a window wins the jackpot by its symbols (which pool goes to `wonIndex`).
+    virtual bool IsPlayerResultHitJackpot(const ResultGrid& result);
+    // Rewrites a window to agree with a jackpot decision: a win gets the jackpot symbol along a
+    // payline, a loss keeps at most two of them.
+    void DoubleCheckSlotResult(ResultGrid& result, bool win);
 
 protected:
     // The pools exist from the moment the scene is built, before anything that shows them starts.

@@ -30,6 +30,10 @@ public:
     void UpdateUIForSituation(bool enable);
     void checkJackpot() { UpdateUIForSituation(lastSituation); }
 
+protected:
+    // The fades' ends refer to this panel.
+    void onDestroy() override { stopFades(); }
+
 private:
     engine::Routine dismiss(engine::Ref<engine::Node> dialog);
     void stopFades();

@@ -51,6 +51,40 @@ std::int64_t ScaledJackpotManager::NumberOfIncomeMoneyToWinner(std::int64_t inco
     return scaledShare(income, betPerLine);
 }
 
+namespace {
+
+// Without a symbol win, a joining bet may still be drawn once, highest pool first.
+bool drawOnce(JackPotManager& m) {
+    if (!m.RandomWinOn) return false;
+    for (int i = static_cast<int>(m.AllJackPots.size()) - 1; i >= 0; --i)
+        if (m.AllJackPots[std::size_t(i)]->ShouldHitJackPot(true)) {
+            m.wonIndex = i;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool ScaledJackpotManager::IsPlayerResultHitJackpot(const ResultGrid& result) {
+    if (!MatchJoinCondition()) return false;
+    const int count = CheckWildCntAtResult(result, false);
+    if (count >= 3) {
+        wonIndex = std::min(count - 3, static_cast<int>(AllJackPots.size()) - 1);
+        return wonIndex >= 0;
+    }
+    return drawOnce(*this);
+}
+
+bool WholePoolJackpotManager::IsPlayerResultHitJackpot(const ResultGrid& result) {
+    if (!MatchJoinCondition()) return false;
+    if (CheckWildCntAtResult(result, false) == 5 && !AllJackPots.empty()) {
+        wonIndex = 0;
+        return true;
+    }
+    return drawOnce(*this);
+}
+
 OceanWorkJackpotManager::OceanWorkJackpotManager() : ScaledJackpotManager(10) {
     JackPotSceneName = "ocean world";
     FakePlayerBetMoney = 10'000'000;

@@ -14,6 +14,8 @@ public:
     std::int64_t NumberOfJackPotMoneyToWinner(const JackPot& pot, bool realUser) const override;
     std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot,
                                              bool realUser) const override;
+    // Three, four or five jackpot symbols on a line win pool 0, 1 or 2.
+    bool IsPlayerResultHitJackpot(const ResultGrid& result) override;
 
 protected:
     // Joins with every payline played and at least this bet per line.
@@ -50,6 +52,8 @@ public:
     std::int64_t NumberOfJackPotMoneyToWinner(const JackPot& pot, bool realUser) const override;
     std::int64_t NumberOfIncomeMoneyToWinner(std::int64_t income, const JackPot& pot,
                                              bool realUser) const override;
+    // Five jackpot symbols on a line win pool 0.
+    bool IsPlayerResultHitJackpot(const ResultGrid& result) override;
 
 protected:
     explicit WholePoolJackpotManager(std::string name);

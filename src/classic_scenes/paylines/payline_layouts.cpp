@@ -7,6 +7,7 @@
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/world.h"
+#include "engine/ui/effect_graphics.h"
 #include "engine/ui/graphic.h"
 
 namespace classic {
@@ -24,11 +25,12 @@ Ref<engine::Node> buildGoldenParticleLine(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto root = parent->addChild("GoldenParticleLine");
     auto line = root->add<engine::LineRenderer>();
-    line->startWidth = line->endWidth = 9;
+    line->startWidth = line->endWidth = 16;
     line->cornerVertices = 4;
     line->endCapVertices = 4;
     line->sprite = "paylines/line_soft";
     line->sortingOrder = lineSortingOrder;
+    root->add<engine::LineGraphic>();
     auto mover = root->addChild("Head");
     auto glow = mover->addChild("Particles");
     auto particles = glow->add<engine::ParticleSystem>();
@@ -47,6 +49,7 @@ Ref<engine::Node> buildGoldenParticleLine(Ref<engine::Node> parent) {
         engine::Gradient::between(engine::colors::white, engine::Color{1, 0.8f, 0.3f, 0});
     particles->sprite = "fx/glow_gold";
     particles->sortingOrder = lineSortingOrder;
+    glow->add<engine::ParticleRenderer>();
     return root;
 }
 
@@ -72,6 +75,7 @@ Ref<engine::Node> buildKittyLineCtx(Ref<engine::Node> parent) {
     line->endCapVertices = 3;
     line->setColors(engine::Color{1, 0.45f, 0.7f, 1}, engine::Color{1, 0.8f, 0.35f, 1});
     line->sortingOrder = lineSortingOrder;
+    root->add<engine::LineGraphic>();
     return root;
 }
 

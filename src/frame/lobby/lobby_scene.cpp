@@ -2,6 +2,7 @@
 
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "commerce/store/lobby_store_buttons.h"
+#include "classic_scenes/jackpot/slot_button_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -136,6 +137,7 @@ void buildMachineButton(Ref<engine::Node> grid, const SlotIntroduceEntity& entit
     enter->aviliableLevel = entity.enableLevel;
     enter->targetSlot = position + 1;
     addLock(made.node, entity.imagePath, *enter);
+    if (entity.haveJackpot) classic::addMachineJackpotBar(made.node, entity.slotID, entity.BannerStyle);
     if (entity.assetOnServer) {
         enter->downloadAssetName = entity.downloadAssetName;
         auto mark = buildDownloadProgress(made.node);
