@@ -13,6 +13,8 @@
 #include "frame/views_preview/views_preview_scene.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
+#include "reels3/scene/slot33_scene.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -38,6 +40,8 @@ void registerGame(engine::World& world) {
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
     classic::registerSlotsNewStyle(world);
+    reels3::registerSlot33(world);
+    reels3::hot_seven::registerHotSeven(world);
 }
 
 std::string firstScene() {

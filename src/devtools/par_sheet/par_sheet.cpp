@@ -1,5 +1,7 @@
 #include "devtools/par_sheet/par_sheet.h"
 
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
+
 #include <fmt/format.h>
 
 namespace devtools {
@@ -21,24 +23,26 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
     for (const char* name : {"AmericaFlag", "MerryChirsmas", "TopCash", "HotSeven", "TripleDoubleHeart",
                              "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind",
                              "LuckyWild", "Sliding777Respin", "TripleDoublePaySliding"})
-        machines.push_back(SheetMachine{name, std::string_view(name) == "AmericaFlag", {}, {}});
+        machines.push_back(SheetMachine{name, std::string_view(name) == "AmericaFlag", {}, {}, {}});
     for (auto& machine : machines) {
         if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
-        // The lucky wheel starts on three or more scatters anywhere in the window. Its draw is not
-        // part of the rules yet, so only its rate is counted.
+        // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn
+        // segment's multiple of the total bet: the mean over the set's weights.
         auto config = reels3::readMachineConfig(*HotSevenFile);
         if (!config) continue;
-        std::vector<bool> scatter;
-        for (const auto& symbol : config->symbols)
-            scatter.push_back(symbol.type == "scatter" &&
-                              symbol.category == std::vector<std::string>{"scatter"});
-        machine.featureName = "lucky wheel (rate only)";
-        machine.feature.triggers = [scatter](const std::vector<std::vector<int>>& window) {
-            int count = 0;
-            for (const auto& reel : window)
-                for (int id : reel)
-                    if (scatter[static_cast<std::size_t>(id)]) ++count;
-            return count >= 3;
+        auto wheel = reels3::hot_seven::readLuckyWheel(*HotSevenFile, config->setCount());
+        if (!wheel) continue;
+        machine.featureName = "lucky wheel";
+        machine.featureOfSet = [symbols = config->symbols, tables = *wheel](int set) {
+            reels3::FeatureOdds odds;
+            odds.triggers = [symbols](const std::vector<std::vector<int>>& window) {
+                return reels3::hot_seven::scatterCount(symbols, window) >=
+                       reels3::hot_seven::luckyWheelTrigger;
+            };
+            const double mean = reels3::hot_seven::meanMultiplier(tables.multipliers[std::size_t(set)],
+                                                                  tables.probabilities[std::size_t(set)]);
+            odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
+            return odds;
         };
     }
     return machines;
@@ -60,7 +64,8 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
     out << "| Set | Return | Base | Feature | Hit rate | Feature rate | Std. dev. | Top win |\n"
            "|---|---|---|---|---|---|---|---|\n";
     for (int set = 0; set < config->setCount(); ++set) {
-        const auto odds = reels3::enumerateSet(*config, set, totalBet, machine.feature);
+        const auto odds = reels3::enumerateSet(
+            *config, set, totalBet, machine.featureOfSet ? machine.featureOfSet(set) : machine.feature);
         out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.2f} | {:.1f} x |\n", set,
                            percent(odds.baseReturn + odds.featureReturn), percent(odds.baseReturn),
                            percent(odds.featureReturn), percent(odds.hitRate), every(odds.featureRate),

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct SheetMachine {
     // What the feature is called on the sheet, and whether its win can be counted yet.
     std::string featureName;
     reels3::FeatureOdds feature;
+    // A feature whose draw differs between reel sets gives each set its own odds.
+    std::function<reels3::FeatureOdds(int set)> featureOfSet;
 };
 
 // The three-reel machines and what the sheet knows of their features.
