@@ -114,7 +114,8 @@ void GUIBottomBarController::PlayBetSound() {
 
 void GUIBottomBarController::SetPlayedLine() {
     auto machine = GUISlotMachine::Instance();
-    if (machine && machine->sceneSymbolManager) curPlayedLine(int(machine->sceneSymbolManager->paylines.size()));
+    if (machine && machine->sceneSymbolManager)
+        curPlayedLine(int(machine->sceneSymbolManager->paylines.size()));
 }
 
 void GUIBottomBarController::curPlayedLine(int lines) {
@@ -167,8 +168,9 @@ void GUIBottomBarController::DisplayPaytable() {
     } else {
         const bool fresh = frame::SlotSceneInfo::getSceneValueForKey("NewPaytable") != "0" &&
                            !frame::SlotSceneInfo::getSceneValueForKey("NewPaytable").empty();
-        paytableView = frame::GUIView::Display("Canvas", fresh ? newPaytableTemplatePath : oldPaytableTemplatePath,
-                                               0, false, engine::Ease::Linear, false, true);
+        paytableView =
+            frame::GUIView::Display("Canvas", fresh ? newPaytableTemplatePath : oldPaytableTemplatePath, 0,
+                                    false, engine::Ease::Linear, false, true);
         if (paytableView) paytableView->setActive(true);
     }
     if (auto sounds = frame::SoundManager::Instance()) sounds->PlayAudioEffect("paytable_open");

@@ -58,7 +58,8 @@ private:
     void longPressAtSpin();
     void enteringAutoSpin();
     void cancelingAutoSpin();
-    void look(bool interactable, const engine::SpritePtr& sprite, const std::string& title, const std::string* sub);
+    void look(bool interactable, const engine::SpritePtr& sprite, const std::string& title,
+              const std::string* sub);
     bool holding_ = false;
     int heldFrames_ = 0;
     std::int64_t touchdownTime_ = 0;

@@ -41,7 +41,8 @@ void GUIStateButton::exitState(std::string state) {
     }
     if (title && !titleExitTween) {
         if (titelEnterTween) titelEnterTween.kill();
-        titleExitTween = toolkit::tweenColor(title, grey, fadeSeconds).onComplete([this] { titleExitTween = {}; });
+        titleExitTween =
+            toolkit::tweenColor(title, grey, fadeSeconds).onComplete([this] { titleExitTween = {}; });
     }
 }
 
@@ -51,16 +52,18 @@ void GUIStateButton::enterState(std::string state) {
         if (btnExitTween) btnExitTween.kill();
         btnExitTween = {};
         auto button = btn;
-        btnEnterTween = toolkit::tweenColor(img, engine::colors::white, fadeSeconds).onComplete([this, button] {
-            if (button) button->setInteractable(true);
-            btnEnterTween = {};
-        });
+        btnEnterTween =
+            toolkit::tweenColor(img, engine::colors::white, fadeSeconds).onComplete([this, button] {
+                if (button) button->setInteractable(true);
+                btnEnterTween = {};
+            });
     }
     if (title && !titelEnterTween) {
         if (titleExitTween) titleExitTween.kill();
         titleExitTween = {};
-        titelEnterTween =
-            toolkit::tweenColor(title, engine::colors::white, fadeSeconds).onComplete([this] { titelEnterTween = {}; });
+        titelEnterTween = toolkit::tweenColor(title, engine::colors::white, fadeSeconds).onComplete([this] {
+            titelEnterTween = {};
+        });
     }
 }
 
@@ -90,9 +93,11 @@ void BottomBtnShineController::shine() {
     auto animation = materialAnimation();
     animation->cancelInvoke();
     if (isMaterialForSpinBtn)
-        animation->AnimationFloatPropertyWithInterval(BtnMaterial, property, 2.5f, 0.9f, 1, 10, 2, [] {}, 0);
+        animation->AnimationFloatPropertyWithInterval(
+            BtnMaterial, property, 2.5f, 0.9f, 1, 10, 2, [] {}, 0);
     else
-        animation->AnimationFloatPropertyWithInterval(BtnMaterial, property, 1.5f, 0.7f, 1, 5, 4, [] {}, 0);
+        animation->AnimationFloatPropertyWithInterval(
+            BtnMaterial, property, 1.5f, 0.7f, 1, 5, 4, [] {}, 0);
 }
 
 void BottomBtnShineController::enterState(std::string state) {

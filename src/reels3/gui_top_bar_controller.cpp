@@ -45,7 +45,9 @@ void GUITopBarController::onStart() {
     showMoney(CurMoney);
     drawLevel(false);
     if (getFreeCoins && fifteenMinutesReward) {
-        fifteenMinutesReward->UpdateAction = [this](std::int64_t m, std::int64_t s) { updateStopWatch(m, s); };
+        fifteenMinutesReward->UpdateAction = [this](std::int64_t m, std::int64_t s) {
+            updateStopWatch(m, s);
+        };
         fifteenMinutesReward->FinishCountDownAction = [this] { countDownFinishEvent(); };
         // A gift that came due earlier was recorded by removing its key; it waits here to be
         // collected rather than starting a new wait.
@@ -113,7 +115,8 @@ void GUITopBarController::drawLevel(bool animate) {
     auto profile = frame::PlayerData::Instance();
     const float ratio = profile->Experience() / std::max(1.f, profile->LevelupEX());
     if (LevelText)
-        LevelText->setText(ParticleMask ? std::to_string(profile->Level()) : "LEVEL " + std::to_string(profile->Level()));
+        LevelText->setText(ParticleMask ? std::to_string(profile->Level())
+                                        : "LEVEL " + std::to_string(profile->Level()));
     if (levelExImage) {
         if (jindu > ratio) levelExImage->setFillAmount(0);
         jindu = ratio;
@@ -130,7 +133,8 @@ void GUITopBarController::drawLevel(bool animate) {
     if (!animate) {
         ParticleMask->setFillAmount(std::min(ratio, 1.f));
         if (jingdutiao)
-            jingdutiao->setAnchoredPosition({(ParticleMask->fillAmount() - 1) * markerTrack, jingdutiao->anchoredPosition().y});
+            jingdutiao->setAnchoredPosition(
+                {(ParticleMask->fillAmount() - 1) * markerTrack, jingdutiao->anchoredPosition().y});
         jindu = ratio;
         return;
     }

@@ -79,11 +79,11 @@ void LineHaloMask::readSceneValues() {
             if (sceneInt("haveIndependentBigHalo") == 1) {
                 const int count = sceneInt("numbersOfBigHalo");
                 for (int c = 0; c < count; ++c)
-                    bigSpriteLists.push_back(resources.sprite(
-                        frame::SlotSceneInfo::getSceneValueForKey("IndependentBigHaloPath" + std::to_string(c))));
+                    bigSpriteLists.push_back(resources.sprite(frame::SlotSceneInfo::getSceneValueForKey(
+                        "IndependentBigHaloPath" + std::to_string(c))));
             }
             bigImage->setSprite(!bigSpriteLists.empty() && bigSpriteLists.front() ? bigSpriteLists.front()
-                                                                                 : haloSpriteLists[0][3]);
+                                                                                  : haloSpriteLists[0][3]);
             if (sceneInt("needSetBigHaloMaterial") == 1)
                 bigImage->material =
                     resources.material(frame::SlotSceneInfo::getSceneValueForKey("BigHaloMaterial"));
@@ -108,7 +108,8 @@ void LineHaloMask::showHaloSprite(int lineIdx, int mode) {
     if (lineIdx < int(set.size())) lineHalo[std::size_t(lineIdx)]->setSprite(set[std::size_t(lineIdx)]);
 }
 
-engine::Tween LineHaloMask::pulse(engine::Ref<engine::Image> image, float high, float low, float half, int loops) {
+engine::Tween LineHaloMask::pulse(engine::Ref<engine::Image> image, float high, float low, float half,
+                                  int loops) {
     auto sequence = engine::tween::sequence(image);
     sequence.append(toolkit::tweenAlpha(image, high, half));
     sequence.append(toolkit::tweenAlpha(image, low, half).loops(loops, engine::LoopType::Yoyo));
@@ -149,7 +150,8 @@ void LineHaloMask::AnimateBigImage() {
 }
 
 void LineHaloMask::ChangeBigImageSpriteForIndex(int idx) {
-    if (bigImage && idx >= 0 && idx < int(bigSpriteLists.size())) bigImage->setSprite(bigSpriteLists[std::size_t(idx)]);
+    if (bigImage && idx >= 0 && idx < int(bigSpriteLists.size()))
+        bigImage->setSprite(bigSpriteLists[std::size_t(idx)]);
 }
 
 void LineHaloMask::StopAllSeqences() {

@@ -25,7 +25,8 @@ SceneRoleTable<SlotSceneSoundManager>& SlotSceneSoundManager::themes() {
     return table;
 }
 
-engine::Ref<SlotSceneSoundManager> SlotSceneSoundManager::SlotSceneSoundManagerForScene(std::string_view sceneName) {
+engine::Ref<SlotSceneSoundManager>
+SlotSceneSoundManager::SlotSceneSoundManagerForScene(std::string_view sceneName) {
     if (themes().has(sceneName)) return themes().forScene(sceneName);
     static engine::Ref<SlotSceneSoundManager> base;
     return sceneDefault(base, rootName);

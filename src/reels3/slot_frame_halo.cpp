@@ -21,7 +21,8 @@ void SlotFrameHalo::onStart() {
     const float frame = time().deltaTime > 0 ? time().deltaTime : 1.f / engine::Time::stepsPerSecond;
     t = frame / deltaTime;
     process = 0;
-    const auto sprites = engine::resources(world()).sprites(frame::SlotSceneInfo::getSceneValueForKey("lineHalo"));
+    const auto sprites =
+        engine::resources(world()).sprites(frame::SlotSceneInfo::getSceneValueForKey("lineHalo"));
     auto give = [&sprites](std::vector<engine::Ref<engine::Image>>& images, std::size_t index) {
         if (index >= sprites.size()) return;
         for (auto& image : images)

@@ -21,11 +21,12 @@ void SlotGameViewController::onStart() {
     auto& resources = engine::resources(world());
     auto manager = SlotSceneManager::Instance();
     const bool packaged = manager && manager->useAssetBundle && !manager->bundleName.empty();
-    const auto frames =
-        packaged ? resources.sprites(manager->bundleName + "/" +
-                                     frame::SlotSceneInfo::getSceneValueForKey("slotFrameOnline"))
-                 : resources.sprites(frame::SlotSceneInfo::getSceneValueForKey("slotFrame"));
-    if (background) background->setSprite(resources.sprite(frame::SlotSceneInfo::getSceneValueForKey("background")));
+    const auto frames = packaged
+                            ? resources.sprites(manager->bundleName + "/" +
+                                                frame::SlotSceneInfo::getSceneValueForKey("slotFrameOnline"))
+                            : resources.sprites(frame::SlotSceneInfo::getSceneValueForKey("slotFrame"));
+    if (background)
+        background->setSprite(resources.sprite(frame::SlotSceneInfo::getSceneValueForKey("background")));
     if (!frames.empty() && slotFrame) slotFrame->setSprite(frames[0]);
     for (std::size_t k = 0; k < lineFrames.size(); ++k) {
         if (k + 1 >= frames.size()) break;

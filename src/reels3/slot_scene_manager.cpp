@@ -74,9 +74,12 @@ void SlotSceneManager::SwitchToScene(std::string_view destinationScene) {
     if (offers && offers->isChainOpen()) return;
     if (offers && offers->IfExitSlotActionNeedPerfrom()) {
         engine::Ref<SlotSceneManager> self(this);
-        offers->handleAction(0, [self] {
-            if (self) self->SwitchToHome();
-        }, 0);
+        offers->handleAction(
+            0,
+            [self] {
+                if (self) self->SwitchToHome();
+            },
+            0);
         return;
     }
     switchToSceneReal(std::string(destinationScene));

@@ -52,7 +52,8 @@ SceneRoleTable<SlotWinSymbolAnimation>& SlotWinSymbolAnimation::themes() {
     return table;
 }
 
-engine::Ref<SlotWinSymbolAnimation> SlotWinSymbolAnimation::SymbolWinAnimationForScene(std::string_view sceneName) {
+engine::Ref<SlotWinSymbolAnimation>
+SlotWinSymbolAnimation::SymbolWinAnimationForScene(std::string_view sceneName) {
     if (themes().has(sceneName)) return themes().forScene(sceneName);
     return Instance();
 }
@@ -70,7 +71,8 @@ engine::Ref<SlotWinSymbolAnimation> SlotWinSymbolAnimation::Instance() {
 }
 
 void SlotWinSymbolAnimation::onStart() {
-    if (auto hub = GameEventHandler::Instance()) hub->onGameWillSpin.add(this, &SlotWinSymbolAnimation::stopForSpin);
+    if (auto hub = GameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &SlotWinSymbolAnimation::stopForSpin);
     if (auto machine = GUISlotMachine::Instance(); machine && machine->sceneSymbolManager)
         paylines = machine->sceneSymbolManager->paylines;
     if (!currentPaylineSymbolManager) {

@@ -21,7 +21,8 @@ void SpriteArrayImageReplacement::LoadTargetSprite(engine::World& world, std::st
 
 std::optional<int> SpriteArrayImageReplacement::NumberFromSprite(std::string_view spriteName) {
     // The name is cut at its last '/' first: only the sprite's own name counts.
-    if (auto slash = spriteName.rfind('/'); slash != std::string_view::npos) spriteName.remove_prefix(slash + 1);
+    if (auto slash = spriteName.rfind('/'); slash != std::string_view::npos)
+        spriteName.remove_prefix(slash + 1);
     std::string digits;
     for (char c : spriteName)
         if ((c >= '0' && c <= '9') || c == '.') digits += c;

@@ -29,7 +29,8 @@ void VictorAnimationController::onAwake() {
 void VictorAnimationController::onStart() {
     levelMusicList = {{0}, {1, 2}, {1, 3, 4}, {1, 3, 5}};
     if (winCoinsNumberRT) restingX_ = winCoinsNumberRT->anchoredPosition().x;
-    if (auto hub = GameEventHandler::Instance()) hub->onGameWillSpin.add(this, &VictorAnimationController::EndAnimation);
+    if (auto hub = GameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &VictorAnimationController::EndAnimation);
 }
 
 void VictorAnimationController::onDestroy() {
@@ -60,7 +61,8 @@ void VictorAnimationController::StartAnimation() {
     const bool sound = frame::PlayerData::Instance()->SoundOn();
     if (sound && std::size_t(vl_ + 1) < levelMusicList.size())
         for (int index : levelMusicList[std::size_t(vl_ + 1)])
-            if (index >= 0 && index < int(music.size()) && music[std::size_t(index)]) music[std::size_t(index)]->play();
+            if (index >= 0 && index < int(music.size()) && music[std::size_t(index)])
+                music[std::size_t(index)]->play();
     if (vl_ < 0) {
         invoke("DoFinishAction", sound ? 1.5f : 0.5f, &VictorAnimationController::DoFinishAction);
         return;

@@ -8,7 +8,8 @@ namespace reels3::hot_seven {
 namespace {
 
 nlohmann::json wheelFile(nlohmann::json multipliers, nlohmann::json probabilities) {
-    return {{"luckyWheelMultiplier", std::move(multipliers)}, {"luckyWheelProbability", std::move(probabilities)}};
+    return {{"luckyWheelMultiplier", std::move(multipliers)},
+            {"luckyWheelProbability", std::move(probabilities)}};
 }
 
 TEST(HotSevenRules, TheWheelDrawsOnlySegmentsOfWeightInProportion) {
@@ -25,8 +26,8 @@ TEST(HotSevenRules, TheWheelDrawsOnlySegmentsOfWeightInProportion) {
 }
 
 TEST(HotSevenRules, TheWheelsCelebrationLevelFollowsWholeBets) {
-    const std::pair<std::int64_t, int> cases[] = {{40 * 30, 2}, {40 * 30 - 1, 1}, {20 * 30, 1}, {10 * 30, 0},
-                                                  {9 * 30, -1}, {0, -1}};
+    const std::pair<std::int64_t, int> cases[] = {{40 * 30, 2}, {40 * 30 - 1, 1}, {20 * 30, 1},
+                                                  {10 * 30, 0}, {9 * 30, -1},     {0, -1}};
     for (auto [win, level] : cases)
         EXPECT_EQ(luckyWheelLevel(win, 30), level) << win;
     EXPECT_EQ(luckyWheelLevel(500, 0), -1);
@@ -44,7 +45,8 @@ TEST(HotSevenRules, AWheelTableIsReadOnlyWhenEverySetCanBeDrawnAndShowsTheSameMu
         {wheelFile({{10, 20}, {10, 20}}, {{1, 1}, {0, 0}}), "nothing to draw"},
         {wheelFile({{10, 20}, {10, 20}}, {{1, -1}, {1, 1}}), "negative weight"},
         {wheelFile({{10, 20}, {10, 20}}, {{1}, {1, 1}}), "lengths differ"},
-        {wheelFile({std::vector<int>(21, 5), std::vector<int>(21, 5)}, {std::vector<int>(21, 1), std::vector<int>(21, 1)}),
+        {wheelFile({std::vector<int>(21, 5), std::vector<int>(21, 5)},
+                   {std::vector<int>(21, 1), std::vector<int>(21, 1)}),
          "more than 20 segments"},
     };
     for (const auto& [file, why] : bad)

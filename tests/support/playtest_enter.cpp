@@ -35,7 +35,8 @@ void scrollTo(Driver& driver, const std::string& tile, int position, int count) 
         if (onScreen(driver, *target)) return;
         std::string handle;
         for (int k = 1; k <= count && handle.empty(); ++k)
-            if (auto shown = driver.findOrNone(fmt::format("Machines/Fit/Content/Machine{}", k)); shown && onScreen(driver, *shown))
+            if (auto shown = driver.findOrNone(fmt::format("Machines/Fit/Content/Machine{}", k));
+                shown && onScreen(driver, *shown))
                 handle = fmt::format("Machines/Fit/Content/Machine{}", k);
         if (handle.empty()) throw Failure("no machine tile of the lobby is on screen");
         const bool right = driver.centreOnScreen(*target).x >= driver.options().screenSize.x;
@@ -49,7 +50,8 @@ void scrollTo(Driver& driver, const std::string& tile, int position, int count) 
 } // namespace
 
 void enterMachine(Driver& driver, const Args& args, std::ostream& out) {
-    if (args.size() != 1) throw Failure("enter wants one machine name, as the lobby or the scene table names it");
+    if (args.size() != 1)
+        throw Failure("enter wants one machine name, as the lobby or the scene table names it");
     if (driver.sceneName() != frame::homePageScene) throw Failure("enter starts from the lobby");
     const auto text = engine::resources(driver.world()).text("json/slotIntroduce");
     const auto machines = text ? frame::readSlotIntroduce(*text) : std::vector<frame::SlotIntroduceEntity>{};

@@ -103,7 +103,8 @@ Ref<SlotLine> buildReel(Ref<engine::Node> container, int index, MachineParts& pa
     line->tileTemplate = tileTemplatePath;
     auto& resources = engine::resources(reel->world());
     line->normalStopClip = resources.clip(frame::bakedSoundFor(fmt::format("NEW/reel_stop_0{}", index + 1)));
-    line->scatterStopClip = resources.clip(frame::bakedSoundFor(fmt::format("NEW/scatter_stop_0{}", index + 1)));
+    line->scatterStopClip =
+        resources.clip(frame::bakedSoundFor(fmt::format("NEW/scatter_stop_0{}", index + 1)));
 
     auto sound = reel->addChild("anticipation")->add<engine::AudioSource>();
     sound->playOnAwake = false;
@@ -167,9 +168,12 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
     auto node = bar->node();
     auto controller = node->add<GUITopBarController>();
 
-    auto back = iconButton(node, "Back", Icon::Home, Tone::Blue, [scene] {
-        if (scene) scene->SwitchToScene(SlotSceneManager::homeScene);
-    }, 54);
+    auto back = iconButton(
+        node, "Back", Icon::Home, Tone::Blue,
+        [scene] {
+            if (scene) scene->SwitchToScene(SlotSceneManager::homeScene);
+        },
+        54);
     place(back, Align::Left, {24, 2});
     back->add<GUIStateButton>();
 
@@ -200,7 +204,8 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
     controller->getFreeCoins = collect.node;
 
     const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
-    auto level = widgets::bar(node, "LevelProgress", {240, 30}, Tone::Blue, {.showPercent = true, .progress = progress});
+    auto level = widgets::bar(node, "LevelProgress", {240, 30}, Tone::Blue,
+                              {.showPercent = true, .progress = progress});
     place(level, Align::Right, {-40, 2});
     auto badge = levelBadge(level, "Level", profile ? profile->Level() : 1, 62);
     place(badge, Align::Left, {-38, 1});
@@ -216,7 +221,8 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
 }
 
 // A labelled well of the bottom bar: a small caption over the amount.
-Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size, float x) {
+Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
+                               float x) {
     auto made = well(bar, name, size, "0");
     place(made, Align::Center, {x, -4});
     auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
@@ -254,8 +260,8 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
     stateButton(plus, false);
     controller->winText = labelledWell(node, "Win", "WIN", {330, 72}, 40);
 
-    auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET", widgets::bind(controller, &GUIBottomBarController::MaxBet),
-                         {170, 70});
+    auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET",
+                         widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
     place(maxBet, Align::Right, {-300, -4});
     stateButton(maxBet, true);
     for (auto* parts : {&info, &minus, &plus, &maxBet})
@@ -323,8 +329,9 @@ void registerSlot33(engine::World& world) {
     auto& resources = engine::resources(world);
     resources.registerTemplate(tileTemplatePath, buildTile);
     resources.registerTemplate(VictorAnimationController::templatePath, buildVictoryBoard);
-    resources.registerTemplate(GUIBottomBarController::newPaytableTemplatePath,
-                               [](Ref<engine::Node> parent) { return frame::buildPaytablePage(parent).node; });
+    resources.registerTemplate(GUIBottomBarController::newPaytableTemplatePath, [](Ref<engine::Node> parent) {
+        return frame::buildPaytablePage(parent).node;
+    });
     resources.registerTemplate(GUIBottomBarController::oldPaytableTemplatePath, [](Ref<engine::Node> parent) {
         auto view = frame::buildSlotPaytableView(parent);
         return view ? view->node() : Ref<engine::Node>();

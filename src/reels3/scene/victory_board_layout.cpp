@@ -28,7 +28,9 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
     board->MainObject = main;
     auto rays = widgets::image(main, "Rays", "fx/rays", {760, 760});
     rays->setColor({1, 0.85f, 0.4f, 0.55f});
-    widgets::glow(main, "Glow", {700, 380});
+    // Only the board itself takes taps; its light spills over the bars without blocking them.
+    rays->raycastTarget = false;
+    widgets::glow(main, "Glow", {700, 380})->raycastTarget = false;
     // The whole board takes the tap that closes it.
     auto hit = main->add<engine::Image>();
     hit->sprite = resources.sprite("ui/white");
@@ -64,8 +66,9 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
     style.separatorWidth = 16;
     board->winCoinsNumberText = toolkit::buildImageTextRow(number, "Digits", style);
 
-    const char* sounds[] = {"sounds/jingles/small_win", "sounds/sfx/balance_increasing", "sounds/jingles/small_win",
-                            "sounds/jingles/big_win",   "sounds/jingles/big_win",       "sounds/jingles/jackpot_notice"};
+    const char* sounds[] = {"sounds/jingles/small_win", "sounds/sfx/balance_increasing",
+                            "sounds/jingles/small_win", "sounds/jingles/big_win",
+                            "sounds/jingles/big_win",   "sounds/jingles/jackpot_notice"};
     for (const char* path : sounds) {
         auto source = root->addChild("music")->add<engine::AudioSource>();
         source->playOnAwake = false;

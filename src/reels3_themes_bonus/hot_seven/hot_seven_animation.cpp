@@ -46,7 +46,8 @@ void HotSevenAnimation::addFinishAction(std::function<void()> action) {
 }
 
 void HotSevenAnimation::LuckyWheel() {
-    auto view = frame::GUIView::Display("Canvas", luckyWheelPath, 0, false, engine::Ease::Linear, false, true);
+    auto view =
+        frame::GUIView::Display("Canvas", luckyWheelPath, 0, false, engine::Ease::Linear, false, true);
     auto game = view ? view->getInChildren<LuckyWheelGame>(true) : engine::Ref<LuckyWheelGame>();
     if (!game) {
         DoAnimationFinishAction();

@@ -1,8 +1,8 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 
 #include "reels3_themes_bonus/hot_seven/hot_seven_animation.h"
-#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_reels.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_settle.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
@@ -15,8 +15,8 @@
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
-#include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/place.h"
+#include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/widget.h"
 
 #include <fmt/format.h>
@@ -34,7 +34,8 @@ Ref<engine::Image> art(Ref<engine::Node> parent, std::string name, std::string_v
     return image;
 }
 
-Ref<engine::AudioSource> sound(Ref<engine::Node> root, const char* name, const char* clip, bool loop = false) {
+Ref<engine::AudioSource> sound(Ref<engine::Node> root, const char* name, const char* clip,
+                               bool loop = false) {
     auto source = root->addChild(name)->add<engine::AudioSource>();
     source->playOnAwake = false;
     source->loop = loop;
@@ -178,8 +179,9 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     good->loops = -1;
     good->PlayOnStart = false;
     game->goodluckYellowLight = good;
-    auto spin = widgets::button(side, "SpinWheel", widgets::Tone::Red, "SPIN", widgets::bind(game, &LuckyWheelGame::OnTapSpin),
-                                {260, 110}, widgets::Shape::Pill);
+    auto spin =
+        widgets::button(side, "SpinWheel", widgets::Tone::Red, "SPIN",
+                        widgets::bind(game, &LuckyWheelGame::OnTapSpin), {260, 110}, widgets::Shape::Pill);
     spin->setAnchoredPosition({0, 40});
     game->spinImage = spin.caption->node();
     auto goodluck = widgets::displayText(side, "goodluck", "GOOD LUCK!", {360, 80}, widgets::goldText(54));
@@ -205,8 +207,9 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     game->bottomArrows.push_back(invite);
     auto sparkles = widgets::box(side, "goodluckParticles", {380, 420});
     for (int k = 0; k < 6; ++k)
-        widgets::sparkle(sparkles, fmt::format("sparkle{}", k), 40)->node()->setAnchoredPosition(
-            {-150 + 60 * float(k), (k % 2 ? 150.f : -170.f)});
+        widgets::sparkle(sparkles, fmt::format("sparkle{}", k), 40)
+            ->node()
+            ->setAnchoredPosition({-150 + 60 * float(k), (k % 2 ? 150.f : -170.f)});
     sparkles->setActive(false);
     game->goodluckParticleObject = sparkles;
 

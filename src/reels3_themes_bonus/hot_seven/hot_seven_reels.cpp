@@ -57,7 +57,8 @@ void HotSevenLineManager::ShowLineHaloAnimation(int indexAtSlot) {
 void HotSevenTileManager::SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) {
     auto& resources = engine::resources(world());
     if (allSymbolSprites.empty()) allSymbolSprites = resources.sprites(symbolSpritesPath);
-    if (allSymbolBlurSprites.empty()) allSymbolBlurSprites = resources.sprites(std::string(symbolSpritesPath) + "_blur");
+    if (allSymbolBlurSprites.empty())
+        allSymbolBlurSprites = resources.sprites(std::string(symbolSpritesPath) + "_blur");
     targetTile.currentSymbolID = symbolID;
     if (targetTile.additionImage) targetTile.additionImage->setEnabled(false);
     targetTile.isBlur = blur;
@@ -73,7 +74,8 @@ void HotSevenTileManager::SymbolAnimation(SlotTile& targetTile) {
 void HotSevenSlotTileView::onStart() {
     materialController = get<toolkit::MaterialPropertyAnimation>();
     if (!materialController) materialController = add<toolkit::MaterialPropertyAnimation>();
-    if (auto hub = GameEventHandler::Instance()) hub->onGameWillSpin.add(this, &HotSevenSlotTileView::CancelAnimateTile);
+    if (auto hub = GameEventHandler::Instance())
+        hub->onGameWillSpin.add(this, &HotSevenSlotTileView::CancelAnimateTile);
 }
 
 void HotSevenSlotTileView::onDestroy() {
@@ -85,14 +87,16 @@ engine::MaterialPtr HotSevenSlotTileView::material() {
     if (brightnessMaterial) return brightnessMaterial;
     const int reel = attachedTile && attachedTile->attachLine ? attachedTile->attachLine->indexAtSlot : 0;
     // The tiles of one reel share the material, so they pulse together.
-    brightnessMaterial = engine::resources(world()).material(std::string(materialsPath) + std::to_string(reel));
+    brightnessMaterial =
+        engine::resources(world()).material(std::string(materialsPath) + std::to_string(reel));
     return brightnessMaterial;
 }
 
 void HotSevenSlotTileView::setMaterial(const engine::MaterialPtr& value) {
     if (!attachedTile) return;
     if (attachedTile->baseImage) attachedTile->baseImage->material = value;
-    if (attachedTile->additionImage && attachedTile->additionImage->enabled()) attachedTile->additionImage->material = value;
+    if (attachedTile->additionImage && attachedTile->additionImage->enabled())
+        attachedTile->additionImage->material = value;
 }
 
 void HotSevenSlotTileView::AnimateTile() {
@@ -100,9 +104,12 @@ void HotSevenSlotTileView::AnimateTile() {
     if (!pulse || !materialController) return;
     setMaterial(pulse);
     engine::Ref<HotSevenSlotTileView> self(this);
-    materialController->AnimationFloatProperty(pulse, "_Brightness", 2.5f, 0.8f, 0.25f, 1024, [self] {
-        if (self) self->setMaterial(nullptr);
-    }, 0, true, 1);
+    materialController->AnimationFloatProperty(
+        pulse, "_Brightness", 2.5f, 0.8f, 0.25f, 1024,
+        [self] {
+            if (self) self->setMaterial(nullptr);
+        },
+        0, true, 1);
 }
 
 void HotSevenSlotTileView::CancelAnimateTile() {

@@ -19,10 +19,12 @@ engine::Result<LuckyWheelTables> readLuckyWheel(const nlohmann::json& root, int 
         const auto& m = (*multipliers)[std::size_t(set)];
         const auto& p = (*probabilities)[std::size_t(set)];
         if (m.empty() || m.size() != p.size() || int(m.size()) > maxWheelSegments)
-            return engine::failure(fmt::format("lucky wheel set {}: 1 to {} segments, as many weights as multipliers",
-                                             set, maxWheelSegments));
+            return engine::failure(
+                fmt::format("lucky wheel set {}: 1 to {} segments, as many weights as multipliers", set,
+                            maxWheelSegments));
         if (m != multipliers->front())
-            return engine::failure(fmt::format("lucky wheel set {}: the multipliers differ from set 0's", set));
+            return engine::failure(
+                fmt::format("lucky wheel set {}: the multipliers differ from set 0's", set));
         long long total = 0;
         for (std::size_t i = 0; i < p.size(); ++i) {
             if (p[i] < 0 || m[i] < 0)
@@ -30,7 +32,8 @@ engine::Result<LuckyWheelTables> readLuckyWheel(const nlohmann::json& root, int 
             total += p[i];
         }
         if (total <= 0 || total > maxReelWeight)
-            return engine::failure(fmt::format("lucky wheel set {}: the weights must total 1 to {}", set, maxReelWeight));
+            return engine::failure(
+                fmt::format("lucky wheel set {}: the weights must total 1 to {}", set, maxReelWeight));
     }
     return LuckyWheelTables{std::move(*multipliers), std::move(*probabilities)};
 }

@@ -8,7 +8,8 @@
 
 namespace reels3::hot_seven {
 
-void HotSevenSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) {
+void HotSevenSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
+                                                     Continuation done) {
     startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 

@@ -13,7 +13,8 @@ void HotSevenSymbolEntityManager::fetchSymbolDataForScene(std::string_view scene
 }
 
 engine::Result<void> HotSevenSymbolEntityManager::readThemeKeys(const nlohmann::json& root) {
-    const int sets = root.contains("allWheels") && root["allWheels"].is_array() ? int(root["allWheels"].size()) : 0;
+    const int sets =
+        root.contains("allWheels") && root["allWheels"].is_array() ? int(root["allWheels"].size()) : 0;
     auto tables = readLuckyWheel(root, sets);
     if (!tables) return tables.failure();
     luckyWheelMultiplier = std::move(tables->multipliers);
@@ -29,14 +30,17 @@ void HotSevenSymbolEntityManager::setLuckyWheelProperty(int wheelIndex) {
 }
 
 bool HotSevenSymbolEntityManager::symbolIsScatter(int symbolID) const {
-    return symbolID >= 0 && symbolID < int(symbols.size()) && hot_seven::symbolIsScatter(symbols[std::size_t(symbolID)]);
+    return symbolID >= 0 && symbolID < int(symbols.size()) &&
+           hot_seven::symbolIsScatter(symbols[std::size_t(symbolID)]);
 }
 
 bool HotSevenSymbolEntityManager::symbolIsSeven(int symbolID) const {
-    return symbolID >= 0 && symbolID < int(symbols.size()) && hot_seven::symbolIsSeven(symbols[std::size_t(symbolID)]);
+    return symbolID >= 0 && symbolID < int(symbols.size()) &&
+           hot_seven::symbolIsSeven(symbols[std::size_t(symbolID)]);
 }
 
-int HotSevenSymbolEntityManager::specialSymbolCntBeforeLine(const std::vector<std::vector<int>>& lineOutCome) {
+int HotSevenSymbolEntityManager::specialSymbolCntBeforeLine(
+    const std::vector<std::vector<int>>& lineOutCome) {
     int sevens = 0;
     int scatters = 0;
     for (const auto& reel : lineOutCome) {

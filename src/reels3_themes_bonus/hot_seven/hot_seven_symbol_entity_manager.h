@@ -8,7 +8,8 @@ namespace reels3::hot_seven {
 
 // HotSeven's symbol table: the common keys plus the lucky wheel's segment tables, of which the set
 // in force (the day's strategy index, read once for reels and wheel alike) is selected.
-class HotSevenSymbolEntityManager : public SceneRoleFactory<HotSevenSymbolEntityManager, SymbolEntityManager> {
+class HotSevenSymbolEntityManager
+    : public SceneRoleFactory<HotSevenSymbolEntityManager, SymbolEntityManager> {
 public:
     static constexpr const char* CategoryTypeSeven = "seven";
     static constexpr const char* CategoryTypeGhost = "ghost";

@@ -56,8 +56,8 @@ void LuckyWheelGame::ShowWheelObject() {
 
 void LuckyWheelGame::AnimateTopPointerMaterial() {
     if (topPointerMaterialAnimation && topPointerMaterial)
-        topPointerMaterialAnimation->AnimationFloatProperty(topPointerMaterial, "_Brightness", 1.3f, 0.9f, 0.25f, 1024,
-                                                            [] {}, 0, true, 1);
+        topPointerMaterialAnimation->AnimationFloatProperty(
+            topPointerMaterial, "_Brightness", 1.3f, 0.9f, 0.25f, 1024, [] {}, 0, true, 1);
     if (appearObject) appearObject->setActive(false);
     play(luckywheelWaitloop);
     ShowCoinParticle();
@@ -112,7 +112,8 @@ void LuckyWheelGame::OnTapSpin() {
     }
     const engine::Vec3 end{0, 0, segmentDegrees * float(mulIdx) - fullTurns};
     if (redBallRT)
-        engine::tween::rotate(redBallRT, end, turnSeconds, engine::RotateMode::FastBeyond360).ease(engine::Ease::OutQuart);
+        engine::tween::rotate(redBallRT, end, turnSeconds, engine::RotateMode::FastBeyond360)
+            .ease(engine::Ease::OutQuart);
     if (turntableRT)
         engine::tween::rotate(turntableRT, end, turnSeconds, engine::RotateMode::FastBeyond360)
             .ease(engine::Ease::OutQuart)
@@ -156,7 +157,8 @@ void LuckyWheelGame::loopTriangle() {
     fill(frame, 1, 0.2f).onComplete([this, frame, centre, fill] {
         if (!frame || !centre) return;
         fill(centre, 1, 0.2f).onComplete([centre] {
-            if (centre) toolkit::tweenAlpha(centre, 0, 0.2f).onComplete([centre] {
+            if (centre)
+                toolkit::tweenAlpha(centre, 0, 0.2f).onComplete([centre] {
                     if (!centre) return;
                     centre->setFillAmount(0);
                     centre->setAlpha(rest);
@@ -174,7 +176,8 @@ void LuckyWheelGame::loopTriangle() {
 engine::Routine LuckyWheelGame::jumpMoneyText(std::int64_t start, std::int64_t delta, std::int64_t left) {
     std::int64_t from = start;
     auto show = [this](std::int64_t value) {
-        if (totalWinDetailText) totalWinDetailText->setText("<color=#a1d736>$</color>" + widgets::groupThousands(value));
+        if (totalWinDetailText)
+            totalWinDetailText->setText("<color=#a1d736>$</color>" + widgets::groupThousands(value));
     };
     for (int i = 0; i < countSteps; ++i) {
         if (delta == 0) continue;
@@ -211,7 +214,8 @@ void LuckyWheelGame::PlayResultAnimation() {
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board outlives this node: it gets the completion actions themselves.
-    startVictoryBoard(win, luckyWheelLevel(win, SlotBetInfo::TotalBet()), std::exchange(completeAction_, nullptr), 0.3f);
+    startVictoryBoard(win, luckyWheelLevel(win, SlotBetInfo::TotalBet()),
+                      std::exchange(completeAction_, nullptr), 0.3f);
 }
 
 } // namespace reels3::hot_seven
