@@ -1,6 +1,7 @@
 #include "reels3/line_halo_mask.h"
 
 #include "reels3/game_event_handler.h"
+#include "reels3/slot_scene_manager.h"
 
 #include "engine/assets/resources.h"
 #include "frame/player_data.h"
@@ -62,6 +63,9 @@ void LineHaloMask::onDestroy() {
 }
 
 void LineHaloMask::readSceneValues() {
+    for (auto& halo : lineHalo)
+        if (halo) halo->setAlpha(0);
+    if (!SlotSceneManager::machinePlayable()) return;
     minAlphaForSingleHaloAnimation = sceneFloat("minAlphaForExpectBonus", minAlphaForSingleHaloAnimation);
     maxAlphaForSingleHaloAnimation = sceneFloat("maxAlphaForExpectBonus", maxAlphaForSingleHaloAnimation);
     durationOfLineHaloAnimation = sceneFloat("durationOfLineHaloAnimation", durationOfLineHaloAnimation);

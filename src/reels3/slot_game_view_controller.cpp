@@ -9,6 +9,7 @@
 namespace reels3 {
 
 void SlotGameViewController::onStart() {
+    if (!SlotSceneManager::machinePlayable()) return;
     const std::string scene = frame::SlotSceneInfo::getSceneName();
     auto appearance = SceneViewAppearence::ViewAppearenceForScene(scene);
     if (appearance) {

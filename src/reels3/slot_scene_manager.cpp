@@ -32,7 +32,7 @@ engine::Ref<SlotSceneManager> SlotSceneManager::Instance() {
 void SlotSceneManager::onAwake() {
     current() = engine::Ref<SlotSceneManager>(this);
     useAssetBundle = frame::SlotSceneInfo::getSceneValueForBoolKey("assetBundleOnline");
-    if (!useAssetBundle) return;
+    if (!useAssetBundle || !machinePlayable()) return;
     bundleName = frame::SlotSceneInfo::getSceneValueForKey("bundleID");
     auto downloader = frame::SceneAssetDownloader::Instance();
     const auto file = downloader ? downloader->assetPath(bundleName) : std::filesystem::path();
@@ -60,6 +60,10 @@ bool SlotSceneManager::FetchSceneData() {
     if (!machine->sceneSymbolManager) return false;
     machine->sceneSymbolManager->fetchSymbolDataForScene(scene);
     return !machine->sceneSymbolManager->symbols.empty();
+}
+
+bool SlotSceneManager::machinePlayable() {
+    return SymbolEntityManager::themes().has(frame::SlotSceneInfo::getSceneName());
 }
 
 bool SlotSceneManager::ifAnythingElseNeedTodoBeforeSwitch() const {

@@ -29,6 +29,10 @@ public:
     // playable file for.
     static bool FetchSceneData();
 
+    // Whether the game has the machine of the scene table's current row (its theme is registered);
+    // the scene of one it lacks loads no art and leads back to the lobby.
+    static bool machinePlayable();
+
     // A pending exit offer holds the way out.
     bool ifAnythingElseNeedTodoBeforeSwitch() const;
     bool canSwitch() const { return !ifAnythingElseNeedTodoBeforeSwitch(); }

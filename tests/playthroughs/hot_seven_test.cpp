@@ -2,17 +2,17 @@
 // scatter forces the lucky wheel, whose one weighted segment pays a known multiple; and a long
 // seeded session of spins, quick stops, auto spins, bet changes and re-entries in which every round
 // ends, the coins always add up and the reels show what was scored.
+#include "commerce/offers/slot_action_controller.h"
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "platform/temp_folder.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3/victor_animation_controller.h"
-#include "commerce/offers/slot_action_controller.h"
-#include "progression/levelup/slot_upgrade_view_controller.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -140,7 +140,8 @@ protected:
         expected = frame::PlayerData::Instance()->Money();
     }
     void onUpdate() override {
-        if (auto view = world().findComponent<progression::SlotUpgradeViewController>(); view && view != levelUp_) {
+        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
+            view && view != levelUp_) {
             levelUp_ = view;
             counted_ = false;
         }
