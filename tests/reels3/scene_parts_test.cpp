@@ -13,9 +13,12 @@ namespace reels3 {
 namespace {
 
 TEST(SpriteArrayImageReplacement, ASpriteIsMatchedByThePlainNumberItsNameCarries) {
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"12", 12}, {"btn_12", 12}, {"fire_cannon/AmericaFlag/UI/3", 3}, {"play", std::nullopt},
-        {"1.5", std::nullopt}, {"", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> cases[] = {{"12", 12},
+                                                                {"btn_12", 12},
+                                                                {"fire_cannon/AmericaFlag/UI/3", 3},
+                                                                {"play", std::nullopt},
+                                                                {"1.5", std::nullopt},
+                                                                {"", std::nullopt}};
     for (auto [name, number] : cases)
         EXPECT_EQ(SpriteArrayImageReplacement::NumberFromSprite(name), number) << name;
 }

@@ -35,7 +35,8 @@ TEST(HotSevenOdds, TheShippedSetsAreOnTargetWithTheLuckyWheel) {
         feature.triggers = [&](const std::vector<std::vector<int>>& window) {
             return scatterCount(config->symbols, window) >= luckyWheelTrigger;
         };
-        const double mean = meanMultiplier(wheel->multipliers[std::size_t(set)], wheel->probabilities[std::size_t(set)]);
+        const double mean =
+            meanMultiplier(wheel->multipliers[std::size_t(set)], wheel->probabilities[std::size_t(set)]);
         feature.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
         const auto odds = enumerateSet(*config, set, 3000, feature);
         EXPECT_NEAR(odds.baseReturn + odds.featureReturn, targets[set], 0.005) << set;

@@ -76,6 +76,8 @@ Ref<engine::Node> buildSideLight(Ref<engine::Node> parent) {
             bulb->node()->setAnchoredPosition({0, 180 - 51.4f * float(k)});
             chase->allImages.push_back(bulb);
         }
+        chase->PlayOnEnable = true;
+        chase->playOnStart = false;
         chase->eachImageDelay = 0.06f;
         chase->loopInterval = 0.1f;
         chase->setEnabled(false);
@@ -115,9 +117,10 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     auto wheel = widgets::box(root, "wheel", {1280, 720});
     game->wheelObject = wheel;
     auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {520, 90});
-    widgets::place(title->node(), widgets::Align::Top, {0, -8});
+    widgets::place(title->node(), widgets::Align::Top, {0, -18});
     auto disc = widgets::box(wheel, "disc", {520, 520});
-    disc->setAnchoredPosition({-150, -40});
+    disc->setAnchoredPosition({-150, -62});
+    disc->setLocalScale(0.9f);
     art(disc, "rim", "fire_cannon/HotSeven/wheel/rim", {560, 560});
     auto turntable = widgets::box(disc, "turntable", {500, 500});
     art(turntable, "face", "fire_cannon/HotSeven/wheel/face", {500, 500});
