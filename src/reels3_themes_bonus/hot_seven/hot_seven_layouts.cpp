@@ -197,6 +197,8 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     game->totalWinTitleText = winTitle;
     auto winText = widgets::displayText(side, "winDetail", "", {380, 110}, widgets::whiteText(50));
     winText->node()->setAnchoredPosition({0, -140});
+    // The win reads "$" in green before the amount.
+    winText->style.richText = true;
     winText->node()->setActive(false);
     game->totalWinDetailText = winText;
     auto arrows = widgets::box(side, "arrows", {200, 40});
