@@ -26,7 +26,8 @@ namespace {
 using reels3::GUISlotMachine;
 using reels3::SlotBetInfo;
 
-// Every reel stops on a scatter; the wheel can only land on segment 2 (x15).
+// Every reel stops on a scatter; the wheel, showing the shipped multipliers, can only land on
+// segment 2 (x15).
 constexpr const char* allScatters = R"({
  "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
              {"id": 1, "type": "normal", "category": ["seven", "hot_red", "red"]},
@@ -38,8 +39,8 @@ constexpr const char* allScatters = R"({
  "paylines": [[1, 1, 1]], "payways": [[1, 1, 1]], "paybacks": [80], "payways_multiply_wild_multiplier": [0],
  "allWheels": [{"wheels": {"base_wheel": [[5, 0, 5, 0], [5, 0, 5, 0], [5, 0, 5, 0]]}}],
  "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 1, 0], [1, 0, 1, 0], [1, 0, 1, 0]]}}],
- "luckyWheelMultiplier": [[10, 20, 15, 30]],
- "luckyWheelProbability": [[0, 0, 5, 0]],
+ "luckyWheelMultiplier": [[10, 20, 15, 30, 12, 50, 18, 25, 10, 100, 15, 20, 12, 40, 18, 30, 10, 60, 25, 15]],
+ "luckyWheelProbability": [[0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]],
  "window": {"width": 3, "height": 3}
 })";
 

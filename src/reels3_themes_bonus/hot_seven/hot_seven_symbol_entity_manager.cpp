@@ -17,6 +17,13 @@ engine::Result<void> HotSevenSymbolEntityManager::readThemeKeys(const nlohmann::
         root.contains("allWheels") && root["allWheels"].is_array() ? int(root["allWheels"].size()) : 0;
     auto tables = readLuckyWheel(root, sets);
     if (!tables) return tables.failure();
+    // The wheel's art shows the built-in file's multipliers, so a download must pay the same ones.
+    const auto builtIn = builtInJsonForScene(sceneName);
+    if (builtIn.contains("luckyWheelMultiplier") && builtIn["luckyWheelMultiplier"].is_array() &&
+        !builtIn["luckyWheelMultiplier"].empty())
+        if (auto shown = intArray(builtIn["luckyWheelMultiplier"][0]);
+            shown && *shown != tables->multipliers.front())
+            return engine::failure("the lucky wheel's multipliers differ from those its art shows");
     luckyWheelMultiplier = std::move(tables->multipliers);
     luckyWheelProbability = std::move(tables->probabilities);
     return {};
