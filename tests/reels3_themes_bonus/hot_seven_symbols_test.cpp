@@ -20,7 +20,9 @@ protected:
         world.createRoot("Canvas");
         RTPStrategyController::Instance()->loadJSON();
     }
-    std::filesystem::path downloaded() const { return frame::FileDownloadController::savedLocation("HotSeven_online"); }
+    std::filesystem::path downloaded() const {
+        return frame::FileDownloadController::savedLocation("HotSeven_online");
+    }
     engine::Ref<HotSevenSymbolEntityManager> fetch(const nlohmann::json& file) {
         EXPECT_TRUE(platform::writeFileAtomically(downloaded(), file.dump()));
         auto table = HotSevenSymbolEntityManager::Instance();
@@ -35,7 +37,8 @@ TEST_F(HotSevenSymbols, TheWheelTakesTheSetOfTheReels) {
     file["luckyWheelProbability"][std::size_t(0)][0] = 1234;
     auto table = fetch(file);
     ASSERT_EQ(table->SelectedLuckyWheelProbability.size(), 20u);
-    EXPECT_EQ(table->SelectedLuckyWheelProbability, table->luckyWheelProbability[std::size_t(table->selectedSetIndex)]);
+    EXPECT_EQ(table->SelectedLuckyWheelProbability,
+              table->luckyWheelProbability[std::size_t(table->selectedSetIndex)]);
     EXPECT_EQ(table->animationLevel, (std::vector<int>{10, 20, 40, 65536}));
 }
 
@@ -46,7 +49,8 @@ TEST_F(HotSevenSymbols, ADownloadWithOtherMultipliersThanTheArtIsRefused) {
     for (auto& set : file["luckyWheelMultiplier"])
         set[9] = 1000;
     auto table = fetch(file);
-    EXPECT_EQ(table->SelectedLuckyWheelMultiplier[9], shipped["luckyWheelMultiplier"][0][9].template get<int>());
+    EXPECT_EQ(table->SelectedLuckyWheelMultiplier[9],
+              shipped["luckyWheelMultiplier"][0][9].template get<int>());
     EXPECT_FALSE(std::filesystem::exists(downloaded()));
     engine::Log::resetErrors();
 }

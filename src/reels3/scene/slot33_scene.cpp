@@ -240,9 +240,14 @@ void stateButton(const ButtonParts& parts, bool shine) {
 }
 
 void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) {
-    auto bar = widgets::image(canvas, "Buttom", "ui/bar/bottom", {});
-    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
-    auto node = bar->node();
+    auto back = widgets::image(canvas, "BottomBarBack", "ui/bar/bottom", {});
+    spanWidth(back->node(), Align::Bottom, bottomBarHeight);
+    // The bar's controls are laid out for 1280 units and shrink whole on narrower screens.
+    auto node = canvas->addChild("Buttom");
+    node->setAnchors({0.5f, 0}, {0.5f, 0});
+    node->setPivot({0.5f, 0});
+    node->setSizeDelta({1280, bottomBarHeight});
+    node->add<ScaleToFit>();
     auto controller = node->add<GUIBottomBarController>();
     auto barRef = widgets::bind(controller, &GUIBottomBarController::DisplayPaytable);
 
@@ -258,7 +263,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
                            widgets::bind(controller, &GUIBottomBarController::addBet), 64);
     place(plus, Align::Left, {418, -4});
     stateButton(plus, false);
-    controller->winText = labelledWell(node, "Win", "WIN", {330, 72}, 40);
+    controller->winText = labelledWell(node, "Win", "WIN", {280, 72}, 10);
 
     auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET",
                          widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
