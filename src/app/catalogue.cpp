@@ -18,6 +18,8 @@
 #include "progression/testbed/progression_testbed.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
+#include "reels3/scene/slot33_scene.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -49,6 +51,8 @@ void registerGame(engine::World& world) {
     reels3::triple_double_heart::addTripleDoubleHeartRoles();
     reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);
     classic::registerTipsTemplates(world);
+    reels3::registerSlot33(world);
+    reels3::hot_seven::registerHotSeven(world);
 }
 
 std::string firstScene() {

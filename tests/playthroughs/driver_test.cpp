@@ -403,7 +403,7 @@ TEST(PlaytestScript, StopsAtTheFirstFailureWithItsLineNumber) {
         {"launch\n\n# a comment\ntap NoSuchControl\nquit\n", 4,
          "no visible node's path ends with \"NoSuchControl\""},
         {"launch\nspin\n", 2, "there is no command \"spin\""},
-        {"launch\nenter lobby\n", 2, "\"enter\" is not available yet"},
+        {"launch\nenter HotSeven\n", 2, "enter starts from the lobby"},
         {"table roulette Low\n", 1, "\"Low\" is not a room number"},
         {"journal has \"no such call\"\n", 1, "no journal line holds \"no such call\""},
         {"service nothing failure\n", 1, "there is no service \"nothing\""},

@@ -177,7 +177,7 @@ TEST_F(LobbyOverHttp, TheCarouselDownloadsUnderTheLoadingPageAndComesBackAfterAF
 
     server.mode = PackageServer::Mode::Serve;
     driver->tap("IntroducePage/Strip/Card1/Bet0");
-    // This build has no three-reel scene yet: the package is kept and the lobby says the machine is
+    // This build does not have Lucky Wild yet: the package is kept and the lobby says the machine is
     // coming.
     ASSERT_TRUE(playUntil([&] { return textOf("LevelNotEnoughView/Frame/Ribbon/Title") == "Coming Soon!"; }));
     EXPECT_EQ(packageFiles(), std::vector<std::string>{"luckywild"});

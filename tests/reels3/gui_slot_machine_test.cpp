@@ -2,8 +2,10 @@
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "reels3/game_event_handler.h"
+#include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/gui_slot_result_handler.h"
+#include "reels3/gui_state_button.h"
 #include "reels3/rtp_strategy_controller.h"
 #include "reels3/slot_bet_info.h"
 
@@ -334,6 +336,42 @@ TEST_F(GUISlotMachineTest, SeededSpinsWithQuickStopsAutoSpinAndBetChangesAllEndA
     EXPECT_GT(machine->Bonus().Process(), 0);
     EXPECT_EQ(player->Money(), start - debited + credited);
     EXPECT_EQ(machine->totalBetThisSlot, debited);
+}
+
+TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhileIdle) {
+    auto bar = world.find("Canvas")->addChild("Buttom")->add<GUIBottomBarController>();
+    auto plus = bar->node()->addChild("BetPlus");
+    auto image = plus->add<engine::Image>();
+    auto button = plus->add<engine::Button>();
+    plus->add<GUIStateButton>();
+    steps(1);
+    const int start = bar->curBetIdx();
+    ASSERT_LT(start + 1, int(bar->betList.size()));
+
+    // Too few coins: the refused spin raises exit "Normal" last, while the machine is idle.
+    player->Money(0);
+    machine->CurrentState()->Tap();
+    seconds(0.5);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(image->color(), engine::colors::white);
+    bar->changeBet(true);
+    EXPECT_EQ(bar->curBetIdx(), start + 1);
+
+    // A spin charged at one bet is paid at it: bet changes wait for the machine to be idle.
+    player->Money(10'000'000);
+    const std::int64_t charged = SlotBetInfo::TotalBet();
+    machine->CurrentState()->Tap();
+    bar->changeBet(true);
+    bar->MaxBet();
+    EXPECT_EQ(SlotBetInfo::TotalBet(), charged);
+    seconds(0.5);
+    EXPECT_FALSE(button->interactable());
+    ASSERT_TRUE(settles());
+    seconds(0.3);
+    EXPECT_TRUE(button->interactable());
+    bar->MaxBet();
+    EXPECT_EQ(bar->curBetIdx(), int(bar->betList.size()) - 1);
 }
 
 } // namespace

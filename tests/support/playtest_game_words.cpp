@@ -10,6 +10,7 @@
 #include "platform/services/outside_services.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/playtest_enter.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
@@ -312,6 +313,7 @@ void addGameWords() {
         if (!args.empty()) throw Failure("lobby takes no arguments");
         testsupport::passLobbyEntry(driver);
     });
+    addWord("enter", enterMachine);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

@@ -51,12 +51,11 @@ int main(int argc, char** argv) {
         return std::move(*parsed);
     };
 
-    auto hotSeven = fileOf("HotSeven");
     std::cout << "# Odds of the three-reel machines\n\n"
               << "Every weighted stop of every reel enumerated, at a total bet of " << totalBet
               << " coins; returns are shares of the total bet.\n\n";
     bool allPlayable = true;
-    for (const auto& machine : devtools::sheetMachines(hotSeven ? &*hotSeven : nullptr)) {
+    for (const auto& machine : devtools::sheetMachines()) {
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
         allPlayable = devtools::writeMachineSheet(std::cout, machine, *file, totalBet) && allPlayable;

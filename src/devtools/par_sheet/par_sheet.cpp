@@ -3,6 +3,7 @@
 #include "classic/config/symbol_tables_reader.h"
 #include "classic/rules/classic_odds.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <fmt/format.h>
@@ -21,7 +22,7 @@ std::string every(double rate) {
 
 } // namespace
 
-std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
+std::vector<SheetMachine> sheetMachines() {
     std::vector<SheetMachine> machines;
     for (const char* name : {"AmericaFlag", "MerryChirsmas", "TopCash", "HotSeven", "TripleDoubleHeart",
                              "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind",
@@ -51,22 +52,23 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
             };
         }
-        if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
-        // The lucky wheel starts on three or more scatters anywhere in the window. Its draw is not
-        // part of the rules yet, so only its rate is counted.
-        auto config = reels3::readMachineConfig(*HotSevenFile);
-        if (!config) continue;
-        std::vector<bool> scatter;
-        for (const auto& symbol : config->symbols)
-            scatter.push_back(symbol.type == "scatter" &&
-                              symbol.category == std::vector<std::string>{"scatter"});
-        machine.featureName = "lucky wheel (rate only)";
-        machine.feature.triggers = [scatter](const std::vector<std::vector<int>>& window) {
-            int count = 0;
-            for (const auto& reel : window)
-                for (int id : reel)
-                    if (scatter[static_cast<std::size_t>(id)]) ++count;
-            return count >= 3;
+        if (machine.sceneName != "HotSeven") continue;
+        // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn
+        // segment's multiple of the total bet: the mean over the set's weights.
+        machine.featureName = "lucky wheel";
+        machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
+                                  std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+            namespace hot = reels3::hot_seven;
+            auto wheel = hot::readLuckyWheel(file, config.setCount());
+            if (!wheel) return wheel.failure();
+            reels3::FeatureOdds odds;
+            odds.triggers = [symbols = config.symbols](const std::vector<std::vector<int>>& window) {
+                return hot::scatterCount(symbols, window) >= hot::luckyWheelTrigger;
+            };
+            const double mean = hot::meanMultiplier(wheel->multipliers[std::size_t(set)],
+                                                    wheel->probabilities[std::size_t(set)]);
+            odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
+            return odds;
         };
     }
     return machines;

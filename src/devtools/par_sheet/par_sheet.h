@@ -33,7 +33,7 @@ struct SheetMachine {
 };
 
 // The three-reel machines and what the sheet knows of their features.
-std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile);
+std::vector<SheetMachine> sheetMachines();
 
 // Writes the sheet of one machine file: a row per reel set. False (with a line saying why) when the
 // file is not playable.

@@ -1,8 +1,10 @@
 #include "frame/lobby/machine_entry.h"
 
+#include "engine/assets/resources.h"
 #include "frame/language_service.h"
 #include "frame/lobby/introduce_rules.h"
 #include "frame/lobby/slot_enter_controller.h"
+#include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
 
 #include <cctype>
@@ -10,7 +12,12 @@
 namespace frame {
 
 bool machineSceneReady(engine::World& world, int sceneType) {
-    return world.hasScene(std::string(UISwitchManager::sceneForType(sceneType)));
+    const std::string scene(UISwitchManager::sceneForType(sceneType));
+    if (!world.hasScene(scene)) return false;
+    // The three-reel scene plays the machines whose built-in file the game has.
+    if (scene != UISwitchManager::threeReelScene) return true;
+    const std::string machine = SlotSceneInfo::row(sceneType).child_value("sceneName");
+    return engine::resources(world).exists("json/" + machine);
 }
 
 void showMachineLocked(engine::World& world, int aviliableLevel) {

@@ -1,0 +1,111 @@
+#include "frame/game_test.h"
+#include "frame/player_data.h"
+#include "frame/ui_switch_manager.h"
+#include "reels3/gui_top_bar_controller.h"
+#include "reels3/scene/victory_board_layout.h"
+#include "reels3/sprite_array_image_replacement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace reels3 {
+namespace {
+
+TEST(SpriteArrayImageReplacement, ASpriteIsMatchedByThePlainNumberItsNameCarries) {
+    const std::pair<const char*, std::optional<int>> cases[] = {{"12", 12},
+                                                                {"btn_12", 12},
+                                                                {"fire_cannon/AmericaFlag/UI/3", 3},
+                                                                {"play", std::nullopt},
+                                                                {"1.5", std::nullopt},
+                                                                {"", std::nullopt}};
+    for (auto [name, number] : cases)
+        EXPECT_EQ(SpriteArrayImageReplacement::NumberFromSprite(name), number) << name;
+}
+
+class SceneParts : public testsupport::GameTest {
+protected:
+    engine::Ref<engine::Node> canvas;
+    void SetUp() override {
+        GameTest::SetUp();
+        // The bars read the scene table's row of the machine entered: HotSeven's.
+        root->add<frame::UISwitchManager>()->sceneType = 14;
+        canvas = world.createRoot("Canvas");
+    }
+};
+
+TEST_F(SceneParts, TheBoardShowsBigWinsAsItsTopTitleAndRunsItsContinuationOnce) {
+    engine::Ref<VictorAnimationController> board;
+    {
+        engine::World::BuildScope scope(world);
+        board = buildVictoryBoard(canvas)->get<VictorAnimationController>();
+    }
+    steps(1);
+    int finished = 0;
+    board->victoryType(3);
+    EXPECT_EQ(board->victoryType(), 2);
+    board->WinMoney(4'000'000);
+    board->addFinishAction([&finished] { ++finished; });
+    board->StartAnimation();
+    steps(1);
+    EXPECT_TRUE(board->victoryTitleObjects[2]->activeSelf());
+    EXPECT_FALSE(board->victoryTitleObjects[1]->activeSelf());
+    // A tap before 1.5 s does not close it; after, it does, and the continuation still waits for
+    // its own time: 1.2 s after the coin board has slid in.
+    board->breakAnimation();
+    EXPECT_TRUE(board->MainObject->activeSelf());
+    seconds(1.6);
+    board->breakAnimation();
+    EXPECT_FALSE(board->MainObject->activeSelf());
+    EXPECT_EQ(finished, 0);
+    seconds(0.8);
+    EXPECT_EQ(finished, 1);
+    seconds(3);
+    EXPECT_EQ(finished, 1);
+
+    // A win below the first level shows no board and goes on 0.5 s later with sound off.
+    frame::PlayerData::Instance()->SoundOn(false);
+    board->victoryType(-1);
+    board->addFinishAction([&finished] { ++finished; });
+    board->StartAnimation();
+    seconds(0.4);
+    EXPECT_EQ(finished, 1);
+    seconds(0.2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(board->MainObject->activeSelf());
+}
+
+// The lobby records a gift that came due by removing its key; entering a machine must not turn that
+// into a fresh 15-minute wait.
+TEST_F(SceneParts, AGiftThatCameDueEarlierWaitsToBeCollectedAndPaysOnce) {
+    auto makeBar = [this](const char* name) {
+        engine::World::BuildScope scope(world);
+        auto node = canvas->addChild(name);
+        auto bar = node->add<GUITopBarController>();
+        bar->fifteenMinutesReward = node->add<toolkit::GUICountDown>();
+        bar->getFreeCoins = node->addChild("Collect");
+        bar->getFreeCoins->setActive(false);
+        return bar;
+    };
+    ASSERT_FALSE(prefs().hasKey(GUITopBarController::giftKey));
+    auto bar = makeBar("TopBar");
+    steps(1);
+    EXPECT_TRUE(bar->getFreeCoins->activeSelf());
+
+    auto profile = frame::PlayerData::Instance();
+    const auto before = profile->Money();
+    bar->CollectRewardAndShowFinishAnimation();
+    bar->CollectRewardAndShowFinishAnimation();
+    seconds(2);
+    EXPECT_EQ(profile->Money(), before + GUITopBarController::giftCoins);
+    EXPECT_FALSE(bar->getFreeCoins->activeSelf());
+    EXPECT_TRUE(prefs().hasKey(GUITopBarController::giftKey));
+
+    // A running countdown goes on in the next machine.
+    auto next = makeBar("TopBar2");
+    steps(2);
+    EXPECT_FALSE(next->getFreeCoins->activeSelf());
+}
+
+} // namespace
+} // namespace reels3

@@ -1,0 +1,59 @@
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
+
+#include "frame/downloads/file_download_controller.h"
+#include "frame/game_test.h"
+#include "platform/files.h"
+#include "reels3/rtp_strategy_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace reels3::hot_seven {
+namespace {
+
+class HotSevenSymbols : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        world.createRoot("Canvas");
+        RTPStrategyController::Instance()->loadJSON();
+    }
+    std::filesystem::path downloaded() const {
+        return frame::FileDownloadController::savedLocation("HotSeven_online");
+    }
+    engine::Ref<HotSevenSymbolEntityManager> fetch(const nlohmann::json& file) {
+        EXPECT_TRUE(platform::writeFileAtomically(downloaded(), file.dump()));
+        auto table = HotSevenSymbolEntityManager::Instance();
+        table->fetchSymbolDataForScene(sceneName);
+        return table;
+    }
+};
+
+// The reels and the wheel take one set: the one the read chose.
+TEST_F(HotSevenSymbols, TheWheelTakesTheSetOfTheReels) {
+    auto file = SymbolEntityManager::builtInJsonForScene(sceneName);
+    file["luckyWheelProbability"][std::size_t(0)][0] = 1234;
+    auto table = fetch(file);
+    ASSERT_EQ(table->SelectedLuckyWheelProbability.size(), 20u);
+    EXPECT_EQ(table->SelectedLuckyWheelProbability,
+              table->luckyWheelProbability[std::size_t(table->selectedSetIndex)]);
+    EXPECT_EQ(table->animationLevel, (std::vector<int>{10, 20, 40, 65536}));
+}
+
+// A download whose wheel would pay other multipliers than its art shows is refused and deleted.
+TEST_F(HotSevenSymbols, ADownloadWithOtherMultipliersThanTheArtIsRefused) {
+    const auto shipped = SymbolEntityManager::builtInJsonForScene(sceneName);
+    auto file = shipped;
+    for (auto& set : file["luckyWheelMultiplier"])
+        set[9] = 1000;
+    auto table = fetch(file);
+    EXPECT_EQ(table->SelectedLuckyWheelMultiplier[9],
+              shipped["luckyWheelMultiplier"][0][9].template get<int>());
+    EXPECT_FALSE(std::filesystem::exists(downloaded()));
+    engine::Log::resetErrors();
+}
+
+} // namespace
+} // namespace reels3::hot_seven
