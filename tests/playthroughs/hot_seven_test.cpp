@@ -11,6 +11,7 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -100,6 +101,7 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
     playtest::Driver driver(options);
     driver.setInt("level", 5);
     driver.launch();
+    testsupport::passLobbyEntry(driver);
     EXPECT_EQ(enter(driver, "hot seven"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
@@ -190,6 +192,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     driver.setInt("level", 30);
     driver.setText("money", "900000000");
     driver.launch();
+    testsupport::passLobbyEntry(driver);
     std::mt19937 random(21);
     int spins = 0;
     int finished = 0;

@@ -65,6 +65,10 @@ void enterMachine(Driver& driver, const Args& args, std::ostream& out) {
     if (position < 0) throw Failure(fmt::format("the lobby has no machine \"{}\"", args[0]));
     const auto& machine = machines[std::size_t(position)];
     const std::string tile = fmt::format("Machines/Fit/Content/Machine{}", position + 1);
+    // Back in the lobby the curtain parts and the day's wheel may open again until it is spun: a
+    // player closes what stands in front before tapping a machine.
+    driver.wait(1.5);
+    driver.settle();
     scrollTo(driver, tile, position, int(machines.size()));
     driver.tap(tile);
     driver.settleScreen();

@@ -19,7 +19,8 @@ void Slot3x5GameViewController::onAwake() {
     auto& res = engine::resources(world());
     if (music && res.exists(info->musicClip)) {
         music->clip = res.clip(info->musicClip);
-        music->play();
+        // With sound off the source stays disabled and starts when sound is switched on.
+        if (music->enabled()) music->play();
     }
     if (!backgroundImg) return;
     backgroundImg->sprite = info->bgSprite ? info->bgSprite : res.sprite(info->bgImg);

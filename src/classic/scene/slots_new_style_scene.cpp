@@ -25,6 +25,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
+#include "frame/sound/background_music.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_handler.h"
 #include "frame/switching/loading_page.h"
@@ -245,12 +246,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
 
 // The machine's music, on the music channel; the view controller gives it the machine's loop.
 Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
-    auto music = canvas->addChild("Sound")->add<engine::AudioSource>();
-    music->channel = engine::AudioChannel::Music;
-    music->loop = true;
-    music->volume = 0.5f;
-    music->playOnAwake = false;
-    return music;
+    return frame::buildBackgroundMusic(canvas, "");
 }
 
 } // namespace

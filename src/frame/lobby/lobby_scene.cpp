@@ -1,8 +1,8 @@
 #include "frame/lobby/lobby_scene.h"
 
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
-#include "commerce/store/lobby_store_buttons.h"
 #include "classic_scenes/jackpot/slot_button_manager.h"
+#include "commerce/store/lobby_store_buttons.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -21,6 +21,7 @@
 #include "frame/player_data.h"
 #include "frame/profile/lobby_top_bar.h"
 #include "frame/settings/settings_page.h"
+#include "frame/sound/background_music.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
@@ -214,14 +215,8 @@ void buildMachineStrip(Ref<engine::Node> mainUI, const std::vector<SlotIntroduce
         child->setAnchors({0, 0.5f}, {0, 0.5f});
 }
 
-void buildMusic(Ref<engine::Node> canvas) {
-    auto node = canvas->addChild("Sound");
-    auto music = node->add<engine::AudioSource>();
-    music->clip = engine::resources(canvas->world()).clip("sounds/music/lobby");
-    music->channel = engine::AudioChannel::Music;
-    music->loop = true;
-    music->volume = 0.5f;
-    music->playOnAwake = true;
+Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
+    return buildBackgroundMusic(canvas, "sounds/music/lobby");
 }
 
 } // namespace
@@ -261,10 +256,11 @@ void buildHomePage(engine::World& world) {
     settings.node->setAsLastSibling();
 
     classic::buildJackpotRegistry(world);
-    buildMusic(canvas);
+    auto music = buildMusic(canvas);
     progression::placeLobbyDaily(canvas, mainUI, saleButton);
     progression::placeRewardAnimateLayer(canvas);
-    buildLoadingPage(canvas, loadingHandler::loadType::Slot);
+    // Entering a machine fades the lobby's music out under the loading page.
+    buildLoadingPage(canvas, loadingHandler::loadType::Slot).handler->musicToSilence = music;
 }
 
 void registerHomePage(engine::World& world) {

@@ -1,5 +1,7 @@
 #include "frame/sound/background_music.h"
 
+#include "engine/assets/resources.h"
+#include "engine/scene/node.h"
 #include "platform/services_bundle.h"
 
 namespace frame {
@@ -15,6 +17,19 @@ engine::Ref<SoundPlayController> SoundPlayController::BackgroundMusic() {
     auto node = engine::World::current().find("BackgroundMusic");
     if (node) mIns = node->get<SoundPlayController>();
     return mIns;
+}
+
+engine::Ref<engine::AudioSource> buildBackgroundMusic(engine::Ref<engine::Node> parent,
+                                                      const std::string& clip) {
+    auto node = parent->addChild("BackgroundMusic");
+    auto music = node->add<engine::AudioSource>();
+    if (!clip.empty()) music->clip = engine::resources(parent->world()).clip(clip);
+    music->channel = engine::AudioChannel::Music;
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = true;
+    node->add<SoundPlayController>();
+    return music;
 }
 
 void SoundPlayController::onAwake() {

@@ -5,6 +5,8 @@
 #include "engine/timing/tween.h"
 #include "frame/player_data.h"
 
+#include <string>
+
 namespace frame {
 
 // Background music that is switched on and off with the sound switch: its node's audio source is
@@ -28,6 +30,12 @@ private:
     static inline engine::Ref<SoundPlayController> mIns;
     engine::Ref<PlayerData> profile_;
 };
+
+// A scene's background music: the node "BackgroundMusic" under `parent`, a looping source on the
+// music channel that plays while enabled, with a SoundPlayController that enables it exactly while
+// sound is on. An empty clip leaves the source silent until the scene gives it one.
+engine::Ref<engine::AudioSource> buildBackgroundMusic(engine::Ref<engine::Node> parent,
+                                                      const std::string& clip);
 
 // Music that fades in and out with the sound switch, over `musicAppearTime` seconds. The fades of a
 // switch run on real time, so they are heard while the game is paused behind the settings page.

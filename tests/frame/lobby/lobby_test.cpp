@@ -1,5 +1,6 @@
 #include "classic/bets/bet_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -12,6 +13,7 @@
 #include "frame/lobby/slot_introduction_manager.h"
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
+#include "frame/switching/loading_handler.h"
 #include "frame/ui_switch_manager.h"
 #include "reels3/slot_bet_info.h"
 #include "support/lobby_entry.h"
@@ -162,6 +164,20 @@ TEST_F(Lobby, ThePageClosedMidSlideReopensCentred) {
     steps(40);
     EXPECT_EQ(strip->anchoredPosition(), centred);
     EXPECT_EQ(text(page + "/Strip/Card1/Name"), "HOT SEVEN");
+}
+
+TEST_F(Lobby, TheMusicFollowsTheSoundSwitchAndFadesUnderTheLoadingPage) {
+    auto music = world.find("Canvas/BackgroundMusic");
+    ASSERT_TRUE(music);
+    auto source = music->get<engine::AudioSource>();
+    EXPECT_TRUE(source->enabled());
+    PlayerData::Instance()->SoundOn(false);
+    EXPECT_FALSE(source->enabled());
+    PlayerData::Instance()->SoundOn(true);
+    EXPECT_TRUE(source->enabled());
+    auto loading = world.find("Canvas")->find("Loading");
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->get<loadingHandler>()->musicToSilence.get(), source.get());
 }
 
 TEST_F(Lobby, ALockedMachineSaysWhichLevelOpensIt) {
