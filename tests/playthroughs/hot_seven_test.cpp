@@ -7,6 +7,7 @@
 #include "platform/services/outside_services.h"
 #include "platform/temp_folder.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
+#include "progression/tasks/task_center.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -139,6 +140,9 @@ protected:
         hub->onSlotResultFixed.add(this, &Books::paid);
         hub->onWinExtraMoney.add(this, &Books::paid);
         expected = frame::PlayerData::Instance()->Money();
+        // A daily task finished by a spin pays its reward at once.
+        progression::TaskCenter::getInstance()->coinsPaid.addFor(
+            *this, [this](std::int64_t coins) { expected += coins; });
     }
     void onUpdate() override {
         if (auto view = world().findComponent<progression::SlotUpgradeViewController>();

@@ -107,7 +107,7 @@ export function sideProps(w, h, pictures, { seed = 1, size = 120 } = {}) {
     }).join('');
 }
 
-export { bokeh, sparkle, glowBlob, emoji, picture };
+export { bokeh, sparkle, glowBlob, emoji, picture, reelBacking };
 
 // A tall side picture beside the reels ("游戏界面/scene<type>l" and "…r"): two of the machine's
 // high symbols on a soft glow in its colour, drawn toward the screen's edge.

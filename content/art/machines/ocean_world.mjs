@@ -1,7 +1,7 @@
 // Ocean world: deep-sea blues, dolphins and shells over a coral floor.
 
-import { classicMachine, sideProps, bokeh, sparkle } from './_classic.mjs';
-import { defs, vGradient, path, rect, uid } from '../kit/svg.mjs';
+import { classicMachine, sideProps, bokeh, sparkle, reelBacking } from './_classic.mjs';
+import { defs, vGradient, path, rect, uid, doc } from '../kit/svg.mjs';
 import { gem } from '../kit/gems.mjs';
 
 function scenery(w, h) {
@@ -13,7 +13,7 @@ function scenery(w, h) {
         sideProps(w, h, ['e:tropical-fish', 'e:spiral-shell', 'e:dolphin', 'e:crab', 'e:water-wave'], { seed: 1 });
 }
 
-export default classicMachine({
+const machine = classicMachine({
     folder: 'ocean_world',
     type: 1,
     wild: { picture: 'e:whale', halo: '#7de3ff', fill: 'blue' },
@@ -25,3 +25,26 @@ export default classicMachine({
     betTone: 'blue',
     betSteps: ['1', '2', '3', '4', '5', '6', '7', '8', '9', '10'],
 });
+
+// The row marks at both sides of the reels, pointing inward: sea blue at rest, gold in free spins.
+function rowMark(right, top, bottom) {
+    const w = 26;
+    const h = 44;
+    const g = uid('mark');
+    const d = right ? `M${w - 3} 4L4 ${h / 2}L${w - 3} ${h - 4}Z` : `M3 4L${w - 4} ${h / 2}L3 ${h - 4}Z`;
+    const body = defs(vGradient(g, [[0, top], [1, bottom]])) +
+        path(d, { fill: `url(#${g})`, stroke: '#02233f', 'stroke-width': 2.5, 'stroke-linejoin': 'round' });
+    return { width: w, height: h, svg: doc(w, h, body) };
+}
+
+// Ocean world swaps its reel backing and row marks while free spins run.
+const bonus = 'NewSlotResources/SlotSceneTexture/OceanWorld/New';
+export default [
+    ...machine,
+    { path: '游戏界面/reelbg', ...reelBacking({ deep: '#041a3d', mid: '#0b3f7a', shine: '#5cc8ff', edge: '#020b20' }) },
+    { path: `${bonus}/reelbg_2`, ...reelBacking({ deep: '#3a1d00', mid: '#8a5a00', shine: '#ffe27d', edge: '#1f0f00' }) },
+    { path: `${bonus}/normal/right`, ...rowMark(true, '#bff4ff', '#2fa8ff') },
+    { path: `${bonus}/normal/left`, ...rowMark(false, '#bff4ff', '#2fa8ff') },
+    { path: `${bonus}/bonus/right`, ...rowMark(true, '#fff3a8', '#e08a00') },
+    { path: `${bonus}/bonus/left`, ...rowMark(false, '#fff3a8', '#e08a00') },
+];

@@ -93,6 +93,7 @@ void TaskCenter::FinishTaskForGame(std::string_view gameName) {
     if (count == finishBonusCount - 1) {
         auto player = frame::PlayerData::Instance();
         player->Money(player->Money() + finishBonusCoins);
+        coinsPaid.raise(finishBonusCoins);
     }
 }
 

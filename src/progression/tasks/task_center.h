@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "frame/mono_singletion.h"
 #include "progression/tasks/task.h"
 
@@ -39,6 +40,10 @@ public:
     std::map<std::string, std::vector<std::string>, std::less<>> TaskIDDictionary;
     // Every task id in the order of loading: slot, roulette, baccarat.
     std::vector<std::string> taskIDList;
+
+    // Coins the tasks pay on their own, as they pay them: a finished task's reward and the finish
+    // bonus. Screens that keep books of the player's coins count them from here.
+    engine::Event<std::int64_t> coinsPaid;
 
     // Reports progress on a condition to every tracked task ("spin", "bigWin", "playBaccarat", ...).
     void ToggleTask(std::string_view id, int amount);

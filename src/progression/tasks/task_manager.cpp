@@ -42,6 +42,7 @@ void TaskManager::showTaskFinishPanel(const Task& task) {
         }
     auto player = frame::PlayerData::Instance();
     player->Money(player->Money() + task.reward.amount);
+    TaskCenter::getInstance()->coinsPaid.raise(task.reward.amount);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailyGoals, task.reward.amount);
 }
 
