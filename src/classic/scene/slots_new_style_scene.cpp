@@ -26,9 +26,11 @@
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
 #include "frame/sound/background_music.h"
+#include "frame/sound/button_sounds.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_handler.h"
 #include "frame/switching/loading_page.h"
+#include "frame/switching/scene_fade_in_out.h"
 #include "frame/switching/ui_switch_controller.h"
 #include "progression/levelup/level_up_layouts.h"
 #include "toolkit/numbers/jump_money_controller.h"
@@ -240,6 +242,9 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     spinManager->spinSprites = look(Tone::Blue);
 
     machine->ButtonNeedChangeColor = {spin.image, minus.image, plus.image, maxBet.image};
+    frame::setClickSound(*minus.node, frame::MarivossUIAFX::smaller_bet);
+    frame::setClickSound(*plus.node, frame::MarivossUIAFX::bigger_bet);
+    frame::setClickSound(*maxBet.node, frame::MarivossUIAFX::max_bet);
     for (auto* control : {&minus, &plus, &maxBet})
         (*control)->add<ButtonStateController>();
 }
@@ -296,6 +301,7 @@ void buildSlotsNewStyle(engine::World& world) {
     buildFreeSpinStartPanel(canvas, *handler);
     buildPaytablePanel(canvas);
     buildDoubleUpPanel(canvas);
+    frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 

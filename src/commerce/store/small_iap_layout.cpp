@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/language_text.h"
 #include "frame/popups/popup_view.h"
+#include "frame/sound/button_sounds.h"
 #include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -66,6 +67,7 @@ Ref<engine::Node> buildSmallIapPage(Ref<engine::Node> parent) {
                 if (page) page->buy(i);
             },
             {200, 60}, widgets::Shape::Pill);
+        frame::setClickSound(*buy.node, frame::MarivossUIAFX::buy_click);
         widgets::place(buy, Align::Bottom, {0, 14});
     }
     auto more = widgets::button(view.content, "MoreOptions", widgets::Tone::Orange, "MORE OPTIONS",

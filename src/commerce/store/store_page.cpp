@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/language_text.h"
 #include "frame/popups/popup_view.h"
+#include "frame/sound/button_sounds.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -58,6 +59,7 @@ void packCard(Ref<engine::Node> content, Ref<StoreManager> store, int index, Vec
             if (store) store->sendBuyChips(id);
         },
         {200, 58}, widgets::Shape::Pill);
+    frame::setClickSound(*buy.node, frame::MarivossUIAFX::buy_click);
     widgets::place(buy, Align::Bottom, {0, 12});
     if (index == 3 || index == 6) {
         auto tag = widgets::ribbon(card, "Tag", index == 6 ? "BEST VALUE" : "POPULAR", cardSize.x + 10,

@@ -5,6 +5,7 @@
 #include "frame/lobby/lobby_parts.h"
 #include "frame/lobby/slot_enter_controller.h"
 #include "frame/popups/popup_view.h"
+#include "frame/sound/button_sounds.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/util/gui_polygon_button.h"
 #include "toolkit/widgets/button.h"
@@ -108,7 +109,7 @@ Ref<engine::Button> arrow(Ref<engine::Node> page, const char* name, const char* 
     image->node()->add<toolkit::GUIPolygonButton>();
     button->look.pressedSprite = res.sprite(std::string("ui/lobby/") + art + "_pressed");
     button->look.disabledSprite = res.sprite(std::string("ui/lobby/") + art + "_disabled");
-    button->onClick.add(playClickSound);
+    setClickSound(*image->node(), MarivossUIAFX::neighbor_slot);
     button->onClick.add([manager, increase] {
         if (manager) manager->changeCurrentIndex(increase);
     });

@@ -22,6 +22,7 @@
 #include "frame/profile/lobby_top_bar.h"
 #include "frame/settings/settings_page.h"
 #include "frame/sound/background_music.h"
+#include "frame/sound/button_sounds.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
@@ -101,7 +102,7 @@ MachineButton coverButton(Ref<engine::Node> parent, std::string name, std::strin
     auto button = background->node()->add<engine::Button>();
     button->targetGraphic = background;
     button->look.pressedScale = 0.96f;
-    addClickSound(*button);
+    setClickSound(*background->node(), MarivossUIAFX::slot_click);
     addTileFlash(background->node(), tileFlashColor);
     auto label = box(background->node(), "Title", {coverSize.x - 12, titleHeight});
     place(label, Align::Bottom, {0, 10});

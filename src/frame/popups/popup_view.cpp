@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/timing/tween_node.h"
+#include "frame/sound/button_sounds.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/ribbon.h"
@@ -39,7 +40,7 @@ PopupViewParts popupView(engine::Ref<engine::Node> parent, std::string name, std
     auto close = closeImage->node()->add<engine::Button>();
     close->targetGraphic = closeImage;
     close->look.pressedSprite = res.sprite("ui/popup/close_pressed");
-    widgets::addClickSound(*close);
+    setClickSound(*closeImage->node(), MarivossUIAFX::close_click);
     parts.close.node = closeImage->node();
     parts.close.image = closeImage;
     parts.close.button = close;

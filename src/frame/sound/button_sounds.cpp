@@ -14,6 +14,12 @@ void AFXButton::onStart() {
     button->onClick.add(this, &AFXButton::OnClickListener);
 }
 
+void setClickSound(engine::Node& node, MarivossUIAFX click) {
+    auto afx = node.get<AFXButton>();
+    if (!afx) afx = node.add<AFXButton>();
+    afx->UIAFXType = click;
+}
+
 void AFXButton::OnClickListener() {
     auto name = clipNameOf(UIAFXType);
     if (name.empty()) return;

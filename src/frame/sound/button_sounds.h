@@ -20,6 +20,9 @@ protected:
     void onStart() override;
 };
 
+// Gives the button on `node` its own interface click.
+void setClickSound(engine::Node& node, MarivossUIAFX click);
+
 // Plays a short effect by name; bound to a button's click by the layout that places it.
 class ButtonSoundEffect : public engine::Component {
 public:

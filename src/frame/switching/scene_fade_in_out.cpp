@@ -1,6 +1,17 @@
 #include "frame/switching/scene_fade_in_out.h"
 
+#include "engine/scene/node.h"
+
 namespace frame {
+
+engine::Ref<SceneFadeInOut> buildSceneFade(engine::Ref<engine::Node> canvas) {
+    auto cover = canvas->addChild("SceneFade");
+    cover->stretch();
+    auto image = cover->add<engine::Image>();
+    image->setColor(engine::colors::black);
+    image->raycastTarget = false;
+    return cover->add<SceneFadeInOut>();
+}
 
 void SceneFadeInOut::onStart() {
     rawImage = get<engine::Image>();

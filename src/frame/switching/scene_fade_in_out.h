@@ -24,4 +24,7 @@ protected:
     void onUpdate() override;
 };
 
+// A black cover over the whole of `canvas` that fades the scene in as it starts. It takes no taps.
+engine::Ref<SceneFadeInOut> buildSceneFade(engine::Ref<engine::Node> canvas);
+
 } // namespace frame

@@ -1,5 +1,7 @@
 #include "reels3/scene/slot33_scene.h"
 
+#include "frame/sound/button_sounds.h"
+#include "frame/switching/scene_fade_in_out.h"
 #include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/gui_slot_result_handler.h"
@@ -269,6 +271,9 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
                          widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
     place(maxBet, Align::Right, {-300, -4});
     stateButton(maxBet, true);
+    frame::setClickSound(*minus.node, frame::MarivossUIAFX::smaller_bet);
+    frame::setClickSound(*plus.node, frame::MarivossUIAFX::bigger_bet);
+    frame::setClickSound(*maxBet.node, frame::MarivossUIAFX::max_bet);
     for (auto* parts : {&info, &minus, &plus, &maxBet})
         view->imagesQueue.push_back((*parts)->get<SpriteArrayImageReplacement>());
 
@@ -326,6 +331,7 @@ void buildSlot33(engine::World& world) {
     buildTopBar(canvas, scene);
     buildBottomBar(canvas, parts.view);
     progression::placeRewardAnimateLayer(canvas);
+    frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 

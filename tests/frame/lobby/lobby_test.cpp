@@ -13,6 +13,7 @@
 #include "frame/lobby/slot_introduction_manager.h"
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
+#include "frame/sound/button_sounds.h"
 #include "frame/switching/loading_handler.h"
 #include "frame/ui_switch_manager.h"
 #include "reels3/slot_bet_info.h"
@@ -178,6 +179,16 @@ TEST_F(Lobby, TheMusicFollowsTheSoundSwitchAndFadesUnderTheLoadingPage) {
     auto loading = world.find("Canvas")->find("Loading");
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->get<loadingHandler>()->musicToSilence.get(), source.get());
+}
+
+TEST_F(Lobby, ButtonsPlayTheirOwnClicks) {
+    const auto click = [&](const std::string& path) {
+        auto afx = node(path)->get<AFXButton>();
+        return afx ? afx->UIAFXType : MarivossUIAFX::ui_click;
+    };
+    EXPECT_EQ(click("mainUI/Machines/Fit/Content/Machine2"), MarivossUIAFX::slot_click);
+    EXPECT_EQ(click(page + "/Next"), MarivossUIAFX::neighbor_slot);
+    EXPECT_EQ(click(locked + "/Frame/Close"), MarivossUIAFX::close_click);
 }
 
 TEST_F(Lobby, ALockedMachineSaysWhichLevelOpensIt) {
