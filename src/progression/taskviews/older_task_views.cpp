@@ -1,9 +1,9 @@
 #include "progression/taskviews/older_task_views.h"
 
 #include "engine/assets/resources.h"
-#include "progression/taskviews/task_views.h"
 #include "progression/tasks/task_center.h"
 #include "progression/tasks/task_manager.h"
+#include "progression/taskviews/task_views.h"
 
 namespace progression {
 
@@ -37,7 +37,8 @@ void TaskPanel::onStart() {
     manager->cancelEvent.add(this, &TaskPanel::RemoveItem);
     indexForItem = 1;
     const auto& ids = TaskCenter::getInstance()->taskIDList;
-    for (std::size_t i = 0; i < ids.size() && i < 3; ++i) manager->GetTask(ids[i]);
+    for (std::size_t i = 0; i < ids.size() && i < 3; ++i)
+        manager->GetTask(ids[i]);
 }
 
 void TaskPanel::onDestroy() {
