@@ -101,6 +101,12 @@ protected:
         // Level 5 opens the machine, so the carousel can reach it too.
         driver->setInt("level", 5);
         driver->launch();
+        // A first launch opens the day: the sign-in, its sale and the daily wheel come first.
+        driver->settle();
+        driver->wait(4);
+        driver->settle();
+        driver->wait(1);
+        driver->settle();
     }
     void TearDown() override {
         driver->check();

@@ -13,6 +13,7 @@
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/entry/daily_task_handler.h"
 #include "reels3/slot_bet_info.h"
 
 #include <set>
@@ -87,6 +88,8 @@ protected:
         root->add<UISwitchManager>();
         root->add<SceneAssetDownloader>();
         IntroduceSlotButton::betTarget.reset();
+        // A lobby returned to within the run: the day's sign-in, sale and wheel are not in front.
+        progression::DailyTaskHandler::alreadyCheck = true;
         buildHomePage(world);
         steps(2);
         carousel = node(page)->get<SlotIntroductionManager>();
