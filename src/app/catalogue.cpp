@@ -1,7 +1,10 @@
 #include "app/catalogue.h"
 
 #include "classic/scene/slots_new_style_scene.h"
+#include "classic_scenes/classic_scene_templates.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "commerce/covers/cover_layer.h"
+#include "commerce/offer_views.h"
 #include "commerce/store/store_front.h"
 #include "commerce/store/store_page.h"
 #include "frame/decoration/lobby_decoration.h"
@@ -13,6 +16,8 @@
 #include "frame/views_preview/views_preview_scene.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
+#include "reels3_themes_bonus/america_flag/america_flag_theme.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -37,7 +42,13 @@ void registerGame(engine::World& world) {
     progression::registerProgressionTestbed(world);
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
+    commerce::registerOfferViews(world);
     classic::registerSlotsNewStyle(world);
+    classic::registerClassicSceneTemplates(world);
+    reels3::america_flag::addAmericaFlagRoles();
+    reels3::triple_double_heart::addTripleDoubleHeartRoles();
+    reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);
+    classic::registerTipsTemplates(world);
 }
 
 std::string firstScene() {

@@ -159,6 +159,9 @@ void GUISlotMachine::onStart() {
     commerce::StasticsReporter::reportEnterSlot(reportedSceneName());
     if (player->SoundOn() && bgm) bgm->play();
     CurrentState(&Normal());
+    // The bonus state brings the theme's bonus manager, which sets up its display (a free-spin bar)
+    // when it starts; it must be there before the first series.
+    Bonus();
     subscribe(true);
     setUpEvaluators();
     for (std::size_t i = 0; i < AllLines.size(); ++i) {

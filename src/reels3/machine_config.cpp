@@ -164,7 +164,43 @@ engine::Result<MachineConfig> readMachineConfig(const json& root, bool readOrder
     return config;
 }
 
-engine::Result<void> checkMachineConfig(const MachineConfig& config) {
+namespace {
+
+// The reel shows one symbol in the centre or two straddling it, so symbol slots and ghost slots take
+// turns; with stacked runs a ghost slot may instead hold the middle of a run of three.
+engine::Result<void> checkStripShape(const std::vector<int>& strip, int ghost, StripShape shape) {
+    const std::size_t n = strip.size();
+    const auto at = [&](std::size_t j) { return strip[j % n]; };
+    if (shape == StripShape::Alternating) {
+        for (std::size_t j = 0; j < n; ++j)
+            if ((at(j) == ghost) == (at(j + 1) == ghost))
+                return failure("symbols and ghosts do not alternate");
+        return {};
+    }
+    const auto firstGhost = std::find(strip.begin(), strip.end(), ghost);
+    if (firstGhost == strip.end()) return failure("no ghost");
+    const std::size_t parity = static_cast<std::size_t>(firstGhost - strip.begin()) % 2;
+    std::vector<std::size_t> runs;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j % 2 != parity) {
+            if (at(j) == ghost) return failure("symbols and ghosts do not alternate");
+        } else if (at(j) != ghost) {
+            if (at(j + n - 1) != at(j) || at(j + 1) != at(j))
+                return failure("symbols and ghosts do not alternate");
+            runs.push_back(j);
+        }
+    }
+    // Run middles closer than six positions leave no plain symbol between the runs.
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::size_t next = k + 1 < runs.size() ? runs[k + 1] : runs[0] + n;
+        if (next - runs[k] < 6) return failure("two runs without a plain symbol between them");
+    }
+    return {};
+}
+
+} // namespace
+
+engine::Result<void> checkMachineConfig(const MachineConfig& config, StripShape shape) {
     const int symbolCount = static_cast<int>(config.symbols.size());
     if (symbolCount == 0) return failure("no symbols");
     for (int i = 0; i < symbolCount; ++i)
@@ -208,14 +244,8 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config) {
                 return failure(fmt::format("set {} reel {}: a strip of odd or short length", set, reel));
             if (!std::all_of(strip.begin(), strip.end(), isSymbol))
                 return failure(fmt::format("set {} reel {}: an unknown symbol id", set, reel));
-            // The reel shows one symbol in the centre or two straddling it, so real symbols and ghosts
-            // must take turns.
-            for (std::size_t j = 0; j < strip.size(); ++j) {
-                const bool ghost = strip[j] == config.ghostIdx;
-                if (ghost == (strip[(j + 1) % strip.size()] == config.ghostIdx))
-                    return failure(
-                        fmt::format("set {} reel {}: symbols and ghosts do not alternate", set, reel));
-            }
+            if (auto shaped = checkStripShape(strip, config.ghostIdx, shape); !shaped)
+                return failure(fmt::format("set {} reel {}: {}", set, reel, shaped.error()));
             if (weights[reel].size() != strip.size())
                 return failure(fmt::format("set {} reel {}: weights and strip differ in length", set, reel));
             long long total = 0;

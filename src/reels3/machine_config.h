@@ -72,11 +72,18 @@ inline constexpr long long maxReelWeight = 1'000'000;
 // the wrong JSON type; it does not judge the contents, which `checkMachineConfig` does.
 engine::Result<MachineConfig> readMachineConfig(const nlohmann::json& root, bool readOrdered = false);
 
+// How a machine's strips may be laid out. Every strip alternates symbol slots and ghost slots; a
+// machine with stacked symbols may also fill a ghost slot with a third copy of the symbol on both
+// sides of it, a run of three drawn as one tall symbol. Two runs need at least one plain symbol
+// between them, since a window may hold only one stack.
+enum class StripShape { Alternating, StackedRuns };
+
 // Whether the machine can be played as read: parallel lists of equal length, symbol ids and rows in
-// range, a 3x3 window, strips of even length that alternate a real symbol and the ghost, one
-// non-negative weight per strip position with a positive total of at most `maxReelWeight` per
-// reel, and as many stop-weight sets as strip sets.
-engine::Result<void> checkMachineConfig(const MachineConfig& config);
+// range, a 3x3 window, strips of even length in the given shape, one non-negative weight per strip
+// position with a positive total of at most `maxReelWeight` per reel, and as many stop-weight sets
+// as strip sets.
+engine::Result<void> checkMachineConfig(const MachineConfig& config,
+                                        StripShape shape = StripShape::Alternating);
 
 // Every strip position listed as often as its weight, in increasing order: [0, 3, 1] gives
 // [1, 1, 1, 2]. A stop is a uniform pick from this list.

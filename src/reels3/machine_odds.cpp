@@ -13,52 +13,69 @@ namespace reels3 {
 namespace {
 
 // The distinct windows a reel can rest on, each with the summed weight of the stops that show it.
-std::vector<std::pair<std::array<int, 3>, std::uint64_t>> reelWindows(const std::vector<int>& strip,
-                                                                      const std::vector<int>& weights) {
+using ReelWindows = std::vector<std::pair<std::array<int, 3>, std::uint64_t>>;
+
+ReelWindows reelWindows(const std::vector<int>& strip, const std::vector<int>& weights,
+                        const ReelWindowRule& windowRule) {
     std::map<std::array<int, 3>, std::uint64_t> byWindow;
     for (std::size_t j = 0; j < strip.size(); ++j)
-        if (weights[j] > 0)
-            byWindow[windowAt(strip, static_cast<int>(j))] += static_cast<std::uint64_t>(weights[j]);
+        if (weights[j] > 0) {
+            const int stop = static_cast<int>(j);
+            byWindow[windowRule ? windowRule(strip, stop) : windowAt(strip, stop)] +=
+                static_cast<std::uint64_t>(weights[j]);
+        }
     return {byWindow.begin(), byWindow.end()};
 }
 
-} // namespace
-
-SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
-                     const FeatureOdds& feature) {
-    SetOdds odds;
-    set = config.setFor(set);
-    Caculate3X3PaylineWin evaluator;
-    evaluator.InitFrom(config);
-    std::vector<std::vector<std::pair<std::array<int, 3>, std::uint64_t>>> reels;
+std::vector<ReelWindows> setWindows(const MachineConfig& config, int set, const ReelWindowRule& windowRule) {
+    std::vector<ReelWindows> reels;
+    const auto index = static_cast<std::size_t>(config.setFor(set));
     for (std::size_t r = 0; r < reelCount; ++r)
-        reels.push_back(reelWindows(config.allWheels[static_cast<std::size_t>(set)].base_wheel[r],
-                                    config.allMaps[static_cast<std::size_t>(set)].base_map[r]));
+        reels.push_back(reelWindows(config.allWheels[index].base_wheel[r], config.allMaps[index].base_map[r],
+                                    windowRule));
+    return reels;
+}
 
-    const double bet = static_cast<double>(totalBet);
-    long double total = 0, base = 0, featureWin = 0, squares = 0, hits = 0, triggers = 0;
+// Calls `visit(window, weight)` for every distinct window of the set.
+template <class Visit>
+void forEachWindow(const std::vector<ReelWindows>& reels, Visit&& visit) {
     std::vector<std::vector<int>> window(reelCount, std::vector<int>(rowCount));
     for (const auto& [a, wa] : reels[0])
         for (const auto& [b, wb] : reels[1])
             for (const auto& [c, wc] : reels[2]) {
-                const long double weight = static_cast<long double>(wa) * wb * wc;
                 window[0].assign(a.begin(), a.end());
                 window[1].assign(b.begin(), b.end());
                 window[2].assign(c.begin(), c.end());
-                const auto result = evaluateWindow(evaluator, config.paylines, window, totalBet, {});
-                const double line = static_cast<double>(result.rewardMoney) / bet;
-                double extra = 0;
-                if (feature.triggers && feature.triggers(window)) {
-                    triggers += weight;
-                    if (feature.meanWin) extra = feature.meanWin(window);
-                }
-                total += weight;
-                base += weight * line;
-                featureWin += weight * extra;
-                squares += weight * (line + extra) * (line + extra);
-                if (result.rewardMoney > 0) hits += weight;
-                odds.topWin = std::max(odds.topWin, line);
+                visit(window, static_cast<long double>(wa) * wb * wc);
             }
+}
+
+} // namespace
+
+SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet, const FeatureOdds& feature,
+                     const ReelWindowRule& windowRule) {
+    SetOdds odds;
+    Caculate3X3PaylineWin evaluator;
+    evaluator.InitFrom(config);
+    const double bet = static_cast<double>(totalBet);
+    long double total = 0, base = 0, featureWin = 0, squares = 0, hits = 0, triggers = 0;
+    forEachWindow(setWindows(config, set, windowRule),
+                  [&](const std::vector<std::vector<int>>& window, long double weight) {
+                      const auto result = evaluateWindow(evaluator, config.paylines, window, totalBet, {});
+                      const double line = static_cast<double>(result.rewardMoney) / bet;
+                      double extra = 0;
+                      if (feature.triggers && feature.triggers(window)) {
+                          triggers += weight;
+                          if (feature.meanWin) extra = feature.meanWin(window);
+                      }
+                      if (feature.windowWin) extra += feature.windowWin(window);
+                      total += weight;
+                      base += weight * line;
+                      featureWin += weight * extra;
+                      squares += weight * (line + extra) * (line + extra);
+                      if (result.rewardMoney > 0) hits += weight;
+                      odds.topWin = std::max(odds.topWin, line);
+                  });
     if (total <= 0) return odds;
     odds.combinations = static_cast<std::uint64_t>(total);
     odds.baseReturn = static_cast<double>(base / total);
@@ -68,6 +85,21 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
     const double mean = odds.baseReturn + odds.featureReturn;
     odds.standardDeviation = std::sqrt(std::max(0.0, static_cast<double>(squares / total) - mean * mean));
     return odds;
+}
+
+double meanOverWindows(const MachineConfig& config, int set, std::int64_t totalBet,
+                       const std::function<double(const std::vector<std::vector<int>>& window,
+                                                  const GUISlotResult& lines)>& value,
+                       const ReelWindowRule& windowRule) {
+    Caculate3X3PaylineWin evaluator;
+    evaluator.InitFrom(config);
+    long double total = 0, sum = 0;
+    forEachWindow(setWindows(config, set, windowRule), [&](const std::vector<std::vector<int>>& window,
+                                                           long double weight) {
+        total += weight;
+        sum += weight * value(window, evaluateWindow(evaluator, config.paylines, window, totalBet, {}));
+    });
+    return total > 0 ? static_cast<double>(sum / total) : 0.0;
 }
 
 } // namespace reels3

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "reels3/gui_slot_result.h"
 #include "reels3/machine_config.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,15 +29,29 @@ struct SetOdds {
 };
 
 // What a machine's feature does, seen by the odds: whether a window starts it and, when the feature
-// has a decision function to count, its mean win in total bets for that window.
+// has a decision function to count, its mean win in total bets for that window. `windowWin` is what
+// the feature's symbols pay on any window, started or not (scatter pays).
 struct FeatureOdds {
     std::function<bool(const std::vector<std::vector<int>>& window)> triggers;
     std::function<double(const std::vector<std::vector<int>>& window)> meanWin;
+    std::function<double(const std::vector<std::vector<int>>& window)> windowWin;
 };
+
+// The resting window (top, centre, bottom) of a reel stopped at a strip position; `windowAt` unless
+// the machine draws its strips another way (stacked runs).
+using ReelWindowRule = std::function<std::array<int, 3>(const std::vector<int>& strip, int stop)>;
 
 // Enumerates every stop of every reel of set `set`, scoring each window with the game's own payline
 // evaluator at the given total bet (pays are truncated coins, so the bet matters a little).
 SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet,
-                     const FeatureOdds& feature = {});
+                     const FeatureOdds& feature = {}, const ReelWindowRule& windowRule = {});
+
+// The weighted mean over every stop combination of set `set` of a value of the window and its
+// payline result (scored at the total bet), for features whose value needs a first pass (the worth
+// of a free spin).
+double meanOverWindows(const MachineConfig& config, int set, std::int64_t totalBet,
+                       const std::function<double(const std::vector<std::vector<int>>& window,
+                                                  const GUISlotResult& lines)>& value,
+                       const ReelWindowRule& windowRule = {});
 
 } // namespace reels3

@@ -66,7 +66,7 @@ int SymbolEntityManager::strategyIndex() {
 engine::Result<void> SymbolEntityManager::store(const nlohmann::json& root, bool readOrdered) {
     auto read = readMachineConfig(root, readOrdered);
     if (!read) return read.failure();
-    if (auto checked = checkMachineConfig(*read); !checked) return checked;
+    if (auto checked = checkMachineConfig(*read, stripShape()); !checked) return checked;
     if (auto theme = readThemeKeys(root); !theme) return theme;
     auto& c = *read;
     symbols = std::move(c.symbols);

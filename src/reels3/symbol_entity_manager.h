@@ -83,6 +83,8 @@ protected:
     virtual engine::Result<void> readThemeKeys(const nlohmann::json& /*root*/) { return {}; }
     // The strategy's index of the day; the RTP strategy controller's when it exists.
     virtual int strategyIndex();
+    // How the theme's strips are laid out (stacked runs only for machines that draw them).
+    virtual StripShape stripShape() const { return StripShape::Alternating; }
 
 private:
     engine::Result<void> store(const nlohmann::json& root, bool readOrdered);

@@ -1,59 +1,25 @@
-#include "classic/bets/bet_controller.h"
-#include "classic/machine/game_handler.h"
-#include "classic/machine/slot_machine.h"
 #include "classic/rules/slot_result_handler.h"
 #include "classic/scene/scene_info_manager.h"
-#include "classic/scene/slots_new_style_scene.h"
-#include "classic/state/slot_state.h"
-#include "frame/game_test.h"
-#include "frame/player_data.h"
-#include "frame/ui_switch_manager.h"
+#include "classic/state/slot3x5f_game_event_handler.h"
+#include "classic_scene_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace classic {
 namespace {
 
-constexpr int magicParadise = 2;
+using testing::ClassicMachine;
 
-// The real classic scene for magic paradise over the game's services.
-class ClassicMachine : public testsupport::GameTest {
-protected:
-    engine::Ref<slotMachine> machine;
-    engine::Ref<BetController> bets;
-    engine::Ref<frame::PlayerData> profile;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        root->add<frame::UISwitchManager>()->sceneType = magicParadise;
-        profile = frame::PlayerData::Instance();
-        buildSlotsNewStyle(world);
-        steps(2);
-        machine = world.find("slotMachine")->get<slotMachine>();
-        bets = world.find("betManager")->get<BetController>();
-    }
-
-    SlotState::gameState state() { return SlotState::getInstance()->State(); }
-
-    // Runs until the round is back in Normal; false when it never gets there.
-    bool playUntilNormal(double limitSeconds = 8) {
-        for (int i = 0; i < int(limitSeconds * 60); ++i) {
-            steps(1);
-            if (state() == SlotState::Normal) return true;
-        }
-        return false;
-    }
-
-    // What the cells of the window show, [row, reel].
-    SymbolGrid cellsShown() {
-        SymbolGrid grid(3, 5);
-        for (int reel = 0; reel < 5; ++reel)
-            for (int row = 0; row < 3; ++row)
-                grid.at(row, reel) =
-                    machine->Lines[std::size_t(reel)]->items[std::size_t(row)]->finalSymbolID;
-        return grid;
-    }
-};
+// What the cells of the window show, [row, reel].
+SymbolGrid cellsShown(const slotMachine& machine) {
+    SymbolGrid grid(3, 5);
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < 3; ++row)
+            grid.at(row, reel) = machine.Lines[std::size_t(reel)]->items[std::size_t(row)]->finalSymbolID;
+    return grid;
+}
 
 TEST_F(ClassicMachine, TheSceneIsDressedForTheMachineOfTheSceneType) {
     auto info = SceneInfoManager::Instance();
@@ -74,21 +40,24 @@ TEST_F(ClassicMachine, TheSceneIsDressedForTheMachineOfTheSceneType) {
 
 // The heart of the machine: what the reels come to rest on is what is scored and paid.
 TEST_F(ClassicMachine, EverySpinPaysTheWinOfTheWindowItShows) {
+    // The machine's own strips, less its scatters: a won bonus would wait for its start panel.
+    for (auto& strip : SymbolManager::Instance()->selectedWheel.baseWheel)
+        std::ranges::replace(strip, testing::scatter, testing::cheap);
     std::int64_t paidOut = 0;
     for (int spin = 0; spin < 40; ++spin) {
-        const auto before = profile->Money();
+        const auto before = profile->Money() - levelUpCoins;
         const auto bet = bets->betMoney();
         machine->spinPanels();
-        EXPECT_EQ(profile->Money(), before - bet);
+        EXPECT_EQ(profile->Money() - levelUpCoins, before - bet);
         EXPECT_EQ(state(), SlotState::Spinning);
         ASSERT_TRUE(playUntilNormal()) << "spin " << spin;
 
-        const auto shown = cellsShown();
+        const auto shown = cellsShown(*machine);
         EXPECT_EQ(shown, machine->intResults) << "spin " << spin;
         const auto scored = SlotResultHandler::Instance()->resultForArray(
             shown, BetController::StaticPlayedLines, BetController::StaticBetPerLine, false, {});
         EXPECT_EQ(machine->scoreGetThisRound, scored.rewardMoney);
-        EXPECT_EQ(profile->Money(), before - bet + scored.rewardMoney) << "spin " << spin;
+        EXPECT_EQ(profile->Money() - levelUpCoins, before - bet + scored.rewardMoney) << "spin " << spin;
         paidOut += scored.rewardMoney;
     }
     EXPECT_GT(paidOut, 0);
@@ -119,12 +88,12 @@ TEST_F(ClassicMachine, AStopTapBringsEveryReelInWithinItsLastSymbols) {
     machine->toggleSpin();
     // Three more scroll steps, the bounce and the settle: well under the plain 2.9 s of reel 4.
     EXPECT_TRUE(playUntilNormal(1.2));
-    EXPECT_EQ(cellsShown(), machine->intResults);
+    EXPECT_EQ(cellsShown(*machine), machine->intResults);
 }
 
 TEST_F(ClassicMachine, AllSpinsEndOnceWhateverTheStopReportsSay) {
     int rounds = 0;
-    machine->OnSlotFinishEnd.add([&] { ++rounds; });
+    Slot3x5FGameEventHandler::Instance()->onSpinResultCreated.add([&](const SlotResult&) { ++rounds; });
     machine->spinPanels();
     ASSERT_TRUE(playUntilNormal());
     const auto credited = profile->Money();

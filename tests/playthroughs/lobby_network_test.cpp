@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -101,12 +102,7 @@ protected:
         // Level 5 opens the machine, so the carousel can reach it too.
         driver->setInt("level", 5);
         driver->launch();
-        // A first launch opens the day: the sign-in, its sale and the daily wheel come first.
-        driver->settle();
-        driver->wait(4);
-        driver->settle();
-        driver->wait(1);
-        driver->settle();
+        testsupport::passLobbyEntry(*driver);
     }
     void TearDown() override {
         driver->check();

@@ -6,6 +6,7 @@
 #include "progression/tasks/task_center.h"
 #include "progression/tasks/task_manager.h"
 
+#include <limits>
 #include <set>
 
 namespace progression {
@@ -186,6 +187,18 @@ TEST_F(TaskCenterTest, RegisteredSlotTasksProgressPayOnceAndCountTowardTheBonus)
         << "a finished task pays nothing more; the bonus never again";
     EXPECT_EQ(centre->FinishTaskCount(), 2);
     EXPECT_EQ(prefs().getInt("FinishCount", -1), 3);
+}
+
+TEST_F(TaskCenterTest, AnAmountAsLargeAsAnIntCanHoldStillFinishesTheTask) {
+    prefs().setString("slotTaskid0", "Task1"); // spin 50
+    auto centre = TaskCenter::getInstance();
+    auto manager = TaskManager::Instance();
+    for (auto& id : ids("slot"))
+        manager->GetTask("slot", id);
+    steps(1);
+    centre->ToggleTask("spin", 49);
+    centre->ToggleTask("spin", std::numeric_limits<int>::max());
+    EXPECT_EQ(centre->task("slot", "Task1")->condition.nowAmount, 50);
 }
 
 TEST_F(TaskCenterTest, ProgressBeforeTheManagerStartsGoesNowhere) {

@@ -1,8 +1,14 @@
+#include "frame/home_page_view_controller.h"
 #include "frame/lobby/lobby_scene.h"
 #include "platform/sandbox/desktop_ad_plugin.h"
+#include "platform/sandbox/desktop_attribution.h"
+#include "platform/sandbox/desktop_offer_wall.h"
 #include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
+#include "platform/sandbox/desktop_social_network.h"
+#include "platform/sandbox/desktop_toolkit.h"
 #include "platform/services/outside_services.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/baccarat_scene.h"
@@ -161,14 +167,78 @@ void purchasesWord(const Args& args, std::ostream&) {
         throw Failure(fmt::format("usage: {}", usage));
 }
 
+// `service offer-wall fail connect|balance|spend on|off` makes one of the wall's answers fail.
+void offerWallWord(const Args& args, std::ostream&) {
+    auto* wall = dynamic_cast<platform::DesktopOfferWall*>(platform::outsideServices().offerWall.get());
+    if (!wall) throw Failure("this bundle has no desktop offer wall");
+    const char* usage = "service offer-wall fail connect|balance|spend on|off";
+    requireCount(args, 4, usage);
+    if (args[1] != "fail") throw Failure(fmt::format("usage: {}", usage));
+    const bool on = onOff(args[3]);
+    if (args[2] == "connect")
+        wall->script.connectFails = on;
+    else if (args[2] == "balance")
+        wall->script.balanceFails = on;
+    else if (args[2] == "spend")
+        wall->script.spendFails = on;
+    else
+        throw Failure(fmt::format("usage: {}", usage));
+}
+
+// `service attribution network NAME|none | silent`: what the install's deep link will say (before
+// the launch that asks): the ad network, no ad network at all, or no answer.
+void attributionWord(const Args& args, std::ostream&) {
+    auto* attribution =
+        dynamic_cast<platform::DesktopAttribution*>(platform::outsideServices().attribution.get());
+    if (!attribution) throw Failure("this bundle has no desktop attribution service");
+    const char* usage = "service attribution network NAME|none | silent";
+    if (args.size() == 2 && args[1] == "silent")
+        attribution->script.answers = false;
+    else if (args.size() == 3 && args[1] == "network" && args[2] == "none")
+        attribution->script.answer.erase("ad_network");
+    else if (args.size() == 3 && args[1] == "network")
+        attribution->script.answer["ad_network"] = args[2];
+    else
+        throw Failure(fmt::format("usage: {}", usage));
+}
+
+// `service toolkit throw METHOD|none | from-notification on|off` scripts the maker's toolkit.
+void toolkitWord(const Args& args, std::ostream&) {
+    auto* toolkit = platform::outsideServices().toolkit.get();
+    if (!toolkit) throw Failure("this bundle has no desktop toolkit");
+    const char* usage = "service toolkit throw METHOD|none | from-notification on|off";
+    requireCount(args, 3, usage);
+    if (args[1] == "throw")
+        toolkit->script([&](platform::DesktopToolkit::Script& s) {
+            if (args[2] == "none")
+                s.throwing.clear();
+            else
+                s.throwing.insert(args[2]);
+        });
+    else if (args[1] == "from-notification")
+        toolkit->script(
+            [on = onOff(args[2])](platform::DesktopToolkit::Script& s) { s.launchedFromNotification = on; });
+    else
+        throw Failure(fmt::format("usage: {}", usage));
+}
+
+// `service social post ID|none`: the post id a share that goes through answers with.
+void socialWord(const Args& args, std::ostream&) {
+    auto* social = dynamic_cast<platform::DesktopSocialNetwork*>(platform::outsideServices().social.get());
+    if (!social) throw Failure("this bundle has no desktop social network");
+    requireCount(args, 3, "service social post ID|none");
+    if (args[1] != "post") throw Failure("usage: service social post ID|none");
+    social->script.postId = args[2] == "none" ? "" : args[2];
+}
+
 using ServiceWord = std::function<void(const Args& args, std::ostream& out)>;
 
 // The stand-ins a script can reach by name; each service's screen adds its own here.
 std::map<std::string, ServiceWord, std::less<>>& services() {
-    static std::map<std::string, ServiceWord, std::less<>> words{{"cover", coverWord},
-                                                                 {"ad-plugin", adPluginWord},
-                                                                 {"videos", videosWord},
-                                                                 {"purchases", purchasesWord}};
+    static std::map<std::string, ServiceWord, std::less<>> words{
+        {"cover", coverWord},         {"ad-plugin", adPluginWord},   {"videos", videosWord},
+        {"purchases", purchasesWord}, {"offer-wall", offerWallWord}, {"attribution", attributionWord},
+        {"toolkit", toolkitWord},     {"social", socialWord}};
     return words;
 }
 
@@ -200,6 +270,9 @@ void enterTable(Driver& driver, const Args& args, std::ostream& out) {
         std::copy(chips->begin(), chips->end(), tables::BetPanelSetting::BetButtonInfo().begin());
     else
         std::copy(chips->begin(), chips->end(), tables::BJLBetPanelSetting::BetButtonInfo().begin());
+    // The profile levels up by the table's road, as after the picker.
+    frame::HomePageViewController::loadType = roulette ? frame::HomePageViewController::LoadGame::Roulette
+                                                       : frame::HomePageViewController::LoadGame::Baccarat;
     auto& world = driver.world();
     world.loadSceneAsync(game);
     for (int step = 0; driver.sceneName() != game; ++step) {
@@ -233,6 +306,12 @@ void addGameWords() {
     addWord("journal", journalWord);
     addWord("service", serviceWord);
     addWord("table", enterTable);
+    // `lobby`: closes the day's entry pages (sign-in, its result, the sale, the daily wheel) as a
+    // player would, until the lobby is usable.
+    addWord("lobby", [](Driver& driver, const Args& args, std::ostream&) {
+        if (!args.empty()) throw Failure("lobby takes no arguments");
+        testsupport::passLobbyEntry(driver);
+    });
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

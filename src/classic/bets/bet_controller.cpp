@@ -1,6 +1,7 @@
 #include "classic/bets/bet_controller.h"
 
 #include "classic/bets/bet_rules.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/state/slot_state.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "commerce/analytics/stastics_reporter.h"
@@ -70,6 +71,8 @@ void BetController::setLines(int lines) {
 void BetController::updateText() {
     if (TotalText) TotalText->setText(totalBetText(betMoney()));
     PlayedLines = LINE_PLAYED;
+    // The jackpot panel says whether the new bet plays for the jackpot.
+    if (auto jackpot = SlotMachineJackpot::Instance()) jackpot->PlayerChangeBet();
 }
 
 void BetController::addLinesPlayed() {

@@ -1,21 +1,30 @@
 #include "classic/machine/slot_machine.h"
 
 #include "classic/bets/bet_controller.h"
+#include "classic/bonus/spin_behaviour.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/slot_machine_jackpot.h"
+#include "classic/respin/after_spin_controller.h"
+#include "classic/respin/respin_action_controller.h"
 #include "classic/rules/slot_pay_table.h"
 #include "classic/rules/slot_result_handler.h"
+#include "classic/scene/payline_control.h"
 #include "classic/scene/scene_info_manager.h"
+#include "classic/spin/spin_manager.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic/state/slot_state.h"
 #include "classic/stats/rtp_controller.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "commerce/analytics/stastics_reporter.h"
+#include "commerce/sale/promotion_controller.h"
 #include "engine/timing/tween_node.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
+#include "frame/ui_switch_manager.h"
 #include "platform/services_bundle.h"
-#include "toolkit/widgets/number_text.h"
+#include "progression/tasks/task_center.h"
+#include "progression/tournament/tournament.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +37,8 @@ constexpr engine::Color disabledLook{0.5f, 0.5f, 0.5f, 1};
 // Where the double-up button rests when it is out of view, and how long it takes to go there.
 constexpr float doubleUpHiddenX = 210;
 constexpr float doubleUpSlideSeconds = 0.5f;
-// The pause between the settled reels and the end of a round, so a win can be read.
-constexpr float settlePauseSeconds = 0.3f;
+// Below this many coins a paid spin may give way to the timed sale.
+constexpr std::int64_t saleCoinFloor = 1500;
 constexpr std::size_t wildFrameSets = 3;
 constexpr int wildFrameCounts[wildFrameSets] = {49, 61, 61};
 constexpr int wildFlashFrames = 18;
@@ -55,13 +64,24 @@ std::int64_t nowTicks() {
 } // namespace
 
 void slotMachine::onStart() {
-    // A round left mid-respin must not shape the next machine's spins.
+    // A round left mid-respin or mid-auto-spin must not shape the next machine's spins.
     targetSpinLineNumber = 5;
     reSpinOn = freeSpinInRespin = respinInFreespin = respinInRespin = false;
+    if (auto decision = AfterSpinController::Instance()) decision->reset();
+    SpinBehaviour::autoSpinPlusBonus = 0;
+    SpinBehaviour::levelBeforeBonusEnd = 0;
 
     auto info = SceneInfoManager::Instance();
     // A machine not in the game yet builds no reels; the view controller leads back to the lobby.
     if (!info || !info->playable()) return;
+    auto switcher = frame::UISwitchManager::Instance();
+    respinPolicy = RespinActionController::forSceneType(switcher ? switcher->sceneType : 0);
+    if (respinPolicy) {
+        respinPolicy->attachedSlot = engine::Ref<slotMachine>(this);
+        respinPolicy->InitPreferences();
+        respinPolicy->enterSlotEvent();
+    }
+    if (auto node = world().find("PaylineController")) PayLineController = node->get<PaylineControl>();
     if (auto symbols = SymbolManager::Instance()) {
         windowWidth = symbols->tables.windowWidth;
         windowHeight = symbols->tables.windowHeight;
@@ -97,6 +117,8 @@ void slotMachine::onStart() {
     slotID = info->slotID;
     commerce::StasticsReporter::reportEnterSlot(slotID);
     enterTimeTicks = nowTicks();
+    hookOffers();
+    if (tournamentController) tournamentController->onMachineSceneStart();
     if (auto sounds = frame::SoundManager::Instance())
         sounds->PlayMarivosSound(frame::SoundManager::Enter_Slot_Game);
 }
@@ -104,6 +126,10 @@ void slotMachine::onStart() {
 void slotMachine::onDestroy() {
     // A machine that never started has nothing of its own to save or report.
     if (Lines.empty()) return;
+    unhookOffers();
+    if (tournamentController) tournamentController->onMachineSceneEnd();
+    if (respinPolicy && respinPolicy->attachedSlot == engine::Ref<slotMachine>(this))
+        respinPolicy->attachedSlot = {};
     RTPController::SaveData();
     if (auto profile = frame::PlayerData::Instance()) {
         profile->OnLevelUp.remove(this, &slotMachine::pauseForLevelUp);
@@ -123,20 +149,32 @@ void slotMachine::onApplicationPause(bool paused) {
     if (paused && !Lines.empty()) RTPController::SaveData();
 }
 
+// A manual round's level-up view waits for the player's tap; in auto spin it confirms by itself.
 void slotMachine::pauseForLevelUp() {
-    world().setTimeScale(0);
+    if (currentState() != SlotState::AutoSpin) world().setTimeScale(0);
 }
 
 void slotMachine::resumeAfterLevelUp() {
     world().setTimeScale(1);
+    if (!std::exchange(roundEndAfterLevelUp_, false)) return;
+    const auto state = currentState();
+    if (state == SlotState::AutoSpin)
+        afterAutoSpinRoundEnd();
+    else if (state != SlotState::Bonus)
+        afterNormalSpinRoundEnd();
 }
 
 void slotMachine::spinPanels() {
     winDivideBet = -1;
+    if (PayLineController) PayLineController->StopShowEachLine();
     StaticDelayTime = 0;
     if (Lines.empty()) return;
     const bool paid = currentState() != SlotState::Bonus && !reSpinOn;
-    if (paid && !paidSpinAllowed()) return;
+    if (paid) {
+        // Every attempt counts for the daily task, a refused one too.
+        if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("spin", 1);
+        if (!paidSpinAllowed()) return;
+    }
     scoreGetThisRound = 0;
 
     if (doubleMoneyBtn && doubleMoneyBtn->activeSelf()) {
@@ -149,14 +187,29 @@ void slotMachine::spinPanels() {
     commerce::FlurryManager::FlurryLog("Total_Spin_Count");
 }
 
+void slotMachine::stopAutoSpinForRefusal() {
+    if (gameHandler && gameHandler->IsGameHandlerAutoSpinning()) gameHandler->StopAutoSpin(true);
+    setState(SlotState::Normal);
+}
+
 bool slotMachine::paidSpinAllowed() {
     auto profile = frame::PlayerData::Instance();
     if (!profile || !bc_) return false;
+    const bool autoSpinning = gameHandler && gameHandler->isAutoSpinOn;
     if (profile->Money() < bc_->betMoney()) {
-        const bool autoSpinning = gameHandler && gameHandler->isAutoSpinOn;
         if (!autoSpinning || !bc_->MinusBetWhenAuto()) {
-            if (autoSpinning) setState(SlotState::Normal);
+            if (autoSpinning) stopAutoSpinForRefusal();
             outOfMoney();
+            return false;
+        }
+    }
+    if (profile->Money() < saleCoinFloor) {
+        auto sale = commerce::PromotionController::Instance();
+        if (sale && sale->TryShowPromotionInGame()) {
+            if (autoSpinning) stopAutoSpinForRefusal();
+            buttonNormal();
+            commerce::FlurryManager::FlurryLog("[Game]SlotMoneyNotReach1500_1.0");
+            sale->ShowPromotionInGame();
             return false;
         }
     }
@@ -171,6 +224,11 @@ bool slotMachine::paidSpinAllowed() {
 void slotMachine::outOfMoney() {
     buttonNormal();
     commerce::FlurryManager::FlurryLog("[Game]SlotMoneyNotEnough_1.0");
+    auto spin = gameHandler ? gameHandler->SpinHandler() : engine::Ref<SpinManager>();
+    if (spin && spin->OutOfMoneyPanel) {
+        spin->OutOfMoneyPanel->setAsLastSibling();
+        spin->OutOfMoneyPanel->setActive(true);
+    }
     commerce::StasticsReporter::reportCoinEmpty();
 }
 
@@ -178,12 +236,16 @@ void slotMachine::resetParameterBeforeSpin() {
     didAddMoney = skipAnimation = didEnterAnimation = didStartResultAnimation = DidSettle = JinRuJieSuan =
         false;
     after_ScoreDisplayProcess = {};
+    SpinManager::tapOnSpin = SpinManager::tapOnAfterSpin = false;
     Line::BonusCnt = 0;
     Line::BonusCnt2StartFrom = 5;
+    auto spin = gameHandler ? gameHandler->SpinHandler() : engine::Ref<SpinManager>();
+    if (spin && currentState() == SlotState::AutoSpin) spin->ChangeButtonStyleForAuto();
 }
 
 void slotMachine::DoSpinPanels() {
     resetParameterBeforeSpin();
+    if (auto jackpot = get<SlotMachineJackpot>()) jackpot->PlayerSpin();
     const auto state = currentState();
     if (state != SlotState::Bonus && state != SlotState::AutoSpin) setState(SlotState::Spinning);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameWillSpin();
@@ -242,7 +304,18 @@ void slotMachine::AnimationPanels() {
         line->SpinTilesCount(0);
     if (gameHandler) gameHandler->SpinProcess(0);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameFinishSpin();
-    run(settle());
+    if (respinPolicy && respinPolicy->breakRespinCalculate()) {
+        DidSettle = false;
+        respinPolicy->handleBeforeCalculateEvent();
+        return;
+    }
+    auto switcher = frame::UISwitchManager::Instance();
+    if (targetSpinLineNumber == 1 && switcher && switcher->sceneType == 9) {
+        // The held-wild respin waits for its first reel, still rolling, to come to rest.
+        DidSettle = false;
+        return;
+    }
+    run(jiesuanliucheng());
 }
 
 SymbolGrid slotMachine::windowShown() const {
@@ -253,41 +326,6 @@ SymbolGrid slotMachine::windowShown() const {
             grid.at(row, reel) = window[std::size_t(row)];
     }
     return grid;
-}
-
-// The part of the settlement that credits the evaluated win and ends a manual round. The paylines,
-// the win popup, the offers, experience and the bonus entries join it here.
-engine::Routine slotMachine::settle() {
-    JinRuJieSuan = true;
-    intResults = windowShown();
-    WildScatterTable = SymbolGrid(windowHeight, windowWidth);
-    for (int reel = 0; reel < windowWidth && reel < static_cast<int>(Lines.size()); ++reel) {
-        const auto& sticky = Lines[std::size_t(reel)]->specialResult;
-        for (int row = 0; row < windowHeight && row < static_cast<int>(sticky.size()); ++row)
-            WildScatterTable.at(row, reel) = sticky[std::size_t(row)] % 10;
-    }
-    const bool freeSpins = currentState() == SlotState::Bonus;
-    if (auto evaluator = SlotResultHandler::Instance())
-        slotResultInfo =
-            evaluator->resultForArray(intResults, BetController::StaticPlayedLines,
-                                      BetController::StaticBetPerLine, freeSpins, WildScatterTable);
-    if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->SpinResultCreated(slotResultInfo);
-
-    const int multiple = gameHandler ? gameHandler->MoneyMultiple : 1;
-    scoreGetThisRound = slotResultInfo.rewardMoney * multiple;
-    if (winScoreText) winScoreText->setText(widgets::groupThousands(scoreGetThisRound));
-    if (!didAddMoney && !freeSpins) {
-        didAddMoney = true;
-        if (scoreGetThisRound > 0) {
-            if (auto profile = frame::PlayerData::Instance())
-                profile->Money(profile->Money() + scoreGetThisRound);
-            RTPController::addWin(scoreGetThisRound);
-        }
-    }
-    co_await engine::wait(settlePauseSeconds);
-    const auto state = currentState();
-    if (state == SlotState::AfterSpin || state == SlotState::Spinning) setState(SlotState::Normal);
-    OnSlotFinishEnd.raise();
 }
 
 void slotMachine::showIndicator(const engine::Ref<engine::Node>& indicator) {

@@ -12,13 +12,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace progression {
+class Tournament;
+}
 
 namespace classic {
 
 class BetController;
 class GameHandler;
+class PaylineControl;
+class RespinActionController;
 
 // The classic five-reel machine's controller, on the scene node "slotMachine".
 //
@@ -26,6 +34,14 @@ class GameHandler;
 // starts here (`spinPanels`): a paid spin checks and takes the total bet, every spin resets its marks
 // and starts the reels that are not held; the reels report their stops, and when the last one needed
 // has stopped (`AnimationPanels`, once per spin) the window the reels show is scored and settled.
+//
+// The settlement (`settle_flow.cpp`) reads the window, has it evaluated, shows the won lines and the
+// win popup, lets the post-spin offers run, credits the win once (in free spins: into the running
+// total), asks the respin policy whether a respin follows, adds experience, and ends the round:
+// `Normal` with the double-up button, the entry into a won bonus, or the next auto or free round.
+// Its steps are guarded by once-only marks, so a tail entered twice pays and decides once. The free
+// spins' counter, running total and end are in `free_spin_record.cpp`; the hooks the offer chain
+// opens its offers through are in `offer_hooks.cpp`.
 class slotMachine : public engine::Component {
 public:
     using SpinDelegate = engine::Event<>;
@@ -83,6 +99,35 @@ public:
     std::array<std::vector<engine::SpritePtr>, 3> wildxxAnimationSprites;
     std::array<std::vector<engine::SpritePtr>, 3> wildxxAnimationEndFlashSprites;
 
+    // The scene's tournament: every credited win of a paid spin, and a free-spin total, counts.
+    engine::Ref<progression::Tournament> tournamentController;
+    // The respin policy of the scene type, and the won-payline show.
+    engine::Ref<RespinActionController> respinPolicy;
+    engine::Ref<PaylineControl> PayLineController;
+
+    // Free spins: the running total and its display, the counter, the multiplier badge, the info
+    // box and the music.
+    std::int64_t bonusGetCoin = 0;
+    std::int64_t currentEndBonusValue = 0;
+    engine::Ref<engine::Text> bonusCoinText;
+    engine::Ref<engine::Text> LeftFreeSpinTimesText;
+    engine::Ref<engine::Image> freeSpinMultiplier;
+    // The badge's "x3", for a scene whose badge art carries no number.
+    engine::Ref<engine::Text> freeSpinMultiplierLabel;
+    engine::Ref<engine::Node> freeSpinMultiplierObject;
+    engine::Ref<engine::Node> FreeSpinInfoObject;
+    engine::Ref<engine::AudioSource> freeSpinMusic;
+    // The double-up gamble's screen: it takes the win as its stake.
+    std::function<void(std::int64_t stake)> startDoubleUp;
+
+    // The machine's jackpot, when it has one: whether this spin won it, and its payout with its
+    // popup. Empty on machines without a jackpot.
+    struct JackpotHook {
+        std::function<bool()> wonThisSpin;
+        std::function<void()> PlayerWin;
+    };
+    JackpotHook jackpot;
+
     static inline bool DelayShowPayline = false;
     static inline float delayShowPaylineTime = 0;
 
@@ -116,6 +161,52 @@ public:
     void spinButtonGray();
     void SpinButtonNormal();
 
+    // Settlement and round end.
+    void CalculateScorePlayerGet();
+    void CheckWild();
+    void IfBigWinOrHugeWin();
+    void showWinPayLine();
+    void ShowMoneyTextJumpAnimation();
+    void ShowMoneyTextDirectly();
+    void AfterSpinWin();
+    void AfterSpinWinWithSkipped(bool skip);
+    void AfterNormalWin();
+    void afterScoreDisplay(float delayTime, bool skip);
+    void AddMoneyToPlayerData();
+    void afterSpinStuff();
+    void afterAutoSpinRoundEnd();
+    void afterNormalSpinRoundEnd();
+    void FinishSlot();
+    void DelayAction(float dTime, std::function<void()> callback);
+    void AfterNoWin(bool skip) { afterScoreDisplay(0.02f, skip); }
+    void AfterBigWin() { afterScoreDisplay(0.1f, false); }
+    void AfterMultipilerDisappear() { afterScoreDisplay(1, false); }
+    // The double-up button: the win becomes the gamble's stake.
+    void showDoubleMoneyUI();
+
+    // Post-spin offer hooks: each opens its offer with the chain's index and continuation.
+    void ShowSmallIAP(int actionIndex, std::function<void()> actionToDo);
+    void ShowRewardVideo(int actionIndex, std::function<void()> actionToDo);
+    void ShowInterstitialAD(int actionIndex, std::function<void()> actionToDo);
+
+    // Free spins.
+    void showLeftSpinCount();
+    void updateLeftSpinText();
+    void ShowBonusRecord();
+    void UpdateBonusGetCoin(std::int64_t old, std::int64_t newValue, int fps);
+    void StopJumpBonusMoneyTextSetToEndValue();
+    void HideBonusRecord();
+    void afterFreeSpinAction();
+    void AfterFreeSpinMultipilerDisappear();
+    void PlayFreeSpinBGM();
+    void FreeSpinMusicLower();
+    void FreeSpinMusicUp();
+    std::int64_t BonusGetCoin() const { return bonusGetCoin; }
+
+    // The analytics report level of a win against the total bet: 1 below the bet, then 2, 3 and 4
+    // below 3, 5 and 10 bets, else 5.
+    static int reportLevel(std::int64_t win, std::int64_t totalBet);
+
     // The window the reels show, symbol ids [row, reel].
     SymbolGrid windowShown() const;
 
@@ -127,14 +218,30 @@ protected:
 private:
     bool paidSpinAllowed();
     void outOfMoney();
-    engine::Routine settle();
+    void stopAutoSpinForRefusal();
     void pauseForLevelUp();
     void resumeAfterLevelUp();
     void showIndicator(const engine::Ref<engine::Node>& indicator);
+    void hookOffers();
+    void unhookOffers();
+
+    engine::Routine jiesuanliucheng();
+    engine::Routine scoreDisplayTail(float delayTime, bool skip);
+    engine::Routine delayed(float dTime, std::function<void()> callback);
+    engine::Routine rollBonusCoin(std::int64_t from, std::int64_t step, int steps, std::int64_t rest);
+    engine::Routine restoreAutoSpinAfterFreeSpins();
+    // The win as credited: times the money multiple, and in free spins the free-spin multiplier.
+    std::int64_t creditedWin() const;
+    bool freeSpinsWonCount() const;
+    std::int64_t totalBet() const;
 
     int lsc_ = 0;
     bool privateBDAS_ = false;
     engine::Ref<BetController> bc_;
+    // A level-up view is up and the round end waits for it to close.
+    bool roundEndAfterLevelUp_ = false;
+    std::optional<engine::RoutineId> bonusRoll_;
+    std::optional<unsigned long long> smallPackHook_, rewardVideoHook_, interstitialHook_;
 };
 
 } // namespace classic

@@ -40,7 +40,9 @@ void Tile::SetTileView(int symbolId) {
         if (width > 0) img->node()->setLocalScale(size / width);
     } else if (type == luckyAndWinnieSceneType && img->sprite) {
         img->setNativeSize();
-        img->node()->setAnchoredPosition({0, 0});
+        // The picture sits at the centre of its cell; a cell that is its own picture keeps its place
+        // on the reel.
+        if (img->node() != node()) img->node()->setAnchoredPosition({0, 0});
     }
 }
 

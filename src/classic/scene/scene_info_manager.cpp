@@ -54,6 +54,7 @@ void SceneInfoManager::FetchSceneInfo(std::string_view scene) {
 
     bgImg = childText(row, "background");
     reelBgImg = childText(row, "reel");
+    musicClip = "sounds/music/" + childText(row, "symbols");
     bgSprite = {};
     reelBGSprite = {};
     loadPackage();

@@ -38,6 +38,8 @@ public:
     // Resource path of the built-in background and name of the built-in reel art.
     std::string bgImg;
     std::string reelBgImg;
+    // The machine's music loop, named by its art folder.
+    std::string musicClip;
     // Not filled by the set-up; the settlement compares the wild's name.
     std::string bonusIcon;
     std::string wildIcon;

@@ -3,6 +3,7 @@
 #include "classic/reels/line.h"
 #include "classic/reels/reel_scene_types.h"
 #include "classic/scene/scene_info_manager.h"
+#include "classic_scenes/appearance/slot_view_appearence_3x5.h"
 #include "engine/assets/resources.h"
 #include "frame/switching/ui_switch_controller.h"
 
@@ -14,8 +15,14 @@ void Slot3x5GameViewController::onAwake() {
     info->FetchSceneInfo(SceneInfoManager::rowName(currentSceneType()));
     if (!info->playable()) return;
     Line::reelImage = info->reelBgImg;
+    dressClassicScene(node(), info->slotID, lineRTs, lineParentRT);
+    auto& res = engine::resources(world());
+    if (music && res.exists(info->musicClip)) {
+        music->clip = res.clip(info->musicClip);
+        music->play();
+    }
     if (!backgroundImg) return;
-    backgroundImg->sprite = info->bgSprite ? info->bgSprite : engine::resources(world()).sprite(info->bgImg);
+    backgroundImg->sprite = info->bgSprite ? info->bgSprite : res.sprite(info->bgImg);
 }
 
 void Slot3x5GameViewController::onStart() {

@@ -4,13 +4,24 @@
 #include "classic/config/symbol_tables.h"
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
 #include "classic/reels/tile.h"
+#include "classic/scene/classic_panels.h"
+#include "classic/scene/payline_control.h"
 #include "classic/scene/setting.h"
 #include "classic/scene/slot3x5_game_view_controller.h"
+#include "classic/scene/slot_result_animation_controller.h"
+#include "classic/spin/spin_manager.h"
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
+#include "classic_scenes/appearance/appearance_layouts.h"
+#include "classic_scenes/gamble/double_up_panel.h"
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
+#include "classic_scenes/jackpot/jackpot_layouts.h"
+#include "classic_scenes/paytable/paytable_panel.h"
+#include "classic_scenes/tips/tips_bars.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -18,6 +29,8 @@
 #include "frame/switching/loading_handler.h"
 #include "frame/switching/loading_page.h"
 #include "frame/switching/ui_switch_controller.h"
+#include "progression/levelup/level_up_layouts.h"
+#include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -154,8 +167,12 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
     auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
     spanWidth(bar->node(), Align::Top, topBarHeight);
 
-    auto back = iconButton(bar->node(), "Back", Icon::Home, Tone::Blue,
-                           bind(switcher, &frame::UISwitchController::SwitchToHome), 54);
+    auto back = iconButton(
+        bar->node(), "Back", Icon::Home, Tone::Blue,
+        [switcher] {
+            if (switcher) switcher->switchToScene(frame::UISwitchController::homeScene);
+        },
+        54);
     place(back, Align::Left, {24, 2});
     back->add<ButtonStateController>();
 
@@ -204,22 +221,36 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     place(maxBet, Align::Right, {-300, -4});
     machine->maxbetObject = maxBet.node;
 
-    // Until the spin button of its own arrives, a tap spins in `Normal` and stops the reels while a
-    // manual spin rolls.
+    // The spin button reads press, release and hold itself; its four looks are tones of one button.
     auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
     place(spin, Align::Right, {-24, -2});
-    spin.button->onClick.add([machine] {
-        auto state = SlotState::getInstance();
-        if (!machine || !state) return;
-        if (state->State() == SlotState::Normal)
-            machine->spinPanels();
-        else if (state->State() == SlotState::Spinning)
-            machine->toggleSpin();
-    });
+    auto spinManager = spin->add<SpinManager>();
+    spinManager->spinButton = spin.button;
+    spinManager->spinBtnImg = spin.image;
+    spinManager->spinBtnText = spin.caption;
+    auto& res = engine::resources(node->world());
+    auto look = [&res](Tone tone) {
+        return std::vector<engine::SpritePtr>{res.sprite(buttonSprite(Shape::Rounded, tone)),
+                                              res.sprite(buttonSprite(Shape::Rounded, tone, "pressed"))};
+    };
+    spinManager->normalSprites = look(Tone::Green);
+    spinManager->PrepareAutoSprites = look(Tone::Orange);
+    spinManager->AutoSprites = look(Tone::Red);
+    spinManager->spinSprites = look(Tone::Blue);
 
     machine->ButtonNeedChangeColor = {spin.image, minus.image, plus.image, maxBet.image};
     for (auto* control : {&minus, &plus, &maxBet})
         (*control)->add<ButtonStateController>();
+}
+
+// The machine's music, on the music channel; the view controller gives it the machine's loop.
+Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
+    auto music = canvas->addChild("Sound")->add<engine::AudioSource>();
+    music->channel = engine::AudioChannel::Music;
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = false;
+    return music;
 }
 
 } // namespace
@@ -231,27 +262,49 @@ void buildSlotsNewStyle(engine::World& world) {
     // Wakes first: every other part reads what it prepares.
     auto view = canvas->add<Slot3x5GameViewController>();
     view->backgroundImg = buildBackground(canvas);
+    view->music = buildMusic(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
-    world.createRoot("jackpot");
+    buildJackpotRegistry(world);
     auto switcher = canvas->add<frame::UISwitchController>();
+    switcher->levelupPanel = progression::classicLevelUpTemplate;
     auto machine = world.createRoot("slotMachine")->add<slotMachine>();
     auto stopSound = machine->add<engine::AudioSource>();
     stopSound->playOnAwake = false;
     if (auto sounds = frame::SoundManager::Instance())
         stopSound->clip = sounds->clipForGeneralAudio(frame::SoundManager::Reel_Stop);
     machine->stop = stopSound;
-    world.createRoot("Player")->add<GameHandler>();
+    auto jackpot = machine->add<SlotMachineJackpot>();
+    auto music = machine->add<engine::AudioSource>();
+    music->playOnAwake = false;
+    music->loop = true;
+    machine->freeSpinMusic = music;
+    auto handler = world.createRoot("Player")->add<GameHandler>();
     auto bets = world.createRoot("betManager")->add<BetController>();
     buildGameSetting(world);
+    world.createRoot("PaylineController")->add<PaylineControl>()->Slot = machine;
+    auto popup = world.createRoot("winAnimationController")->add<SlotResultAnimationController>();
+    popup->bgm = popup->add<engine::AudioSource>();
+    popup->bgm->playOnAwake = false;
+    world.createRoot("JumpMoneyController")->add<toolkit::JumpMoneyController>();
 
     buildReels(canvas, machine, view);
+    buildSceneDecorations(canvas, canvas->find("SlotArea"));
+    buildFreeSpinInfo(canvas, *machine);
+    buildTipsBars(canvas);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    buildMachineJackpotParts(canvas, jackpot);
+    auto outOfMoney = buildOutOfMoneyPanel(canvas);
+    if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
+    buildFreeSpinStartPanel(canvas, *handler);
+    buildPaytablePanel(canvas);
+    buildDoubleUpPanel(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
 
 void registerSlotsNewStyle(engine::World& world) {
+    registerClassicTemplates(world);
     world.registerScene(classicSceneName, buildSlotsNewStyle);
 }
 

@@ -71,6 +71,16 @@ void AccessAndroidNotification::UpdateTasks() {
     UpdateInviteTask();
 }
 
+void AccessAndroidNotification::Set(bool on) {
+    if (!on && notifications()) notifications()->cancelAll();
+    if (auto profile = frame::PlayerData::Instance()) profile->NotificationSetting(on);
+    UpdateTasks();
+}
+
+void AccessAndroidNotification::FakeFeatureMessage(std::string_view message, std::int64_t ticks) {
+    if (notifications()) notifications()->schedule(title, message, ticks / 10'000'000);
+}
+
 void AccessAndroidNotification::UpdateHoulyRewardTask() {
     auto profile = frame::PlayerData::Instance();
     if (!profile || !notifications()) return;

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace commerce {
@@ -37,6 +38,11 @@ public:
     void UpdateDailyRewardTask();
     // The invitations: 20:00 on the next three evenings (today's, unless 20:00 has gone).
     void UpdateInviteTask();
+
+    // Switches the player's notifications on or off; off cancels every pending one.
+    void Set(bool on);
+    // One notification with the message after `ticks` (100-ns steps).
+    void FakeFeatureMessage(std::string_view message, std::int64_t ticks);
 
     // Draws the messages; a test seeds it.
     engine::Random random;

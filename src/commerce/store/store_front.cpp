@@ -1,11 +1,15 @@
 #include "commerce/store/store_front.h"
 
 #include "commerce/offers/slot_action_reward_video.h"
+#include "commerce/offers/tapjoy_manager.h"
+#include "commerce/outside_bridges.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
 #include "commerce/store/in_apps_integration.h"
 #include "commerce/store/small_iap_layout.h"
 #include "commerce/store/store_page.h"
+#include "commerce/videos/reward_video_layouts.h"
+#include "commerce/wheel/multiplier_wheel_layout.h"
 #include "engine/assets/resources.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
@@ -13,6 +17,7 @@
 #include "frame/mono_singletion.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
@@ -36,6 +41,7 @@ void ensureServiceRoot(engine::World& world) {
     root->add<InAppsIntegration>();
     root->add<PromotionController>()->promotionView = saleViewTemplate;
     root->add<ChartboostADEventController>();
+    placeOutsideBridges(*root);
     frame::findServiceRoot();
 }
 
@@ -63,6 +69,7 @@ private:
 void build(engine::World& w) {
     engine::World::BuildScope scope(w);
     ensureServiceRoot(w);
+    w.createRoot("JumpMoneyController")->add<toolkit::JumpMoneyController>();
     auto& res = engine::resources(w);
     auto canvas = w.createRoot("Canvas");
     canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
@@ -100,7 +107,32 @@ void build(engine::World& w) {
         canvas, "SmallPackButton", widgets::Tone::Purple, "LUCKY DEAL",
         [canvas] { engine::resources(canvas->world()).instantiate(smallIapTemplate, canvas); }, {300, 80},
         widgets::Shape::Pill);
-    widgets::place(pack, Align::Center, {0, -40});
+    widgets::place(pack, Align::Center, {0, 60});
+    // The chain's other offers, each after a win of 10,000 paid as a machine pays it.
+    constexpr std::int64_t win = 10'000;
+    auto wheel = widgets::button(
+        canvas, "WheelButton", widgets::Tone::Orange, "WIN WHEEL",
+        [canvas] {
+            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            showMultiplierWheel(canvas, false, 0, {}, win);
+        },
+        {300, 80}, widgets::Shape::Pill);
+    widgets::place(wheel, Align::Center, {-170, -60});
+    auto doubleWin = widgets::button(
+        canvas, "DoubleWinButton", widgets::Tone::Blue, "DOUBLE WIN",
+        [canvas] {
+            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            showDoubleWindow(canvas, 0, {}, win);
+        },
+        {300, 80}, widgets::Shape::Pill);
+    widgets::place(doubleWin, Align::Center, {170, -60});
+    auto video = buildRewardVideoButton(canvas, "store_front");
+    widgets::place(video, Align::Bottom, {-120, 40});
+    auto wall = widgets::button(canvas, "OfferWallButton", widgets::Tone::Purple, "FREE OFFERS", {},
+                                {240, 70}, widgets::Shape::Pill);
+    auto opener = wall.node->add<TapjoyWall>();
+    wall.button->onClick.add(widgets::bind(opener, &TapjoyWall::OpenWall));
+    widgets::place(wall, Align::Bottom, {140, 70});
     // The store page lies above the screen's buttons.
     page->setSiblingIndex(int(canvas->childCount()) - 1);
 }

@@ -1,7 +1,8 @@
 // par-sheet: the return, hit rate, feature rate, spread and top win of every reel set of the shipped
-// three-reel machines, by enumerating every weighted stop with the game's own evaluator.
+// machines. Three-reel machines are enumerated stop by stop with the game's own evaluator; classic
+// machines are computed exactly from their strips with the classic scoring and played for the rest.
 //
-//     par-sheet [--res <baked resource folder>] [--bet <total bet>]
+//     par-sheet [--res <baked resource folder>] [--bet <total bet>] [--rounds <classic rounds a set>]
 //
 // The resource folder defaults to the "res" folder beside the program's "bin" folder.
 
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
     std::filesystem::path res = std::filesystem::path(argv[0]).parent_path().parent_path() / "res";
     std::int64_t totalBet = 3000;
+    std::int64_t rounds = 1000000;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--res") {
@@ -26,8 +28,11 @@ int main(int argc, char** argv) {
         } else if (option == "--bet") {
             const std::string value = argv[i + 1];
             std::from_chars(value.data(), value.data() + value.size(), totalBet);
+        } else if (option == "--rounds") {
+            const std::string value = argv[i + 1];
+            std::from_chars(value.data(), value.data() + value.size(), rounds);
         } else {
-            std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>]\n";
+            std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>] [--rounds <rounds>]\n";
             return 2;
         }
     }
@@ -55,6 +60,19 @@ int main(int argc, char** argv) {
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
         allPlayable = devtools::writeMachineSheet(std::cout, machine, *file, totalBet) && allPlayable;
+    }
+
+    std::cout
+        << "# Odds of the classic machines\n\n"
+        << "Returns are shares of the total bet with every line played, computed exactly from the strips: "
+           "each line over the reels' symbol shares, scatters over every stop, free spins by the mean "
+           "number of spins a bonus lasts with its retriggers. Hit rate, spread and top win come from "
+        << rounds
+        << " seeded paid rounds a set, whose return is shown under Played with its 95 % margin.\n\n";
+    for (const auto& machine : devtools::classicSheetMachines()) {
+        auto file = fileOf(machine.sceneName);
+        if (!file) continue;
+        allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds) && allPlayable;
     }
     return allPlayable ? 0 : 1;
 }

@@ -1,5 +1,10 @@
 #include "devtools/par_sheet/par_sheet.h"
 
+#include "classic/config/symbol_tables_reader.h"
+#include "classic/rules/classic_odds.h"
+#include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+
 #include <fmt/format.h>
 
 namespace devtools {
@@ -20,9 +25,32 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
     std::vector<SheetMachine> machines;
     for (const char* name : {"AmericaFlag", "MerryChirsmas", "TopCash", "HotSeven", "TripleDoubleHeart",
                              "wildCannonFire", "SlidingDiamond", "SuperComboRespin", "BurningRewind",
-                             "LuckyWild", "Sliding777Respin", "TripleDoublePaySliding"})
-        machines.push_back(SheetMachine{name, std::string_view(name) == "AmericaFlag", {}, {}});
+                             "LuckyWild", "Sliding777Respin", "TripleDoublePaySliding"}) {
+        SheetMachine machine;
+        machine.sceneName = name;
+        machine.orderedPayways = std::string_view(name) == "AmericaFlag";
+        machines.push_back(std::move(machine));
+    }
     for (auto& machine : machines) {
+        if (machine.sceneName == "AmericaFlag") {
+            machine.stripShape = reels3::StripShape::StackedRuns;
+            machine.windowRuleFor = [](const reels3::MachineConfig& config) -> reels3::ReelWindowRule {
+                return [ghost = config.ghostIdx](const std::vector<int>& strip, int stop) {
+                    return reels3::america_flag::stackedWindowAt(strip, stop, ghost);
+                };
+            };
+        }
+        if (machine.sceneName == "TripleDoubleHeart") {
+            machine.featureName = "free spins, retriggers and scatter pays";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace tdh = reels3::triple_double_heart;
+                if (auto symbols = tdh::checkThemeSymbols(config); !symbols) return symbols.failure();
+                auto tables = tdh::readFreeSpinTables(file);
+                if (!tables) return tables.failure();
+                return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
         if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
         // The lucky wheel starts on three or more scatters anywhere in the window. Its draw is not
         // part of the rules yet, so only its rate is counted.
@@ -52,15 +80,26 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
         out << "Not readable: " << config.error() << "\n\n";
         return false;
     }
-    if (auto checked = reels3::checkMachineConfig(*config); !checked) {
+    if (auto checked = reels3::checkMachineConfig(*config, machine.stripShape); !checked) {
         out << "Not playable: " << checked.error() << "\n\n";
         return false;
     }
     if (!machine.featureName.empty()) out << "Feature: " << machine.featureName << ".\n\n";
     out << "| Set | Return | Base | Feature | Hit rate | Feature rate | Std. dev. | Top win |\n"
            "|---|---|---|---|---|---|---|---|\n";
+    const reels3::ReelWindowRule windowRule =
+        machine.windowRuleFor ? machine.windowRuleFor(*config) : nullptr;
     for (int set = 0; set < config->setCount(); ++set) {
-        const auto odds = reels3::enumerateSet(*config, set, totalBet, machine.feature);
+        auto feature = machine.feature;
+        if (machine.featureOfSet) {
+            auto ofSet = machine.featureOfSet(file, *config, set, totalBet);
+            if (!ofSet) {
+                out << "\nSet " << set << " not playable: " << ofSet.error() << "\n\n";
+                return false;
+            }
+            feature = std::move(*ofSet);
+        }
+        const auto odds = reels3::enumerateSet(*config, set, totalBet, feature, windowRule);
         out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.2f} | {:.1f} x |\n", set,
                            percent(odds.baseReturn + odds.featureReturn), percent(odds.baseReturn),
                            percent(odds.featureReturn), percent(odds.hitRate), every(odds.featureRate),
@@ -68,6 +107,47 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
     }
     out << "\n";
     return true;
+}
+
+std::vector<ClassicSheetMachine> classicSheetMachines() {
+    const std::string respins = "respins";
+    return {{"ocean world", ""},   {"magic paradise", ""},  {"pirate", "pick bonus"},
+            {"gems world", ""},    {"dragon legend", ""},   {"luxurious life", ""},
+            {"PartyofFruits", ""}, {"leprechaun", respins}, {"luckyandwinnie", respins}};
+}
+
+bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
+                              const nlohmann::json& file, std::int64_t rounds) {
+    out << "## " << machine.sceneName << "\n\n";
+    auto tables = classic::readSymbolTables(file, machine.sceneName);
+    if (!tables) {
+        out << "Not playable: " << tables.error() << "\n\n";
+        return false;
+    }
+    if (!machine.notCounted.empty())
+        out << "Not counted yet: the " << machine.notCounted << " (its rate is the feature rate below).\n\n";
+    out << "| Set | Return | Base | Free spins | Hit rate | Feature rate | Spins a bonus | Std. dev. | Top "
+           "win "
+           "| Played |\n"
+           "|---|---|---|---|---|---|---|---|---|---|\n";
+    bool playable = true;
+    for (std::size_t set = 0; set < tables->allWheels.size(); ++set) {
+        const auto& strips = tables->allWheels[set];
+        if (auto checked = classic::checkChosenSet(*tables, strips); !checked) {
+            out << "| " << set << " | not playable: " << checked.error() << " |||||||||\n";
+            playable = false;
+            continue;
+        }
+        const auto exact = classic::exactSetOdds(*tables, strips);
+        const auto played = classic::simulateSet(*tables, strips, rounds, 1000 + set);
+        out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
+                           set, percent(exact.totalReturn()), percent(exact.baseReturn),
+                           percent(exact.freeSpinReturn), percent(played.hitRate), every(exact.featureRate),
+                           exact.meanFreeSpins, played.standardDeviation, played.topWin,
+                           percent(played.meanReturn), played.margin() * 100.0);
+    }
+    out << "\n";
+    return playable;
 }
 
 } // namespace devtools

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/result.h"
 #include "reels3/machine_odds.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +22,14 @@ struct SheetMachine {
     // What the feature is called on the sheet, and whether its win can be counted yet.
     std::string featureName;
     reels3::FeatureOdds feature;
+    // A feature whose worth depends on the set (free spins are worth what that set's spins pay), made
+    // from the machine's own file; it fails when the file's feature keys are not playable.
+    std::function<engine::Result<reels3::FeatureOdds>(
+        const nlohmann::json& file, const reels3::MachineConfig&, int set, std::int64_t totalBet)>
+        featureOfSet;
+    // How the strips are laid out, and the resting window of a stop where it is not the plain one.
+    reels3::StripShape stripShape = reels3::StripShape::Alternating;
+    std::function<reels3::ReelWindowRule(const reels3::MachineConfig&)> windowRuleFor;
 };
 
 // The three-reel machines and what the sheet knows of their features.
@@ -29,5 +39,21 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile);
 // file is not playable.
 bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlohmann::json& file,
                        std::int64_t totalBet);
+
+// One classic five-reel machine as the odds sheet sees it: its scene name and what of its features the
+// classic rules cannot count yet (empty when everything is counted).
+struct ClassicSheetMachine {
+    std::string sceneName;
+    std::string notCounted;
+};
+
+// The nine classic machines, in the order of the scene table.
+std::vector<ClassicSheetMachine> classicSheetMachines();
+
+// Writes the sheet of one classic machine file: per set the exact return (base game and free spins),
+// the feature rate, and a seeded play of `rounds` paid rounds for the hit rate, spread and top win.
+// False (with a line saying why) when the file or one of its sets is not playable.
+bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
+                              const nlohmann::json& file, std::int64_t rounds);
 
 } // namespace devtools

@@ -262,6 +262,21 @@ SpritePtr Resources::sprite(std::string_view path) {
     return nullptr;
 }
 
+std::shared_ptr<const render::AlphaMask> Resources::alphaMask(std::string_view path) {
+    auto key = normalise(path);
+    if (auto it = alphaMasks_.find(key); it != alphaMasks_.end()) return it->second;
+    std::shared_ptr<const render::AlphaMask> mask;
+    if (auto e = entry(key); e && e->type == "image") {
+        std::string error;
+        auto image = render::loadImage((folder_ / e->file).string(), &error);
+        if (!image.empty())
+            mask = std::make_shared<render::AlphaMask>(render::AlphaMask::of(image));
+        else
+            Log::warning("picture {} does not load: {}", key, error);
+    }
+    return alphaMasks_[key] = mask;
+}
+
 std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     std::vector<SpritePtr> out;
     for (auto& path : list(folder))

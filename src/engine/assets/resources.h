@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/ui/material.h"
@@ -65,6 +66,9 @@ public:
     // Every sprite directly inside a folder, in numeric order.
     std::vector<SpritePtr> sprites(std::string_view folder);
     std::vector<std::string> list(std::string_view folder) const;
+    // The opacity of a built-in picture, decoded from its file on first ask (also without a
+    // screen); none for unknown paths and pictures inside packages.
+    std::shared_ptr<const render::AlphaMask> alphaMask(std::string_view path);
     // The font file of a font resource ("fonts/LilitaOne"), and the fallback chain.
     std::filesystem::path fontFile(std::string_view path);
     const std::vector<std::string>& fallbackFonts() const { return fallbackFonts_; }
@@ -118,6 +122,7 @@ private:
     std::set<std::string> atlasFolders_;
     std::vector<std::shared_ptr<void>> keepAlive_;
     std::map<std::string, MaterialPtr> materials_;
+    std::map<std::string, std::shared_ptr<const render::AlphaMask>> alphaMasks_;
     struct Template {
         std::string name; // the last part of the path as registered, for "<name>(Clone)"
         TemplateBuilder builder;

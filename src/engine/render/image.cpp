@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::render {
@@ -60,6 +61,23 @@ void Image::unpremultiply() {
             pixels[i + c] = std::uint8_t(v > 255 ? 255 : v);
         }
     }
+}
+
+AlphaMask AlphaMask::of(const Image& image) {
+    AlphaMask mask;
+    mask.width = image.width;
+    mask.height = image.height;
+    mask.alpha.resize(std::size_t(std::max(0, image.width)) * std::size_t(std::max(0, image.height)));
+    for (std::size_t i = 0; i < mask.alpha.size(); ++i)
+        mask.alpha[i] = image.pixels[i * 4 + 3];
+    return mask;
+}
+
+float AlphaMask::at(float u, float v) const {
+    if (width <= 0 || height <= 0 || u < 0 || v < 0 || u > 1 || v > 1) return 0;
+    const int x = std::min(width - 1, int(u * float(width)));
+    const int y = std::min(height - 1, int((1 - v) * float(height)));
+    return float(alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)]) / 255.f;
 }
 
 Image loadImage(const std::string& path, std::string* error) {

@@ -33,6 +33,18 @@ struct Image {
     void unpremultiply();
 };
 
+// The opacity of a picture, one byte a pixel, rows from the top down: what a tap on an irregular
+// shape is tested against.
+struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    static AlphaMask of(const Image& image);
+    // Opacity 0..1 at a point given in 0..1 of the picture, y up; 0 outside it.
+    float at(float u, float v) const;
+};
+
 // Decodes a PNG or JPEG (anything SDL_image reads) into straight-alpha RGBA. On failure the image is
 // empty and `error`, when given, says why.
 Image loadImage(const std::string& path, std::string* error = nullptr);

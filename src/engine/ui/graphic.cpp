@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/assets/resources.h"
 #include "engine/render/image_geometry.h"
 
 #include <algorithm>
@@ -74,6 +75,22 @@ void Image::paint(PaintContext& c) const {
     c.list.add(c.scratch, drawState(s.textureId()));
 }
 
+bool Image::hitTest(Vec2 localPoint) const {
+    const Rect rect = owner().rect();
+    if (!rect.contains(localPoint)) return false;
+    if (alphaHitTestMinimumThreshold <= 0 || !sprite || type != ImageType::Simple || preserveAspect)
+        return true;
+    auto mask = resources(owner().world()).alphaMask(sprite->name);
+    if (!mask) return true;
+    // The rectangle is the body; the picture's shadow pad lies around it.
+    const Vec2 body = sprite->bodySize();
+    const Vec2 size = sprite->size;
+    if (body.x <= 0 || body.y <= 0 || size.x <= 0 || size.y <= 0) return true;
+    const float u = (sprite->pad.x + (localPoint.x - rect.x) / rect.width * body.x) / size.x;
+    const float v = (sprite->pad.y + (localPoint.y - rect.y) / rect.height * body.y) / size.y;
+    return mask->at(u, v) >= alphaHitTestMinimumThreshold;
+}
+
 bool Image::cloneInto(Node& target) const {
     auto image = target.add<Image>();
     copyGraphicInto(*image);
@@ -83,6 +100,7 @@ bool Image::cloneInto(Node& target) const {
     image->preserveAspect = preserveAspect;
     image->fillCenter = fillCenter;
     image->borderScale = borderScale;
+    image->alphaHitTestMinimumThreshold = alphaHitTestMinimumThreshold;
     return true;
 }
 

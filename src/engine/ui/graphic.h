@@ -77,6 +77,12 @@ public:
     // Sizes the node to the sprite's body (its size without the shadow pad).
     void setNativeSize();
 
+    // Above 0, a tap counts only where the sprite's picture is at least this opaque, so a button
+    // of irregular shape takes taps on its shape alone. Simple images of built-in pictures; other
+    // images keep the whole rectangle.
+    float alphaHitTestMinimumThreshold = 0;
+    bool hitTest(Vec2 localPoint) const override;
+
     void paint(PaintContext& context) const override;
     bool cloneInto(Node& target) const override;
 };

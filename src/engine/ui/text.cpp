@@ -33,6 +33,17 @@ public:
         return *glyphs_;
     }
 
+    // Pages are only dropped here, before anything is drawn, never while a frame's draw list
+    // still refers to them.
+    void step(StepPhase phase) override {
+        if (phase != StepPhase::Input || !glyphs_ || !glyphs_->overfull()) return;
+        glyphs_->clear();
+        for (const auto& [name, family] : families_)
+            rebuilt.raise(name);
+    }
+
+    Event<const std::string&> rebuilt;
+
 private:
     World& world_;
     std::map<std::string, std::shared_ptr<render::FontFamily>> families_;
@@ -103,6 +114,14 @@ Vec2 Text::preferredSize(float maxWidth) const {
     auto s = resolvedStyle();
     if (!s.fonts || s.fonts->empty()) return {0, 0};
     return render::measureText(text_, s, maxWidth, 1.f);
+}
+
+void Text::fontTextureChanged() {
+    cache_->valid = false;
+}
+
+Event<const std::string&>& fontTextureRebuilt(World& world) {
+    return world.system<TextSystem>().rebuilt;
 }
 
 float Text::shownSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
@@ -34,6 +35,9 @@ public:
     // The size actually used after shrink to fit, as of the last layout.
     float shownSize() const;
 
+    // Forgets the laid-out text, so the next paint lays it out and rasterises its glyphs again.
+    void fontTextureChanged();
+
     void paint(PaintContext& context) const override;
     bool cloneInto(Node& target) const override;
 
@@ -45,5 +49,9 @@ private:
     struct Cache;
     std::shared_ptr<Cache> cache_;
 };
+
+// Raised at the start of a step when the world's glyph pages were dropped to be rasterised again
+// (they grew too many): once for each font in use, with the font's resource path.
+Event<const std::string&>& fontTextureRebuilt(World& world);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "frame/lobby/slot_enter_controller.h"
 #include "frame/popups/popup_view.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/util/gui_polygon_button.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/display_text.h"
@@ -103,6 +104,8 @@ Ref<engine::Button> arrow(Ref<engine::Node> page, const char* name, const char* 
     image->node()->setLocalPosition({x, 0, 0});
     auto button = image->node()->add<engine::Button>();
     button->targetGraphic = image;
+    // Taps beside the arrow's point reach the card under it.
+    image->node()->add<toolkit::GUIPolygonButton>();
     button->look.pressedSprite = res.sprite(std::string("ui/lobby/") + art + "_pressed");
     button->look.disabledSprite = res.sprite(std::string("ui/lobby/") + art + "_disabled");
     button->onClick.add(playClickSound);

@@ -1,5 +1,7 @@
 #include "frame/lobby/lobby_scene.h"
 
+#include "classic_scenes/jackpot/all_jackpot_controller.h"
+#include "commerce/store/lobby_store_buttons.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -73,13 +75,15 @@ void buildBackground(Ref<engine::Node> canvas) {
 }
 
 // The profile bar, with the settings button at its right end.
-void buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
+// Returns the sale button, when a sale window is open.
+Ref<engine::Node> buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settingsPage) {
     auto bar = buildLobbyTopBar(mainUI);
     auto settings = iconButton(bar.gameTop, "Settings", Icon::Gear, Tone::Blue, {}, 54);
     place(settings, Align::Right, {-24, 2});
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
+    return commerce::buildLobbyStoreButtons(bar.gameTop, mainUI).sale;
 }
 
 // One machine's or table's button: its own cover, its name in gold, and, as it needs them, the lock
@@ -241,7 +245,7 @@ void buildHomePage(engine::World& world) {
     buildMachineStrip(mainUI, entities, guide);
 
     auto settings = buildSettingsPage(canvas);
-    buildTopBar(mainUI, settings.node);
+    auto saleButton = buildTopBar(mainUI, settings.node);
     // Moved to the front of the strip and the bar, as the pages lie over them.
     guide->go->setAsLastSibling();
     // The table-room picker comes from the table games when they are part of the game.
@@ -254,9 +258,9 @@ void buildHomePage(engine::World& world) {
     buildLevelNotEnoughView(mainUI);
     settings.node->setAsLastSibling();
 
-    world.createRoot("jackpot");
+    classic::buildJackpotRegistry(world);
     buildMusic(canvas);
-    progression::placeLobbyDaily(canvas, mainUI);
+    progression::placeLobbyDaily(canvas, mainUI, saleButton);
     progression::placeRewardAnimateLayer(canvas);
     buildLoadingPage(canvas, loadingHandler::loadType::Slot);
 }

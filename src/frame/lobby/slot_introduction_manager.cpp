@@ -39,9 +39,11 @@ void SlotIntroduceViewController::UpdateViewForSlot(int position) {
     }
     if (introducingText) introducingText->setText(description);
 
-    // The jackpot bar of a machine with a jackpot belongs to the jackpot displays, which are not in
-    // this build; every machine shows the plain bet buttons until they are.
-    updateButtonImage(entity, false);
+    if (!jackpotDisplay) jackpotDisplay = owner().add<classic::IntroduceJackpotDisplay>();
+    jackpotDisplay->destroyBar();
+    jackpotDisplay->updateJackpot(entity.haveJackpot ? entity.slotID : "0",
+                                  entity.haveJackpot ? entity.BannerStyle : "0");
+    updateButtonImage(entity, entity.haveJackpot);
 }
 
 void SlotIntroduceViewController::updateButtonImage(const SlotIntroduceEntity& entity, bool haveJackpot) {
@@ -57,7 +59,7 @@ void SlotIntroduceViewController::updateButtonImage(const SlotIntroduceEntity& e
         betMoneys[i] = values[i];
         if (auto button = slotButtons[i]) {
             button->Bet(values[i]);
-            if (haveJackpot)
+            if (haveJackpot && jackpotDisplay && jackpotDisplay->canJoinForBet(values[i]))
                 button->SetSpriteForJackpot();
             else
                 button->SetSpriteForNormal();
@@ -66,7 +68,9 @@ void SlotIntroduceViewController::updateButtonImage(const SlotIntroduceEntity& e
 }
 
 void SlotIntroduceViewController::close() {
-    // The jackpot bar's removal belongs with the jackpot displays (see UpdateViewForSlot).
+    if (!jackpotDisplay) return;
+    jackpotDisplay->destroyBar();
+    jackpotDisplay->updateJackpot("0", "0");
 }
 
 // ---- the page ----
@@ -98,6 +102,11 @@ void SlotIntroductionManager::onEnable() {
         finishInitializtion = true;
     }
     if (world().timeScale() != 1) world().setTimeScale(1);
+    // A slide cut short by closing the page never reached its end, which puts the strip back.
+    if (subviewTransfromRect) {
+        engine::tween::killAll(subviewTransfromRect);
+        subviewTransfromRect->setAnchoredPosition(stayPosition);
+    }
     _ci = selectIndex;
     UpdateViewForSlot(moveType::stay);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic_scenes/jackpot/introduce_jackpot_display.h"
 #include "engine/scene/component.h"
 #include "engine/timing/routine.h"
 #include "engine/ui/button.h"
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Text> introducingText;
     std::array<engine::Ref<IntroduceSlotButton>, 4> slotButtons;
     std::array<std::int64_t, 4> betMoneys{};
+    // The bar of the shown machine's progressive jackpot, made on first use.
+    engine::Ref<classic::IntroduceJackpotDisplay> jackpotDisplay;
 
     int currentIndex() const { return index; }
     // Stores the position and shows that machine.

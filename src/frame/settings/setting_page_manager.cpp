@@ -1,5 +1,7 @@
 #include "frame/settings/setting_page_manager.h"
 
+#include "commerce/social/facebook_controller.h"
+#include "commerce/toolkit/rt_util.h"
 #include "engine/assets/resources.h"
 #include "frame/player_data.h"
 #include "progression/tasks/task_center.h"
@@ -29,12 +31,18 @@ void SettingPageManager::changeSoundMode() {
 }
 
 void SettingPageManager::startFBShare() {
+    if (auto social = commerce::FacebookController::getInstance()) social->ShareWithFB();
     didShare = true;
 }
 
-void SettingPageManager::connectToFB() {}
+void SettingPageManager::connectToFB() {
+    if (auto social = commerce::FacebookController::getInstance()) social->LoginWithFB();
+}
 
-void SettingPageManager::RateUS() {}
+// The page's third button writes to support.
+void SettingPageManager::RateUS() {
+    commerce::RtUtil::mailUs();
+}
 
 void SettingPageManager::checkDidShare() {
     if (!didShare) return;

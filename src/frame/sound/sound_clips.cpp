@@ -66,6 +66,13 @@ std::map<std::string, std::string, std::less<>> buildTable() {
         {"spin", "sounds/sfx/reel_spin"},
         {"stop2", "sounds/sfx/reel_stop_2"},
     };
+    // The classic machine's win music: a short tune below seven times the bet, the fanfare above.
+    for (const char* name : {"w001", "w002", "w003", "w004", "w005", "w006", "w007", "w008", "w009", "w010",
+                             "w101", "w102", "w103", "w104", "w105"})
+        table.emplace("Marivoss/WinMusic/" + std::string(name), "sounds/jingles/small_win");
+    for (const char* name :
+         {"w209", "w210", "w214", "w216", "wb17", "wb20", "wb33", "wb54", "wb58", "wm60", "wm62", "ws66"})
+        table.emplace("Marivoss/WinMusic/" + std::string(name), "sounds/jingles/big_win");
     for (int step = 1; step <= betSteps; ++step) {
         std::string number = std::to_string(step);
         std::string baked = "sounds/sfx/bet_step_" + std::string(step < 10 ? "0" : "") + number;

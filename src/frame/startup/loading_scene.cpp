@@ -2,6 +2,7 @@
 
 #include "commerce/ads/admob_controller.h"
 #include "commerce/offers/slot_action_reward_video.h"
+#include "commerce/outside_bridges.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
 #include "commerce/store/in_apps_integration.h"
@@ -89,6 +90,7 @@ void buildServiceRoot(engine::World& world) {
     root->add<commerce::InAppsIntegration>();
     root->add<commerce::PromotionController>()->promotionView = commerce::saleViewTemplate;
     root->add<commerce::ChartboostADEventController>();
+    commerce::placeOutsideBridges(*root);
 }
 
 void buildLoadingScene(engine::World& world) {

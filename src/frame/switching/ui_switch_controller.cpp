@@ -1,11 +1,14 @@
 #include "frame/switching/ui_switch_controller.h"
 
+#include "classic/state/slot_state.h"
+#include "commerce/offers/slot_action_controller.h"
 #include "engine/assets/resources.h"
 #include "frame/switching/loading_page.h"
 
 namespace frame {
 
 void UISwitchController::onStart() {
+    if (auto state = classic::SlotState::getInstance()) state->State(classic::SlotState::Normal);
     profile_ = PlayerData::Instance();
     if (profile_) profile_->OnLevelUp.add(this, &UISwitchController::showLevelUpUI);
 }
@@ -28,6 +31,19 @@ void UISwitchController::showLevelUpUI() {
 }
 
 void UISwitchController::switchToScene(std::string_view) {
+    auto offers = commerce::SlotActionController::Instance();
+    // An offer on screen holds the way out until it is done.
+    if (offers && offers->isChainOpen()) return;
+    if (offers && offers->IfExitSlotActionNeedPerfrom()) {
+        engine::Ref<UISwitchController> self(this);
+        offers->handleAction(
+            0,
+            [self] {
+                if (self) self->SwitchToHome();
+            },
+            0);
+        return;
+    }
     SwitchToHome();
 }
 
@@ -41,6 +57,7 @@ void UISwitchController::switchToSceneReal(const std::string& scene) {
         page->setActive(true);
     }
     leaveLevelUps();
+    if (auto state = classic::SlotState::existing()) state->ClearEvent();
     world().loadSceneAsync(scene);
 }
 

@@ -11,8 +11,10 @@ namespace frame {
 
 // The classic machine scene's way to the level-up panel and back to the lobby.
 //
-// While the scene lives, every level-up puts the panel over the scene. The back button leaves for
-// the lobby whatever it names: it shows the scene's loading page and loads "HomePage".
+// When the scene starts the classic machine is idle (`Normal`). While the scene lives, every
+// level-up puts the panel over the scene. The back button leaves for the lobby whatever it names:
+// the exit offers play first when the offer chain has any, then it shows the scene's loading page,
+// drops the machine state's callbacks and loads "HomePage".
 class UISwitchController : public engine::Component {
 public:
     static constexpr const char* homeScene = "HomePage";
@@ -22,7 +24,7 @@ public:
     engine::Ref<engine::Image> bgimg;
 
     void showLevelUpUI();
-    // Bound to the back button; the argument is not used.
+    // Bound to the back button; the argument is not used. Does nothing while an offer is open.
     void switchToScene(std::string_view scene);
     void SwitchToHome();
     void switchToSceneReal(const std::string& scene);

@@ -1,5 +1,7 @@
 #include "frame/ui_switch_manager.h"
 
+#include "classic/bonus/bonus_handler.h"
+#include "classic/bonus/bonus_manager.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/timing/tween_node.h"
@@ -51,7 +53,11 @@ void UISwitchManager::startGame(int type) {
     auto handler = page ? page->get<loadingHandler>() : engine::Ref<loadingHandler>();
     sceneType = type;
     auto scene = std::string(sceneForType(type));
-    if (auto handlerName = bonusHandlerForType(type)) bonusHandler = std::string(*handlerName);
+    classic::BonusManager::getInstance();
+    if (auto handlerName = bonusHandlerForType(type)) {
+        bonusHandler = std::string(*handlerName);
+        classic::BonusHandler::forSceneType(type);
+    }
 
     commerce::FlurryManager::FlurryLog("[PlayerData]OpenSlot_" + std::to_string(type));
     commerce::FlurryManager::FlurryLog("[Game]PlaySlot");

@@ -9,6 +9,8 @@
 #include "platform/sandbox/desktop_offer_wall.h"
 #include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
+#include "platform/sandbox/desktop_social_network.h"
+#include "platform/sandbox/desktop_toolkit.h"
 
 namespace platform {
 namespace {
@@ -39,12 +41,22 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->clocks.push_back([plugin = bundle->adPlugin.get()](double s) { plugin->advance(s); });
     bundle->clocks.push_back([videos = videos.get()](double s) { videos->advance(s); });
     bundle->rewardedVideos = std::move(videos);
+    auto social = std::make_unique<DesktopSocialNetwork>(bundle->journal, bundle->covers);
+    bundle->clocks.push_back([social = social.get()](double s) { social->advance(s); });
+    bundle->social = std::move(social);
+    bundle->toolkit = std::make_unique<DesktopToolkit>(*bundle->android, bundle->journal, bundle->covers);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
     bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
-    bundle->offerWall = std::make_unique<DesktopOfferWall>(bundle->journal);
-    bundle->attribution = std::make_unique<DesktopAttribution>(bundle->journal);
-    bundle->localNotifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
+    auto wall = std::make_unique<DesktopOfferWall>(bundle->journal, bundle->covers);
+    bundle->clocks.push_back([wall = wall.get()](double s) { wall->advance(s); });
+    bundle->offerWall = std::move(wall);
+    auto attribution = std::make_unique<DesktopAttribution>(bundle->journal);
+    bundle->clocks.push_back([attribution = attribution.get()](double s) { attribution->advance(s); });
+    bundle->attribution = std::move(attribution);
+    auto notifications = std::make_unique<DesktopLocalNotifications>(bundle->journal);
+    bundle->clocks.push_back([notifications = notifications.get()](double s) { notifications->advance(s); });
+    bundle->localNotifications = std::move(notifications);
     bundle->purchases = std::make_unique<DesktopPurchases>(bundle->journal, &bundle->covers);
     return bundle;
 }

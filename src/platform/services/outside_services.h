@@ -11,6 +11,7 @@
 #include "platform/services/purchase_service.h"
 #include "platform/services/rewarded_video_service.h"
 #include "platform/services/service_journal.h"
+#include "platform/services/social_network.h"
 #include "platform/services/ui_thread.h"
 
 #include <functional>
@@ -20,6 +21,7 @@
 namespace platform {
 
 class DesktopAdPlugin;
+class DesktopToolkit;
 
 // The outside services the game talks to (analytics, named events, device notices, the offer wall,
 // attribution, local notifications, and the phone's side reached through the bridge, such as the ad
@@ -30,16 +32,19 @@ struct OutsideServices {
     std::unique_ptr<EventAnalytics> eventAnalytics;
     std::unique_ptr<NamedEventAnalytics> namedEvents;
     std::unique_ptr<DeviceNotices> notices;
-    std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
     Covers covers;
     // After the covers, which they open.
     std::unique_ptr<PurchaseService> purchases;
+    std::unique_ptr<OfferWall> offerWall;
     std::unique_ptr<RewardedVideoService> rewardedVideos;
+    std::unique_ptr<SocialNetwork> social;
     // The phone's classes by name, and the desktop ad library behind some of them (kept for scripting).
     std::unique_ptr<android::Bridge> android;
     std::unique_ptr<DesktopAdPlugin> adPlugin;
+    // The maker's toolkit behind its classes, with the support mail.
+    std::unique_ptr<DesktopToolkit> toolkit;
     // The stand-ins' clocks, moved by `step`.
     std::vector<std::function<void(double seconds)>> clocks;
     // Last, so that it goes first: work still queued runs while everything it may touch is alive.

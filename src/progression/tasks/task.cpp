@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace progression {
 
@@ -55,7 +56,9 @@ bool Task::Check(const TaskEventArgs& e) {
         return false;
     }
     if (e.id == condition.id) {
-        condition.nowAmount = std::clamp(condition.nowAmount + e.amount, 0, condition.targetAmount);
+        // Amounts come up to the full int range (a table's win saturates there): add them wide.
+        condition.nowAmount = int(std::clamp<std::int64_t>(std::int64_t(condition.nowAmount) + e.amount, 0,
+                                                           condition.targetAmount));
         saveProcess();
         condition.isFinish = condition.nowAmount == condition.targetAmount;
         if (auto row = taskItem) row->Modify(condition.id, condition.nowAmount);

@@ -7,11 +7,11 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/canvas.h"
-#include "frame/language_text.h"
 #include "frame/player_data.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
 #include "frame/switching/ui_switch_controller.h"
+#include "progression/levelup/level_up_layouts.h"
 #include "tables/baccarat/baccarat_switch_scene_controller.h"
 #include "tables/baccarat/bjl_bet_button.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
@@ -23,10 +23,9 @@
 #include "tables/baccarat/road_paper.h"
 #include "tables/baccarat/road_paper_ui.h"
 #include "tables/baccarat/select_colleder.h"
-#include "tables/baccarat/table_coin_counter.h"
+#include "tables/common/table_layout.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
@@ -46,8 +45,7 @@ using namespace widgets;
 namespace {
 
 constexpr const char* textFile = "baccarat";
-constexpr float topBarHeight = 64;
-constexpr float bottomBarHeight = 104;
+constexpr float bottomBarHeight = tableBottomBarHeight;
 constexpr Vec2 chipSize{84, 84};
 // The chip's collider is small, so that it lies in one area at a time.
 constexpr float chipColliderRadius = 10;
@@ -60,9 +58,7 @@ const engine::Color pairPurple{0.9f, 0.6f, 1, 1};
 
 // Makes a label take its text from the table's text file, keeping the English one it was made with.
 void localize(const Ref<engine::Text>& label, std::string key) {
-    auto localizer = label->node()->add<frame::Language::LanguageText>();
-    localizer->File = textFile;
-    localizer->Key = std::move(key);
+    tables::localize(label, textFile, std::move(key));
 }
 
 Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std::string key,
@@ -300,21 +296,11 @@ struct BottomParts {
 
 BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controller) {
     BottomParts parts;
-    auto bar = image(canvas, "BottomBar", "ui/bar/bottom", {});
-    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
-    auto bottom = bar->node();
+    auto bottom = buildTableBottomBar(canvas);
 
-    auto chips = box(bottom, "ChipPanel", {6 * 92.f, 96});
-    place(chips, Align::Left, {24, 0});
-    auto panelSetting = chips->add<BJLBetPanelSetting>();
-    for (int i = 0; i < 5; ++i)
-        panelSetting->AllBetButtons[std::size_t(i)] = chipButton(
-            chips, "Chip" + std::to_string(i + 1), "Baccarat/chip/" + std::to_string(i), 4 + 92.f * float(i));
-    // Shown, at full width, only while some chip is beyond the player's coins.
-    auto allIn = chipButton(chips, "AllIn", "Baccarat/chip/allin", 4 + 92.f * 5);
-    allIn->owner().setLocalScale({0, 1, 1});
-    allIn->isAllInButton = true;
-    panelSetting->allIn = allIn->node();
+    buildChipRow<BJLBetPanelSetting>(
+        bottom, {.art = "Baccarat/chip", .size = {6 * 92.f, 96}, .at = {24, 0}, .firstX = 4, .pitch = 92},
+        chipButton);
 
     auto wells = box(bottom, "Totals", {220, 92});
     place(wells, Align::Center, {30, 0});
@@ -339,32 +325,7 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
 
 void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
                  BJLGameController& controller) {
-    auto bar = image(canvas, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
-    auto top = bar->node();
-    exit.topBar = top;
-
-    Ref<BaccaratSwitchSceneController> leave(&exit);
-    auto back = iconButton(
-        top, "Back", Icon::Home, Tone::Blue,
-        [leave] {
-            if (leave) leave->switchToScene(frame::UISwitchController::homeScene);
-        },
-        54);
-    place(back, Align::Left, {16, 2});
-    exit.backBTN = back.node;
-
-    auto coins = coinWell(top, "Coins", {250, 38}, frame::PlayerData::Instance()->Money());
-    place(coins, Align::Left, {100, 2});
-    top->add<TableCoinCounter>()->label = coins.label;
-
-    auto title = displayText(top, "Title", "BACCARAT", {300, 44}, goldText(40));
-    title->raycastTarget = false;
-    place(title->node(), Align::Center, {0, 2});
-
-    auto level = levelBadge(top, "Level", frame::PlayerData::Instance()->Level(), 58);
-    place(level, Align::Right, {-190, 2});
-
+    auto top = buildTableTopBar(canvas, exit, "BACCARAT", 190).bar;
     Ref<BJLGameController> table(&controller);
     auto roads =
         button(top, "Roads", Tone::Purple, "ROADS", bind(table, &BJLGameController::ShowRoadView), {150, 50});
@@ -372,28 +333,13 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
     localize(roads.caption, "baccarat_roads");
 }
 
-// A message over the table: a dim sheet that takes every tap and a small panel with an OK button
-// that closes it through the table.
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key,
-                               const char* english, BJLGameController& controller) {
-    auto view = box(canvas, std::move(name), {});
-    view->stretch();
-    auto dim = view->add<engine::Image>();
-    dim->sprite = sprite(view, "ui/white");
-    dim->setColor({0.05f, 0.02f, 0.1f, 0.6f});
-    auto frame = panel(view, "Frame", {560, 260}, {.tone = Tone::Purple});
-    auto text = localizedText(frame, "Message", key, english, {480, 110}, whiteText(36));
-    place(text->node(), Align::Top, {0, -30});
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, std::string key,
+                               std::string english, BJLGameController& controller) {
     Ref<BJLGameController> table(&controller);
-    Ref<engine::Node> self = view;
-    auto ok = button(frame, "Close", Tone::Green, "OK",
-                     [table, self] {
-                         if (table) table->DismissView(self);
-                     },
-                     {180, 66});
-    place(ok, Align::Bottom, {0, 24});
-    view->setActive(false);
-    return view;
+    return buildTableMessage(canvas, std::move(name), {textFile, std::move(key), std::move(english)},
+                             {0.05f, 0.02f, 0.1f, 0.6f}, [table](Ref<engine::Node> view) {
+                                 if (table) table->DismissView(view);
+                             });
 }
 
 // A board of the road view: paper that clips its cells, with a content node the cells hang from.
@@ -458,28 +404,20 @@ Ref<engine::Node> buildRoadView(Ref<engine::Node> canvas, RoadPaper& paper) {
 
 void buildBaccaratScene(engine::World& world) {
     engine::World::BuildScope scope(world);
-    frame::buildServiceRoot(world);
-    world.createRoot("Main Camera");
-
-    auto controllerNode = world.createRoot("GameController");
+    auto scene = buildTableSceneFrame(world, "Baccarat/felt");
+    auto controllerNode = scene.controllerNode;
     controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
     auto exit = controllerNode->add<BaccaratSwitchSceneController>();
-    controllerNode->add<engine::AudioSource>()->playOnAwake = false;
+    exit->levelupPanel = progression::baccaratLevelUpTemplate;
+    exit->rootObject = scene.canvas;
+    exit->bgimg = scene.felt;
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;
 
-    auto canvas = world.createRoot("Canvas");
-    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
-    exit->rootObject = canvas;
-
-    auto feltImage = image(canvas, "Felt", "Baccarat/felt", {1600, 720});
-    feltImage->raycastTarget = false;
-    feltImage->node()->add<ScaleToFit>()->cover = true;
-    exit->bgimg = feltImage->node();
-
-    auto table = box(canvas, "Table", {1280, 720});
+    auto canvas = scene.canvas;
+    auto table = scene.table;
     auto shoeImage = image(table, "Shoe", "Baccarat/shoe", {150, 120});
     shoeImage->raycastTarget = false;
     shoeImage->node()->setAnchoredPosition({556, 236});

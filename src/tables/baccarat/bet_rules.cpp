@@ -70,37 +70,8 @@ bool sideAllowed(int betArea, std::span<const int> areasOnTable, bool staleBets)
     return std::find(areasOnTable.begin(), areasOnTable.end(), other) == areasOnTable.end();
 }
 
-namespace {
-
-std::string general(float value) {
-    std::array<char, 32> buffer{};
-    auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7).ptr;
-    return std::string(buffer.data(), end);
-}
-
-std::string wholeUnits(std::int64_t value, bool lowerThousands) {
-    if (value > 999'999'999) return std::to_string(value / 1'000'000'000) + "B";
-    if (value > 999'999) return std::to_string(value / 1'000'000) + "M";
-    if (value > 999) return std::to_string(value / 1000) + (lowerThousands ? "k" : "K");
-    return std::to_string(value);
-}
-
-} // namespace
-
 std::string amountText(std::int64_t value) {
-    if (value >= 1'000'000'000) return general(float(value) / 1e9f) + "B";
-    if (value >= 1'000'000) return general(float(value) / 1e6f) + "M";
-    if (value >= 1000) return general(float(value) / 1000.f) + "K";
-    return std::to_string(value);
-}
-
-std::string chipLabel(std::int64_t value) {
-    return wholeUnits(value, true);
-}
-
-std::string buttonLabel(std::int64_t value) {
-    return wholeUnits(value, false);
+    return shortAmount(value, UnitCase::upper);
 }
 
 } // namespace tables

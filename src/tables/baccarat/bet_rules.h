@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/baccarat/hand_rules.h"
+#include "tables/common/coin_labels.h"
 
 #include <cstdint>
 #include <span>
@@ -61,10 +62,7 @@ bool fitsLimits(std::int64_t money, const BetRoom& room);
 // bets, kept for a repeat, which a new chip drops.
 bool sideAllowed(int betArea, std::span<const int> areasOnTable, bool staleBets);
 
-// Labels. The panel totals: 1500 reads 1.5K, in the single-precision general format.
+// The panel totals in capital units: 1500 reads 1.5K.
 std::string amountText(std::int64_t value);
-// Chip and chip-button values by whole thousands: 1500 reads 1k on a chip and 1K on a button.
-std::string chipLabel(std::int64_t value);
-std::string buttonLabel(std::int64_t value);
 
 } // namespace tables

@@ -6,12 +6,6 @@
 
 namespace tables {
 
-void BJLBetButton::onStart() {
-    if (!sprite)
-        if (auto own = get<engine::Image>()) sprite = own->sprite;
-    if (!BetText) BetText = owner().getInChildren<engine::Text>(true);
-}
-
 void BJLBetButton::onPointerDown(const engine::PointerEvent& event) {
     touchPoint_ = event.position;
     pressed_ = true;

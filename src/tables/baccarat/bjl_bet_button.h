@@ -1,35 +1,23 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/render/sprite.h"
-#include "engine/scene/component.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
-#include "engine/ui/text.h"
-
-#include <cstdint>
+#include "tables/common/chip_button.h"
 
 namespace tables {
 
 // A chip button of the baccarat table. A tap selects it for area presses; dragging 50 screen pixels
 // away from the press makes one chip of its value that follows the pointer. The all-in button makes
 // chips worth every coin not yet bet.
-class BJLBetButton : public engine::Component,
-                     public engine::PointerDownHandler,
-                     public engine::PointerUpHandler {
+class BJLBetButton : public ChipButton {
 public:
-    std::int64_t Bets = 0;
-    bool isAllInButton = false;
     engine::Ref<engine::Node> highlight;
-    engine::Ref<engine::Text> BetText;
-    engine::SpritePtr sprite;
     static constexpr float distanceMin = 50;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
 
 protected:
-    void onStart() override;
     void onUpdate() override;
 
 private:

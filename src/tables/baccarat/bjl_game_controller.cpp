@@ -11,14 +11,15 @@
 #include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
-#include "platform/services_bundle.h"
+#include "progression/tasks/task_center.h"
 #include "tables/baccarat/bjl_bet_button.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/baccarat/bjl_move_trigger.h"
 #include "tables/baccarat/card_aera.h"
 #include "tables/baccarat/deck.h"
 #include "tables/baccarat/road_paper.h"
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_round.h"
+#include "tables/common/table_sounds.h"
 
 #include <algorithm>
 
@@ -80,22 +81,21 @@ std::string BJLGameController::localized(const char* key) const {
 
 bool BJLGameController::viewOpen() const {
     auto shown = [](const Ref<engine::Node>& view) { return view && view->activeSelf(); };
-    return pagesShown_ > 0 || shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) ||
-           shown(RoadView);
+    return shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) || shown(RoadView);
 }
 
 void BJLGameController::allowTouch() {
-    if (roundRunning_ || boardSettling_ > 0 || viewOpen()) return;
+    if (touch_.holds() || viewOpen()) return;
     canTouchUI = true;
 }
 
 void BJLGameController::DisableTouch() {
-    ++pagesShown_;
+    touch_.pageShown();
     canTouchUI = false;
 }
 
 void BJLGameController::EnableUI() {
-    if (pagesShown_ > 0) --pagesShown_;
+    touch_.pageGone();
     allowTouch();
 }
 
@@ -143,7 +143,7 @@ void BJLGameController::CanRepeat(bool value) {
 // ---- round ----
 
 void BJLGameController::TryToPlayGame() {
-    if (!canTouchUI || roundRunning_) return;
+    if (!canTouchUI || touch_.round) return;
     if (AllTriggers.empty()) {
         if (NotBetYetView) NotBetYetView->setActive(true);
         canTouchUI = false;
@@ -160,7 +160,7 @@ void BJLGameController::TryToPlayGame() {
 
 void BJLGameController::ContinueAnyway() {
     if (WarningView) WarningView->setActive(false);
-    if (roundRunning_ || AllTriggers.empty()) {
+    if (touch_.round || AllTriggers.empty()) {
         allowTouch();
         return;
     }
@@ -173,8 +173,9 @@ void BJLGameController::PlayGame() {
     TotalWin(0);
     auto profile = frame::PlayerData::Instance();
     profile->Money(profile->Money() - totalBet_);
+    if (auto centre = progression::TaskCenter::getInstance()) centre->ToggleTask("playBaccarat", 1);
     canTouchUI = false;
-    roundRunning_ = true;
+    touch_.round = true;
     float plus = 0;
     if (!didCleanLastPoker) {
         if (PlayerCardsAera) PlayerCardsAera->resetToNothing();
@@ -223,7 +224,7 @@ engine::Routine BJLGameController::playRound(float plus) {
     CleanTrigger();
 
     co_await engine::wait(0.4f);
-    if (platform::services().preferences.getInt("total_spin_cnt", 0) % roundsPerInterstitial == 0) {
+    if (interstitialDue_) {
         TryShowAD();
         while (adPlaying)
             co_await engine::nextFrame();
@@ -235,21 +236,12 @@ engine::Routine BJLGameController::playRound(float plus) {
     }
     didCleanLastPoker = false;
     TotalBet(0);
-    roundRunning_ = false;
+    touch_.round = false;
     allowTouch();
 }
 
 void BJLGameController::TryShowAD() {
-    auto profile = frame::PlayerData::Instance();
-    auto ads = commerce::AdmobController::Instance();
-    if (ads && ads->IsInterstitialLoaded()) {
-        profile->notAdCount = 0;
-        adPlaying = true;
-        ads->ShowInterstitial();
-        return;
-    }
-    ++profile->notAdCount;
-    adPlaying = false;
+    tryShowInterstitial(adPlaying);
 }
 
 void BJLGameController::CheckGameResult() {
@@ -270,10 +262,13 @@ void BJLGameController::CheckHowMuchIWin() {
     }
     moneyCanGet = roundReturn(placed, outcome_);
     TotalWin(moneyCanGet);
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + moneyCanGet);
+    if (auto centre = progression::TaskCenter::getInstance()) {
+        if (PlayerCardsAera->scoreCanGet() == 9 && outcome_.has(area::player)) centre->ToggleTask("win9", 1);
+        if (BankerCardsAera->scoreCanGet() == 9 && outcome_.has(area::banker)) centre->ToggleTask("win9", 1);
+    }
+    interstitialDue_ =
+        payRound(totalBet_, moneyCanGet, {.win = "winBaccarat", .totalWin = "totalWinBaccarat"});
     if (moneyCanGet > 0) playTableSound(world(), payoutSound);
-    profile->AddEXForCasino(totalBet_);
     showResultBanner();
     for (int won : result)
         if (auto& mask = ResultHighlightMasks[std::size_t(won - 1)]) mask->setActive(true);
@@ -360,9 +355,9 @@ void BJLGameController::CleanTrigger() {
 }
 
 engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
-    ++boardSettling_;
+    ++touch_.settling;
     co_await engine::wait(boardSettleSeconds);
-    --boardSettling_;
+    --touch_.settling;
     if (cleanAfter) {
         CanClean(true);
         canRepeat = false;
@@ -374,7 +369,7 @@ engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
 }
 
 void BJLGameController::CleanOrRepeat() {
-    if (!canTouchUI || roundRunning_) return;
+    if (!canTouchUI || touch_.round) return;
     if (canClean) {
         CleanTrigger();
         TotalBet(0);
@@ -401,7 +396,7 @@ void BJLGameController::repeatBets() {
 }
 
 void BJLGameController::BetByPress(int betArea) {
-    if (!selectBetButton || !canTouchUI || roundRunning_) return;
+    if (!selectBetButton || !canTouchUI || touch_.round) return;
     BJLBetInfo probe;
     probe.betMoney = chipValue(*selectBetButton);
     probe.selectNumbers = betArea;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "tables/baccarat/bet_rules.h"
 #include "tables/baccarat/bjl_bet_info.h"
+#include "tables/common/table_touch.h"
 
 #include <array>
 #include <cstdint>
@@ -90,11 +91,9 @@ public:
     void OnInterstitialEvent() { adPlaying = false; }
     // Shows an interstitial when one is ready; counts a miss otherwise.
     void TryShowAD();
-    // Rounds between interstitials, counted by the spin counter shared with the machines.
-    static constexpr int roundsPerInterstitial = 5;
     // Turns touch back on unless a round, a clean or repeat, or a view keeps it off.
     void allowTouch();
-    bool roundRunning() const { return roundRunning_; }
+    bool roundRunning() const { return touch_.round; }
 
     std::int64_t TotalBet() const { return totalBet_; }
     void TotalBet(std::int64_t value);
@@ -154,9 +153,9 @@ private:
     engine::Ref<Deck> deck_;
     std::int64_t totalBet_ = 0;
     std::int64_t totalWin_ = 0;
-    bool roundRunning_ = false;
-    int boardSettling_ = 0;
-    int pagesShown_ = 0;
+    TableTouch touch_;
+    // The payout's play was a fifth one of the shared spin counter: the close tries an interstitial.
+    bool interstitialDue_ = false;
     HandOutcome outcome_;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
 #include "tables/baccarat/bjl_game_controller.h"
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_sounds.h"
 
 namespace tables {
 

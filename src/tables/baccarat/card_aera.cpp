@@ -7,7 +7,7 @@
 #include "tables/baccarat/bjl_game_controller.h"
 #include "tables/baccarat/card_image.h"
 #include "tables/baccarat/hand_rules.h"
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_sounds.h"
 
 #include <string>
 

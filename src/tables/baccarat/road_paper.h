@@ -23,6 +23,11 @@ public:
     int PlayerWinCount() const { return roads.playerWins; }
     int BankerWinCount() const { return roads.bankerWins; }
     int TieCount() const { return roads.ties; }
+    // One step of a single derived road (offsets 1, 2, 3) for the run that started in column x and
+    // stands at row y. A record steps all three itself; nothing of the table calls these.
+    void AddToDaYanZai(int x, int y) { roads.stepDerived(1, x, y); }
+    void AddToXiaoLu(int x, int y) { roads.stepDerived(2, x, y); }
+    void AddToXiaoqiangLu(int x, int y) { roads.stepDerived(3, x, y); }
     // "Banker:2 Player:2 Tie:1" in the player's language.
     std::string countsText() const;
 

@@ -37,8 +37,7 @@ void ScoreRoads::addRecord(int code) {
     if (!opening) stepDerived();
 }
 
-int ScoreRoads::derivedMark(int n) const {
-    int x = big.origin, y = big.y;
+int ScoreRoads::derivedMark(int n, int x, int y) const {
     bool due = x > n || (x == n && y >= 1);
     if (!due) return 0;
     if (y == 0) return count(x - 1) == count(x - 1 - n) ? repeats : breaks;
@@ -48,9 +47,13 @@ int ScoreRoads::derivedMark(int n) const {
     return repeats;
 }
 
+void ScoreRoads::stepDerived(int n, int x, int y) {
+    if (int mark = derivedMark(n, x, y)) derived[std::size_t(n - 1)].place(mark);
+}
+
 void ScoreRoads::stepDerived() {
     for (int n = 1; n <= 3; ++n)
-        if (int mark = derivedMark(n)) derived[std::size_t(n - 1)].place(mark);
+        stepDerived(n, big.origin, big.y);
 }
 
 } // namespace tables

@@ -99,7 +99,11 @@ public:
         return column >= 0 && column < int(counts.size()) ? counts[std::size_t(column)] : 0;
     }
     // The mark the derived road of offset n (1 to 3) takes for the big road's current run, if any.
-    int derivedMark(int offset) const;
+    int derivedMark(int offset) const { return derivedMark(offset, big.origin, big.y); }
+    // The same judged for a run that started in column x and stands at row y.
+    int derivedMark(int offset, int x, int y) const;
+    // Steps the derived road of offset n (1 to 3) for that run: its mark, when one is due, goes on.
+    void stepDerived(int offset, int x, int y);
 
 private:
     void stepDerived();

@@ -8,12 +8,6 @@
 
 namespace tables {
 
-void BetButton::onStart() {
-    if (!sprite)
-        if (auto own = get<engine::Image>()) sprite = own->sprite;
-    if (!BetText) BetText = owner().getInChildren<engine::Text>(true);
-}
-
 void BetButton::onPointerDown(const engine::PointerEvent& event) {
     touchPoint_ = event.position;
     pressed_ = true;

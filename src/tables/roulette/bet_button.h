@@ -1,26 +1,16 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
-#include "engine/ui/text.h"
-
-#include <cstdint>
+#include "tables/common/chip_button.h"
 
 namespace tables {
 
 // A chip button of the roulette table. Holding it makes one chip of its value, held by the pointer:
 // as soon as the pointer has moved 30 screen pixels, or on the 14th held frame, or at once for a
 // tap too quick for a held frame. The all-in button's chip is worth every coin not yet bet.
-class BetButton : public engine::Component,
-                  public engine::PointerDownHandler,
-                  public engine::PointerUpHandler {
+class BetButton : public ChipButton {
 public:
-    bool isAllInButton = false;
-    std::int64_t Bets = 0;
-    engine::Ref<engine::Text> BetText;
-    engine::SpritePtr sprite;
     static constexpr float distanceMin = 30;
     static constexpr int framesBeforeChip = 14;
 
@@ -28,7 +18,6 @@ public:
     void onPointerUp(const engine::PointerEvent& event) override;
 
 protected:
-    void onStart() override;
     void onUpdate() override;
 
 private:

@@ -9,12 +9,14 @@
 #include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
-#include "platform/services_bundle.h"
+#include "progression/tasks/task_center.h"
+#include "tables/common/table_round.h"
 #include "tables/roulette/bet_panel_setting.h"
 #include "tables/roulette/mask_controller.h"
 #include "tables/roulette/mask_ui.h"
 #include "tables/roulette/move_trigger.h"
 #include "tables/roulette/old_number_controller.h"
+#include "tables/roulette/win_money_board.h"
 
 #include <algorithm>
 
@@ -75,17 +77,17 @@ bool GameController::messageOpen() const {
 }
 
 void GameController::allowTouch() {
-    if (spinRunning_ || boardSettling_ > 0 || pagesShown_ > 0 || messageOpen()) return;
+    if (touch_.holds() || messageOpen()) return;
     canTouchUI = true;
 }
 
 void GameController::DisableTouch() {
-    ++pagesShown_;
+    touch_.pageShown();
     canTouchUI = false;
 }
 
 void GameController::EnableUI() {
-    if (pagesShown_ > 0) --pagesShown_;
+    touch_.pageGone();
     allowTouch();
 }
 
@@ -144,7 +146,7 @@ void GameController::AddTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
     const auto coins = frame::PlayerData::Instance()->Money();
     const auto value = mt.ThisBet();
     const auto total = totalBet_ + value;
-    if (value <= 0 || total > MaxBet || total > coins || spinRunning_) {
+    if (value <= 0 || total > MaxBet || total > coins || touch_.round) {
         mt.sendBack(1.f);
         return;
     }
@@ -172,20 +174,24 @@ void GameController::RemoveTrigger(Ref<engine::Node> go, MoveTrigger& mt) {
 // ---- spin ----
 
 void GameController::spin() {
-    if (spinRunning_ || boardSettling_ > 0) return;
+    if (touch_.round || touch_.settling > 0) return;
     if (AllTriggers.empty()) {
         if (NotBetMessagePanel) NotBetMessagePanel->setActive(true);
     } else if (frame::PlayerData::Instance()->Money() < totalBet_) {
         commerce::FlurryManager::FlurryLog("[Game]RouletteMoneyNotEnough_1.0");
         if (OutOfMoneyMessagePanel) OutOfMoneyMessagePanel->setActive(true);
     } else {
-        spinRunning_ = true;
+        touch_.round = true;
         spinStake_ = totalBet_;
         AlreadySelectOne = false;
         TotalWin(0);
         auto profile = frame::PlayerData::Instance();
         profile->Money(profile->Money() - totalBet_);
         if (maskController) maskController->DisMissAllGreen();
+        if (auto centre = progression::TaskCenter::getInstance()) {
+            centre->ToggleTask("playroulette", 1);
+            if (BetPanelSetting::BetButtonInfo().front() > highStakesChip) centre->ToggleTask("playHigh", 1);
+        }
         if (zhuanpan) zhuanpan->setActive(true);
     }
     canTouchUI = false;
@@ -245,13 +251,8 @@ void GameController::showWinLight() {
 }
 
 void GameController::Restart() {
-    if (!spinRunning_) return;
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + totalWin_);
-    // Daily tasks ("winroulette", "totalWinRoulette" with roulette::taskAmount) are counted by the
-    // task centre once the game has one.
-    profile->AddEXForCasino(spinStake_);
-    if (platform::services().preferences.getInt("total_spin_cnt", 0) % spinsPerInterstitial == 0) {
+    if (!touch_.round) return;
+    if (payRound(spinStake_, totalWin_, {.win = "winroulette", .totalWin = "totalWinRoulette"})) {
         run(finishAfterAd());
         return;
     }
@@ -267,22 +268,13 @@ engine::Routine GameController::finishAfterAd() {
 }
 
 void GameController::TryShowAD() {
-    auto profile = frame::PlayerData::Instance();
-    auto ads = commerce::AdmobController::Instance();
-    if (ads && ads->IsInterstitialLoaded()) {
-        profile->notAdCount = 0;
-        adPlaying = true;
-        ads->ShowInterstitial();
-        return;
-    }
-    ++profile->notAdCount;
-    adPlaying = false;
+    tryShowInterstitial(adPlaying);
 }
 
 void GameController::finishSpin() {
     CanClean(false);
     canRepeat = true;
-    spinRunning_ = false;
+    touch_.round = false;
     spinStake_ = 0;
     animateLostChips();
     if (totalWin_ >= 1) animateWinChips();
@@ -329,14 +321,31 @@ void GameController::animateWinChips() {
             label->setAnchors({0, 0}, {0, 0});
             label->setLocalScale(1);
             label->setAnchoredPosition({at.x, 665});
-            if (auto text = label->getInChildren<engine::Text>(true))
-                text->setText(std::to_string(winMoneyDisplayList[i]));
+            if (auto board = label->get<WinMoneyBoard>(); board && board->rewardDisplay)
+                board->rewardDisplay->setText(std::to_string(winMoneyDisplayList[i]));
             engine::tween::anchorPos(label, {at.x, at.y + 75}, 0.5f).delay(2.25f);
             animateTemplatesList.push_back(label);
         }
         run(clearWinAnimation());
     }
     winTriggers.clear();
+}
+
+engine::Routine GameController::AnimateWinResult() {
+    co_await engine::wait(0.5f);
+    if (!ResultAnimatePanel || result < 0 || result >= roulette::numberCount) co_return;
+    const Vec2 at = roulette::winStackPosition(result);
+    auto& resources = engine::resources(world());
+    for (int k = 0; k < 15; ++k) {
+        auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
+        if (!image) break;
+        image->setAnchors({0, 0}, {0, 0});
+        image->setLocalScale(1);
+        image->setAnchoredPosition({at.x, 665});
+        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f).delay(0.1f + 0.05f * float(k));
+        animateTemplatesList.push_back(image);
+    }
+    run(clearWinAnimation());
 }
 
 engine::Routine GameController::clearWinAnimation() {
@@ -351,8 +360,12 @@ engine::Routine GameController::clearWinAnimation() {
 
 // ---- clean and repeat ----
 
+void GameController::cleanBet() {
+    AllBetList.clear();
+}
+
 void GameController::CleanOrRepeat() {
-    if (spinRunning_ || boardSettling_ > 0 || !canTouchUI) return;
+    if (touch_.round || touch_.settling > 0 || !canTouchUI) return;
     if (canClean) {
         canClean = false;
         cleanTable();
@@ -395,9 +408,9 @@ void GameController::repeatBets() {
 }
 
 engine::Routine GameController::settleBoard(bool cleanAfter) {
-    ++boardSettling_;
+    ++touch_.settling;
     co_await engine::wait(boardSettleSeconds);
-    --boardSettling_;
+    --touch_.settling;
     if (cleanAfter) {
         CanClean(true);
         canRepeat = false;

@@ -5,6 +5,7 @@
 #include "engine/timing/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "tables/common/table_touch.h"
 #include "tables/roulette/bet_info.h"
 
 #include <array>
@@ -67,7 +68,8 @@ public:
     static constexpr float pickUpDistance = 25;
     static constexpr float fingerLift = 100;
     static constexpr float boardSettleSeconds = 0.7f;
-    static constexpr int spinsPerInterstitial = 5;
+    // A room whose smallest chip is above this counts its spins toward the high-stakes task.
+    static constexpr std::int64_t highStakesChip = 10;
 
     // ---- play ----
     void spin();
@@ -80,6 +82,12 @@ public:
     // Called by the wheel when its animation has ended and it is hidden: pays and finishes the spin.
     void Restart();
 
+    // Empties the bet list, leaving the chips and the total alone. Nothing of the table calls it.
+    void cleanBet();
+    // A win stack of its own on the last result's cell, cleared like the end-of-spin stacks. Nothing
+    // of the table runs it; the end of a spin stacks every winning chip instead.
+    engine::Routine AnimateWinResult();
+
     void dismissNode(engine::Ref<engine::Node> go);
     void openStore(engine::Ref<engine::Node> go);
     void watchVideo(engine::Ref<engine::Node> go);
@@ -89,8 +97,8 @@ public:
     void TryShowAD();
     // Turns touch on unless a spin, a clean or repeat, a message or a page keeps it off.
     void allowTouch();
-    bool spinRunning() const { return spinRunning_; }
-    bool boardSettling() const { return boardSettling_ > 0; }
+    bool spinRunning() const { return touch_.round; }
+    bool boardSettling() const { return touch_.settling > 0; }
 
     std::int64_t TotalBet() const { return totalBet_; }
     void TotalBet(std::int64_t value);
@@ -128,9 +136,7 @@ private:
     std::int64_t totalWin_ = 0;
     // Counted once the stake is taken and until the spin has finished.
     std::int64_t spinStake_ = 0;
-    bool spinRunning_ = false;
-    int boardSettling_ = 0;
-    int pagesShown_ = 0;
+    TableTouch touch_;
 };
 
 } // namespace tables

@@ -3,7 +3,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
-#include "tables/baccarat/table_sounds.h"
+#include "tables/common/table_sounds.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/game_controller.h"
 #include "tables/roulette/mask_controller.h"

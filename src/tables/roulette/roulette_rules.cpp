@@ -140,45 +140,18 @@ float pocketTurn(int pocket) {
     return float(pocket) * degreesPerPocket;
 }
 
-namespace {
-
-// The single-precision general format with at most seven significant digits.
-std::string general(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", double(value));
-    return buffer;
-}
-
-std::string byWholeUnits(std::int64_t value, const char* thousands) {
-    if (value > 999'999'999) return std::to_string(value / 1'000'000'000) + "B";
-    if (value > 999'999) return std::to_string(value / 1'000'000) + "M";
-    if (value > 999) return std::to_string(value / 1000) + thousands;
-    return std::to_string(value);
-}
-
-} // namespace
-
 std::string amountText(std::int64_t value) {
-    if (value > 999'999'999) return general(float(value) / 1e9f) + "b";
-    if (value > 999'999) return general(float(value) / 1e6f) + "m";
-    if (value >= 1000) return general(float(value) / 1000.f) + "k";
-    return std::to_string(value);
-}
-
-std::string buttonLabel(std::int64_t value) {
-    return byWholeUnits(value, "K");
-}
-
-std::string chipLabel(std::int64_t value) {
-    return byWholeUnits(value, "k");
-}
-
-std::int32_t taskAmount(std::int64_t win) {
-    return std::int32_t(std::clamp<std::int64_t>(win, 0, std::numeric_limits<std::int32_t>::max()));
+    return shortAmount(value, UnitCase::lower);
 }
 
 engine::Vec2 winLightPosition(int index) {
     return {float(index / 3) * 57.69f - 340.f, float(index % 3) * 72.4f - 370.f};
+}
+
+engine::Vec2 winStackPosition(int index) {
+    if (index == zeroIndex) return {-28.2f, 57.7f};
+    if (index == doubleZeroIndex) return {-28.2f, 161.3f};
+    return {float(index / 3) * 57.7f + 28.5f, float(index % 3) * 73.5f + 39.5f};
 }
 
 } // namespace tables::roulette

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "tables/common/coin_labels.h"
 
 #include <array>
 #include <cstdint>
@@ -55,17 +56,14 @@ const std::array<int, numberCount>& pocketNumbers();
 inline constexpr float degreesPerPocket = 9.47f;
 float pocketTurn(int pocket);
 
-// Labels. Totals: 1500 reads "1.5k", 2,000,000 "2m", above 999,999,999 "b", in the single-precision
-// general format. Chip buttons by whole units: "5K", "100M"; chips the same with a lower-case "k".
+// The totals in lower-case units: 1500 reads "1.5k", 2,000,000 "2m", above 999,999,999 "b".
 std::string amountText(std::int64_t value);
-std::string buttonLabel(std::int64_t value);
-std::string chipLabel(std::int64_t value);
-
-// A spin's win as a task amount: the amount is 32 bits wide, and a win of up to 3.6 billion must not
-// wrap to a negative count.
-std::int32_t taskAmount(std::int64_t win);
+using tables::buttonLabel;
+using tables::chipLabel;
 
 // Where the light over a won number 1 to 36 stands on the board, before the light's own scale.
 engine::Vec2 winLightPosition(int index);
+// Where a stack of chips stands on the cell of a result (any index 0 to 37) in the chip layer.
+engine::Vec2 winStackPosition(int index);
 
 } // namespace tables::roulette

@@ -6,12 +6,12 @@
 #include "engine/scene/physics.h"
 #include "engine/ui/canvas.h"
 #include "frame/language_service.h"
-#include "frame/language_text.h"
 #include "frame/player_data.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/loading_page.h"
 #include "frame/switching/ui_switch_controller.h"
-#include "tables/baccarat/table_coin_counter.h"
+#include "progression/levelup/level_up_layouts.h"
+#include "tables/common/table_layout.h"
 #include "tables/roulette/ball_panel_script.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/bet_button.h"
@@ -24,9 +24,9 @@
 #include "tables/roulette/roulette_rules.h"
 #include "tables/roulette/roulette_switch_controller.h"
 #include "tables/roulette/spin_controller.h"
+#include "tables/roulette/win_money_board.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
@@ -46,8 +46,6 @@ using namespace widgets;
 namespace {
 
 constexpr const char* textFile = "roulette";
-constexpr float topBarHeight = 64;
-constexpr float bottomBarHeight = 104;
 // The grid's lower-left corner on the canvas; the chip layer, the lights and the win stacks all
 // measure from there.
 constexpr Vec2 gridOrigin{-344, -46};
@@ -59,9 +57,7 @@ constexpr float chipColliderRadius = 3;
 constexpr Vec2 chipButtonSize{78, 78};
 
 void localize(const Ref<engine::Text>& label, std::string key) {
-    auto localizer = label->node()->add<frame::Language::LanguageText>();
-    localizer->File = textFile;
-    localizer->Key = std::move(key);
+    tables::localize(label, textFile, std::move(key));
 }
 
 engine::SpritePtr sprite(const Ref<engine::Node>& any, std::string_view path) {
@@ -117,6 +113,7 @@ Ref<engine::Node> buildWinLabel(Ref<engine::Node> parent) {
     auto node = box(parent, "WinLabel", {120, 36});
     auto label = displayText(node, "Text", "", {120, 36}, goldText(32));
     label->raycastTarget = false;
+    node->add<WinMoneyBoard>()->rewardDisplay = label;
     return node;
 }
 
@@ -402,20 +399,11 @@ struct BarParts {
 
 BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     BarParts parts;
-    auto bar = image(canvas, "BottomBar", "ui/bar/bottom", {});
-    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
-    auto bottom = bar->node();
+    auto bottom = buildTableBottomBar(canvas);
 
-    auto chips = box(bottom, "ChipPanel", {7 * 84.f, 90});
-    place(chips, Align::Left, {20, -4});
-    auto panelSetting = chips->add<BetPanelSetting>();
-    for (int i = 0; i < 6; ++i)
-        panelSetting->AllBetButtons[std::size_t(i)] = chipButton(
-            chips, "Chip" + std::to_string(i + 1), "Roulette/chip/" + std::to_string(i), 3 + 84.f * float(i));
-    auto allIn = chipButton(chips, "AllIn", "Roulette/chip/allin", 3 + 84.f * 6);
-    allIn->owner().setLocalScale({0, 1, 1});
-    allIn->isAllInButton = true;
-    panelSetting->allIn = allIn->node();
+    buildChipRow<BetPanelSetting>(
+        bottom, {.art = "Roulette/chip", .size = {7 * 84.f, 90}, .at = {20, -4}, .firstX = 3, .pitch = 84},
+        chipButton);
 
     auto wells = box(bottom, "Totals", {230, 92});
     place(wells, Align::Center, {70, -2});
@@ -445,87 +433,31 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     return parts;
 }
 
-void buildTopBar(Ref<engine::Node> canvas, RouletteSwitchController& exit) {
-    auto bar = image(canvas, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
-    auto top = bar->node();
-    exit.topBar = top;
-
-    Ref<RouletteSwitchController> leave(&exit);
-    auto back = iconButton(
-        top, "Back", Icon::Home, Tone::Blue,
-        [leave] {
-            if (leave) leave->switchToScene(frame::UISwitchController::homeScene);
-        },
-        54);
-    place(back, Align::Left, {16, 2});
-    exit.backBTN = back.node;
-
-    auto profile = frame::PlayerData::Instance();
-    auto coins = coinWell(top, "Coins", {250, 38}, profile->Money());
-    place(coins, Align::Left, {100, 2});
-    top->add<TableCoinCounter>()->label = coins.label;
-
-    auto title = displayText(top, "Title", "ROULETTE", {300, 44}, goldText(40));
-    title->raycastTarget = false;
-    localize(title, "roulette_title");
-    place(title->node(), Align::Center, {0, 2});
-
-    auto level = levelBadge(top, "Level", profile->Level(), 58);
-    place(level, Align::Right, {-24, 2});
-}
-
-// A message over the table: a dim sheet that takes every tap and a panel with an OK button that
-// closes it through the table, so that touch comes back only when nothing else holds it off.
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const char* key,
-                               const char* english, GameController& controller) {
-    auto view = box(canvas, std::move(name), {});
-    view->stretch();
-    auto dim = view->add<engine::Image>();
-    dim->sprite = sprite(view, "ui/white");
-    dim->setColor({0.02f, 0.05f, 0.03f, 0.6f});
-    auto frame = panel(view, "Frame", {560, 260}, {.tone = Tone::Purple});
-    auto text = displayText(frame, "Message", english, {480, 110}, whiteText(36));
-    text->raycastTarget = false;
-    localize(text, key);
-    place(text->node(), Align::Top, {0, -30});
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, std::string key,
+                               std::string english, GameController& controller) {
     Ref<GameController> table(&controller);
-    Ref<engine::Node> self = view;
-    auto ok = button(frame, "Close", Tone::Green, "OK",
-                     [table, self] {
-                         if (table) table->dismissNode(self);
-                     },
-                     {180, 66});
-    place(ok, Align::Bottom, {0, 24});
-    view->setActive(false);
-    return view;
+    return buildTableMessage(canvas, std::move(name), {textFile, std::move(key), std::move(english)},
+                             {0.02f, 0.05f, 0.03f, 0.6f}, [table](Ref<engine::Node> view) {
+                                 if (table) table->dismissNode(view);
+                             });
 }
 
 } // namespace
 
 void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
-    frame::buildServiceRoot(world);
-    world.createRoot("Main Camera");
-
-    auto controllerNode = world.createRoot("GameController");
-    auto controller = controllerNode->add<GameController>();
-    controllerNode->add<engine::AudioSource>()->playOnAwake = false;
-    auto exit = controllerNode->add<RouletteSwitchController>();
+    auto scene = buildTableSceneFrame(world, "Roulette/felt");
+    auto controller = scene.controllerNode->add<GameController>();
+    auto exit = scene.controllerNode->add<RouletteSwitchController>();
+    exit->levelupPanel = progression::rouletteLevelUpTemplate;
+    exit->rootObject = scene.canvas;
+    exit->bgimg = scene.felt;
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
     controller->winMoneyDisplayTemplate = rouletteWinLabelTemplate;
 
-    auto canvas = world.createRoot("Canvas");
-    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
-    exit->rootObject = canvas;
-
-    auto feltImage = image(canvas, "Felt", "Roulette/felt", {1600, 720});
-    feltImage->raycastTarget = false;
-    feltImage->node()->add<ScaleToFit>()->cover = true;
-    exit->bgimg = feltImage->node();
-
-    auto table = box(canvas, "Table", {1280, 720});
+    auto canvas = scene.canvas;
+    auto table = scene.table;
     buildHistory(table);
     buildBoard(table, *controller);
 
@@ -533,7 +465,8 @@ void buildRouletteScene(engine::World& world) {
     controller->totalBetText = bottom.bet;
     controller->totalWinText = bottom.win;
     controller->cleanButtonTitle = bottom.cleanTitle;
-    buildTopBar(canvas, *exit);
+    auto top = buildTableTopBar(canvas, *exit, "ROULETTE", 24);
+    localize(top.title, "roulette_title");
 
     controller->NotBetMessagePanel = buildMessage(canvas, "NotBetMessagePanel", "roulette_no_bet",
                                                   "Drag a chip onto the table first!", *controller);

@@ -232,6 +232,19 @@ TEST_F(TextDrawTest, DrawsInsideItsBox) {
     EXPECT_EQ(shifted.count, lit.count);
 }
 
+TEST_F(TextDrawTest, ACacheWithTooManyPagesIsOverfullUntilCleared) {
+    GlyphCache cache(128, 1);
+    TextStyle s = style(64);
+    const TextLayout layout = layoutText("ABCDEFGHIJKLMNOP", s, {0, 0, 2000, 100}, 1);
+    DrawList list;
+    drawText(list, cache, layout, s, Mat4(1.f));
+    ASSERT_GT(cache.pageCount(), 1u);
+    EXPECT_TRUE(cache.overfull());
+    cache.clear();
+    EXPECT_FALSE(cache.overfull());
+    EXPECT_EQ(cache.glyphCount(), 0u);
+}
+
 TEST_F(TextDrawTest, OutlineGradientShadowAndStrike) {
     GlyphCache cache;
     TextStyle s = style(96);

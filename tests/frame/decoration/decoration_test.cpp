@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "frame/decoration/font_updater.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/game_test.h"
 
@@ -232,6 +234,23 @@ TEST_F(DecorationTest, APressedTileFlashes) {
     seconds(0.4);
     EXPECT_NEAR(flash->fadeImage->alpha(), 0, 0.001f);
     engine::ui(world).pointerUp(0, {640, 360});
+    steps(1);
+}
+
+TEST_F(DecorationTest, LabelsAreToldOnceAfterTheirFontsPagesAreRebuiltAndAGoneUpdaterHearsNothing) {
+    auto updater = canvas->addChild("Fonts")->add<FontUpdater>();
+    steps(1);
+    engine::fontTextureRebuilt(world).raise("fonts/LilitaOne");
+    EXPECT_TRUE(updater->isDirty);
+    EXPECT_EQ(updater->dirtyFont, "fonts/LilitaOne");
+    steps(1);
+    EXPECT_FALSE(updater->isDirty);
+    EXPECT_TRUE(updater->dirtyFont.empty());
+
+    // Destroyed, it leaves the notice: raising it afterwards must not reach the freed component.
+    updater->owner().destroy();
+    steps(1);
+    engine::fontTextureRebuilt(world).raise("fonts/LilitaOne");
     steps(1);
 }
 

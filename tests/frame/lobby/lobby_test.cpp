@@ -13,8 +13,8 @@
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
-#include "progression/entry/daily_task_handler.h"
 #include "reels3/slot_bet_info.h"
+#include "support/lobby_entry.h"
 
 #include <set>
 
@@ -88,10 +88,9 @@ protected:
         root->add<UISwitchManager>();
         root->add<SceneAssetDownloader>();
         IntroduceSlotButton::betTarget.reset();
-        // A lobby returned to within the run: the day's sign-in, sale and wheel are not in front.
-        progression::DailyTaskHandler::alreadyCheck = true;
+        testsupport::skipLobbyEntryPages();
         buildHomePage(world);
-        steps(2);
+        steps(240);
         carousel = node(page)->get<SlotIntroductionManager>();
     }
 
@@ -147,6 +146,22 @@ TEST_F(Lobby, AMachineButtonOpensTheCarouselAtItsMachineWithBetsFromTheLadder) {
 
     tap(page + "/Close");
     EXPECT_FALSE(shown(page));
+}
+
+TEST_F(Lobby, ThePageClosedMidSlideReopensCentred) {
+    tap("mainUI/Machines/Fit/Content/Machine2");
+    steps(30);
+    auto strip = node(page + "/Strip");
+    const auto centred = strip->anchoredPosition();
+    tap(page + "/Previous");
+    steps(5);
+    ASSERT_NE(strip->anchoredPosition(), centred) << "sliding";
+    tap(page + "/Close");
+    tap("mainUI/Machines/Fit/Content/Machine2");
+    EXPECT_EQ(strip->anchoredPosition(), centred);
+    steps(40);
+    EXPECT_EQ(strip->anchoredPosition(), centred);
+    EXPECT_EQ(text(page + "/Strip/Card1/Name"), "HOT SEVEN");
 }
 
 TEST_F(Lobby, ALockedMachineSaysWhichLevelOpensIt) {

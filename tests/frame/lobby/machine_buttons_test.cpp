@@ -10,6 +10,7 @@
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "platform/files.h"
+#include "support/lobby_entry.h"
 
 namespace frame {
 namespace {
@@ -28,8 +29,9 @@ protected:
         root->add<SceneAssetDownloader>();
     }
     void build() {
+        testsupport::skipLobbyEntryPages();
         buildHomePage(world);
-        steps(2);
+        steps(240);
     }
     engine::Ref<engine::Node> node(const std::string& path) { return world.find("Canvas")->find(path); }
     engine::Ref<SlotEnterController> enter(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/levelup/level_up_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/bjl_bet_button.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
@@ -15,6 +16,7 @@
 #include "tables/baccarat/road_paper.h"
 #include "tables/baccarat/road_paper_ui.h"
 #include "tables/baccarat/select_colleder.h"
+#include "tables/common/task_log.h"
 
 #include <array>
 #include <vector>
@@ -54,6 +56,7 @@ protected:
         profile->Money(15'000);
         BJLBetPanelSetting::BetButtonInfo() = {50, 100, 500, 1000, 10'000};
         registerBaccarat(world);
+        progression::registerLevelUpTemplates(world);
         world.loadSceneNow(baccaratScene);
         steps(2);
         table = BJLGameController::Instance();
@@ -166,6 +169,26 @@ TEST_F(BaccaratTableTest, EveryFifthRoundOfTheSharedCounterTriesAnInterstitial) 
     at(7);
     EXPECT_EQ(prefs().getInt("total_spin_cnt"), 6);
     EXPECT_EQ(profile->notAdCount, 3);
+}
+
+TEST_F(BaccaratTableTest, ARoundReportsItsPlayAndItsWinToTheDailyTasks) {
+    using Entries = std::vector<TaskLog::Entry>;
+    TaskLog tasks;
+    tasks.listen(*table);
+    bet(1, "Player");
+    deal(playerDrawsToNine);
+    EXPECT_EQ(tasks.entries, (Entries{{"playBaccarat", 1}}));
+    at(8);
+    EXPECT_EQ(tasks.entries,
+              (Entries{{"playBaccarat", 1}, {"win9", 1}, {"winBaccarat", 1}, {"totalWinBaccarat", 200}}));
+
+    // A lost round reports its win of 0; a banker's natural 8 is no nine.
+    tasks.entries.clear();
+    table->CleanOrRepeat();
+    seconds(0.8);
+    deal(bankerNatural);
+    at(8);
+    EXPECT_EQ(tasks.entries, (Entries{{"playBaccarat", 1}, {"totalWinBaccarat", 0}}));
 }
 
 TEST_F(BaccaratTableTest, RepeatPutsTheSameBetsBackAndCleanKeepsThemForTheNextRepeat) {

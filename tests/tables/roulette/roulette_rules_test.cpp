@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 namespace tables::roulette {
@@ -130,12 +129,6 @@ TEST(RouletteLabels, TotalsChipsAndButtonsShortenLargeValues) {
         EXPECT_EQ(buttonLabel(value), button);
         EXPECT_EQ(chipLabel(value), chip);
     }
-}
-
-TEST(RouletteTasks, AWinTooLargeForATaskAmountSaturates) {
-    EXPECT_EQ(taskAmount(3'600'000'000), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(taskAmount(3600), 3600);
-    EXPECT_EQ(taskAmount(0), 0);
 }
 
 TEST(RouletteHistory, AStripOf821UnitsHolds19ResultsAndColoursThemByTheirPocket) {

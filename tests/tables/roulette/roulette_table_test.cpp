@@ -3,6 +3,8 @@
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/levelup/level_up_layouts.h"
+#include "tables/common/task_log.h"
 #include "tables/roulette/bet_button.h"
 #include "tables/roulette/bet_panel_setting.h"
 #include "tables/roulette/game_controller.h"
@@ -39,6 +41,7 @@ protected:
         profile->Money(10'000);
         BetPanelSetting::BetButtonInfo() = {10, 50, 100, 500, 1000, 5000};
         registerRoulette(world);
+        progression::registerLevelUpTemplates(world);
         world.loadSceneNow(rouletteScene);
         steps(2);
         table = GameController::Instance();
@@ -91,6 +94,36 @@ TEST_F(RouletteTableTest, AStraightBetTakesItsStakeAtTheSpinAndPays36WhenItsNumb
     EXPECT_TRUE(GameController::canTouchUI);
     EXPECT_EQ(table->TotalBet(), 0);
     EXPECT_EQ(table->cleanButtonTitle->text(), "REPEAT");
+}
+
+TEST_F(RouletteTableTest, ASpinReportsItsPlayAndItsWinToTheDailyTasks) {
+    using Entries = std::vector<TaskLog::Entry>;
+    TaskLog tasks;
+    tasks.listen(*table);
+    place(cell(16), 100); // 17
+    spinTo(16);
+    EXPECT_EQ(tasks.entries, (Entries{{"playroulette", 1}}));
+    finish();
+    EXPECT_EQ(tasks.entries, (Entries{{"playroulette", 1}, {"winroulette", 1}, {"totalWinRoulette", 3600}}));
+
+    // A room of higher stakes counts its spins twice; a lost spin still reports its win of 0.
+    tasks.entries.clear();
+    BetPanelSetting::BetButtonInfo()[0] = 50;
+    place(cell(16), 100);
+    spinTo(17);
+    finish();
+    EXPECT_EQ(tasks.entries, (Entries{{"playroulette", 1}, {"playHigh", 1}, {"totalWinRoulette", 0}}));
+
+    // A win past the task amount's range counts as the largest amount, not as a negative one.
+    tasks.entries.clear();
+    profile->Money(200'000'000);
+    table->MaxBet = 100'000'000;
+    place(cell(16), 100'000'000);
+    spinTo(16);
+    finish();
+    EXPECT_EQ(profile->Money(), 100'000'000 + 3'600'000'000);
+    ASSERT_EQ(tasks.entries.size(), 4u);
+    EXPECT_EQ(tasks.entries[3], TaskLog::Entry("totalWinRoulette", std::numeric_limits<std::int32_t>::max()));
 }
 
 TEST_F(RouletteTableTest, OutsideAndZeroBetsLoseOnZeroAndADozenPaysThree) {

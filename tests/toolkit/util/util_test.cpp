@@ -2,13 +2,17 @@
 
 #include "toolkit/util/array_persistent_tool.h"
 #include "toolkit/util/array_tool.h"
+#include "toolkit/util/gui_polygon_button.h"
 #include "toolkit/util/node_extensions.h"
 #include "toolkit/util/random_controller.h"
 #include "toolkit/util/rect_transform_extensions.h"
 #include "toolkit/util/resources_instantiate.h"
 
 #include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 
 #include <unistd.h>
 
@@ -158,4 +162,32 @@ TEST_F(Utilities, PersistentArrays) {
     ArrayPersistentTool::EncodeIntArray({}, "empty", *store);
     EXPECT_FALSE(ArrayPersistentTool::HasArray("empty", *store));
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(Utilities, AnIrregularButtonTakesTapsOnItsShapeAlone) {
+    ASSERT_TRUE(resources(world).mount(SLOTS_RESOURCE_DIR));
+    root->add<Canvas>()->referenceSize = {200, 200};
+    ui(world).setScreenSize({200, 200});
+    auto coin = root->addChild("Coin");
+    coin->setSize({100, 100});
+    auto image = coin->add<Image>();
+    image->sprite = resources(world).sprite("icons/coin"); // round, with transparent corners
+    ASSERT_TRUE(image->sprite);
+    int presses = 0;
+    coin->add<Button>()->onClick.add([&] { ++presses; });
+    coin->add<GUIPolygonButton>();
+    steps(1);
+    EXPECT_FLOAT_EQ(image->alphaHitTestMinimumThreshold, 0.5f);
+    const auto tap = [&](Vec2 at) {
+        ui(world).pointerDown(0, at);
+        steps(1);
+        ui(world).pointerUp(0, at);
+        steps(1);
+    };
+    tap({53, 53}); // inside the rectangle, outside the disc
+    EXPECT_EQ(presses, 0);
+    tap({100, 100});
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(image->hitTest({0, 0}));
+    EXPECT_FALSE(image->hitTest({-48, -48}));
 }

@@ -27,7 +27,7 @@ std::size_t GlyphCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-GlyphCache::GlyphCache(int pageSize) : pageSize_(pageSize) {}
+GlyphCache::GlyphCache(int pageSize, std::size_t maxPages) : pageSize_(pageSize), maxPages_(maxPages) {}
 
 GlyphCache::~GlyphCache() {
     if (stroker_) FT_Stroker_Done(static_cast<FT_Stroker>(stroker_));

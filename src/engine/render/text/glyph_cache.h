@@ -27,7 +27,9 @@ struct GlyphImage {
 // Outlines are separate entries, a stroked copy of the glyph. Needs a current GL context.
 class GlyphCache {
 public:
-    explicit GlyphCache(int pageSize = 1024);
+    // More than `maxPages` pages make the cache overfull: its owner drops it between frames, so
+    // text shown at many sizes over a long run does not hold on to glyphs nobody draws any more.
+    explicit GlyphCache(int pageSize = 1024, std::size_t maxPages = 8);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -42,6 +44,7 @@ public:
     // Drops every glyph and page (after a language change, or when the pages grow too many).
     void clear();
     std::size_t pageCount() const { return pages_.size(); }
+    bool overfull() const { return pages_.size() > maxPages_; }
     std::size_t glyphCount() const { return glyphs_.size(); }
 
 private:
@@ -66,6 +69,7 @@ private:
     Page& addPage();
 
     int pageSize_;
+    std::size_t maxPages_;
     std::vector<Page> pages_;
     std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;
     void* stroker_ = nullptr;

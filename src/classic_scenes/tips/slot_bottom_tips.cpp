@@ -1,0 +1,69 @@
+#include "classic_scenes/tips/slot_bottom_tips.h"
+
+#include "classic/bets/bet_controller.h"
+#include "classic/state/slot3x5f_game_event_handler.h"
+
+#include <fmt/format.h>
+
+namespace classic {
+
+namespace {
+
+std::string betPerLineText() {
+    return fmt::format("Bet per line {}", BetController::StaticBetPerLine);
+}
+
+} // namespace
+
+void SlotBottomTips::onAwake() {
+    if (auto hub = Slot3x5FGameEventHandler::Instance()) {
+        hub->onGameWillSpin.add(this, &SlotBottomTips::ShowSpinningMidTips);
+        hub->onGameWillSpin.add(this, &SlotBottomTips::hideWinLine);
+        hub->onGameFinishSpin.add(this, &SlotBottomTips::GameFinishSpin);
+        hub->onChangeWinLine.add(this, &SlotBottomTips::UpdateWinLine);
+    }
+}
+
+void SlotBottomTips::onDestroy() {
+    if (auto hub = Slot3x5FGameEventHandler::Instance()) {
+        hub->onGameWillSpin.remove(this, &SlotBottomTips::ShowSpinningMidTips);
+        hub->onGameWillSpin.remove(this, &SlotBottomTips::hideWinLine);
+        hub->onGameFinishSpin.remove(this, &SlotBottomTips::GameFinishSpin);
+        hub->onChangeWinLine.remove(this, &SlotBottomTips::UpdateWinLine);
+    }
+}
+
+void SlotBottomTips::UpdateWinLine(int lineIdx, std::int64_t lineWin) {
+    if (!winText) return;
+    if (!winText->enabled()) winText->setEnabled(true);
+    winText->setText(fmt::format("Line {} wins {}", lineIdx + 1, lineWin));
+}
+
+void SlotBottomTips::hideWinLine() {
+    if (!winText) return;
+    winText->setText("");
+    winText->setEnabled(false);
+}
+
+void SlotBottomTips::ShowSpinningMidTips() {
+    isSpinning = true;
+    if (bottomMidTipsText) bottomMidTipsText->setText(betPerLineText());
+    cancelInvoke("ShowSpinStopMidTips");
+}
+
+void SlotBottomTips::GameFinishSpin() {
+    isSpinning = false;
+    ShowSpinStopMidTips();
+}
+
+void SlotBottomTips::ShowSpinStopMidTips() {
+    if (isSpinning) return;
+    if (bottomMidTipsText)
+        bottomMidTipsText->setText(bottomTipIndex == 1 ? betPerLineText()
+                                                       : std::string("Game over - Play Now"));
+    bottomTipIndex = 1 - bottomTipIndex;
+    cancelInvoke("ShowSpinStopMidTips");
+    invoke("ShowSpinStopMidTips", idleSeconds, &SlotBottomTips::ShowSpinStopMidTips);
+}
+
+} // namespace classic

@@ -1,0 +1,106 @@
+#include "commerce/outofmoney/out_of_money_layouts.h"
+
+#include "commerce/outofmoney/gui_outof_money_view.h"
+#include "commerce/outofmoney/out_of_money_view.h"
+#include "commerce/store/store_page.h"
+#include "engine/assets/resources.h"
+#include "engine/timing/tween_ease.h"
+#include "engine/ui/graphic.h"
+#include "frame/popups/gui_view.h"
+#include "frame/popups/popup_view.h"
+#include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/pictures.h"
+#include "toolkit/widgets/place.h"
+
+namespace commerce {
+
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using widgets::Align;
+
+constexpr Vec2 frameSize{680, 440};
+
+struct Popup {
+    Ref<engine::Node> root;
+    widgets::ButtonParts store, video, close;
+};
+
+// The message with a coin stack, and the store and video buttons.
+Popup outOfMoney(Ref<engine::Node> parent, std::string name, bool sheet) {
+    auto root = parent->addChild(std::move(name));
+    root->stretch();
+    if (sheet) {
+        auto dim = root->add<engine::Image>();
+        dim->sprite = engine::resources(parent->world()).sprite("ui/white");
+        dim->setColor({0.04f, 0.01f, 0.08f, 0.72f});
+    }
+    auto view = frame::popupView(root, "Frame", "OUT OF COINS", frameSize);
+    auto glow = widgets::glow(view.content, "Glow", {260, 200});
+    glow->node()->setAnchoredPosition({0, 90});
+    widgets::coinStack(view.content, "Coins", 130)->node()->setAnchoredPosition({0, 90});
+    auto text = widgets::displayText(view.content, "Text", "Get more coins to keep spinning!", {600, 60},
+                                     widgets::whiteText(36));
+    text->node()->setAnchoredPosition({0, -10});
+    auto store = widgets::button(view.content, "Store", widgets::Tone::Green, "STORE", {}, {260, 80},
+                                 widgets::Shape::Pill);
+    store.node->setAnchoredPosition({-150, -110});
+    auto video = widgets::button(view.content, "Video", widgets::Tone::Orange, "FREE +1,000", {}, {260, 80},
+                                 widgets::Shape::Pill);
+    video.node->setAnchoredPosition({150, -110});
+    return {root, store, video, view.close};
+}
+
+} // namespace
+
+Ref<engine::Node> buildOutOfMoneyPopup(Ref<engine::Node> parent) {
+    engine::World::BuildScope scope(parent->world());
+    auto popup = outOfMoney(parent, "OutofMoneyPanel", false);
+    auto view = popup.root->add<GUIOutofMoneyView>();
+    popup.store.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::GoToStore));
+    popup.video.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::Close));
+    return popup.root;
+}
+
+Ref<engine::Node> showOutOfMoneyPopup() {
+    if (auto shown = frame::GUIView::registered(outOfMoneyPopupTemplate)) {
+        frame::GUIView::DisplayExistedView(shown, {1, 1, 1}, 0.2f, true, true, false);
+        return shown;
+    }
+    return frame::GUIView::DisplayAndStoreToSubviews(outOfMoneyPopupTemplate, "Canvas",
+                                                     outOfMoneyPopupTemplate, 0.2f, true,
+                                                     engine::Ease::OutBack, true, false);
+}
+
+OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
+    engine::World::BuildScope scope(canvas->world());
+    auto store = buildStorePage(canvas);
+    auto popup = outOfMoney(canvas, "OutOfMoneyView", true);
+    auto view = popup.root->add<OutOfMoneyView>();
+    view->storeTemplate = store.node;
+    view->store = store.manager;
+    auto page = store.node;
+    // The panel labels the store's entry and goes; then the page opens.
+    popup.store.button->onClick.add(widgets::bind(view, &OutOfMoneyView::GoToStore));
+    popup.store.button->onClick.add([page] {
+        if (auto switcher = frame::UISwitchManager::Instance())
+            switcher->ShowUI(page);
+        else if (page)
+            page->setActive(true);
+    });
+    popup.video.button->onClick.add(widgets::bind(view, &OutOfMoneyView::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind(view, &OutOfMoneyView::Close));
+    popup.root->setActive(false);
+    return {popup.root, view, store.node};
+}
+
+void registerOutOfMoneyTemplates(engine::World& world) {
+    engine::resources(world).registerTemplate(
+        outOfMoneyPopupTemplate, [](Ref<engine::Node> parent) { return buildOutOfMoneyPopup(parent); });
+}
+
+} // namespace commerce

@@ -1,0 +1,64 @@
+#include "commerce/videos/lanch_bonus_reward_video_view.h"
+
+#include "commerce/ads/admob_controller.h"
+#include "commerce/analytics/flurry_manager.h"
+#include "frame/application_controller.h"
+#include "frame/player_data.h"
+
+namespace commerce {
+
+void LanchBonusRewardVideoView::onStart() {
+    auto ads = AdmobController::Instance();
+    if (!ads) return;
+    ads->RvAdClosed.add(this, &LanchBonusRewardVideoView::OnRewardVideo);
+    ads->RvAdClick.add(this, &LanchBonusRewardVideoView::OnRewardVideoClick);
+    listening_ = true;
+}
+
+void LanchBonusRewardVideoView::stopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    if (auto ads = AdmobController::Instance()) {
+        ads->RvAdClosed.remove(this, &LanchBonusRewardVideoView::OnRewardVideo);
+        ads->RvAdClick.remove(this, &LanchBonusRewardVideoView::OnRewardVideoClick);
+    }
+}
+
+void LanchBonusRewardVideoView::onDestroy() {
+    if (!frame::ApplicationController::AboutToQuit) stopListening();
+}
+
+void LanchBonusRewardVideoView::Open() {
+    if (didChoose) return;
+    didChoose = true;
+    FlurryManager::Instance()->RewardVideoShow(where);
+    if (auto ads = AdmobController::Instance())
+        ads->ShowRewardBasedVideo();
+    else
+        OnRewardVideo(false);
+}
+
+void LanchBonusRewardVideoView::Skip() {
+    if (didChoose) return;
+    didChoose = true;
+    closed_ = true;
+    stopListening();
+    engine::destroy(node(), closeDelay);
+}
+
+void LanchBonusRewardVideoView::OnRewardVideo(bool success) {
+    if (closed_) return;
+    closed_ = true;
+    stopListening();
+    if (success) {
+        FlurryManager::Instance()->RewardVideoComplete(where);
+        if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
+    }
+    engine::destroy(node(), closeDelay);
+}
+
+void LanchBonusRewardVideoView::OnRewardVideoClick() {
+    FlurryManager::Instance()->RewardVideoClick(where);
+}
+
+} // namespace commerce

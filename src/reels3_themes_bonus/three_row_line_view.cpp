@@ -1,0 +1,123 @@
+#include "reels3_themes_bonus/three_row_line_view.h"
+
+#include "engine/assets/resources.h"
+#include "engine/timing/tween_node.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/slot_line.h"
+#include "reels3/symbol_entity_manager.h"
+
+#include <cmath>
+
+namespace reels3 {
+
+void ThreeRowLineView::SetAttachedLineView() {
+    if (!attachedLine) return;
+    SlotLine& line = *attachedLine;
+    if (line.sceneLinePreferences) line.sceneLinePreferences->SetAttachLineResultList();
+
+    auto table = SymbolEntityManager::SymbolManagerForScene(line.SlotScene());
+    const int rows = table && table->windowHeight > 1 ? table->windowHeight : 3;
+    const float g = line.sceneLineManager ? line.sceneLineManager->ghostDivideTile : 0.7f;
+    const float window = owner().rect().size().y;
+    const float H = window / (g + 2);
+
+    if (!line.tileRollRect) {
+        line.tileRollRect = owner().addChild("tileRollRect");
+        line.tileRollRect->setAnchorMin({0.5f, 0.5f});
+        line.tileRollRect->setAnchorMax({0.5f, 0.5f});
+    }
+    auto& container = *line.tileRollRect;
+    const float height = static_cast<float>(rows) * H + g * H * static_cast<float>(rows - 1);
+    container.setSizeDelta({tileWidthPerHalfHeight * H, height});
+    line.rollingStartY = (height - window) / 2;
+    line.rollingEndingY = -line.rollingStartY;
+    line.targetAnchoredY[0] = 0;
+    line.targetAnchoredY[1] = line.rollingEndingY;
+    container.setAnchoredPosition({0, 0});
+
+    auto manager = SlotTileManager::TileManagerForScene(line.SlotScene());
+    const engine::Vec3 scale =
+        line.sceneLineManager ? line.sceneLineManager->tileLocalScale : engine::Vec3{1, 1, 1};
+    const float step = H + g * H;
+    auto& resources = engine::resources(world());
+    line.tiles.clear();
+    for (int k = 0; k < rows; ++k) {
+        auto tileNode = resources.instantiate(line.tileTemplate, line.tileRollRect);
+        if (!tileNode) return;
+        auto tile = tileNode->get<SlotTile>();
+        if (!tile) tile = tileNode->add<SlotTile>();
+        tileNode->setLocalScale(scale);
+        tileNode->setAnchoredPosition(
+            {0, step / 2 * static_cast<float>(rows - 1) - step * static_cast<float>(k)});
+        tileNode->setSizeDelta({tileWidthPerHalfHeight * H, H});
+        tile->attachLine = attachedLine;
+        tile->sceneTileManager = manager;
+        const auto index = static_cast<std::size_t>(k);
+        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0,
+                                  false);
+        line.tiles.push_back(tile);
+    }
+}
+
+void ThreeRowLineView::HandleSymbolStop() {
+    if (!attachedLine || !attachedLine->tileRollRect) return;
+    SlotLine& line = *attachedLine;
+    const auto container = line.tileRollRect;
+    const float y = container->anchoredPosition().y;
+    const float target = line.targetAnchoredY[1];
+    const float seconds = line.speed > 0 ? std::fabs(y - target) / line.speed : 0.f;
+    line.t =
+        engine::tween::anchorPosY(container, target, seconds).ease(engine::Ease::Linear).onComplete([this] {
+            SlotLine& reel = *attachedLine;
+            if (auto hub = GameEventHandler::Instance()) hub->SingleLineFinishSpin(reel.indexAtSlot);
+            auto table = SymbolEntityManager::SymbolManagerForScene(reel.SlotScene());
+            const int ghost = table ? table->ghostIdx : 0;
+            const auto stopSpring = [this] {
+                if (auto hub = GameEventHandler::Instance())
+                    hub->SingleLineStopSpring(attachedLine->indexAtSlot);
+            };
+            if (RestsCentred(reel, ghost)) {
+                const auto& physic = reel.physicLineResult;
+                const int above = physic.size() >= 3 ? physic[physic.size() - 3] : ghost;
+                shiftDown(&above);
+                reel.tileRollRect->setAnchoredPosition({0, reel.rollingStartY});
+                const float glide = reel.speed > 0 ? reel.rollingStartY / reel.speed : 0.f;
+                reel.t = engine::tween::anchorPosY(reel.tileRollRect, reel.targetAnchoredY[0], glide)
+                             .ease(engine::Ease::Linear)
+                             .onComplete([this, stopSpring] { bounce(stopSpring); });
+            } else {
+                bounce([this, stopSpring] {
+                    shiftDown(nullptr);
+                    attachedLine->tileRollRect->setAnchoredPosition({0, attachedLine->rollingStartY});
+                    stopSpring();
+                });
+            }
+        });
+}
+
+bool ThreeRowLineView::RestsCentred(const SlotLine& line, int ghostIdx) const {
+    const auto& list = line.LineResultList;
+    return list.size() >= 2 && list[list.size() - 2] != ghostIdx;
+}
+
+void ThreeRowLineView::bounce(std::function<void()> done) {
+    SlotLine& line = *attachedLine;
+    const auto container = line.tileRollRect;
+    const float rest = container->anchoredPosition().y;
+    line.t = engine::tween::anchorPosY(container, rest - bounceDepth, bounceDownSeconds)
+                 .ease(engine::Ease::OutSine)
+                 .onComplete([this, container, rest, done = std::move(done)] {
+                     attachedLine->t = engine::tween::anchorPosY(container, rest, bounceUpSeconds)
+                                           .ease(engine::Ease::Linear)
+                                           .onComplete(done);
+                 });
+}
+
+void ThreeRowLineView::shiftDown(const int* top) {
+    auto& tiles = attachedLine->tiles;
+    for (std::size_t k = tiles.size(); k-- > 1;)
+        tiles[k]->CopyForm(*tiles[k - 1], false);
+    if (top && !tiles.empty()) tiles.front()->SetImageForSymbolID(*top, false);
+}
+
+} // namespace reels3

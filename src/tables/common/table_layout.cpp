@@ -1,0 +1,115 @@
+#include "tables/common/table_layout.h"
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "frame/language_text.h"
+#include "frame/player_data.h"
+#include "frame/startup/loading_scene.h"
+#include "frame/switching/ui_switch_controller.h"
+#include "tables/common/table_coin_counter.h"
+#include "tables/common/table_switch_controller.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/level_badge.h"
+#include "toolkit/widgets/panel.h"
+#include "toolkit/widgets/pictures.h"
+#include "toolkit/widgets/place.h"
+#include "toolkit/widgets/scale_to_fit.h"
+#include "toolkit/widgets/well.h"
+
+namespace tables {
+
+using engine::Ref;
+using namespace widgets;
+
+void localize(const Ref<engine::Text>& label, std::string file, std::string key) {
+    auto localizer = label->node()->add<frame::Language::LanguageText>();
+    localizer->File = std::move(file);
+    localizer->Key = std::move(key);
+}
+
+TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view feltArt) {
+    TableSceneFrame parts;
+    frame::buildServiceRoot(world);
+    world.createRoot("Main Camera");
+    parts.controllerNode = world.createRoot("GameController");
+    parts.controllerNode->add<engine::AudioSource>()->playOnAwake = false;
+
+    parts.canvas = world.createRoot("Canvas");
+    parts.canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto felt = image(parts.canvas, "Felt", feltArt, {1600, 720});
+    felt->raycastTarget = false;
+    felt->node()->add<ScaleToFit>()->cover = true;
+    parts.felt = felt->node();
+    parts.table = box(parts.canvas, "Table", {1280, 720});
+    return parts;
+}
+
+TableTopBar buildTableTopBar(Ref<engine::Node> canvas, TableSwitchController& exit, std::string title,
+                             float levelInset) {
+    auto plate = image(canvas, "TopBar", "ui/bar/top", {});
+    spanWidth(plate->node(), Align::Top, tableTopBarHeight);
+    auto top = plate->node();
+    exit.topBar = top;
+
+    Ref<TableSwitchController> leave(&exit);
+    auto back = iconButton(
+        top, "Back", Icon::Home, Tone::Blue,
+        [leave] {
+            if (leave) leave->switchToScene(frame::UISwitchController::homeScene);
+        },
+        54);
+    place(back, Align::Left, {16, 2});
+    exit.backBTN = back.node;
+
+    auto profile = frame::PlayerData::Instance();
+    auto coins = coinWell(top, "Coins", {250, 38}, profile->Money());
+    place(coins, Align::Left, {100, 2});
+    top->add<TableCoinCounter>()->label = coins.label;
+
+    auto name = displayText(top, "Title", std::move(title), {300, 44}, goldText(40));
+    name->raycastTarget = false;
+    place(name->node(), Align::Center, {0, 2});
+
+    auto level = levelBadge(top, "Level", profile->Level(), 58);
+    place(level, Align::Right, {-levelInset, 2});
+    return {top, name};
+}
+
+Ref<engine::Node> buildTableBottomBar(Ref<engine::Node> canvas) {
+    auto plate = image(canvas, "BottomBar", "ui/bar/bottom", {});
+    spanWidth(plate->node(), Align::Bottom, tableBottomBarHeight);
+    return plate->node();
+}
+
+Ref<engine::Node> chipRowNode(Ref<engine::Node> bottom, const ChipRowLook& look) {
+    auto row = box(bottom, "ChipPanel", look.size);
+    place(row, Align::Left, look.at);
+    return row;
+}
+
+Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
+                                    engine::Color dim, std::function<void(Ref<engine::Node>)> close) {
+    auto view = box(canvas, std::move(name), {});
+    view->stretch();
+    auto sheet = view->add<engine::Image>();
+    sheet->sprite = engine::resources(view->world()).sprite("ui/white");
+    sheet->setColor(dim);
+    auto frame = panel(view, "Frame", {560, 260}, {.tone = Tone::Purple});
+    auto message = displayText(frame, "Message", text.english, {480, 110}, whiteText(36));
+    message->raycastTarget = false;
+    localize(message, text.file, text.key);
+    place(message->node(), Align::Top, {0, -30});
+    Ref<engine::Node> self = view;
+    auto ok = button(frame, "Close", Tone::Green, "OK",
+                     [close = std::move(close), self] {
+                         if (self) close(self);
+                     },
+                     {180, 66});
+    place(ok, Align::Bottom, {0, 24});
+    view->setActive(false);
+    return view;
+}
+
+} // namespace tables

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tables {
+
+class TableSwitchController;
+
+// The pieces both table scenes are laid out with, on a 1280 x 720 canvas.
+inline constexpr float tableTopBarHeight = 64;
+inline constexpr float tableBottomBarHeight = 104;
+
+// Makes a label take its text from a table's text file, keeping the English it was made with.
+void localize(const engine::Ref<engine::Text>& label, std::string file, std::string key);
+
+// What every table scene starts from: the service root, "Main Camera", the empty "GameController"
+// node with the audio source the table's effects play through, and "Canvas" with the felt
+// (covering any screen shape) and the centred "Table" node the table's own layout goes on.
+struct TableSceneFrame {
+    engine::Ref<engine::Node> controllerNode, canvas, felt, table;
+};
+TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view feltArt);
+
+// The top bar: the way back to the lobby through the switcher, the coins (kept in step), the
+// table's title and the player's level, the badge `levelInset` from the right edge so the table can
+// put its own buttons beside it.
+struct TableTopBar {
+    engine::Ref<engine::Node> bar;
+    engine::Ref<engine::Text> title;
+};
+TableTopBar buildTableTopBar(engine::Ref<engine::Node> canvas, TableSwitchController& exit, std::string title,
+                             float levelInset);
+
+// The bottom bar's plate, across the foot of the screen.
+engine::Ref<engine::Node> buildTableBottomBar(engine::Ref<engine::Node> canvas);
+
+// The chip row of the bottom bar: under a "ChipPanel" node, the panel `Panel` with a button per
+// chip value ("Chip1", "Chip2", ...) wearing "<art>/0", "<art>/1", ... `pitch` apart from `firstX`,
+// then the all-in button ("AllIn", "<art>/allin"), at zero width until the panel shows it.
+// `makeButton(parent, name, art, x)` lays out one button of the table's own kind.
+struct ChipRowLook {
+    std::string art;
+    engine::Vec2 size, at;
+    float firstX = 0, pitch = 0;
+};
+template <class Panel, class MakeButton>
+engine::Ref<Panel> buildChipRow(engine::Ref<engine::Node> bottom, const ChipRowLook& look,
+                                MakeButton makeButton);
+// The row's node, placed on the bar.
+engine::Ref<engine::Node> chipRowNode(engine::Ref<engine::Node> bottom, const ChipRowLook& look);
+
+// A message over the table, hidden until the table shows it: a dim sheet that takes every tap and a
+// panel with the text and an OK button. OK calls `close` with the message, so that the table hides
+// it and turns touch back on only when nothing else holds it off.
+struct TableMessageText {
+    std::string file, key, english;
+};
+engine::Ref<engine::Node> buildTableMessage(engine::Ref<engine::Node> canvas, std::string name,
+                                            const TableMessageText& text, engine::Color dim,
+                                            std::function<void(engine::Ref<engine::Node>)> close);
+
+template <class Panel, class MakeButton>
+engine::Ref<Panel> buildChipRow(engine::Ref<engine::Node> bottom, const ChipRowLook& look,
+                                MakeButton makeButton) {
+    auto row = chipRowNode(bottom, look);
+    auto panel = row->template add<Panel>();
+    auto& buttons = panel->AllBetButtons;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] = makeButton(row, "Chip" + std::to_string(i + 1), look.art + "/" + std::to_string(i),
+                                look.firstX + look.pitch * float(i));
+    auto allIn =
+        makeButton(row, "AllIn", look.art + "/allin", look.firstX + look.pitch * float(buttons.size()));
+    allIn->owner().setLocalScale({0, 1, 1});
+    allIn->isAllInButton = true;
+    panel->allIn = allIn->node();
+    return panel;
+}
+
+} // namespace tables

@@ -1,0 +1,125 @@
+#include "commerce/covers/cover_layer.h"
+#include "commerce/outside_bridges.h"
+#include "commerce/social/facebook_controller.h"
+#include "commerce/toolkit/rt_util.h"
+#include "commerce/toolkit/tookit_manager.h"
+#include "engine/core/log.h"
+#include "frame/game_test.h"
+#include "frame/settings/setting_page_manager.h"
+#include "platform/sandbox/desktop_toolkit.h"
+
+#include <gtest/gtest.h>
+
+namespace commerce {
+namespace {
+
+// The social, toolkit and launch bridges over their desktop stand-ins, with the log captured.
+class OutsideBridgesTest : public testsupport::GameTest {
+protected:
+    std::vector<std::string> logged;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        registerCovers(world);
+        engine::Log::setSink([this](const engine::LogEntry& entry) { logged.push_back(entry.text); });
+    }
+    void TearDown() override {
+        engine::Log::setSink({});
+        GameTest::TearDown();
+    }
+    platform::Covers& covers() { return outside->covers; }
+    bool loggedSomething(std::string_view word) const {
+        for (auto& line : logged)
+            if (line.find(word) != std::string::npos) return true;
+        return false;
+    }
+    bool journalled(std::string_view word) const {
+        for (auto& line : journal())
+            if (line.find(word) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(OutsideBridgesTest, TheSettingsPageSharesLogsInAndMailsThroughTheBridges) {
+    services->settings.set(FacebookController::shareLinkSetting, "https://example.org/slots");
+    services->settings.set(RtUtil::supportAddressSetting, "help@example.org");
+    auto page = world.createRoot("Settings")->add<frame::SettingPageManager>();
+    steps(1);
+    seconds(0.5); // the network starts
+
+    page->startFBShare();
+    EXPECT_TRUE(journalled("social share \"https://example.org/slots\""));
+    ASSERT_TRUE(covers().anyOpen());
+    EXPECT_EQ(world.timeScale(), 0) << "the network's screen holds the game's time";
+    ASSERT_TRUE(covers().press("OK"));
+    steps(2);
+    EXPECT_EQ(world.timeScale(), 1);
+    EXPECT_TRUE(loggedSomething("ShareLink success!"));
+
+    page->connectToFB();
+    EXPECT_TRUE(journalled("social login \"public_profile\" \"email\" \"user_friends\""));
+    ASSERT_TRUE(covers().press("Cancel"));
+    steps(2);
+    EXPECT_TRUE(loggedSomething("User cancelled login"));
+
+    page->RateUS();
+    auto mail = covers().top();
+    ASSERT_TRUE(mail);
+    EXPECT_NE(mail->message.find("To: help@example.org"), std::string::npos);
+    EXPECT_NE(mail->message.find("Subject: Game Support"), std::string::npos);
+    EXPECT_NE(mail->message.find("Edit Your Suggestion"), std::string::npos);
+    ASSERT_TRUE(covers().press("Close"));
+    EXPECT_FALSE(covers().anyOpen());
+}
+
+TEST_F(OutsideBridgesTest, ASecondStartOfTheNetworkIsHarmless) {
+    auto social = FacebookController::getInstance();
+    seconds(0.5);
+    social->initFB();
+    EXPECT_TRUE(outside->social->isInitialized());
+    EXPECT_TRUE(journalled("social activate"));
+}
+
+TEST_F(OutsideBridgesTest, TheLaunchIsCountedOncePerProcessAndNoSignatureIsKeptOrWritten) {
+    constexpr const char* signature = "5f1e0c9d2b7a46e8a3c1d0f9e8b7a6c5";
+    services->settings.set(videoAppIdSetting, "app-17");
+    services->settings.set(videoAppSignatureSetting, signature);
+    RtUtil::launchflag = false;
+    prefs().setInt(RtUtil::LAUNCH_CNT, 4);
+    placeOutsideBridges(*root);
+    steps(2);
+    world.createRoot("Other")->add<RtUtil>();
+    steps(2);
+    EXPECT_EQ(prefs().getInt(RtUtil::LAUNCH_CNT, 0), 5);
+    EXPECT_FALSE(prefs().getString(RtUtil::firstinKey, "").empty());
+    EXPECT_TRUE(journalled("videos start \"app-17\""));
+    for (auto* key : {"ad", "ad_id_i", "cb_id_a", "cb_id_s"}) {
+        EXPECT_FALSE(prefs().getString(key, "").empty()) << key;
+        EXPECT_NE(prefs().getString(key, ""), signature) << key;
+    }
+    EXPECT_FALSE(journalled(signature));
+    EXPECT_FALSE(loggedSomething(signature));
+    EXPECT_FALSE(loggedSomething("placeholder-app-signature")) << "no value of the signature's key is logged";
+}
+
+TEST_F(OutsideBridgesTest, ToolkitCallsAnswerZeroOrTheirFailureAndTheLaunchSourceFollowsTheLaunch) {
+    AndroidTookit::TookitManager toolkit;
+    EXPECT_FALSE(toolkit.LuncherFromNortification());
+    services->settings.set(platform::DesktopToolkit::launchSourceSetting, "notification");
+    EXPECT_TRUE(toolkit.LuncherFromNortification());
+
+    EXPECT_EQ(toolkit.Contact("help@example.org"), "0");
+    EXPECT_EQ(toolkit.ShowPolicy(), "0");
+    EXPECT_EQ(toolkit.Share(), "0");
+    EXPECT_TRUE(journalled("toolkit contact \"help@example.org\""));
+    EXPECT_TRUE(journalled("toolkit policy \"file:///android_asset/policy/PrivacyPolicyForSlots.html\""));
+    EXPECT_TRUE(journalled("toolkit share-app"));
+
+    outside->toolkit->script([](auto& s) { s.throwing = {"contact", "shareApp"}; });
+    EXPECT_NE(toolkit.Contact("help@example.org").find("simulated failure in contact"), std::string::npos);
+    EXPECT_NE(toolkit.Share(), "0");
+    EXPECT_EQ(toolkit.ShowPolicy(), "0");
+}
+
+} // namespace
+} // namespace commerce

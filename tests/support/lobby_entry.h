@@ -1,0 +1,29 @@
+#pragma once
+
+#include "progression/entry/daily_task_handler.h"
+#include "support/playtest.h"
+
+namespace testsupport {
+
+// As on a later visit the same day: the lobby's entry pages (sign-in, daily wheel) stay shut and
+// only the curtain plays, so a test can tap the lobby at once.
+inline void skipLobbyEntryPages() {
+    progression::DailyTaskHandler::resetProcess();
+    progression::DailyTaskHandler::alreadyCheck = progression::DailyTaskHandler::alreadyShow = true;
+}
+
+// A first launch of the day opens the sign-in, its sale and the daily wheel in front of the lobby;
+// closes them as a player would, until only the lobby is left.
+inline void passLobbyEntry(playtest::Driver& driver) {
+    // Each page opens the next a little after it closes (the sign-in, its result, the sale, the
+    // wheel), so keep closing until a few quiet seconds follow the last page.
+    bool closedAny = false;
+    for (int round = 0, quiet = 0; round < 30 && !(closedAny && quiet >= 4); ++round) {
+        const bool closed = !driver.settle().empty();
+        closedAny |= closed;
+        quiet = closed ? 0 : quiet + 1;
+        driver.wait(1);
+    }
+}
+
+} // namespace testsupport
