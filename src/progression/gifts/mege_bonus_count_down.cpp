@@ -3,6 +3,7 @@
 #include "commerce/analytics/flurry_manager.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/assets/resources.h"
+#include "engine/timing/tween_node.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
@@ -102,6 +103,64 @@ void MegeBonusCountDown::showMegaBonusZhuanpan() {
     GUIPersistenceData::SetInt(countKey, 0);
     setProcessImages(0);
     if (bigBonusPanel) bigBonusPanel->setActive(true);
+}
+
+void MegeBonusCountDown::DelayAction(float dTime, std::function<void()> callback) {
+    run(delayed(dTime, std::move(callback)));
+}
+
+engine::Routine MegeBonusCountDown::delayed(float dTime, std::function<void()> callback) {
+    co_await engine::wait(dTime);
+    if (callback) callback();
+}
+
+void MegeBonusCountDown::stopInvoke() {
+    DelayAction(2.5f, [this] { cancelInvoke(); });
+}
+
+engine::Ref<engine::Node> MegeBonusCountDown::flipCoin(engine::Vec3 scale) {
+    if (!MainUI || filpCoinTemplate.empty()) return {};
+    auto coin = engine::resources(world()).instantiate(filpCoinTemplate, MainUI);
+    if (coin) coin->setLocalScale(scale);
+    return coin;
+}
+
+void MegeBonusCountDown::GenerateFilpCoin() {
+    for (int k = 0; k <= 10; ++k) {
+        auto coin = flipCoin({1, 1, 1});
+        if (!coin) return;
+        coin->setAnchoredPosition({275, -490});
+        auto flight = engine::tween::sequence(coin);
+        flight.appendInterval(0.1f * float(k + 1));
+        flight.append(engine::tween::anchorPos(coin, {173.9f, -45}, 0.6f));
+        flight.appendCallback([coin] { engine::destroy(coin); });
+        flight.unscaled();
+    }
+}
+
+void MegeBonusCountDown::GenerateFilpCoinAtOnce() {
+    const engine::Vec3 origin{-424, -120, 0};
+    auto& random = world().random();
+    for (int k = 0; k < 17; ++k) {
+        auto coin = flipCoin({0, 0, 0});
+        if (!coin) return;
+        coin->setLocalPosition(origin);
+        float x = 0, y = 0;
+        do
+            x = random.rangeFloat(-544, -304);
+        while (x > -434 && x < -414);
+        do
+            y = random.rangeFloat(-240, 0);
+        while (y > -130 && y < -110);
+        const engine::Vec3 spread{x, y, 0};
+        const engine::Vec3 further = origin + (spread - origin) * 1.1f;
+        auto flight = engine::tween::sequence(coin);
+        flight.append(engine::tween::scale(coin, {0.8f, 0.8f, 0}, 0.75f));
+        flight.append(engine::tween::move(coin, spread, 0.5f));
+        flight.append(engine::tween::move(coin, further, 0.5f));
+        flight.append(engine::tween::anchorPos(coin, {173.9f, -45}, 0.6f));
+        engine::destroy(coin, 1.62f);
+    }
 }
 
 void MegeBonusCountDown::setProcessImages(int process) {

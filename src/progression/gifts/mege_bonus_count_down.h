@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace progression {
 
@@ -40,6 +42,9 @@ public:
     std::int64_t timespan = 0;
 
     engine::SpritePtr finishCheck, unFinishCheck, LastFinishSprite, LastUnfinishSprite;
+    // The flipping coin and where the coin animations fly; nothing starts them yet.
+    std::string filpCoinTemplate;
+    engine::Ref<engine::Node> MainUI;
 
     // The collect action.
     void getFreeGift();
@@ -51,11 +56,22 @@ public:
     void fetchImage();
     void tick();
 
+    // Calls `callback` after `dTime` s of scaled time.
+    void DelayAction(float dTime, std::function<void()> callback);
+    // Cancels the component's pending calls 2.5 s from now.
+    void stopInvoke();
+    // Eleven coins that flip one after another from the gift to the coin counter.
+    void GenerateFilpCoin();
+    // Seventeen coins that burst around the gift, spread out and fly to the coin counter.
+    void GenerateFilpCoinAtOnce();
+
 protected:
     void onStart() override;
 
 private:
     engine::Routine countDonwFreeGift();
+    engine::Routine delayed(float dTime, std::function<void()> callback);
+    engine::Ref<engine::Node> flipCoin(engine::Vec3 scale);
 };
 
 } // namespace progression

@@ -392,6 +392,9 @@ Ref<OpeningCurtain> buildCurtain(Ref<engine::Node> canvas) {
     auto right = widgets::image(root, "Right", "progression/curtain/right", {700, 760});
     left->node()->setAnchoredPosition({-350, 0});
     right->node()->setAnchoredPosition({350, 0});
+    // The curtain is a flourish: it never holds a tap back from the lobby behind it.
+    left->raycastTarget = false;
+    right->raycastTarget = false;
     curtain->left = left->node();
     curtain->right = right->node();
     return curtain;

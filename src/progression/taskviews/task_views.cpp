@@ -50,6 +50,19 @@ void NewTaskItem::Init(const TaskEventArgs& e, std::string_view) {
     }
 }
 
+void NewTaskItem::Init(const TaskEventArgs& e) {
+    auto manager = TaskManager::Instance();
+    auto found = manager->dictionary.find(e.taskID);
+    if (found == manager->dictionary.end()) return;
+    task = found->second;
+    task->taskItem = engine::Ref<TaskRowView>(this);
+    if (process) processText.push_back(process);
+    if (caption) caption->setText(task->caption);
+    if (process && process->now) process->now->setText(std::to_string(task->condition.nowAmount));
+    if (process && process->target) process->target->setText(std::to_string(task->condition.targetAmount));
+    if (reward && reward->amount) reward->amount->setText(std::to_string(task->reward.amount));
+}
+
 void NewTaskItem::Modify(std::string_view, int value) {
     for (auto& part : processText)
         if (part && part->now) part->now->setText(std::to_string(value));

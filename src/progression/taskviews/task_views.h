@@ -49,6 +49,8 @@ public:
 
     // Binds the row to the tracked task of the event's game and id and fills it.
     void Init(const TaskEventArgs& e, std::string_view game);
+    // The first panel's binding, by the bare task id: caption as it stands, plain numbers.
+    void Init(const TaskEventArgs& e);
     void Modify(std::string_view conditionId, int value) override;
     void showFinished(bool finished) override { Finish(finished); }
     void Finish(bool) {}
@@ -68,6 +70,7 @@ public:
 
     void reflashTaskPanel(std::string_view game);
     void AddItem(const TaskEventArgs& e);
+    // Only the first panel's roads raise the events that reach it.
     void RemoveItem(const TaskEventArgs& e);
     // The time left today as "hh:mm:ss".
     static std::string timeLeftToday(const platform::DateTime& now);
