@@ -13,7 +13,9 @@
 #include "frame/views_preview/views_preview_scene.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
+#include "reels3/scene/slot33_scene.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -40,6 +42,8 @@ void registerGame(engine::World& world) {
     commerce::registerStoreTemplates(world);
     commerce::registerStoreFront(world);
     classic::registerSlotsNewStyle(world);
+    reels3::registerSlot33(world);
+    reels3::hot_seven::registerHotSeven(world);
     reels3::america_flag::addAmericaFlagRoles();
     reels3::triple_double_heart::addTripleDoubleHeartRoles();
     reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);

@@ -3,7 +3,9 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 
+#include "commerce/offers/slot_action_controller.h"
 #include "frame/player_data.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
 
 #include <algorithm>
 #include <memory>
@@ -93,15 +95,26 @@ void GUISettleFSM::updateEx() {
         player->addEXForTotalBet(SlotBetInfo::betPerLine, top);
         if (canUpgrade) {
             player->updateBetNumberList();
-            // The level-up view, where the game has one, holds the settle here until it closes.
+            // The level-up view holds the settle until it has gone; its continuation does nothing
+            // once this machine is gone.
+            progression::SlotUpgradeViewController::UpgradeViewWillDisappear.push_back(
+                continuation(&GUISettleFSM::prepareToLeaveSettle));
+            const bool fromAuto = fromState && fromState->cameFrom(ProcessState::AutoSpin);
+            if (progression::SlotUpgradeViewController::Pop(fromAuto)) return;
+            progression::SlotUpgradeViewController::UpgradeViewWillDisappear.pop_back();
         }
     }
     prepareToLeaveSettle();
 }
 
 void GUISettleFSM::prepareToLeaveSettle() {
-    // The post-spin offers, where the game has them, run here on the win ratio and end in
-    // `leaveSettle`.
+    const std::int64_t won = result.rewardMoney + result.scatterWinMoney + extraIncome;
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    auto offers = commerce::SlotActionController::Instance();
+    if (offers && bet > 0 && offers->IfSpinWinActionNeedPerfrom(won / bet)) {
+        offers->handleAction(0, continuation(&GUISettleFSM::leaveSettle), won);
+        return;
+    }
     leaveSettle();
 }
 

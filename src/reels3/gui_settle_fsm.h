@@ -22,8 +22,9 @@ public:
     explicit GUISettleFSM(GUISlotMachine& machine);
 
     static constexpr float leaveDelay = 0.5f;
-    // The celebration board knows levels 0 to 2; a bigger win shows as the top one.
-    static constexpr int topWinLevel = 2;
+    // The celebration board has three titles, for win levels 1 to 3 (the themes show level - 1;
+    // level 0 has no board); a bigger win shows as the top one.
+    static constexpr int topWinLevel = 3;
 
     // Coins a theme's bonus game credited itself during this settle; they count for the offers.
     std::int64_t extraIncome = 0;

@@ -1,10 +1,19 @@
 #include "reels3/gui_slot_machine.h"
 
 #include "reels3/game_event_handler.h"
+#include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_result_handler.h"
+#include "reels3/line_halo_mask.h"
+#include "reels3/scene_view_appearence.h"
 #include "reels3/slot_bet_info.h"
+#include "reels3/slot_scene_manager.h"
 
 #include "commerce/analytics/stastics_reporter.h"
+#include "commerce/offers/slot_action_controller.h"
+#include "commerce/offers/slot_action_interstitial_ad.h"
+#include "commerce/offers/slot_action_reward_video.h"
+#include "commerce/store/small_iap_layout.h"
+#include "commerce/store/small_iap_page.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "frame/player_data.h"
@@ -12,6 +21,7 @@
 #include "frame/slot_scene_info.h"
 #include "frame/sound/sound_clips.h"
 #include "platform/services_bundle.h"
+#include "progression/tasks/task_center.h"
 
 namespace reels3 {
 namespace {
@@ -152,6 +162,11 @@ std::string GUISlotMachine::reportedSceneName() const {
 }
 
 void GUISlotMachine::onStart() {
+    if (auto manager = SlotSceneManager::Instance(); manager && !SlotSceneManager::FetchSceneData()) {
+        // The scene table names a machine this game cannot play yet.
+        manager->SwitchToHome();
+        return;
+    }
     totalBetThisSlot = 0;
     auto player = frame::PlayerData::Instance();
     player->CurrentScene = "game";
@@ -174,6 +189,10 @@ void GUISlotMachine::onStart() {
         line->spinDuration = lineSpinDuration[i % lineSpinDuration.size()];
         line->SetLineView();
     }
+    registerOffers(true);
+    if (auto bar = GUIBottomBarController::Instance()) bar->SetPlayedLine();
+    sceneWinSymbolAnimation = SlotWinSymbolAnimation::SymbolWinAnimationForScene(sceneName_);
+    if (auto animation = GUIAnimationFactory::AnimationForScene(sceneName_)) animation->Init();
     started_ = true;
 }
 
@@ -196,6 +215,7 @@ void GUISlotMachine::onDestroy() {
         commerce::StasticsReporter::reportExitSlot(reportedSceneName(), static_cast<int>(seconds),
                                                    totalBetThisSlot, frame::PlayerData::Instance()->Money());
         subscribe(false);
+        registerOffers(false);
     }
     frame::GUIView::CleanSubviews();
     if (auto handler = GUISlotResultHandler::Instance()) handler->paylineWin.UnInit();
@@ -234,6 +254,10 @@ engine::Ref<engine::AudioSource> GUISlotMachine::spinAudio() {
     spinAudio_->loop = true;
     spinAudio_->playOnAwake = false;
     spinAudio_->volume = spinVolume;
+    if (spinClips.empty())
+        if (auto sounds = SlotSceneSoundManager::SlotSceneSoundManagerForScene(sceneName_);
+            sounds && sounds->SpecialSoundForThisScene)
+            spinClips = sounds->newClipForReelSpin();
     if (spinClips.empty()) {
         auto& resources = engine::resources(world());
         for (int i = 1; i <= 4; ++i)
@@ -319,6 +343,7 @@ void GUISlotMachine::spinLongpress() {
 
 void GUISlotMachine::cannotSpin() {
     commerce::StasticsReporter::reportCoinEmpty();
+    // The out-of-coins view (`outOfMoneyViewPath`) opens here once the game has it.
     CurrentState(&Normal());
 }
 
@@ -341,14 +366,79 @@ void GUISlotMachine::singleLineStop(int reel) {
 
 void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
     if (totalWin <= 0) return;
-    for (auto& line : AllLines)
-        if (line) line->LineFinishSpinCheckPassHalo();
+    playerWinLineSymbolEffect();
     auto player = frame::PlayerData::Instance();
     player->Money(player->Money() + totalWin);
+    if (totalWin > bigWinTimes * SlotBetInfo::TotalBet())
+        if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("bigWin", 1);
     if (!Spin().isFreeSpin())
         ReportPlayerWin(totalWin, SlotBetInfo::TotalBet(), Settle().result.freeSpinNumbers > 0);
     else
         totalWinDuringFreeSpin += totalWin;
+}
+
+void GUISlotMachine::playerWinLineSymbolEffect() {
+    if (sceneWinSymbolAnimation) sceneWinSymbolAnimation->StartAnimationForResult(Settle().result);
+    if (auto halo = LineHaloMask::Instance(); halo && halo->bigImage) {
+        halo->AnimateBigImage();
+        return;
+    }
+    for (auto& line : AllLines)
+        if (line) line->LineFinishSpinCheckPassHalo();
+}
+
+void GUISlotMachine::registerOffers(bool on) {
+    auto offers = commerce::SlotActionController::Instance();
+    if (!offers) return;
+    if (!on) {
+        offers->ShowSmallPackCoinAction.removeAll(this);
+        offers->ShowRewardADAction.removeAll(this);
+        offers->ShowInterstitialADAction.removeAll(this);
+        return;
+    }
+    // The multiplier wheels and the double window have no views in the game yet; with no hook the
+    // offer controller ends the chain at them.
+    offers->ShowSmallPackCoinAction.add(this, &GUISlotMachine::ShowSmallIAP);
+    offers->ShowRewardADAction.add(this, &GUISlotMachine::ShowRewardVideo);
+    offers->ShowInterstitialADAction.add(this, &GUISlotMachine::ShowInterstitialAD);
+}
+
+void GUISlotMachine::ShowSmallIAP(int actionIndex, std::function<void()> continuation) {
+    auto canvas = world().find("Canvas");
+    auto node = canvas ? engine::resources(world()).instantiate(commerce::smallIapTemplate, canvas)
+                       : engine::Ref<engine::Node>();
+    auto page = node ? node->get<commerce::SmallIAPPage>() : engine::Ref<commerce::SmallIAPPage>();
+    if (!page) {
+        if (continuation) continuation();
+        return;
+    }
+    node->setLocalScale(1);
+    node->setAnchoredPosition({0, 0});
+    page->indexAtActions = actionIndex;
+    node->setActive(true);
+    page->deliverAction.add(std::move(continuation));
+}
+
+void GUISlotMachine::ShowRewardVideo(int actionIndex, std::function<void()> continuation) {
+    auto video = commerce::SlotActionRewardVideo::Instance();
+    if (!video) {
+        if (continuation) continuation();
+        return;
+    }
+    video->indexAtActions = actionIndex;
+    video->deliverAction.add(std::move(continuation));
+    video->tryShowVideo();
+}
+
+void GUISlotMachine::ShowInterstitialAD(int actionIndex, std::function<void()> continuation) {
+    auto ad = commerce::SlotActionInterstitialAD::Instance();
+    if (!ad) {
+        if (continuation) continuation();
+        return;
+    }
+    ad->indexAtActions = actionIndex;
+    ad->deliverAction.add(std::move(continuation));
+    ad->TryShowAD();
 }
 
 void GUISlotMachine::ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus) {
@@ -363,12 +453,19 @@ void GUISlotMachine::ReportBonusWin() {
 }
 
 void GUISlotMachine::SlotSpinStartEvent(std::string state) {
+    auto tasks = progression::TaskCenter::getInstance();
     if (state == "Spin") {
         commerce::StasticsReporter::reportRoundBegin(SlotBetInfo::TotalBet(), reportedSceneName(),
                                                      Spin().cameFrom(ProcessState::AutoSpin));
+        // Every spin request outside free spins counts for the daily tasks, before the coins are
+        // tested.
+        if (tasks && !Spin().cameFrom(ProcessState::Bonus)) tasks->ToggleTask("spin", 1);
     } else if (state == "Bonus") {
         auto* spin = Settle().fromState;
-        if (!(spin && spin->cameFrom(ProcessState::Bonus))) totalWinDuringFreeSpin = 0;
+        if (!(spin && spin->cameFrom(ProcessState::Bonus))) {
+            totalWinDuringFreeSpin = 0;
+            if (tasks) tasks->ToggleTask("freeSpin", Settle().result.freeSpinNumbers);
+        }
     }
 }
 

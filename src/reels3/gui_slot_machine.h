@@ -7,6 +7,7 @@
 #include "reels3/gui_spin_states.h"
 #include "reels3/slot_line.h"
 #include "reels3/slot_machine_line_spin_result_controller.h"
+#include "reels3/slot_win_symbol_animation.h"
 #include "reels3/symbol_entity_manager.h"
 
 #include "engine/audio/audio_source.h"
@@ -35,8 +36,10 @@ namespace reels3 {
 // 4. The settle scores the window, raises `SlotResultFixedAt` (this controller credits the win),
 //    runs the theme's steps and experience, and picks the next state, entered 0.5 s later.
 //
-// The scene sets `SlotScene` (which picks the theme objects and reads nothing) and the reels before
-// the controller starts; the machine file must have been read by then.
+// In a machine scene the scene manager (`SlotSceneManager`) is there: the controller's start has it
+// read the machine's data and sets `SlotScene`; a machine with no playable file leads back to the
+// lobby. Without one (a test scene) the scene sets `SlotScene` and reads the file before the start.
+// The reels are filled in by the scene either way.
 class GUISlotMachine : public engine::Component, public SlotLineHost {
 public:
     static constexpr const char* nodeName = "SlotMachineController";
@@ -44,6 +47,8 @@ public:
     static constexpr std::array<float, 3> lineSpinDuration{0.5f, 1.0f, 1.5f};
     static constexpr float spinVolume = 0.5f;
     static constexpr float spinFadeSeconds = 0.1f;
+    // A win above this many total bets counts as a big win for the daily tasks.
+    static constexpr std::int64_t bigWinTimes = 7;
     static constexpr const char* outOfMoneyViewPath = "fire_cannon/Prefabs/OutofMoneyPanel";
 
     std::vector<engine::Ref<SlotLine>> AllLines;
@@ -55,6 +60,7 @@ public:
     std::vector<engine::ClipRef> spinClips;
     engine::Ref<SymbolEntityManager> sceneSymbolManager;
     engine::Ref<SlotMachineLineSpinResultController> sceneLineResultController;
+    engine::Ref<SlotWinSymbolAnimation> sceneWinSymbolAnimation;
     // The scatter pays of machines with the free-spin feature, filled at start-up.
     Caculate3X3ScatterWin scatterWin;
 
@@ -134,6 +140,12 @@ private:
     void quickStop();
     void ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus);
     void ReportBonusWin();
+    void playerWinLineSymbolEffect();
+    // The post-spin offers this machine can show.
+    void registerOffers(bool on);
+    void ShowSmallIAP(int actionIndex, std::function<void()> continuation);
+    void ShowRewardVideo(int actionIndex, std::function<void()> continuation);
+    void ShowInterstitialAD(int actionIndex, std::function<void()> continuation);
     std::string reportedSceneName() const;
 
     std::string sceneName_;

@@ -4,6 +4,7 @@
 #include "platform/sandbox/desktop_rewarded_videos.h"
 #include "platform/services/outside_services.h"
 #include "support/playtest.h"
+#include "support/playtest_enter.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
@@ -233,6 +234,7 @@ void addGameWords() {
     addWord("journal", journalWord);
     addWord("service", serviceWord);
     addWord("table", enterTable);
+    addWord("enter", enterMachine);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

@@ -1,6 +1,7 @@
 #include "devtools/par_sheet/par_sheet.h"
 
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <fmt/format.h>
@@ -40,8 +41,9 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
         }
         if (machine.sceneName == "TripleDoubleHeart") {
             machine.featureName = "free spins, retriggers and scatter pays";
-            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
-                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+            machine.featureOfFile = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                       int set,
+                                       std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
                 namespace tdh = reels3::triple_double_heart;
                 if (auto symbols = tdh::checkThemeSymbols(config); !symbols) return symbols.failure();
                 auto tables = tdh::readFreeSpinTables(file);
@@ -50,21 +52,23 @@ std::vector<SheetMachine> sheetMachines(const nlohmann::json* HotSevenFile) {
             };
         }
         if (machine.sceneName != "HotSeven" || !HotSevenFile) continue;
-        // The lucky wheel starts on three or more scatters anywhere in the window. Its draw is not
-        // part of the rules yet, so only its rate is counted.
+        // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn
+        // segment's multiple of the total bet: the mean over the set's weights.
         auto config = reels3::readMachineConfig(*HotSevenFile);
         if (!config) continue;
-        std::vector<bool> scatter;
-        for (const auto& symbol : config->symbols)
-            scatter.push_back(symbol.type == "scatter" &&
-                              symbol.category == std::vector<std::string>{"scatter"});
-        machine.featureName = "lucky wheel (rate only)";
-        machine.feature.triggers = [scatter](const std::vector<std::vector<int>>& window) {
-            int count = 0;
-            for (const auto& reel : window)
-                for (int id : reel)
-                    if (scatter[static_cast<std::size_t>(id)]) ++count;
-            return count >= 3;
+        auto wheel = reels3::hot_seven::readLuckyWheel(*HotSevenFile, config->setCount());
+        if (!wheel) continue;
+        machine.featureName = "lucky wheel";
+        machine.featureOfSet = [symbols = config->symbols, tables = *wheel](int set) {
+            reels3::FeatureOdds odds;
+            odds.triggers = [symbols](const std::vector<std::vector<int>>& window) {
+                return reels3::hot_seven::scatterCount(symbols, window) >=
+                       reels3::hot_seven::luckyWheelTrigger;
+            };
+            const double mean = reels3::hot_seven::meanMultiplier(tables.multipliers[std::size_t(set)],
+                                                                  tables.probabilities[std::size_t(set)]);
+            odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
+            return odds;
         };
     }
     return machines;
@@ -88,9 +92,9 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
     const reels3::ReelWindowRule windowRule =
         machine.windowRuleFor ? machine.windowRuleFor(*config) : nullptr;
     for (int set = 0; set < config->setCount(); ++set) {
-        auto feature = machine.feature;
-        if (machine.featureOfSet) {
-            auto ofSet = machine.featureOfSet(file, *config, set, totalBet);
+        auto feature = machine.featureOfSet ? machine.featureOfSet(set) : machine.feature;
+        if (machine.featureOfFile) {
+            auto ofSet = machine.featureOfFile(file, *config, set, totalBet);
             if (!ofSet) {
                 out << "\nSet " << set << " not playable: " << ofSet.error() << "\n\n";
                 return false;

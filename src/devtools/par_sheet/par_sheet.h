@@ -22,11 +22,13 @@ struct SheetMachine {
     // What the feature is called on the sheet, and whether its win can be counted yet.
     std::string featureName;
     reels3::FeatureOdds feature;
+    // A feature whose draw differs between reel sets gives each set its own odds.
+    std::function<reels3::FeatureOdds(int set)> featureOfSet;
     // A feature whose worth depends on the set (free spins are worth what that set's spins pay), made
     // from the machine's own file; it fails when the file's feature keys are not playable.
     std::function<engine::Result<reels3::FeatureOdds>(
         const nlohmann::json& file, const reels3::MachineConfig&, int set, std::int64_t totalBet)>
-        featureOfSet;
+        featureOfFile;
     // How the strips are laid out, and the resting window of a stop where it is not the plain one.
     reels3::StripShape stripShape = reels3::StripShape::Alternating;
     std::function<reels3::ReelWindowRule(const reels3::MachineConfig&)> windowRuleFor;

@@ -1,0 +1,341 @@
+#include "reels3/scene/slot33_scene.h"
+
+#include "reels3/gui_bottom_bar_controller.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/gui_slot_result_handler.h"
+#include "reels3/gui_spin_btn_controller.h"
+#include "reels3/gui_state_button.h"
+#include "reels3/gui_top_bar_controller.h"
+#include "reels3/line_halo_mask.h"
+#include "reels3/scene/victory_board_layout.h"
+#include "reels3/slot_game_view_controller.h"
+#include "reels3/slot_line.h"
+#include "reels3/slot_scene_manager.h"
+#include "reels3/sprite_array_image_replacement.h"
+
+#include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
+#include "frame/paytable/paytable_page.h"
+#include "frame/player_data.h"
+#include "frame/sound/sound_clips.h"
+#include "frame/switching/loading_page.h"
+#include "progression/rewards/reward_layouts.h"
+#include "toolkit/animation/material_property_animation.h"
+#include "toolkit/layout/canvas_script.h"
+#include "toolkit/timers/gui_count_down.h"
+#include "toolkit/widgets/bar.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/level_badge.h"
+#include "toolkit/widgets/pictures.h"
+#include "toolkit/widgets/place.h"
+#include "toolkit/widgets/scale_to_fit.h"
+#include "toolkit/widgets/well.h"
+
+#include <fmt/format.h>
+
+namespace reels3 {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using namespace widgets;
+
+constexpr float topBarHeight = 64;
+constexpr float bottomBarHeight = 104;
+// The machine is laid out at its art's size and shown a little smaller, so the logo fits above it.
+constexpr Vec2 containerSize{980, 423};
+constexpr float machineScale = 0.84f;
+constexpr float machineY = -26;
+constexpr Vec2 reelFrameSize{288, 423};
+constexpr float reelFrameInset = 41;
+constexpr Vec2 haloSize{448, 498.1f};
+constexpr Vec2 bigHaloSize{1054.9f, 517.9f};
+constexpr int reelCount = 3;
+
+Ref<engine::Image> bareImage(Ref<engine::Node> node) {
+    auto image = node->add<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
+// The cell template: the symbol picture, an overlay the themes switch on, the tile and the pulse
+// its win animation runs.
+Ref<engine::Node> buildTile(Ref<engine::Node> parent) {
+    auto node = parent->addChild("Image");
+    auto tile = node->add<SlotTile>();
+    tile->baseImage = bareImage(node);
+    auto overlay = node->addChild("overlay");
+    overlay->stretch();
+    tile->additionImage = bareImage(overlay);
+    tile->additionImage->setEnabled(false);
+    node->add<toolkit::MaterialPropertyAnimation>();
+    return node;
+}
+
+struct MachineParts {
+    Ref<GUISlotMachine> machine;
+    Ref<SlotGameViewController> view;
+    Ref<LineHaloMask> halos;
+};
+
+// One reel: a frame (the reel's backing art) whose child 0 is the masked window holding the
+// rolling tiles, and the reel's anticipation sound.
+Ref<SlotLine> buildReel(Ref<engine::Node> container, int index, MachineParts& parts) {
+    auto frame = container->addChild(fmt::format("LineFrame{}", index + 1));
+    frame->setSizeDelta(reelFrameSize);
+    // The outer frames hold to the container's edges, the middle one to its centre.
+    const float x = index == 0 ? 0.f : index == 1 ? 0.5f : 1.f;
+    frame->setAnchors({x, 0.5f}, {x, 0.5f});
+    frame->setPivot({x, 0.5f});
+    parts.view->lineFrames.push_back(bareImage(frame));
+    parts.view->LineFramesRTs.push_back(frame);
+
+    auto window = frame->addChild("mask");
+    window->stretch(6, 6, 6, 6);
+    auto backing = bareImage(window);
+    backing->setColor({1, 1, 1, 0});
+    parts.view->lineMasks.push_back(backing);
+    window->add<engine::RectMask>();
+    auto reel = window->addChild(fmt::format("line{}", index + 1));
+    reel->stretch();
+    auto line = reel->add<SlotLine>();
+    line->tileTemplate = tileTemplatePath;
+    auto& resources = engine::resources(reel->world());
+    line->normalStopClip = resources.clip(frame::bakedSoundFor(fmt::format("NEW/reel_stop_0{}", index + 1)));
+    line->scatterStopClip =
+        resources.clip(frame::bakedSoundFor(fmt::format("NEW/scatter_stop_0{}", index + 1)));
+
+    auto sound = reel->addChild("anticipation")->add<engine::AudioSource>();
+    sound->playOnAwake = false;
+    sound->loop = true;
+    sound->clip = resources.clip("sounds/sfx/reel_anticipation");
+    parts.halos->lineAudio.push_back(sound);
+    return line;
+}
+
+void buildMachine(Ref<engine::Node> canvas, MachineParts& parts) {
+    auto object = canvas->addChild("slotMachineObject");
+    object->setSizeDelta(containerSize);
+    object->setAnchoredPosition({0, machineY});
+    object->setLocalScale(machineScale);
+
+    auto frame = object->addChild("machineFrame");
+    frame->setSizeDelta(bigHaloSize);
+    parts.view->slotFrame = bareImage(frame);
+    auto middle = object->addChild("addon-middle");
+    middle->stretch();
+
+    auto container = object->addChild("LineContainer");
+    container->stretch();
+    for (int i = 0; i < reelCount; ++i) {
+        auto line = buildReel(container, i, parts);
+        parts.machine->AllLines.push_back(line);
+    }
+    auto overlay = container->addChild("overlay");
+    overlay->stretch();
+    auto payline = overlay->addChild("payline");
+    payline->setSizeDelta({containerSize.x - 40, 6});
+    parts.view->paylineImage = bareImage(payline);
+    parts.view->paylineImage->sprite = engine::resources(canvas->world()).sprite("ui/white");
+    parts.view->paylineImage->setColor({0.95f, 0.1f, 0.12f, 0.7f});
+    parts.view->paylineImage->setEnabled(false);
+
+    // Halos over the reels, centre-anchored; the big one over all three.
+    auto panel = object->addChild("LineContainerAnimationPanel");
+    panel->stretch();
+    for (int i = 0; i < reelCount; ++i) {
+        auto halo = panel->addChild(fmt::format("line{}", i + 1));
+        halo->setSizeDelta(haloSize);
+        halo->setAnchoredPosition({(float(i) - 1) * (reelFrameSize.x + 13), 0});
+        auto image = bareImage(halo);
+        image->setAlpha(0);
+        parts.halos->lineHalo.push_back(image);
+        parts.view->LineHaloRTS.push_back(halo);
+    }
+    auto big = panel->addChild("bigHalo");
+    big->setSizeDelta(bigHaloSize);
+    parts.halos->bigImage = bareImage(big);
+    parts.halos->bigImage->setAlpha(0);
+    parts.view->bigHaloRT = big;
+    (void)reelFrameInset;
+}
+
+void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
+    auto profile = frame::PlayerData::Instance();
+    auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
+    spanWidth(bar->node(), Align::Top, topBarHeight);
+    auto node = bar->node();
+    auto controller = node->add<GUITopBarController>();
+
+    auto back = iconButton(
+        node, "Back", Icon::Home, Tone::Blue,
+        [scene] {
+            if (scene) scene->SwitchToScene(SlotSceneManager::homeScene);
+        },
+        54);
+    place(back, Align::Left, {24, 2});
+    back->add<GUIStateButton>();
+
+    auto game = box(node, "GameTop", {300, 44});
+    place(game, Align::Left, {100, 2});
+    auto coins = coinWell(game, "Coins", {300, 42}, profile ? profile->Money() : 0);
+    coins.coin->node()->setName("Image");
+    auto wave = coins->addChild("WaveParent");
+    wave->setSizeDelta({42, 42});
+    place(wave, Align::Left, {0, 0});
+    controller->moneyDisplayBoard = coins.label;
+
+    // The 15-minute gift: a countdown, then a collect button.
+    auto gift = box(node, "FreeCoins", {190, 48});
+    place(gift, Align::Center, {0, 2});
+    controller->FreeCoins = gift;
+    auto timer = well(gift, "Timer", {150, 40}, "15:00", Shape::Pill);
+    controller->nogoruJiGan = timer.label;
+    controller->fifteenMinutesReward = gift->add<toolkit::GUICountDown>();
+    auto light = widgets::glow(gift, "lightAROUND", {240, 90});
+    light->node()->setActive(false);
+    controller->lightAROUND = light->node();
+    auto collect = button(gift, "Collect", Tone::Green, "COLLECT", {}, {170, 46}, Shape::Pill);
+    collect.button->onClick.add([controller] {
+        if (controller) controller->CollectRewardAndShowFinishAnimation();
+    });
+    collect->setActive(false);
+    controller->getFreeCoins = collect.node;
+
+    const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
+    auto level = widgets::bar(node, "LevelProgress", {240, 30}, Tone::Blue,
+                              {.showPercent = true, .progress = progress});
+    place(level, Align::Right, {-40, 2});
+    auto badge = levelBadge(level, "Level", profile ? profile->Level() : 1, 62);
+    place(badge, Align::Left, {-38, 1});
+    if (profile)
+        profile->updatePlayerExperience.addFor(*level.bar, [level, badge, profile] {
+            if (!level.bar || !profile) return;
+            level.setProgress(profile->Experience() / std::max(1.f, profile->LevelupEX()));
+            badge.setLevel(profile->Level());
+        });
+    auto jackpot = box(node, "Jackpot", {0, 0});
+    jackpot->setActive(false);
+    controller->jackpotObject = jackpot;
+}
+
+// A labelled well of the bottom bar: a small caption over the amount.
+Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
+                               float x) {
+    auto made = well(bar, name, size, "0");
+    place(made, Align::Center, {x, -4});
+    auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
+    place(title->node(), Align::Top, {0, 14});
+    return made.label;
+}
+
+void stateButton(const ButtonParts& parts, bool shine) {
+    parts->add<GUIStateButton>();
+    parts->add<SpriteArrayImageReplacement>();
+    if (!shine) return;
+    auto glowing = parts->add<BottomBtnShineController>();
+    glowing->BtnMaterial = std::make_shared<engine::Material>("bar button");
+    parts.image->material = glowing->BtnMaterial;
+}
+
+void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) {
+    auto bar = widgets::image(canvas, "Buttom", "ui/bar/bottom", {});
+    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
+    auto node = bar->node();
+    auto controller = node->add<GUIBottomBarController>();
+    auto barRef = widgets::bind(controller, &GUIBottomBarController::DisplayPaytable);
+
+    auto info = iconButton(node, "Paytable", Icon::Info, Tone::Blue, barRef, 64);
+    place(info, Align::Left, {30, -4});
+    stateButton(info, false);
+    auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
+                            widgets::bind(controller, &GUIBottomBarController::minusBet), 64);
+    place(minus, Align::Left, {128, -4});
+    stateButton(minus, false);
+    controller->betText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -330);
+    auto plus = iconButton(node, "BetPlus", Icon::Plus, Tone::Purple,
+                           widgets::bind(controller, &GUIBottomBarController::addBet), 64);
+    place(plus, Align::Left, {418, -4});
+    stateButton(plus, false);
+    controller->winText = labelledWell(node, "Win", "WIN", {330, 72}, 40);
+
+    auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET",
+                         widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
+    place(maxBet, Align::Right, {-300, -4});
+    stateButton(maxBet, true);
+    for (auto* parts : {&info, &minus, &plus, &maxBet})
+        view->imagesQueue.push_back((*parts)->get<SpriteArrayImageReplacement>());
+
+    // The spin button: tap to spin or stop, hold for auto spin.
+    auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
+    place(spin, Align::Right, {-24, -2});
+    auto spinner = spin->add<GUISpinBtnController>();
+    spinner->SPIN_BUTTON = spin.button;
+    spinner->SPIN_TITLE = spin.caption;
+    spinner->SPIN_BTN_IMAGE = spin.image;
+    auto& resources = engine::resources(canvas->world());
+    spinner->greenSprite = resources.sprite(buttonSprite(Shape::Rounded, Tone::Green));
+    spinner->orangeSprite = resources.sprite(buttonSprite(Shape::Rounded, Tone::Orange));
+    // The caption moves up to leave room for the hint beneath it.
+    spin.caption->node()->setAnchoredPosition({0, 10});
+    spin.caption->node()->setSizeDelta({210, 52});
+    auto hint = displayText(spin.node, "SubTitle", "HOLD FOR AUTO", {200, 22}, whiteText(17));
+    place(hint->node(), Align::Bottom, {0, 12});
+    spinner->SUB_SPIN_TITLE = hint;
+    auto shine = spin->add<BottomBtnShineController>();
+    shine->isMaterialForSpinBtn = true;
+    shine->BtnMaterial = std::make_shared<engine::Material>("spin button");
+    spin.image->material = shine->BtnMaterial;
+}
+
+} // namespace
+
+void buildSlot33(engine::World& world) {
+    engine::World::BuildScope scope(world);
+    auto canvas = world.createRoot("Canvas");
+    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    // Created first: it opens the machine's package before anything reads the art.
+    auto scene = world.createRoot("SlotSceneManager")->add<SlotSceneManager>();
+    world.createRoot("SlotResult")->add<GUISlotResultHandler>();
+    world.createRoot("SlotWinSymbolAnimation");
+
+    MachineParts parts;
+    parts.machine = world.createRoot(GUISlotMachine::nodeName)->add<GUISlotMachine>();
+    parts.view = canvas->add<SlotGameViewController>();
+
+    auto back = canvas->addChild("background");
+    back->setSizeDelta({1600, 720});
+    back->add<ScaleToFit>()->cover = true;
+    parts.view->background = bareImage(back);
+
+    canvas->addChild("Top")->stretch();
+    auto halosNode = canvas->addChild("LineHaloMask");
+    parts.halos = halosNode->add<LineHaloMask>();
+    buildMachine(canvas, parts);
+    // Decoration over the machine (its logo above the frame).
+    auto decoration = canvas->addChild("slotFrame");
+    decoration->stretch();
+    decoration->addChild("addon-top")->stretch();
+    canvas->addChild("Board")->stretch();
+    buildTopBar(canvas, scene);
+    buildBottomBar(canvas, parts.view);
+    progression::placeRewardAnimateLayer(canvas);
+    frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
+}
+
+void registerSlot33(engine::World& world) {
+    world.registerScene(threeReelSceneName, buildSlot33);
+    auto& resources = engine::resources(world);
+    resources.registerTemplate(tileTemplatePath, buildTile);
+    resources.registerTemplate(VictorAnimationController::templatePath, buildVictoryBoard);
+    resources.registerTemplate(GUIBottomBarController::newPaytableTemplatePath, [](Ref<engine::Node> parent) {
+        return frame::buildPaytablePage(parent).node;
+    });
+    resources.registerTemplate(GUIBottomBarController::oldPaytableTemplatePath, [](Ref<engine::Node> parent) {
+        auto view = frame::buildSlotPaytableView(parent);
+        return view ? view->node() : Ref<engine::Node>();
+    });
+}
+
+} // namespace reels3

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reels3/machine_config.h"
+
+#include "engine/core/random.h"
+#include "engine/core/result.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <vector>
+
+// HotSeven's rules: what counts as a scatter or a seven, when the lucky wheel starts, what it draws
+// and what its win is worth. The machine and the odds sheet both call these.
+namespace reels3::hot_seven {
+
+inline constexpr const char* sceneName = "HotSeven";
+// Scatters anywhere in the window that start the lucky wheel.
+inline constexpr int luckyWheelTrigger = 3;
+// The wheel's art has room for this many segments, 18 degrees apart.
+inline constexpr int maxWheelSegments = 20;
+inline constexpr float segmentDegrees = 18;
+
+// The wheel's segments for every reel set: multiplier and weight of segment i.
+struct LuckyWheelTables {
+    std::vector<std::vector<int>> multipliers;
+    std::vector<std::vector<int>> probabilities;
+};
+
+// Reads "luckyWheelMultiplier" and "luckyWheelProbability": one list per reel set, parallel, of at
+// most 20 segments; weights non-negative with a positive total; and the same multipliers in every
+// set, because the wheel's art shows them.
+engine::Result<LuckyWheelTables> readLuckyWheel(const nlohmann::json& root, int setCount);
+
+// Type "scatter" with the one category "scatter".
+bool symbolIsScatter(const SymbolEntity& symbol);
+// Type "normal" with a "seven" category.
+bool symbolIsSeven(const SymbolEntity& symbol);
+// Scatters among all cells of the window (by reel, then row).
+int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std::vector<int>>& window);
+
+// The wheel's draw: a uniform integer in [0, total weight), the first segment whose running weight
+// exceeds it. -1 when the weights total nothing.
+int drawSegment(const std::vector<int>& weights, engine::Random& random);
+// The mean multiplier of a draw, in total bets.
+double meanMultiplier(const std::vector<int>& multipliers, const std::vector<int>& weights);
+// The wheel's celebration level: 2 from 40 bets, 1 from 20, 0 from 10, else -1 (no board).
+int luckyWheelLevel(std::int64_t win, std::int64_t totalBet);
+
+} // namespace reels3::hot_seven

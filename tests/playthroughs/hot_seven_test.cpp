@@ -1,0 +1,272 @@
+// HotSeven played from the lobby as a player would: a downloaded file that stops every reel on a
+// scatter forces the lucky wheel, whose one weighted segment pays a known multiple; and a long
+// seeded session of spins, quick stops, auto spins, bet changes and re-entries in which every round
+// ends, the coins always add up and the reels show what was scored.
+#include "commerce/offers/slot_action_controller.h"
+#include "engine/scene/component.h"
+#include "frame/player_data.h"
+#include "platform/services/outside_services.h"
+#include "platform/temp_folder.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/slot_line.h"
+#include "reels3/victor_animation_controller.h"
+#include "support/playtest.h"
+#include "support/playtest_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using reels3::GUISlotMachine;
+using reels3::SlotBetInfo;
+
+// Every reel stops on a scatter; the wheel can only land on segment 2 (x15).
+constexpr const char* allScatters = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "normal", "category": ["seven", "hot_red", "red"]},
+             {"id": 2, "type": "normal", "category": ["seven", "hot_blue", "blue"]},
+             {"id": 3, "type": "normal", "category": ["seven", "hot_yellow", "yellow"]},
+             {"id": 4, "type": "normal", "category": ["cherry", "red"]},
+             {"id": 5, "type": "scatter", "category": ["scatter"]},
+             {"id": 6, "type": "any", "category": ["seven"]}],
+ "paylines": [[1, 1, 1]], "payways": [[1, 1, 1]], "paybacks": [80], "payways_multiply_wild_multiplier": [0],
+ "allWheels": [{"wheels": {"base_wheel": [[5, 0, 5, 0], [5, 0, 5, 0], [5, 0, 5, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 1, 0], [1, 0, 1, 0], [1, 0, 1, 0]]}}],
+ "luckyWheelMultiplier": [[10, 20, 15, 30]],
+ "luckyWheelProbability": [[0, 0, 5, 0]],
+ "window": {"width": 3, "height": 3}
+})";
+
+std::string enter(playtest::Driver& driver, const std::string& machine) {
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(driver, {machine}, out);
+    return out.str();
+}
+
+bool idle() {
+    auto machine = GUISlotMachine::Instance();
+    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
+}
+
+// What a player does while waiting: closes an ad's cover at once, and now and then taps the lucky
+// wheel's button, a level-up's collect button or an offer's close button.
+void helpAlong(playtest::Driver& driver, int step) {
+    auto& covers = platform::outsideServices().covers;
+    if (auto top = covers.top())
+        for (const auto& button : top->buttons)
+            if (button.closes) {
+                covers.press(button.name);
+                break;
+            }
+    if (step % 30 != 29) return;
+    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close"})
+        if (driver.findOrNone(control)) {
+            // A view still growing in takes the tap itself; the next try reaches the control.
+            try {
+                driver.tap(control);
+            } catch (const playtest::Failure&) {
+            }
+            return;
+        }
+}
+
+// Runs until the machine is idle again, helping along; false after `limit` seconds.
+bool playOut(playtest::Driver& driver, double limit = 60) {
+    for (int step = 0; step < int(limit * 60); ++step) {
+        if (idle()) return true;
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    return idle();
+}
+
+TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    {
+        std::ofstream file(folder.path() / "HotSeven_online.json");
+        file << allScatters;
+    }
+    playtest::Options options;
+    options.seed = 5;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 5);
+    driver.launch();
+    EXPECT_EQ(enter(driver, "hot seven"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    ASSERT_GT(bet, 0);
+    for (int round = 1; round <= 2; ++round) {
+        const std::int64_t before = profile->Money();
+        driver.tap("Buttom/Spin");
+        // The third reel anticipates the third scatter, so the wheel comes some 8 s later.
+        for (int step = 0; step < 60 * 20 && !driver.findOrNone("wheel/panel/SpinWheel"); ++step)
+            driver.steps(1);
+        ASSERT_TRUE(driver.findOrNone("wheel/panel/SpinWheel")) << "round " << round;
+        if (round == 1) driver.shot("hot_seven_wheel.png");
+        ASSERT_TRUE(playOut(driver));
+        EXPECT_EQ(profile->Money(), before - bet + 15 * bet) << "round " << round;
+        EXPECT_EQ(GUISlotMachine::Instance()->Settle().extraIncome, 15 * bet);
+        EXPECT_FALSE(driver.world().find("Canvas")->findDeep("LuckyWheel(Clone)"));
+    }
+    driver.check();
+    driver.quit();
+}
+
+// Keeps the books of every spin: the coins before it, what it took and what it paid, and the bonus
+// of each level-up confirmed on the way.
+class Books : public engine::Component {
+public:
+    int rounds = 0;
+    int mismatches = 0;
+    std::int64_t expected = 0;
+    std::string firstMismatch;
+
+protected:
+    void onStart() override {
+        auto hub = reels3::GameEventHandler::Instance();
+        hub->onGamePrepareSpin.add(this, &Books::charged);
+        hub->onSlotResultFixed.add(this, &Books::paid);
+        hub->onWinExtraMoney.add(this, &Books::paid);
+        expected = frame::PlayerData::Instance()->Money();
+    }
+    void onUpdate() override {
+        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
+            view && view != levelUp_) {
+            levelUp_ = view;
+            counted_ = false;
+        }
+        if (levelUp_ && levelUp_->didComfirm && !counted_) {
+            counted_ = true;
+            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
+        }
+    }
+    void onDestroy() override {
+        if (auto hub = reels3::GameEventHandler::Instance()) hub->onGamePrepareSpin.removeAll(this);
+    }
+
+private:
+    void charged() {
+        expected -= SlotBetInfo::TotalBet();
+        ++rounds;
+    }
+    void paid(std::int64_t win) {
+        expected += win;
+        // The window scored is the one the tiles show.
+        auto machine = GUISlotMachine::Instance();
+        if (!machine) return;
+        const auto& scored = machine->Settle().result.raw_outcome_matrix;
+        for (std::size_t r = 0; r < machine->AllLines.size() && r < scored.size(); ++r) {
+            const auto& line = machine->AllLines[r];
+            if (scored[r] != line->OutCome) note("window differs from reel " + std::to_string(r));
+            if (line->tiles.size() < 2 || scored[r].size() < 3) continue;
+            const bool ghost = scored[r][1] == machine->sceneSymbolManager->ghostIdx;
+            const bool shown = ghost ? line->tiles[0]->currentSymbolID == scored[r][0] &&
+                                           line->tiles[1]->currentSymbolID == scored[r][2]
+                                     : line->tiles[1]->currentSymbolID == scored[r][1];
+            if (!shown) note("reel " + std::to_string(r) + " shows another symbol than was scored");
+        }
+    }
+    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
+    bool counted_ = false;
+    void note(std::string what) {
+        if (mismatches++ == 0) firstMismatch = std::move(what);
+    }
+};
+
+TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 21;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "900000000");
+    driver.launch();
+    std::mt19937 random(21);
+    int spins = 0;
+    int finished = 0;
+    int entries = 0;
+    engine::Ref<Books> books;
+    std::int64_t drift = 0;
+    while (spins < 2000) {
+        if (!books) {
+            ASSERT_EQ(enter(driver, "HotSeven"), "Slot33_2\n");
+            ++entries;
+            books = driver.world().find(GUISlotMachine::nodeName)->add<Books>();
+            driver.steps(1);
+        }
+        const int action = int(random() % 20);
+        if (action < 2) {
+            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+        } else if (action == 2) {
+            // Auto spin for a while, cancelled by a hold during a roll.
+            driver.hold("Buttom/Spin", 0.7);
+            driver.wait(6 + double(random() % 10));
+            // The hold must come early in a roll: one that ends as the reels stop reaches the
+            // settle, which ignores it, and the series goes on.
+            auto machine = GUISlotMachine::Instance();
+            for (int tries = 0; tries < 5 && machine->AutoSpin().ShouldContinue; ++tries) {
+                for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
+                    driver.steps(1);
+                for (int step = 0; step < 60 * 60 && machine->CurrentState() != &machine->Spin(); ++step) {
+                    helpAlong(driver, step);
+                    driver.steps(1);
+                }
+                driver.hold("Buttom/Spin", 0.7);
+            }
+            if (!playOut(driver)) {
+                for (auto& button : driver.buttons())
+                    ADD_FAILURE() << "tappable: " << button->path();
+                driver.shot("hot_seven_stuck.png");
+                FAIL() << "auto spin did not end, spin " << spins << " in "
+                       << machine->CurrentState()->StateTypeString;
+            }
+        } else {
+            driver.tap("Buttom/Spin");
+            if (action < 10) {
+                driver.wait(0.05 * double(random() % 12));
+                driver.tap("Buttom/Spin");
+            }
+            if (!playOut(driver)) {
+                for (auto& button : driver.buttons())
+                    ADD_FAILURE() << "tappable: " << button->path();
+                FAIL() << "a round did not end, spin " << spins;
+            }
+        }
+        spins = finished + books->rounds;
+        if (books->rounds >= 400) {
+            // Back to the lobby and in again: the books of this visit must add up.
+            drift += frame::PlayerData::Instance()->Money() - books->expected;
+            EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
+            finished += books->rounds;
+            // The bar's buttons light up again 0.2 s after the machine is idle.
+            driver.wait(0.3);
+            driver.tap("TopBar/Back");
+            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+                helpAlong(driver, step);
+                driver.steps(1);
+            }
+            driver.settleScreen();
+            books = {};
+        }
+        driver.check();
+    }
+    if (books) {
+        drift += frame::PlayerData::Instance()->Money() - books->expected;
+        EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
+    }
+    EXPECT_EQ(drift, 0);
+    EXPECT_GE(entries, 5);
+    driver.quit();
+}
+
+} // namespace
