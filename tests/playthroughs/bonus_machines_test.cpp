@@ -1,0 +1,139 @@
+// AmericaFlag and TripleDoubleHeart played from the lobby: spins with quick stops in which the coins
+// add up and the stacked reels show what was scored, and a downloaded file that stops every reel on a
+// scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin.
+#include "frame/player_data.h"
+#include "platform/temp_folder.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/slot_line.h"
+#include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "support/playtest.h"
+#include "support/playtest_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using reels3::GUISlotMachine;
+using reels3::SlotBetInfo;
+
+// Every reel stops on a scatter: a paid spin pays twice the bet and wins three free spins, which pay
+// the scatters again, doubled, and never retrigger.
+constexpr const char* alwaysFreeSpins = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["heart", "wild"], "wildMultiplier": 3},
+             {"id": 2, "type": "normal", "category": ["seven"]},
+             {"id": 3, "type": "scatter", "category": ["scatter"]}],
+ "paylines": [[1, 1, 1]], "payways": [[2, 2, 2]], "paybacks": [10], "payways_multiply_wild_multiplier": [1],
+ "scatter_payback": [0, 0, 0, 2], "freespin_table": [0, 0, 0, 0], "freespin_table_freespin": [0, 0, 0, 3],
+ "freespin_win_multiplier": 2,
+ "allWheels": [{"wheels": {"base_wheel": [[3, 0, 2, 0], [3, 0, 2, 0], [3, 0, 2, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 0, 0], [1, 0, 0, 0], [1, 0, 0, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+std::string enter(playtest::Driver& driver, const std::string& machine) {
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(driver, {machine}, out);
+    return out.str();
+}
+
+bool idle() {
+    auto machine = GUISlotMachine::Instance();
+    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
+}
+
+// Plays until the machine is idle again, closing an offer or a level-up on the way.
+bool playOut(playtest::Driver& driver, double limit = 60) {
+    for (int step = 0; step < int(limit * 60); ++step) {
+        if (idle()) return true;
+        if (step % 30 == 29)
+            for (const char* control : {"View/Collect", "Close"})
+                if (driver.findOrNone(control)) {
+                    try {
+                        driver.tap(control);
+                    } catch (const playtest::Failure&) {
+                    }
+                    break;
+                }
+        driver.steps(1);
+    }
+    return idle();
+}
+
+TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 9;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "90000000");
+    driver.launch();
+    ASSERT_EQ(enter(driver, "AmericaFlag"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    std::int64_t credited = 0;
+    reels3::GameEventHandler::Instance()->onSlotResultFixed.add([&credited](std::int64_t won) { credited += won; });
+    for (int spin = 0; spin < 30; ++spin) {
+        const std::int64_t before = profile->Money();
+        const std::int64_t creditedBefore = credited;
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        driver.tap("Buttom/Spin");
+        if (spin % 3 == 1) driver.tap("Buttom/Spin");
+        ASSERT_TRUE(playOut(driver)) << spin;
+        auto machine = GUISlotMachine::Instance();
+        const auto& scored = machine->Settle().result.raw_outcome_matrix;
+        for (std::size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(scored[r], machine->AllLines[r]->OutCome) << spin;
+            for (int id : scored[r]) EXPECT_FALSE(reels3::america_flag::isStackEntry(id)) << spin;
+        }
+        if (spin == 5) driver.shot("america_flag.png");
+        EXPECT_GE(profile->Money(), before - bet + (credited - creditedBefore)) << spin;
+    }
+    driver.check();
+    driver.quit();
+}
+
+TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsAndTheNextSpinIsPaid) {
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    {
+        std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
+        file << alwaysFreeSpins;
+    }
+    playtest::Options options;
+    options.seed = 5;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.launch();
+    // The machine sits far along the lobby's grid: a swipe brings it near first.
+    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+    driver.wait(1);
+    ASSERT_EQ(enter(driver, "TripleDoubleHeart"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    ASSERT_GT(bet, 0);
+    const std::int64_t before = profile->Money();
+    driver.tap("Buttom/Spin");
+    auto machine = GUISlotMachine::Instance();
+    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Bonus(); ++step)
+        driver.steps(1);
+    ASSERT_EQ(machine->CurrentState(), &machine->Bonus());
+    driver.wait(0.8);
+    driver.shot("triple_double_heart_free_spins.png");
+    ASSERT_TRUE(playOut(driver));
+    EXPECT_EQ(profile->Money(), before - bet + 2 * bet + 3 * 2 * 2 * bet);
+    // The next spin is paid again.
+    driver.tap("Buttom/Spin");
+    EXPECT_EQ(profile->Money(), before + 13 * bet - bet);
+    ASSERT_TRUE(playOut(driver));
+    driver.check();
+    driver.quit();
+}
+
+} // namespace
