@@ -1,8 +1,10 @@
 // AmericaFlag and TripleDoubleHeart played from the lobby: spins with quick stops in which the coins
 // add up and the stacked reels show what was scored, and a downloaded file that stops every reel on a
 // scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin.
+#include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -77,7 +80,8 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     ASSERT_EQ(enter(driver, "AmericaFlag"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     std::int64_t credited = 0;
-    reels3::GameEventHandler::Instance()->onSlotResultFixed.add([&credited](std::int64_t won) { credited += won; });
+    reels3::GameEventHandler::Instance()->onSlotResultFixed.add(
+        [&credited](std::int64_t won) { credited += won; });
     for (int spin = 0; spin < 30; ++spin) {
         const std::int64_t before = profile->Money();
         const std::int64_t creditedBefore = credited;
@@ -89,7 +93,8 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
         const auto& scored = machine->Settle().result.raw_outcome_matrix;
         for (std::size_t r = 0; r < 3; ++r) {
             EXPECT_EQ(scored[r], machine->AllLines[r]->OutCome) << spin;
-            for (int id : scored[r]) EXPECT_FALSE(reels3::america_flag::isStackEntry(id)) << spin;
+            for (int id : scored[r])
+                EXPECT_FALSE(reels3::america_flag::isStackEntry(id)) << spin;
         }
         if (spin == 5) driver.shot("america_flag.png");
         EXPECT_GE(profile->Money(), before - bet + (credited - creditedBefore)) << spin;
@@ -133,6 +138,119 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     EXPECT_EQ(profile->Money(), before + 13 * bet - bet);
     ASSERT_TRUE(playOut(driver));
     driver.check();
+    driver.quit();
+}
+
+// Keeps the books of one visit: the coins before it, what each spin took and paid, and the bonus of
+// each level-up confirmed on the way.
+class Books : public engine::Component {
+public:
+    int rounds = 0;
+    std::int64_t expected = 0;
+
+protected:
+    void onStart() override {
+        auto hub = reels3::GameEventHandler::Instance();
+        hub->onGamePrepareSpin.add(this, &Books::charged);
+        hub->onSlotResultFixed.add(this, &Books::paid);
+        hub->onWinExtraMoney.add(this, &Books::paid);
+        expected = frame::PlayerData::Instance()->Money();
+    }
+    void onUpdate() override {
+        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
+            view && view != levelUp_) {
+            levelUp_ = view;
+            counted_ = false;
+        }
+        if (levelUp_ && levelUp_->didComfirm && !counted_) {
+            counted_ = true;
+            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
+        }
+    }
+
+private:
+    void charged() {
+        expected -= SlotBetInfo::TotalBet();
+        ++rounds;
+    }
+    void paid(std::int64_t win) { expected += win; }
+    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
+    bool counted_ = false;
+};
+
+// Two thousand seeded spins of each machine mixed with quick stops, auto spin, bet changes and a
+// visit to the lobby every 400 spins: every round ends and every visit's coins add up.
+TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 33;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "900000000");
+    driver.launch();
+    std::mt19937 random(33);
+    for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
+        int finished = 0;
+        engine::Ref<Books> books;
+        while (finished + (books ? books->rounds : 0) < 2000) {
+            if (!books) {
+                if (std::string(name) == "TripleDoubleHeart") {
+                    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+                    driver.wait(1);
+                }
+                ASSERT_EQ(enter(driver, name), "Slot33_2\n") << name;
+                books = driver.world().find(GUISlotMachine::nodeName)->add<Books>();
+                driver.steps(1);
+            }
+            const int action = int(random() % 20);
+            if (action < 2) {
+                driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+            } else if (action == 2) {
+                // Auto spin for a few spins, ended by a hold early in a roll.
+                driver.hold("Buttom/Spin", 0.7);
+                driver.wait(5);
+                auto machine = GUISlotMachine::Instance();
+                // A hold ends the series only during a paid auto spin's roll, not during free spins.
+                for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+                    for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
+                        driver.steps(1);
+                    for (int step = 0;
+                         step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                             machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                         ++step)
+                        driver.steps(1);
+                    driver.hold("Buttom/Spin", 0.7);
+                }
+                ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
+            } else {
+                driver.tap("Buttom/Spin");
+                if (action < 10) {
+                    driver.wait(0.05 * double(random() % 12));
+                    driver.tap("Buttom/Spin");
+                }
+                ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
+            }
+            if (books->rounds >= 400) {
+                EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+                finished += books->rounds;
+                driver.wait(0.3);
+                driver.tap("TopBar/Back");
+                for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
+                    driver.steps(1);
+                driver.settleScreen();
+                books = {};
+            }
+            driver.check();
+        }
+        if (books) {
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+            driver.wait(0.3);
+            driver.tap("TopBar/Back");
+            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
+                driver.steps(1);
+            driver.settleScreen();
+        }
+    }
     driver.quit();
 }
 
