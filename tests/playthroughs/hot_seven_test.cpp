@@ -2,6 +2,7 @@
 // scatter forces the lucky wheel, whose one weighted segment pays a known multiple; and a long
 // seeded run of spins, quick stops, auto spins, bet changes and re-entries in which every round
 // ends, the coins always add up and the reels show what was scored.
+#include "commerce/offers/slot_action_controller.h"
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
@@ -13,6 +14,7 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "support/lobby_entry.h"
+#include "reels3/victor_animation_controller.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 

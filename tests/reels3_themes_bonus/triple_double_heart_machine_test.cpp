@@ -72,6 +72,7 @@ TEST_F(TripleDoubleHeartMachineTest, AForcedFreeSpinSeriesPaysItsScattersAndTheN
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_TRUE(bar().freespinTips);
     EXPECT_EQ(bar().freespinTips->anchoredPosition(), (engine::Vec2{200, -181}));
+    EXPECT_FALSE(bar().freespinTips->activeSelf()) << "put away outside free spins";
 
     machine->CurrentState()->Tap();
     for (int i = 0; i < 10 * 60 && machine->CurrentState() != &machine->Bonus(); ++i)
@@ -100,6 +101,7 @@ TEST_F(TripleDoubleHeartMachineTest, AForcedFreeSpinSeriesPaysItsScattersAndTheN
     EXPECT_EQ(counts, (std::vector<int>{2, 1, 0}));
     seconds(1);
     EXPECT_FLOAT_EQ(bar().freespinTips->anchoredPosition().y, -181);
+    EXPECT_FALSE(bar().freespinTips->activeSelf());
     EXPECT_EQ(player->Money(), startCoins - bet + 2 * bet + 3 * 2 * 2 * bet);
 
     // The next spin is a paid one again and starts another series.

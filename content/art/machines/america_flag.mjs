@@ -8,6 +8,7 @@ import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { machinePieces } from './_machine_frame.mjs';
 
 const star = (cx, cy, r, fill = '#ffffff') => path(polygonPath(starPoints(cx, cy, r, r * 0.42)), { fill });
 
@@ -96,7 +97,13 @@ const background = () => sceneBackground({
     scenery: scenery(1600, 720),
 });
 
-export default [{ path: 'machines/america_flag/background', scale: 1, ...background() }, ...sheets('fire_cannon/AmericaFlag/symbols', [
+const pieces = machinePieces('america_flag', {
+    body: [[0, '#4f7dff'], [0.5, '#1c3f9e'], [1, '#0b1a4d']],
+    column: [[0, '#aab4cc'], [0.22, '#eef2fa'], [0.5, '#ffffff'], [0.78, '#eef2fa'], [1, '#aab4cc']],
+    haloColour: '#ff4a5a', bigHaloColour: '#6fa8ff',
+});
+
+export default [{ path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
     '',
     coloured('red', '#ff7d7d'),
     coloured('white', '#e8eeff'),

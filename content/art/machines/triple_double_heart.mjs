@@ -10,6 +10,7 @@ import { sparkle, bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { machinePieces } from './_machine_frame.mjs';
 
 const hearts = (count, multiplier, light) => {
     const size = count === 3 ? 0.44 : 0.52;
@@ -87,4 +88,9 @@ const background = () => sceneBackground({
 export default [
     ...symbols, freeSpinBar(), ...[0, 1, 2, 3, 4].map(payline),
     { path: 'machines/triple_double_heart/background', scale: 1, ...background() },
+    ...machinePieces('triple_double_heart', {
+        body: [[0, '#ff6ac8'], [0.5, '#b0127e'], [1, '#4e0640']],
+        column: [[0, '#c9b2c4'], [0.22, '#f7f0f5'], [0.5, '#ffffff'], [0.78, '#f7f0f5'], [1, '#c9b2c4']],
+        haloColour: '#ff4fae', bigHaloColour: '#ffd64a',
+    }),
 ];

@@ -22,6 +22,8 @@ void TripleDoubleHeartBonusFSMManager::onStart() {
         freespinTips->setLocalScale({1, 1, 1});
         freespinTips->setLocalPosition({0, 0, -1});
         freespinTips->setAnchoredPosition(tipsHiddenPosition);
+        // Outside free spins the bar is put away, not left over the reels.
+        freespinTips->setActive(false);
         freeSpinCntText = freespinTips->getInChildren<toolkit::GUIImageText>(true);
     }
     LoadBonusEvent();
@@ -58,6 +60,7 @@ void TripleDoubleHeartBonusFSMManager::updateFreespinProcess(int process) {
 }
 
 void TripleDoubleHeartBonusFSMManager::StartBonus() {
+    if (freespinTips) freespinTips->setActive(true);
     // The jingle obeys the sound switch like every other sound of the game.
     if (auto profile = frame::PlayerData::Instance(); profile && profile->SoundOn())
         if (auto source = freeSpinSound()) source->play();
@@ -67,6 +70,10 @@ void TripleDoubleHeartBonusFSMManager::StartBonus() {
 
 void TripleDoubleHeartBonusFSMManager::ExitBonus() {
     slideTo(tipsHiddenPosition.y, engine::Ease::OutQuad);
+    engine::Ref<engine::Node> bar = freespinTips;
+    slide_.onComplete([bar] {
+        if (bar) bar->setActive(false);
+    });
 }
 
 void TripleDoubleHeartBonusFSMManager::slideTo(float y, engine::Ease ease) {

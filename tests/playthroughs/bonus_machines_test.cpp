@@ -1,0 +1,257 @@
+// AmericaFlag and TripleDoubleHeart played from the lobby: spins with quick stops in which the coins
+// add up and the stacked reels show what was scored, and a downloaded file that stops every reel on a
+// scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin.
+#include "engine/scene/component.h"
+#include "frame/player_data.h"
+#include "platform/temp_folder.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/slot_line.h"
+#include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "support/playtest.h"
+#include "support/playtest_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using reels3::GUISlotMachine;
+using reels3::SlotBetInfo;
+
+// Every reel stops on a scatter: a paid spin pays twice the bet and wins three free spins, which pay
+// the scatters again, doubled, and never retrigger.
+constexpr const char* alwaysFreeSpins = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["heart", "wild"], "wildMultiplier": 3},
+             {"id": 2, "type": "normal", "category": ["seven"]},
+             {"id": 3, "type": "scatter", "category": ["scatter"]}],
+ "paylines": [[1, 1, 1]], "payways": [[2, 2, 2]], "paybacks": [10], "payways_multiply_wild_multiplier": [1],
+ "scatter_payback": [0, 0, 0, 2], "freespin_table": [0, 0, 0, 0], "freespin_table_freespin": [0, 0, 0, 3],
+ "freespin_win_multiplier": 2,
+ "allWheels": [{"wheels": {"base_wheel": [[3, 0, 2, 0], [3, 0, 2, 0], [3, 0, 2, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 0, 0], [1, 0, 0, 0], [1, 0, 0, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+std::string enter(playtest::Driver& driver, const std::string& machine) {
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(driver, {machine}, out);
+    return out.str();
+}
+
+bool idle() {
+    auto machine = GUISlotMachine::Instance();
+    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
+}
+
+// Plays until the machine is idle again, closing an offer or a level-up on the way.
+bool playOut(playtest::Driver& driver, double limit = 60) {
+    for (int step = 0; step < int(limit * 60); ++step) {
+        if (idle()) return true;
+        if (step % 30 == 29)
+            for (const char* control : {"View/Collect", "Close"})
+                if (driver.findOrNone(control)) {
+                    try {
+                        driver.tap(control);
+                    } catch (const playtest::Failure&) {
+                    }
+                    break;
+                }
+        driver.steps(1);
+    }
+    return idle();
+}
+
+TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 9;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "90000000");
+    driver.launch();
+    ASSERT_EQ(enter(driver, "AmericaFlag"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    std::int64_t credited = 0;
+    reels3::GameEventHandler::Instance()->onSlotResultFixed.add(
+        [&credited](std::int64_t won) { credited += won; });
+    for (int spin = 0; spin < 30; ++spin) {
+        const std::int64_t before = profile->Money();
+        const std::int64_t creditedBefore = credited;
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        driver.tap("Buttom/Spin");
+        if (spin % 3 == 1) driver.tap("Buttom/Spin");
+        ASSERT_TRUE(playOut(driver)) << spin;
+        auto machine = GUISlotMachine::Instance();
+        const auto& scored = machine->Settle().result.raw_outcome_matrix;
+        for (std::size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(scored[r], machine->AllLines[r]->OutCome) << spin;
+            for (int id : scored[r])
+                EXPECT_FALSE(reels3::america_flag::isStackEntry(id)) << spin;
+        }
+        if (spin == 5) driver.shot("america_flag.png");
+        EXPECT_GE(profile->Money(), before - bet + (credited - creditedBefore)) << spin;
+    }
+    driver.check();
+    driver.quit();
+}
+
+TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsAndTheNextSpinIsPaid) {
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    {
+        std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
+        file << alwaysFreeSpins;
+    }
+    playtest::Options options;
+    options.seed = 5;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.launch();
+    // The machine sits far along the lobby's grid: a swipe brings it near first.
+    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+    driver.wait(1);
+    ASSERT_EQ(enter(driver, "TripleDoubleHeart"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    ASSERT_GT(bet, 0);
+    const std::int64_t before = profile->Money();
+    driver.tap("Buttom/Spin");
+    auto machine = GUISlotMachine::Instance();
+    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Bonus(); ++step)
+        driver.steps(1);
+    ASSERT_EQ(machine->CurrentState(), &machine->Bonus());
+    driver.wait(0.8);
+    driver.shot("triple_double_heart_free_spins.png");
+    ASSERT_TRUE(playOut(driver));
+    EXPECT_EQ(profile->Money(), before - bet + 2 * bet + 3 * 2 * 2 * bet);
+    // The next spin is paid again.
+    driver.tap("Buttom/Spin");
+    EXPECT_EQ(profile->Money(), before + 13 * bet - bet);
+    ASSERT_TRUE(playOut(driver));
+    driver.check();
+    driver.quit();
+}
+
+// Keeps the books of one visit: the coins before it, what each spin took and paid, and the bonus of
+// each level-up confirmed on the way.
+class Books : public engine::Component {
+public:
+    int rounds = 0;
+    std::int64_t expected = 0;
+
+protected:
+    void onStart() override {
+        auto hub = reels3::GameEventHandler::Instance();
+        hub->onGamePrepareSpin.add(this, &Books::charged);
+        hub->onSlotResultFixed.add(this, &Books::paid);
+        hub->onWinExtraMoney.add(this, &Books::paid);
+        expected = frame::PlayerData::Instance()->Money();
+    }
+    void onUpdate() override {
+        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
+            view && view != levelUp_) {
+            levelUp_ = view;
+            counted_ = false;
+        }
+        if (levelUp_ && levelUp_->didComfirm && !counted_) {
+            counted_ = true;
+            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
+        }
+    }
+
+private:
+    void charged() {
+        expected -= SlotBetInfo::TotalBet();
+        ++rounds;
+    }
+    void paid(std::int64_t win) { expected += win; }
+    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
+    bool counted_ = false;
+};
+
+// Two thousand seeded spins of each machine mixed with quick stops, auto spin, bet changes and a
+// visit to the lobby every 400 spins: every round ends and every visit's coins add up.
+TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 33;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "900000000");
+    driver.launch();
+    std::mt19937 random(33);
+    for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
+        int finished = 0;
+        engine::Ref<Books> books;
+        while (finished + (books ? books->rounds : 0) < 2000) {
+            if (!books) {
+                if (std::string(name) == "TripleDoubleHeart") {
+                    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+                    driver.wait(1);
+                }
+                ASSERT_EQ(enter(driver, name), "Slot33_2\n") << name;
+                books = driver.world().find(GUISlotMachine::nodeName)->add<Books>();
+                driver.steps(1);
+            }
+            const int action = int(random() % 20);
+            if (action < 2) {
+                driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+            } else if (action == 2) {
+                // Auto spin for a few spins, ended by a hold early in a roll.
+                driver.hold("Buttom/Spin", 0.7);
+                driver.wait(5);
+                auto machine = GUISlotMachine::Instance();
+                // A hold ends the series only during a paid auto spin's roll, not during free spins.
+                for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+                    for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
+                        driver.steps(1);
+                    for (int step = 0;
+                         step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                             machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                         ++step)
+                        driver.steps(1);
+                    driver.hold("Buttom/Spin", 0.7);
+                }
+                ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
+            } else {
+                driver.tap("Buttom/Spin");
+                if (action < 10) {
+                    driver.wait(0.05 * double(random() % 12));
+                    driver.tap("Buttom/Spin");
+                }
+                ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
+            }
+            if (books->rounds >= 400) {
+                EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+                finished += books->rounds;
+                driver.wait(0.3);
+                driver.tap("TopBar/Back");
+                for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
+                    driver.steps(1);
+                driver.settleScreen();
+                books = {};
+            }
+            driver.check();
+        }
+        if (books) {
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+            driver.wait(0.3);
+            driver.tap("TopBar/Back");
+            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
+                driver.steps(1);
+            driver.settleScreen();
+        }
+    }
+    driver.quit();
+}
+
+} // namespace
