@@ -3,6 +3,7 @@
 // scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin.
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
+#include "platform/services/outside_services.h"
 #include "platform/temp_folder.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
 #include "reels3/game_event_handler.h"
@@ -10,8 +11,10 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
+#include "support/three_reel_books.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +58,7 @@ bool idle() {
 bool playOut(playtest::Driver& driver, double limit = 60) {
     for (int step = 0; step < int(limit * 60); ++step) {
         if (idle()) return true;
-        if (step % 30 == 29)
-            for (const char* control : {"View/Collect", "Close"})
-                if (driver.findOrNone(control)) {
-                    try {
-                        driver.tap(control);
-                    } catch (const playtest::Failure&) {
-                    }
-                    break;
-                }
+        testsupport::helpAlong(driver, step);
         driver.steps(1);
     }
     return idle();
@@ -77,6 +72,7 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     driver.setInt("level", 30);
     driver.setText("money", "90000000");
     driver.launch();
+    testsupport::passLobbyEntry(driver);
     ASSERT_EQ(enter(driver, "AmericaFlag"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     std::int64_t credited = 0;
@@ -116,6 +112,7 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     playtest::Driver driver(options);
     driver.setInt("level", 30);
     driver.launch();
+    testsupport::passLobbyEntry(driver);
     // The machine sits far along the lobby's grid: a swipe brings it near first.
     driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
     driver.wait(1);
@@ -141,42 +138,17 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     driver.quit();
 }
 
-// Keeps the books of one visit: the coins before it, what each spin took and paid, and the bonus of
-// each level-up confirmed on the way.
-class Books : public engine::Component {
-public:
-    int rounds = 0;
-    std::int64_t expected = 0;
-
-protected:
-    void onStart() override {
-        auto hub = reels3::GameEventHandler::Instance();
-        hub->onGamePrepareSpin.add(this, &Books::charged);
-        hub->onSlotResultFixed.add(this, &Books::paid);
-        hub->onWinExtraMoney.add(this, &Books::paid);
-        expected = frame::PlayerData::Instance()->Money();
+// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
+// out is closed.
+void backToLobby(playtest::Driver& driver) {
+    driver.wait(0.3);
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        testsupport::helpAlong(driver, step);
+        driver.steps(1);
     }
-    void onUpdate() override {
-        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
-            view && view != levelUp_) {
-            levelUp_ = view;
-            counted_ = false;
-        }
-        if (levelUp_ && levelUp_->didComfirm && !counted_) {
-            counted_ = true;
-            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
-        }
-    }
-
-private:
-    void charged() {
-        expected -= SlotBetInfo::TotalBet();
-        ++rounds;
-    }
-    void paid(std::int64_t win) { expected += win; }
-    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
-    bool counted_ = false;
-};
+    driver.settleScreen();
+}
 
 // Two thousand seeded spins of each machine mixed with quick stops, auto spin, bet changes and a
 // visit to the lobby every 400 spins: every round ends and every visit's coins add up.
@@ -188,25 +160,32 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     driver.setInt("level", 30);
     driver.setText("money", "900000000");
     driver.launch();
+    testsupport::passLobbyEntry(driver);
     std::mt19937 random(33);
     for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
         int finished = 0;
-        engine::Ref<Books> books;
+        engine::Ref<testsupport::ThreeReelBooks> books;
         while (finished + (books ? books->rounds : 0) < 2000) {
             if (!books) {
                 if (std::string(name) == "TripleDoubleHeart") {
+                    // The day's wheel opens again in the lobby until it is spun: close it first.
+                    driver.wait(1.5);
+                    driver.settle();
                     driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
                     driver.wait(1);
                 }
                 ASSERT_EQ(enter(driver, name), "Slot33_2\n") << name;
-                books = driver.world().find(GUISlotMachine::nodeName)->add<Books>();
+                books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
+                books->checkTiles = false;
                 driver.steps(1);
             }
+            testsupport::closeCovers(driver);
             const int action = int(random() % 20);
             if (action < 2) {
                 driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
             } else if (action == 2) {
                 // Auto spin for a few spins, ended by a hold early in a roll.
+                testsupport::closeCovers(driver);
                 driver.hold("Buttom/Spin", 0.7);
                 driver.wait(5);
                 auto machine = GUISlotMachine::Instance();
@@ -219,6 +198,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                                              machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
                          ++step)
                         driver.steps(1);
+                    testsupport::closeCovers(driver);
                     driver.hold("Buttom/Spin", 0.7);
                 }
                 ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
@@ -226,6 +206,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                 driver.tap("Buttom/Spin");
                 if (action < 10) {
                     driver.wait(0.05 * double(random() % 12));
+                    testsupport::closeCovers(driver);
                     driver.tap("Buttom/Spin");
                 }
                 ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
@@ -233,22 +214,14 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
             if (books->rounds >= 400) {
                 EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
                 finished += books->rounds;
-                driver.wait(0.3);
-                driver.tap("TopBar/Back");
-                for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
-                    driver.steps(1);
-                driver.settleScreen();
+                backToLobby(driver);
                 books = {};
             }
             driver.check();
         }
         if (books) {
             EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
-            driver.wait(0.3);
-            driver.tap("TopBar/Back");
-            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step)
-                driver.steps(1);
-            driver.settleScreen();
+            backToLobby(driver);
         }
     }
     driver.quit();

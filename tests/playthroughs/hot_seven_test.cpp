@@ -13,10 +13,11 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
-#include "support/lobby_entry.h"
 #include "reels3/victor_animation_controller.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
+#include "support/three_reel_books.h"
 
 #include <gtest/gtest.h>
 
@@ -59,33 +60,11 @@ bool idle() {
     return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
 }
 
-// What a player does while waiting: closes an ad's cover at once, and now and then taps the lucky
-// wheel's button, a level-up's collect button or an offer's close button.
-void helpAlong(playtest::Driver& driver, int step) {
-    auto& covers = platform::outsideServices().covers;
-    if (auto top = covers.top())
-        for (const auto& button : top->buttons)
-            if (button.closes) {
-                covers.press(button.name);
-                break;
-            }
-    if (step % 30 != 29) return;
-    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close"})
-        if (driver.findOrNone(control)) {
-            // A view still growing in takes the tap itself; the next try reaches the control.
-            try {
-                driver.tap(control);
-            } catch (const playtest::Failure&) {
-            }
-            return;
-        }
-}
-
 // Runs until the machine is idle again, helping along; false after `limit` seconds.
 bool playOut(playtest::Driver& driver, double limit = 60) {
     for (int step = 0; step < int(limit * 60); ++step) {
         if (idle()) return true;
-        helpAlong(driver, step);
+        testsupport::helpAlong(driver, step);
         driver.steps(1);
     }
     return idle();
@@ -126,70 +105,6 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
     driver.quit();
 }
 
-// Keeps the books of every spin: the coins before it, what it took and what it paid, and the bonus
-// of each level-up confirmed on the way.
-class Books : public engine::Component {
-public:
-    int rounds = 0;
-    int mismatches = 0;
-    std::int64_t expected = 0;
-    std::string firstMismatch;
-
-protected:
-    void onStart() override {
-        auto hub = reels3::GameEventHandler::Instance();
-        hub->onGamePrepareSpin.add(this, &Books::charged);
-        hub->onSlotResultFixed.add(this, &Books::paid);
-        hub->onWinExtraMoney.add(this, &Books::paid);
-        expected = frame::PlayerData::Instance()->Money();
-        // A daily task finished by a spin pays its reward at once.
-        progression::TaskCenter::getInstance()->coinsPaid.addFor(
-            *this, [this](std::int64_t coins) { expected += coins; });
-    }
-    void onUpdate() override {
-        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
-            view && view != levelUp_) {
-            levelUp_ = view;
-            counted_ = false;
-        }
-        if (levelUp_ && levelUp_->didComfirm && !counted_) {
-            counted_ = true;
-            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
-        }
-    }
-    void onDestroy() override {
-        if (auto hub = reels3::GameEventHandler::Instance()) hub->onGamePrepareSpin.removeAll(this);
-    }
-
-private:
-    void charged() {
-        expected -= SlotBetInfo::TotalBet();
-        ++rounds;
-    }
-    void paid(std::int64_t win) {
-        expected += win;
-        // The window scored is the one the tiles show.
-        auto machine = GUISlotMachine::Instance();
-        if (!machine) return;
-        const auto& scored = machine->Settle().result.raw_outcome_matrix;
-        for (std::size_t r = 0; r < machine->AllLines.size() && r < scored.size(); ++r) {
-            const auto& line = machine->AllLines[r];
-            if (scored[r] != line->OutCome) note("window differs from reel " + std::to_string(r));
-            if (line->tiles.size() < 2 || scored[r].size() < 3) continue;
-            const bool ghost = scored[r][1] == machine->sceneSymbolManager->ghostIdx;
-            const bool shown = ghost ? line->tiles[0]->currentSymbolID == scored[r][0] &&
-                                           line->tiles[1]->currentSymbolID == scored[r][2]
-                                     : line->tiles[1]->currentSymbolID == scored[r][1];
-            if (!shown) note("reel " + std::to_string(r) + " shows another symbol than was scored");
-        }
-    }
-    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
-    bool counted_ = false;
-    void note(std::string what) {
-        if (mismatches++ == 0) firstMismatch = std::move(what);
-    }
-};
-
 TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
     playtest::installGameHooks();
     playtest::Options options;
@@ -203,13 +118,13 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     int spins = 0;
     int finished = 0;
     int entries = 0;
-    engine::Ref<Books> books;
+    engine::Ref<testsupport::ThreeReelBooks> books;
     std::int64_t drift = 0;
     while (spins < 2000) {
         if (!books) {
             ASSERT_EQ(enter(driver, "HotSeven"), "Slot33_2\n");
             ++entries;
-            books = driver.world().find(GUISlotMachine::nodeName)->add<Books>();
+            books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
             driver.steps(1);
         }
         const int action = int(random() % 20);
@@ -226,7 +141,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
                 for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
                     driver.steps(1);
                 for (int step = 0; step < 60 * 60 && machine->CurrentState() != &machine->Spin(); ++step) {
-                    helpAlong(driver, step);
+                    testsupport::helpAlong(driver, step);
                     driver.steps(1);
                 }
                 driver.hold("Buttom/Spin", 0.7);
@@ -260,7 +175,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
             driver.wait(0.3);
             driver.tap("TopBar/Back");
             for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-                helpAlong(driver, step);
+                testsupport::helpAlong(driver, step);
                 driver.steps(1);
             }
             driver.settleScreen();

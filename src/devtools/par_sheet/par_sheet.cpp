@@ -44,8 +44,7 @@ std::vector<SheetMachine> sheetMachines() {
         if (machine.sceneName == "TripleDoubleHeart") {
             machine.featureName = "free spins, retriggers and scatter pays";
             machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
-                                       int set,
-                                       std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
                 namespace tdh = reels3::triple_double_heart;
                 if (auto symbols = tdh::checkThemeSymbols(config); !symbols) return symbols.failure();
                 auto tables = tdh::readFreeSpinTables(file);

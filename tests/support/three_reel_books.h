@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "frame/player_data.h"
+#include "platform/services/outside_services.h"
+#include "progression/levelup/slot_upgrade_view_controller.h"
+#include "progression/tasks/task_center.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/slot_line.h"
+#include "support/playtest.h"
+
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+// Keeps the books of every spin: the coins before it, what it took and what it paid, and the bonus
+// of each level-up confirmed on the way.
+class ThreeReelBooks : public engine::Component {
+public:
+    int rounds = 0;
+    int mismatches = 0;
+    std::int64_t expected = 0;
+    std::string firstMismatch;
+    // Whether each paid spin also checks that the tiles show the window that was scored (machines
+    // whose tiles draw stacks over several cells check that themselves).
+    bool checkTiles = true;
+
+protected:
+    void onStart() override {
+        auto hub = reels3::GameEventHandler::Instance();
+        hub->onGamePrepareSpin.add(this, &ThreeReelBooks::charged);
+        hub->onSlotResultFixed.add(this, &ThreeReelBooks::paid);
+        hub->onWinExtraMoney.add(this, &ThreeReelBooks::paid);
+        expected = frame::PlayerData::Instance()->Money();
+        // A daily task finished by a spin pays its reward at once.
+        progression::TaskCenter::getInstance()->coinsPaid.addFor(
+            *this, [this](std::int64_t coins) { expected += coins; });
+    }
+    void onUpdate() override {
+        if (auto view = world().findComponent<progression::SlotUpgradeViewController>();
+            view && view != levelUp_) {
+            levelUp_ = view;
+            counted_ = false;
+        }
+        if (levelUp_ && levelUp_->didComfirm && !counted_) {
+            counted_ = true;
+            expected += frame::PlayerData::Instance()->levelUPBonusCoins();
+        }
+    }
+    void onDestroy() override {
+        if (auto hub = reels3::GameEventHandler::Instance()) hub->onGamePrepareSpin.removeAll(this);
+    }
+
+private:
+    void charged() {
+        expected -= reels3::SlotBetInfo::TotalBet();
+        ++rounds;
+    }
+    void paid(std::int64_t win) {
+        expected += win;
+        // The window scored is the one the tiles show.
+        auto machine = reels3::GUISlotMachine::Instance();
+        if (!checkTiles || !machine) return;
+        const auto& scored = machine->Settle().result.raw_outcome_matrix;
+        for (std::size_t r = 0; r < machine->AllLines.size() && r < scored.size(); ++r) {
+            const auto& line = machine->AllLines[r];
+            if (scored[r] != line->OutCome) note("window differs from reel " + std::to_string(r));
+            if (line->tiles.size() < 2 || scored[r].size() < 3) continue;
+            const bool ghost = scored[r][1] == machine->sceneSymbolManager->ghostIdx;
+            const bool shown = ghost ? line->tiles[0]->currentSymbolID == scored[r][0] &&
+                                           line->tiles[1]->currentSymbolID == scored[r][2]
+                                     : line->tiles[1]->currentSymbolID == scored[r][1];
+            if (!shown) note("reel " + std::to_string(r) + " shows another symbol than was scored");
+        }
+    }
+    engine::Ref<progression::SlotUpgradeViewController> levelUp_;
+    bool counted_ = false;
+    void note(std::string what) {
+        if (mismatches++ == 0) firstMismatch = std::move(what);
+    }
+};
+
+// What a player does while waiting: closes an ad's cover at once, and now and then taps the lucky
+// wheel's button, a level-up's collect button or an offer's close button.
+// Helps a machine round along as a player would, every half second: closes an ad or offer cover,
+// spins a wheel, collects a view, closes a popup.
+inline void helpAlong(playtest::Driver& driver, int step) {
+    auto& covers = platform::outsideServices().covers;
+    if (auto top = covers.top())
+        for (const auto& button : top->buttons)
+            if (button.closes) {
+                covers.press(button.name);
+                break;
+            }
+    if (step % 30 != 29) return;
+    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close"})
+        if (driver.findOrNone(control)) {
+            // A view still growing in takes the tap itself; the next try reaches the control.
+            try {
+                driver.tap(control);
+            } catch (const playtest::Failure&) {
+            }
+            return;
+        }
+}
+
+
+// Closes an ad or offer cover that came up on its own, so the next tap reaches the game.
+inline void closeCovers(playtest::Driver& driver) {
+    for (int step = 0; step < 60 && platform::outsideServices().covers.top(); ++step) {
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+}
+
+} // namespace testsupport
