@@ -12,6 +12,7 @@
 #include "reels3/slot_line.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "support/lobby_entry.h"
+#include "support/long_runs.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/three_reel_books.h"
@@ -165,7 +166,8 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
         int finished = 0;
         engine::Ref<testsupport::ThreeReelBooks> books;
-        while (finished + (books ? books->rounds : 0) < 2000) {
+        const int wanted = testsupport::longRun(2000);
+        while (finished + (books ? books->rounds : 0) < wanted) {
             if (!books) {
                 if (std::string(name) == "TripleDoubleHeart") {
                     // The day's wheel opens again in the lobby until it is spun: close it first.
@@ -211,7 +213,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                 }
                 ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
             }
-            if (books->rounds >= 400) {
+            if (books->rounds >= wanted / 5) {
                 EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
                 finished += books->rounds;
                 backToLobby(driver);

@@ -11,6 +11,7 @@
 #include "frame/player_data.h"
 #include "progression/levelup/level_up_controller.h"
 #include "support/lobby_entry.h"
+#include "support/long_runs.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -196,7 +197,7 @@ TEST_F(ClassicRounds, AutoSpinThatWinsABonusPlaysItAndResumes) {
 // and trips to the lobby and back. No engine error, and every round ends.
 TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
     auto& random = driver->world().random();
-    while (rounds < 2000) {
+    while (rounds < testsupport::longRun(2000)) {
         ASSERT_EQ(engine::Log::errorCount(), 0);
         const int action = random.range(0, 20);
         waitForTheMachine();

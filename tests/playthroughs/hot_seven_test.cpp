@@ -15,6 +15,7 @@
 #include "reels3/slot_line.h"
 #include "reels3/victor_animation_controller.h"
 #include "support/lobby_entry.h"
+#include "support/long_runs.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/three_reel_books.h"
@@ -120,7 +121,8 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     int entries = 0;
     engine::Ref<testsupport::ThreeReelBooks> books;
     std::int64_t drift = 0;
-    while (spins < 2000) {
+    const int wanted = testsupport::longRun(2000);
+    while (spins < wanted) {
         if (!books) {
             ASSERT_EQ(enter(driver, "HotSeven"), "Slot33_2\n");
             ++entries;
@@ -166,7 +168,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
             }
         }
         spins = finished + books->rounds;
-        if (books->rounds >= 400) {
+        if (books->rounds >= wanted / 5) {
             // Back to the lobby and in again: the books of this visit must add up.
             drift += frame::PlayerData::Instance()->Money() - books->expected;
             EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;

@@ -107,7 +107,6 @@ inline void helpAlong(playtest::Driver& driver, int step) {
         }
 }
 
-
 // Closes an ad or offer cover that came up on its own, so the next tap reaches the game.
 inline void closeCovers(playtest::Driver& driver) {
     for (int step = 0; step < 60 && platform::outsideServices().covers.top(); ++step) {
