@@ -15,7 +15,7 @@
 #include "support/long_runs.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
-#include "support/three_reel_books.h"
+#include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
 
@@ -44,27 +44,6 @@ constexpr const char* alwaysFreeSpins = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-std::string enter(playtest::Driver& driver, const std::string& machine) {
-    std::ostringstream out;
-    (*playtest::findWord("enter"))(driver, {machine}, out);
-    return out.str();
-}
-
-bool idle() {
-    auto machine = GUISlotMachine::Instance();
-    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
-}
-
-// Plays until the machine is idle again, closing an offer or a level-up on the way.
-bool playOut(playtest::Driver& driver, double limit = 60) {
-    for (int step = 0; step < int(limit * 60); ++step) {
-        if (idle()) return true;
-        testsupport::helpAlong(driver, step);
-        driver.steps(1);
-    }
-    return idle();
-}
-
 TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     playtest::installGameHooks();
     playtest::Options options;
@@ -74,7 +53,7 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     driver.setText("money", "90000000");
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    ASSERT_EQ(enter(driver, "AmericaFlag"), "Slot33_2\n");
+    ASSERT_EQ(testsupport::enterMachine(driver, "AmericaFlag"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     std::int64_t credited = 0;
     reels3::GameEventHandler::Instance()->onSlotResultFixed.add(
@@ -85,7 +64,7 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
         const std::int64_t bet = SlotBetInfo::TotalBet();
         driver.tap("Buttom/Spin");
         if (spin % 3 == 1) driver.tap("Buttom/Spin");
-        ASSERT_TRUE(playOut(driver)) << spin;
+        ASSERT_TRUE(testsupport::playOut(driver)) << spin;
         auto machine = GUISlotMachine::Instance();
         const auto& scored = machine->Settle().result.raw_outcome_matrix;
         for (std::size_t r = 0; r < 3; ++r) {
@@ -117,7 +96,7 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     // The machine sits far along the lobby's grid: a swipe brings it near first.
     driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
     driver.wait(1);
-    ASSERT_EQ(enter(driver, "TripleDoubleHeart"), "Slot33_2\n");
+    ASSERT_EQ(testsupport::enterMachine(driver, "TripleDoubleHeart"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -129,12 +108,12 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     ASSERT_EQ(machine->CurrentState(), &machine->Bonus());
     driver.wait(0.8);
     driver.shot("triple_double_heart_free_spins.png");
-    ASSERT_TRUE(playOut(driver));
+    ASSERT_TRUE(testsupport::playOut(driver));
     EXPECT_EQ(profile->Money(), before - bet + 2 * bet + 3 * 2 * 2 * bet);
     // The next spin is paid again.
     driver.tap("Buttom/Spin");
     EXPECT_EQ(profile->Money(), before + 13 * bet - bet);
-    ASSERT_TRUE(playOut(driver));
+    ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();
 }
@@ -176,7 +155,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                     driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
                     driver.wait(1);
                 }
-                ASSERT_EQ(enter(driver, name), "Slot33_2\n") << name;
+                ASSERT_EQ(testsupport::enterMachine(driver, name), "Slot33_2\n") << name;
                 books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
                 books->checkTiles = false;
                 driver.steps(1);
@@ -203,7 +182,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                     testsupport::closeCovers(driver);
                     driver.hold("Buttom/Spin", 0.7);
                 }
-                ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
+                ASSERT_TRUE(testsupport::playOut(driver)) << name << ": auto spin did not end";
             } else {
                 driver.tap("Buttom/Spin");
                 if (action < 10) {
@@ -211,7 +190,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
                     testsupport::closeCovers(driver);
                     driver.tap("Buttom/Spin");
                 }
-                ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
+                ASSERT_TRUE(testsupport::playOut(driver)) << name << ": a round did not end";
             }
             if (books->rounds >= wanted / 5) {
                 EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;

@@ -18,7 +18,7 @@
 #include "support/long_runs.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
-#include "support/three_reel_books.h"
+#include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
 
@@ -50,27 +50,6 @@ constexpr const char* allScatters = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-std::string enter(playtest::Driver& driver, const std::string& machine) {
-    std::ostringstream out;
-    (*playtest::findWord("enter"))(driver, {machine}, out);
-    return out.str();
-}
-
-bool idle() {
-    auto machine = GUISlotMachine::Instance();
-    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
-}
-
-// Runs until the machine is idle again, helping along; false after `limit` seconds.
-bool playOut(playtest::Driver& driver, double limit = 60) {
-    for (int step = 0; step < int(limit * 60); ++step) {
-        if (idle()) return true;
-        testsupport::helpAlong(driver, step);
-        driver.steps(1);
-    }
-    return idle();
-}
-
 TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
     playtest::installGameHooks();
     platform::testing::TempFolder folder;
@@ -85,7 +64,7 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
     driver.setInt("level", 5);
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    EXPECT_EQ(enter(driver, "hot seven"), "Slot33_2\n");
+    EXPECT_EQ(testsupport::enterMachine(driver, "hot seven"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -97,7 +76,7 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
             driver.steps(1);
         ASSERT_TRUE(driver.findOrNone("wheel/panel/SpinWheel")) << "round " << round;
         if (round == 1) driver.shot("hot_seven_wheel.png");
-        ASSERT_TRUE(playOut(driver));
+        ASSERT_TRUE(testsupport::playOut(driver));
         EXPECT_EQ(profile->Money(), before - bet + 15 * bet) << "round " << round;
         EXPECT_EQ(GUISlotMachine::Instance()->Settle().extraIncome, 15 * bet);
         EXPECT_FALSE(driver.world().find("Canvas")->findDeep("LuckyWheel(Clone)"));
@@ -124,7 +103,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     const int wanted = testsupport::longRun(2000);
     while (spins < wanted) {
         if (!books) {
-            ASSERT_EQ(enter(driver, "HotSeven"), "Slot33_2\n");
+            ASSERT_EQ(testsupport::enterMachine(driver, "HotSeven"), "Slot33_2\n");
             ++entries;
             books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
             driver.steps(1);
@@ -148,7 +127,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
                 }
                 driver.hold("Buttom/Spin", 0.7);
             }
-            if (!playOut(driver)) {
+            if (!testsupport::playOut(driver)) {
                 for (auto& button : driver.buttons())
                     ADD_FAILURE() << "tappable: " << button->path();
                 driver.shot("hot_seven_stuck.png");
@@ -161,7 +140,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
                 driver.wait(0.05 * double(random() % 12));
                 driver.tap("Buttom/Spin");
             }
-            if (!playOut(driver)) {
+            if (!testsupport::playOut(driver)) {
                 for (auto& button : driver.buttons())
                     ADD_FAILURE() << "tappable: " << button->path();
                 FAIL() << "a round did not end, spin " << spins;

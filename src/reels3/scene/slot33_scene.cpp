@@ -24,6 +24,7 @@
 #include "progression/rewards/reward_layouts.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/layout/canvas_script.h"
+#include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/timers/gui_count_down.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
@@ -309,6 +310,8 @@ void buildSlot33(engine::World& world) {
     auto scene = world.createRoot("SlotSceneManager")->add<SlotSceneManager>();
     world.createRoot("SlotResult")->add<GUISlotResultHandler>();
     world.createRoot("SlotWinSymbolAnimation");
+    // The multiplier wheel offer rolls its win through it.
+    world.createRoot("JumpMoneyController")->add<toolkit::JumpMoneyController>();
 
     MachineParts parts;
     parts.machine = world.createRoot(GUISlotMachine::nodeName)->add<GUISlotMachine>();

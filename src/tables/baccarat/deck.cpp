@@ -1,5 +1,7 @@
 #include "tables/baccarat/deck.h"
 
+#include "toolkit/util/array_tool.h"
+
 #include <utility>
 
 namespace tables {
@@ -13,10 +15,7 @@ std::vector<int> Deck::freshShoe() {
 }
 
 void Deck::shuffle(std::span<int> values, engine::Random& random) {
-    for (int i = int(values.size()) - 1; i >= 0; --i) {
-        int j = random.range(0, i);
-        std::swap(values[std::size_t(i)], values[std::size_t(j)]);
-    }
+    toolkit::ArrayTool::RandomArray(values, random);
 }
 
 std::span<int> Deck::RandomArray(std::span<int> values) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the long three-reel playthroughs share: the books of a machine visit and the help a player
+// gives a round (closing covers and popups) until the machine waits again.
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
@@ -10,8 +12,10 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "support/playtest.h"
+#include "support/playtest_script.h"
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 namespace testsupport {
@@ -105,6 +109,29 @@ inline void helpAlong(playtest::Driver& driver, int step) {
             }
             return;
         }
+}
+
+// Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
+inline std::string enterMachine(playtest::Driver& driver, const std::string& machine) {
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(driver, {machine}, out);
+    return out.str();
+}
+
+// The machine waits for the player: bets can change and no auto spin is about to start.
+inline bool idle() {
+    auto machine = reels3::GUISlotMachine::Instance();
+    return machine && machine->CanChangeBet() && !machine->Normal().prepareToAutoSpin;
+}
+
+// Runs until the machine is idle again, helping along; false after `limit` seconds.
+inline bool playOut(playtest::Driver& driver, double limit = 60) {
+    for (int step = 0; step < int(limit * 60); ++step) {
+        if (idle()) return true;
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    return idle();
 }
 
 // Closes an ad or offer cover that came up on its own, so the next tap reaches the game.
