@@ -197,7 +197,8 @@ TEST_F(ClassicRounds, AutoSpinThatWinsABonusPlaysItAndResumes) {
 // and trips to the lobby and back. No engine error, and every round ends.
 TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
     auto& random = driver->world().random();
-    while (rounds < testsupport::longRun(2000)) {
+    // The classic scene is the slowest to play under the sanitizers: a twentieth there.
+    while (rounds < testsupport::longRun(2000, 20)) {
         ASSERT_EQ(engine::Log::errorCount(), 0);
         const int action = random.range(0, 20);
         waitForTheMachine();
