@@ -145,7 +145,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
         int finished = 0;
         engine::Ref<testsupport::ThreeReelBooks> books;
-        const int wanted = testsupport::longRun(2000);
+        const int wanted = testsupport::longRun(2000, 10);
         while (finished + (books ? books->rounds : 0) < wanted) {
             if (!books) {
                 if (std::string(name) == "TripleDoubleHeart") {

@@ -100,7 +100,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     int entries = 0;
     engine::Ref<testsupport::ThreeReelBooks> books;
     std::int64_t drift = 0;
-    const int wanted = testsupport::longRun(2000);
+    const int wanted = testsupport::longRun(2000, 10);
     while (spins < wanted) {
         if (!books) {
             ASSERT_EQ(testsupport::enterMachine(driver, "HotSeven"), "Slot33_2\n");
