@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
+#include "toolkit/numbers/number_font_size.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/pictures.h"
@@ -20,6 +21,9 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 coinWellSize{230, 38};
+// Characters the coin label shows at its full size ("99,999,999"), and the points each further one takes off.
+constexpr int coinDigitsAtFullSize = 10;
+constexpr int coinFontStep = 2;
 constexpr Vec2 experienceSize{240, 30};
 constexpr float starSize = 62;
 // The fill sits inside the track's rim, as on every kit bar.
@@ -108,6 +112,9 @@ LobbyTopBarParts buildLobbyTopBar(Ref<Node> canvas) {
     waves->setAnchoredPosition(coin.anchoredPosition());
     waves->setSizeDelta(coin.sizeDelta());
     controller->moneyDisplay = coins.label;
+    // Long balances step the font down a size per extra character rather than squeezing to fit.
+    coins.label->style.bestFit = false;
+    toolkit::fitNumberFont(coins.label, coinDigitsAtFullSize)->oneLengthMinus = coinFontStep;
 
     controller->levelSweap = buildExperienceBar(top, experienceSize);
     auto bar = controller->levelSweap->node();

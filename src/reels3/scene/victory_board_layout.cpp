@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "frame/sound/sound_clips.h"
+#include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
@@ -10,6 +11,8 @@
 #include "toolkit/widgets/widget.h"
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace reels3 {
 
@@ -41,14 +44,16 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
         if (board) board->breakAnimation();
     });
 
-    const char* titles[] = {"BIG WIN", "HUGE WIN", "MEGA WIN"};
-    const engine::Color tints[] = {{1, 0.55f, 0.1f, 1}, {0.95f, 0.2f, 0.3f, 1}, {0.75f, 0.3f, 1, 1}};
+    // One animated title per board level; each plays as it is shown.
+    const std::array<Ref<engine::Node>, 3> titles{toolkit::buildBigWinTitle(main)->node(),
+                                                  toolkit::buildMegaWinTitle(main)->node(),
+                                                  toolkit::buildEpicWinTitle(main)->node()};
     for (int i = 0; i < 3; ++i) {
-        auto title = widgets::displayText(main, fmt::format("Title{}", i), titles[i], {720, 150},
-                                          widgets::tintedText(tints[i], 118));
-        widgets::place(title->node(), widgets::Align::Top, {0, -10});
-        title->node()->setActive(false);
-        board->victoryTitleObjects.push_back(title->node());
+        auto title = titles[std::size_t(i)];
+        title->setName(fmt::format("Title{}", i));
+        title->setAnchoredPosition({0, 120});
+        title->setActive(false);
+        board->victoryTitleObjects.push_back(title);
     }
 
     auto coins = widgets::box(main, "Coins", {640, 120});
