@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/effect_graphics.h"
 #include "toolkit/widgets/widget.h"
+#include "toolkit/effects/real_time_particles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,8 @@ Ref<SlotMenuTouchController> addTileFlash(Ref<Node> tile, engine::Color color) {
         engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
     burst->sprite = "fx/sparkle";
     sparks->add<engine::ParticleRenderer>();
+    // A press that opens a page pauses the lobby; the sparks still fly out and fade on real time.
+    sparks->add<toolkit::UnScaleTimeParticle>();
 
     auto flash = tile->add<SlotMenuTouchController>();
     flash->bgColor = color;

@@ -31,6 +31,8 @@ constexpr Vec2 pictureSize{1040, 500};
 constexpr Vec2 tabSize{220, 50};
 constexpr float tabGap = 14;
 constexpr Vec2 paneSize{1040, 460};
+// The rule and feature texts, shrunk to fit when long.
+constexpr float infoFontSize = 30;
 constexpr float arrowSize = 64;
 constexpr float numberSize = 52;
 constexpr int sceneTypes = 21;
@@ -176,7 +178,7 @@ Ref<SlotRuleViewController> buildRuleView(Ref<Node> parent, Vec2 size) {
     engine::World::BuildScope scope(parent->world());
     auto panel = widgets::panel(parent, "RuleView", size, {.tone = widgets::Tone::Purple, .deep = true});
     auto rules = panel->add<SlotRuleViewController>();
-    rules->RuleText = bodyText(panel, "Rules", {size.x - 48, size.y - 40}, 24);
+    rules->RuleText = bodyText(panel, "Rules", {size.x - 48, size.y - 40}, infoFontSize);
     return rules;
 }
 
@@ -190,7 +192,7 @@ Ref<SlotFeatureViewController> buildFeatureView(Ref<Node> parent, Vec2 size) {
     feature->title =
         widgets::displayText(panel, "Title", "", {size.x - 48, titleHeight}, widgets::goldText(36));
     widgets::place(feature->title->node(), widgets::Align::Top, {0, -14});
-    feature->content = bodyText(panel, "Content", {size.x - 48, size.y - titleHeight - 44}, 24);
+    feature->content = bodyText(panel, "Content", {size.x - 48, size.y - titleHeight - 44}, infoFontSize);
     widgets::place(feature->content->node(), widgets::Align::Bottom, {0, 18});
     return feature;
 }

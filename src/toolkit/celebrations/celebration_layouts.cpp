@@ -163,24 +163,31 @@ void hangBaubles(const Ref<engine::Node>& title, float width) {
     balls->particle = rain;
 }
 
+constexpr float flameScale = 1.6f;
+
 // Tongues of flame lick behind a title: every so often the pieces are taken back and scattered anew
 // over the title's area. The pool lives on a node of its own, as every child of the emitter counts
 // as a piece in use.
 void flamesBehind(const Ref<engine::Node>& title, float width) {
-    constexpr int pieces = 14;
+    constexpr int pieces = 18;
+    // The flames rise from behind the letters' upper half, over the whole title.
+    constexpr float flameRise = 52;
+    constexpr float flameBand = 40;
     auto pool = title->addChild("FlamePool")->add<ObjectPoolSimple>();
     pool->templateNode = NodeTemplate("Flame", [](Ref<engine::Node> parent) {
         auto flame = picture(parent, "Flame", "celebrations/flame");
         flame->setColor({1, 1, 1, 0.9f});
+        flame->node()->setLocalScale(flameScale);
         return flame->node();
     });
     pool->initialCapacity = pieces;
     auto emitter = title->addChild("Flames")->add<EmitFireLine>();
     emitter->node()->setAsFirstSibling();
+    emitter->node()->setAnchoredPosition({0, flameRise});
     emitter->pool = pool;
     emitter->count = pieces;
     emitter->rotateCount = pieces / 2;
-    emitter->size = {width, 90};
+    emitter->size = {width, flameBand};
     emitter->timeLine = {0.12f, 0.16f, 0.1f};
 }
 
