@@ -2,8 +2,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/effect_graphics.h"
-#include "toolkit/widgets/widget.h"
 #include "toolkit/effects/real_time_particles.h"
+#include "toolkit/widgets/widget.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,10 @@
 #include "frame/sound/button_sounds.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/animation/dorotate.h"
+#include "toolkit/animation/gui_anchor_move_sequence_animation.h"
+#include "toolkit/animation/gui_color_swap.h"
 #include "toolkit/animation/gui_image_alpha_animation.h"
+#include "toolkit/animation/gui_scale_animation.h"
 #include "toolkit/animation/image_alpha_animation.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/animation/material_property_animation_controller.h"
@@ -52,6 +55,13 @@ constexpr int coverBulbsDown = 9;
 constexpr float glowBreathSeconds = 1.6f;
 constexpr float coverShineEvery = 4;
 constexpr const char* brightness = "_Brightness";
+constexpr float raysTintSeconds = 1.5f;
+constexpr float glintDrift = 14;
+constexpr float glintDriftSeconds = 1.3f;
+constexpr float nameSwell = 1.06f;
+constexpr float nameSwellSeconds = 0.35f;
+// The scale back to rest closes each pass; an unchanged scale over it makes the pause.
+constexpr float nameRestSeconds = 2.5f;
 
 // Every few seconds the cover's picture flares up and settles again.
 void shineNowAndThen(const Ref<engine::Image>& cover) {
@@ -118,6 +128,13 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     rays->setColor({1, 0.85f, 0.45f, 0.35f});
     place(rays->node(), Align::Left, {coverCentre - raysSize / 2, coverRise});
     rays->node()->add<toolkit::Dorotate>()->rt = rays->node();
+    // ... and changes its light as it turns.
+    auto tint = rays->node()->add<toolkit::GUIColorSwap>();
+    tint->PlayOnStart = true;
+    tint->colorToSwap = {{1, 0.55f, 0.8f, 0.35f}, {0.55f, 0.85f, 1, 0.35f}};
+    tint->interval = raysTintSeconds;
+    tint->delay = raysTintSeconds;
+    tint->loop = true;
     auto coverGlow = glow(card, "CoverGlow", coverBox * 1.35f, {1, 0.8f, 0.4f, 0.5f});
     place(coverGlow->node(), Align::Left, {coverCentre - coverBox.x * 1.35f / 2, coverRise});
     // The glow behind the cover breathes.
@@ -134,11 +151,29 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     const Vec2 bulbsBox = coverBox + Vec2{18, 18};
     auto bulbs = buildMarqueeRect(card, "CoverBulbs", bulbsBox, coverBulbsAcross, coverBulbsDown);
     place(bulbs->node(), Align::Left, {coverCentre - bulbsBox.x / 2, coverRise});
-    place(sparkle(card, "Sparkle", 40)->node(), Align::TopLeft, {300, -40});
+    // A glint drifts up and down over the cover's corner.
+    auto glint = sparkle(card, "Sparkle", 40)->node();
+    place(glint, Align::TopLeft, {300, -40});
+    auto drift = glint->add<toolkit::GUIAnchorMoveSequenceAnimation>();
+    drift->allSequence = {{.endValue = glint->anchoredPosition() + Vec2{0, glintDrift},
+                           .duration = glintDriftSeconds,
+                           .curve = engine::AnimationCurve::linear(),
+                           .useEase = true,
+                           .ease = engine::Ease::InOutSine}};
+    drift->isLoop = true;
+    drift->interval = glintDriftSeconds;
+    drift->loops = -1;
+    drift->loopType = engine::LoopType::Restart;
 
     auto name = displayText(card, "Name", "", {510, 72}, goldText(54));
     place(name->node(), Align::TopRight, {-34, -30});
     view->slotNameText = name;
+    // The name swells a little and settles, over and over.
+    auto swell = name->node()->add<toolkit::GUIScaleAnimation>();
+    swell->allSequence = {{{nameSwell, nameSwell, 1}, nameSwellSeconds}, {{1, 1, 1}, nameSwellSeconds}};
+    swell->isLoop = true;
+    swell->interval = nameRestSeconds;
+    swell->loops = -1;
 
     auto well = panel(card, "About", {510, 200}, {.tone = Tone::Purple, .deep = true});
     place(well, Align::TopRight, {-34, -118});

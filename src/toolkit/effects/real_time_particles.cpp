@@ -8,7 +8,7 @@ void advanceByRealTime(const engine::Ref<engine::ParticleSystem>& system) {
         // A running system moves itself on by its own clock each step; only the rest of the real
         // frame is added, so at time scale 1 it does not run at twice its speed.
         const bool movesItself = each->enabled() && each->owner().activeInHierarchy();
-        const double own = !movesItself  ? 0.0
+        const double own = !movesItself     ? 0.0
                            : each->unscaled ? double(time.unscaledDeltaTime)
                                             : double(time.deltaTime) * double(each->simulationSpeed);
         const double rest = double(time.unscaledDeltaTime) - own;
