@@ -1,7 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/particles.h"
 #include "engine/ui/button.h"
-#include "engine/ui/effect_graphics.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/language_text.h"
 #include "frame/lobby/lobby_parts.h"
@@ -17,6 +16,7 @@
 #include "toolkit/animation/image_alpha_animation.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/animation/material_property_animation_controller.h"
+#include "toolkit/effects/gold_sparks.h"
 #include "toolkit/effects/real_time_particles.h"
 #include "toolkit/util/gui_polygon_button.h"
 #include "toolkit/widgets/button.h"
@@ -88,19 +88,13 @@ void shineNowAndThen(const Ref<engine::Image>& cover) {
 // Gold sparks drifting up round the padlock, on real time.
 void lockSparks(const Ref<engine::Node>& padlock) {
     auto sparks = padlock->addChild("Sparks");
-    auto system = sparks->add<engine::ParticleSystem>();
-    system->looping = true;
+    auto system = toolkit::addGoldSparks(sparks);
     system->rateOverTime = 12;
     system->maxParticles = 40;
     system->shape = {.type = engine::EmitterShape::Circle, .radius = 56};
     system->startLifetime = {0.8f, 1.4f};
     system->startSpeed = {20, 60};
     system->startSize = {8, 18};
-    system->startColor = engine::ColorRange(engine::Color::hex("#fff3b0"), engine::Color::hex("#ffd64a"));
-    system->colorOverLifetime =
-        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
-    system->sprite = "fx/sparkle";
-    sparks->add<engine::ParticleRenderer>();
     sparks->add<toolkit::UnScaleTimeParticle>();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/particles.h"
 #include "engine/ui/button.h"
-#include "engine/ui/effect_graphics.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
 #include "toolkit/celebrations/big_win_animation.h"
@@ -14,6 +13,7 @@
 #include "toolkit/effects/cai_qiu_animation.h"
 #include "toolkit/effects/emit_fire_line.h"
 #include "toolkit/effects/firework.h"
+#include "toolkit/effects/gold_sparks.h"
 #include "toolkit/effects/random_display_particles.h"
 #include "toolkit/pools/object_pool_simple.h"
 
@@ -122,18 +122,12 @@ float rowWidth(const std::vector<Ref<engine::Node>>& letters) {
 }
 
 Ref<engine::ParticleSystem> sparkSystem(const Ref<engine::Node>& node, int maxParticles, float rate) {
-    auto system = node->add<engine::ParticleSystem>();
-    system->looping = true;
+    auto system = addGoldSparks(node);
     system->rateOverTime = rate;
     system->maxParticles = maxParticles;
     system->startLifetime = {0.5f, 1.1f};
     system->startSpeed = {10, 50};
     system->startSize = {8, 18};
-    system->startColor = engine::ColorRange(Color::hex("#fff3b0"), Color::hex("#ffd64a"));
-    system->colorOverLifetime =
-        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
-    system->sprite = "fx/sparkle";
-    node->add<engine::ParticleRenderer>();
     return system;
 }
 
@@ -287,7 +281,7 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
 
     // A ring of sparks as the middle word lands.
     auto sparks = title->addChild("Sparks");
-    auto burst = sparks->add<engine::ParticleSystem>();
+    auto burst = addGoldSparks(sparks);
     burst->playOnAwake = false;
     burst->looping = false;
     burst->duration = 0.2f;
@@ -297,11 +291,6 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
     burst->startLifetime = {0.5f, 0.9f};
     burst->startSpeed = {160, 360};
     burst->startSize = {12, 24};
-    burst->startColor = engine::ColorRange(engine::Color::hex("#fff3b0"), engine::Color::hex("#ffd64a"));
-    burst->colorOverLifetime =
-        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
-    burst->sprite = "fx/sparkle";
-    sparks->add<engine::ParticleRenderer>();
     controller->particle = burst;
     return controller;
 }
