@@ -56,6 +56,17 @@ function flame(w, h) {
              { fill: `url(#${g})` });
 }
 
+// The coin turning about its upright axis, one frame a twelfth of a turn, then resting face on:
+// "celebrations/coin_spin(1)" to "(24)".
+const SPIN_FRAMES = 12;
+const REST_FRAMES = 12;
+const coinFrames = () => Array.from({ length: SPIN_FRAMES + REST_FRAMES }, (_, i) => {
+    const turn = i < SPIN_FRAMES ? i / SPIN_FRAMES : 0;
+    const squeeze = Math.max(0.08, Math.abs(Math.cos(turn * Math.PI * 2)));
+    const body = `<g transform="translate(36 0) scale(${squeeze.toFixed(4)} 1) translate(-36 0)">${coin(0, 0, 72)}</g>`;
+    return { path: `celebrations/coin_spin(${i + 1})`, width: 72, height: 72, svg: doc(72, 72, body) };
+});
+
 export default [
     ...letters('big_win', 'BIGWIN', { fill: 'gold' }),
     ...letters('mega_win', 'MEGAWIN', { fill: 'purple' }),
@@ -67,5 +78,6 @@ export default [
     { path: 'celebrations/coin', width: 72, height: 72, svg: doc(72, 72, coin(0, 0, 72)) },
     { path: 'celebrations/bauble_red', width: 72, height: 150, svg: doc(72, 150, bauble(72, 150, '#e0203c', '#ffb3c0')) },
     { path: 'celebrations/bauble_blue', width: 72, height: 150, svg: doc(72, 150, bauble(72, 150, '#2f6bff', '#b8d4ff')) },
+    ...coinFrames(),
     { path: 'celebrations/flame', width: 40, height: 64, svg: doc(40, 64, flame(40, 64)) },
 ];
