@@ -19,6 +19,10 @@ namespace reels3 {
 using engine::Ref;
 using engine::Vec2;
 
+namespace {
+constexpr float titleScale = 0.8f;
+} // namespace
+
 Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& resources = engine::resources(parent->world());
@@ -44,16 +48,20 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
         if (board) board->breakAnimation();
     });
 
-    // One animated title per board level; each plays as it is shown.
-    const std::array<Ref<engine::Node>, 3> titles{toolkit::buildBigWinTitle(main)->node(),
-                                                  toolkit::buildMegaWinTitle(main)->node(),
-                                                  toolkit::buildEpicWinTitle(main)->node()};
+    // One animated title per board level; each plays as it is shown. They sit in holders scaled to
+    // the board, as the epic title swells its own node.
+    using TitleBuilder = Ref<engine::Node> (*)(Ref<engine::Node>);
+    const std::array<TitleBuilder, 3> builders{
+        [](Ref<engine::Node> at) { return toolkit::buildBigWinTitle(at)->node(); },
+        [](Ref<engine::Node> at) { return toolkit::buildMegaWinTitle(at)->node(); },
+        [](Ref<engine::Node> at) { return toolkit::buildEpicWinTitle(at)->node(); }};
     for (int i = 0; i < 3; ++i) {
-        auto title = titles[std::size_t(i)];
-        title->setName(fmt::format("Title{}", i));
-        title->setAnchoredPosition({0, 120});
-        title->setActive(false);
-        board->victoryTitleObjects.push_back(title);
+        auto holder = main->addChild(fmt::format("Title{}", i));
+        holder->setAnchoredPosition({0, 120});
+        holder->setLocalScale(titleScale);
+        builders[std::size_t(i)](holder);
+        holder->setActive(false);
+        board->victoryTitleObjects.push_back(holder);
     }
 
     auto coins = widgets::box(main, "Coins", {640, 120});
