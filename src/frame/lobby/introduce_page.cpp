@@ -98,23 +98,9 @@ void lockSparks(const Ref<engine::Node>& padlock) {
     sparks->add<toolkit::UnScaleTimeParticle>();
 }
 
-IntroduceSlotButton::Look buttonLook(engine::Resources& res, Tone tone) {
-    return {res.sprite(buttonSprite(Shape::Rounded, tone)),
-            res.sprite(buttonSprite(Shape::Rounded, tone, "pressed")),
-            res.sprite(buttonSprite(Shape::Rounded, tone, "disabled"))};
-}
-
-Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
-                                           Ref<SlotIntroductionManager> manager) {
-    auto& res = engine::resources(strip->world());
-    auto card = panel(strip, "Card" + std::to_string(number), cardSize, {.tone = Tone::Purple});
-    card->setLocalScale(narrowScale);
-    auto view = card->add<SlotIntroduceViewController>();
-    view->parent = manager;
-
-    // Lamps chase around the card's rim, as round a machine's cabinet.
-    buildMarqueeLights(card, "Lamps", cardSize - Vec2{14, 14}, 40);
-
+// A card's cover with its dressing: light turning and changing colour behind it, a breathing glow,
+// a flare now and then, a ring of bulbs and a drifting glint.
+Ref<engine::Image> buildCover(const Ref<engine::Node>& card) {
     // A burst of light turns behind the cover.
     constexpr float raysSize = coverBox.y * 1.24f;
     auto rays = widgets::image(card, "CoverRays", "fx/rays", {raysSize, raysSize});
@@ -137,10 +123,10 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     breathe->duration = glowBreathSeconds;
     breathe->loops = -1;
     breathe->PlayOnStart = true;
-    view->CoverImage = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
-    view->CoverImage->raycastTarget = false;
-    place(view->CoverImage->node(), Align::Left, {coverInset, coverRise});
-    shineNowAndThen(view->CoverImage);
+    auto cover = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
+    cover->raycastTarget = false;
+    place(cover->node(), Align::Left, {coverInset, coverRise});
+    shineNowAndThen(cover);
     // A ring of bulbs round the cover, swapping colours like a cabinet's sign.
     const Vec2 bulbsBox = coverBox + Vec2{18, 18};
     auto bulbs = buildMarqueeRect(card, "CoverBulbs", bulbsBox, coverBulbsAcross, coverBulbsDown);
@@ -158,6 +144,27 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     drift->interval = glintDriftSeconds;
     drift->loops = -1;
     drift->loopType = engine::LoopType::Restart;
+    return cover;
+}
+
+IntroduceSlotButton::Look buttonLook(engine::Resources& res, Tone tone) {
+    return {res.sprite(buttonSprite(Shape::Rounded, tone)),
+            res.sprite(buttonSprite(Shape::Rounded, tone, "pressed")),
+            res.sprite(buttonSprite(Shape::Rounded, tone, "disabled"))};
+}
+
+Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
+                                           Ref<SlotIntroductionManager> manager) {
+    auto& res = engine::resources(strip->world());
+    auto card = panel(strip, "Card" + std::to_string(number), cardSize, {.tone = Tone::Purple});
+    card->setLocalScale(narrowScale);
+    auto view = card->add<SlotIntroduceViewController>();
+    view->parent = manager;
+
+    // Lamps chase around the card's rim, as round a machine's cabinet.
+    buildMarqueeLights(card, "Lamps", cardSize - Vec2{14, 14}, 40);
+
+    view->CoverImage = buildCover(card);
 
     auto name = displayText(card, "Name", "", {510, 72}, goldText(54));
     place(name->node(), Align::TopRight, {-34, -30});
