@@ -462,8 +462,10 @@ void buildBaccaratScene(engine::World& world) {
     controller->RoadView = buildRoadView(canvas, *paper);
     controller->NotBetYetView = buildMessage(canvas, "NotBetYetView", "baccarat_no_bet",
                                              "Place a chip on the table first!", *controller);
-    controller->OutOfMoneyView = buildMessage(canvas, "OutOfMoneyView", "baccarat_no_money",
-                                              "Not enough coins for this bet.", *controller);
+    Ref<BJLGameController> owner(controller);
+    controller->OutOfMoneyView = buildTableOutOfCoins(canvas, [owner](Ref<engine::Node> view) {
+        if (owner) owner->DismissView(view);
+    });
     controller->WarningView = buildMessage(canvas, "WarningView", "baccarat_warning",
                                            "Your bet is larger than usual. Play anyway?", *controller);
 

@@ -1,5 +1,6 @@
 #include "tables/common/table_layout.h"
 
+#include "commerce/outofmoney/out_of_money_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -110,6 +111,28 @@ Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, 
     place(ok, Align::Bottom, {0, 24});
     view->setActive(false);
     return view;
+}
+
+namespace {
+
+// Tells the table when its panel has been hidden.
+class ClosedHook : public engine::Component {
+public:
+    std::function<void(Ref<engine::Node>)> closed;
+
+protected:
+    void onDisable() override {
+        if (closed && !node()->activeSelf()) closed(node());
+    }
+};
+
+} // namespace
+
+Ref<engine::Node> buildTableOutOfCoins(Ref<engine::Node> canvas,
+                                       std::function<void(Ref<engine::Node>)> closed) {
+    auto panel = commerce::buildOutOfMoneyPanel(canvas).panel;
+    panel->add<ClosedHook>()->closed = std::move(closed);
+    return panel;
 }
 
 } // namespace tables

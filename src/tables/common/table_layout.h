@@ -66,6 +66,13 @@ engine::Ref<engine::Node> buildTableMessage(engine::Ref<engine::Node> canvas, st
                                             const TableMessageText& text, engine::Color dim,
                                             std::function<void(engine::Ref<engine::Node>)> close);
 
+// The out-of-coins panel of the store and video offers, hidden until the table shows it when its
+// coins do not cover the bets. However it goes (closed, off to the store, a video started, or giving
+// way to the store page at once when no video is ready) it calls `closed` with itself, so that the
+// table turns touch back on once nothing else (the store page, say) holds it off.
+engine::Ref<engine::Node> buildTableOutOfCoins(engine::Ref<engine::Node> canvas,
+                                               std::function<void(engine::Ref<engine::Node>)> closed);
+
 template <class Panel, class MakeButton>
 engine::Ref<Panel> buildChipRow(engine::Ref<engine::Node> bottom, const ChipRowLook& look,
                                 MakeButton makeButton) {

@@ -27,73 +27,25 @@ using engine::Vec2;
 
 namespace {
 
-std::string localized(const char* key) {
-    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
-}
-
 Ref<MoveTrigger> chipOf(const Ref<engine::Node>& node) {
     return node ? node->get<MoveTrigger>() : Ref<MoveTrigger>();
 }
 
 } // namespace
 
-Ref<GameController> GameController::Instance() {
-    static Ref<GameController> cached;
-    if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("GameController")) cached = node->get<GameController>();
-    return cached;
-}
-
 void GameController::onStart() {
-    canTouchUI = true;
-    AlreadySelectOne = false;
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.add(this, &GameController::DisableTouch);
-        switcher->OnPageDisAppear.add(this, &GameController::EnableUI);
-    }
-    MaxBet = BetPanelSetting::BetButtonInfo().back();
-    relabelCleanButton(false);
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.add(this, &GameController::OnInterstitialEvent);
-    TotalBet(0);
-    TotalWin(0);
-}
-
-void GameController::onDestroy() {
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.remove(this, &GameController::DisableTouch);
-        switcher->OnPageDisAppear.remove(this, &GameController::EnableUI);
-    }
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.remove(this, &GameController::OnInterstitialEvent);
-    AlreadySelectOne = false;
+    startTable(BetPanelSetting::BetButtonInfo().back(), false);
 }
 
 // ---- touch ----
 
-bool GameController::messageOpen() const {
+bool GameController::viewOpen() const {
     auto shown = [](const Ref<engine::Node>& panel) { return panel && panel->activeSelf(); };
     return shown(NotBetMessagePanel) || shown(OutOfMoneyMessagePanel);
 }
 
-void GameController::allowTouch() {
-    if (touch_.holds() || messageOpen()) return;
-    canTouchUI = true;
-}
-
-void GameController::DisableTouch() {
-    touch_.pageShown();
-    canTouchUI = false;
-}
-
-void GameController::EnableUI() {
-    touch_.pageGone();
-    allowTouch();
-}
-
 void GameController::dismissNode(Ref<engine::Node> go) {
-    if (go) go->setActive(false);
-    allowTouch();
+    closeView(go);
 }
 
 void GameController::openStore(Ref<engine::Node> go) {
@@ -106,28 +58,12 @@ void GameController::watchVideo(Ref<engine::Node> go) {
 
 // ---- labels ----
 
-void GameController::TotalBet(std::int64_t value) {
-    totalBet_ = std::max<std::int64_t>(value, 0);
-    if (totalBetText) totalBetText->setText(roulette::amountText(totalBet_));
+std::string GameController::betLabel(std::int64_t value) const {
+    return roulette::amountText(value);
 }
 
-void GameController::TotalWin(std::int64_t value) {
-    totalWin_ = value;
-    if (totalWinText) totalWinText->setText(roulette::amountText(totalWin_));
-}
-
-void GameController::relabelCleanButton(bool clean) {
-    if (cleanButtonTitle) cleanButtonTitle->setText(localized(clean ? "CLEAN" : "REPEAT"));
-}
-
-void GameController::CanClean(bool value) {
-    canClean = value;
-    relabelCleanButton(value);
-}
-
-void GameController::CanRepeat(bool value) {
-    canRepeat = value;
-    relabelCleanButton(!value);
+std::string GameController::winLabel(std::int64_t value) const {
+    return roulette::amountText(value);
 }
 
 // ---- chips in and out of play ----
@@ -260,15 +196,9 @@ void GameController::Restart() {
 }
 
 engine::Routine GameController::finishAfterAd() {
-    TryShowAD();
-    while (adPlaying)
-        co_await engine::nextFrame();
+    co_await interstitialBreak();
     co_await engine::wait(0.4f);
     finishSpin();
-}
-
-void GameController::TryShowAD() {
-    tryShowInterstitial(adPlaying);
 }
 
 void GameController::finishSpin() {
@@ -407,25 +337,14 @@ void GameController::repeatBets() {
     }
 }
 
-engine::Routine GameController::settleBoard(bool cleanAfter) {
-    ++touch_.settling;
-    co_await engine::wait(boardSettleSeconds);
-    --touch_.settling;
-    if (cleanAfter) {
-        CanClean(true);
-        canRepeat = false;
-    } else {
-        for (auto& node : AllTriggersToBeRemove)
-            if (node) node->destroy();
-        AllTriggersToBeRemove.clear();
-        AllBetList.clear();
-        AllTriggers.clear();
-        TotalBet(0);
-        if (auto masks = MaskUI::Instance()) masks->dismissAllGreenMask();
-        CanClean(false);
-        canRepeat = true;
-    }
-    allowTouch();
+void GameController::boardCleaned() {
+    for (auto& node : AllTriggersToBeRemove)
+        if (node) node->destroy();
+    AllTriggersToBeRemove.clear();
+    AllBetList.clear();
+    AllTriggers.clear();
+    TotalBet(0);
+    if (auto masks = MaskUI::Instance()) masks->dismissAllGreenMask();
 }
 
 // ---- chips ----

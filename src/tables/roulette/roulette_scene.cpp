@@ -470,8 +470,10 @@ void buildRouletteScene(engine::World& world) {
 
     controller->NotBetMessagePanel = buildMessage(canvas, "NotBetMessagePanel", "roulette_no_bet",
                                                   "Drag a chip onto the table first!", *controller);
-    controller->OutOfMoneyMessagePanel = buildMessage(canvas, "OutOfMoneyMessagePanel", "roulette_no_money",
-                                                      "Not enough coins for this bet.", *controller);
+    Ref<GameController> owner(controller);
+    controller->OutOfMoneyMessagePanel = buildTableOutOfCoins(canvas, [owner](Ref<engine::Node> panel) {
+        if (owner) owner->dismissNode(panel);
+    });
     // Over everything, the back button included.
     controller->zhuanpan = buildWheelPanel(canvas);
 
