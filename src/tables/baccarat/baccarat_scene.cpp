@@ -272,22 +272,12 @@ Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const cha
     return areaComponent;
 }
 
-// A chip button: the chip's face with its value, and a glow behind it while it is the selected one.
-Ref<BJLBetButton> chipButton(Ref<engine::Node> parent, std::string name, std::string_view art, float x) {
-    auto node = box(parent, std::move(name), chipSize);
-    place(node, Align::Left, {x, 0});
-    auto face = node->add<engine::Image>();
-    face->sprite = sprite(node, art);
-    auto ring = glow(node, "Highlight", chipSize * 1.55f, {1, 0.9f, 0.4f, 1});
+// A chip button shows a glow behind it while it is the selected one.
+void ringChipButton(BJLBetButton& button) {
+    auto ring = glow(button.node(), "Highlight", chipSize * 1.55f, {1, 0.9f, 0.4f, 1});
     ring->node()->setAsFirstSibling();
     ring->node()->setActive(false);
-    auto value = displayText(node, "Value", "", {64, 32}, whiteText(28));
-    value->raycastTarget = false;
-    auto button = node->add<BJLBetButton>();
-    button->highlight = ring->node();
-    button->BetText = value;
-    button->sprite = face->sprite;
-    return button;
+    button.highlight = ring->node();
 }
 
 struct BottomParts {
@@ -298,9 +288,16 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     BottomParts parts;
     auto bottom = buildTableBottomBar(canvas);
 
-    buildChipRow<BJLBetPanelSetting>(
-        bottom, {.art = "Baccarat/chip", .size = {6 * 92.f, 96}, .at = {24, 0}, .firstX = 4, .pitch = 92},
-        chipButton);
+    buildChipRow<BJLBetPanelSetting, BJLBetButton>(bottom,
+                                                   {.art = "Baccarat/chip",
+                                                    .size = {6 * 92.f, 96},
+                                                    .at = {24, 0},
+                                                    .firstX = 4,
+                                                    .pitch = 92,
+                                                    .buttonSize = chipSize,
+                                                    .valueSize = {64, 32},
+                                                    .valueFont = 28},
+                                                   ringChipButton);
 
     auto wells = box(bottom, "Totals", {220, 92});
     place(wells, Align::Center, {30, 0});
@@ -312,14 +309,13 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     parts.win = win.label;
 
     Ref<BJLGameController> table(&controller);
-    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "CLEAN",
-                        bind(table, &BJLGameController::CleanOrRepeat), {170, 70});
-    place(clean, Align::Right, {-240, 2});
-    parts.cleanTitle = clean.caption;
-    auto deal = button(bottom, "Deal", Tone::Green, "DEAL", bind(table, &BJLGameController::TryToPlayGame),
-                       {210, 86});
-    place(deal, Align::Right, {-16, 4});
-    localize(deal.caption, "baccarat_deal");
+    parts.cleanTitle = buildRoundButtons(bottom,
+                                         {.cleanLabel = "CLEAN",
+                                          .playName = "Deal",
+                                          .playLabel = "DEAL",
+                                          .playCaption = {textFile, "baccarat_deal", ""}},
+                                         bind(table, &BJLGameController::CleanOrRepeat),
+                                         bind(table, &BJLGameController::TryToPlayGame));
     return parts;
 }
 
@@ -333,13 +329,11 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
     localize(roads.caption, "baccarat_roads");
 }
 
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, std::string key,
-                               std::string english, BJLGameController& controller) {
-    Ref<BJLGameController> table(&controller);
-    return buildTableMessage(canvas, std::move(name), {textFile, std::move(key), std::move(english)},
-                             {0.05f, 0.02f, 0.1f, 0.6f}, [table](Ref<engine::Node> view) {
-                                 if (table) table->DismissView(view);
-                             });
+// The table's messages lie over a violet dim.
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, TableMessageText text,
+                               BJLGameController& controller) {
+    return buildTableMessage(canvas, std::move(name), text, {0.05f, 0.02f, 0.1f, 0.6f}, controller,
+                             &BJLGameController::DismissView);
 }
 
 // A board of the road view: paper that clips its cells, with a content node the cells hang from.
@@ -460,14 +454,13 @@ void buildBaccaratScene(engine::World& world) {
     buildTopBar(canvas, *exit, *controller);
 
     controller->RoadView = buildRoadView(canvas, *paper);
-    controller->NotBetYetView = buildMessage(canvas, "NotBetYetView", "baccarat_no_bet",
-                                             "Place a chip on the table first!", *controller);
-    Ref<BJLGameController> owner(controller);
-    controller->OutOfMoneyView = buildTableOutOfCoins(canvas, [owner](Ref<engine::Node> view) {
-        if (owner) owner->DismissView(view);
-    });
-    controller->WarningView = buildMessage(canvas, "WarningView", "baccarat_warning",
-                                           "Your bet is larger than usual. Play anyway?", *controller);
+    controller->NotBetYetView =
+        buildMessage(canvas, "NotBetYetView",
+                     {textFile, "baccarat_no_bet", "Place a chip on the table first!"}, *controller);
+    controller->OutOfMoneyView = buildTableOutOfCoins(canvas, *controller, &BJLGameController::DismissView);
+    controller->WarningView = buildMessage(
+        canvas, "WarningView", {textFile, "baccarat_warning", "Your bet is larger than usual. Play anyway?"},
+        *controller);
 
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }

@@ -325,20 +325,8 @@ std::int64_t BJLGameController::chipValue(const BJLBetButton& button) const {
 
 Ref<BJLMoveTrigger> BJLGameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face,
                                                 bool held) {
-    if (triggleTemplate.empty() || !canvasRect) return {};
-    auto node = engine::resources(world()).instantiate(triggleTemplate, canvasRect);
-    if (!node) return {};
-    auto chip = node->get<BJLMoveTrigger>();
-    if (!chip) {
-        node->destroy();
-        return {};
-    }
-    node->setAnchoredPosition(at);
-    node->setLocalScale(chipScale);
-    chip->beenTouch = held;
-    chip->ThisBet(value);
-    chip->betImage(std::move(face));
-    return chip;
+    return instantiateChip<BJLMoveTrigger>(triggleTemplate, canvasRect, at, chipScale, value, std::move(face),
+                                           held);
 }
 
 bool BJLGameController::pointerOnLayer(Vec2 screenPoint, Vec2& layerPoint) const {

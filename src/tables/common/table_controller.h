@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/ads/admob_controller.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/timing/routine.h"
@@ -147,6 +148,28 @@ protected:
         TryShowAD();
         while (adPlaying)
             co_await engine::nextFrame();
+    }
+
+    // A chip made from the table's template under its chip layer at a layer point, worth `value`,
+    // wearing `face`, held by the pointer or not; none when the template does not make one.
+    template <class Chip>
+    engine::Ref<Chip> instantiateChip(const std::string& chipTemplate, const engine::Ref<engine::Node>& layer,
+                                      engine::Vec2 at, float scale, std::int64_t value,
+                                      engine::SpritePtr face, bool held) {
+        if (chipTemplate.empty() || !layer) return {};
+        auto node = engine::resources(world()).instantiate(chipTemplate, layer);
+        if (!node) return {};
+        auto chip = node->template get<Chip>();
+        if (!chip) {
+            node->destroy();
+            return {};
+        }
+        node->setAnchoredPosition(at);
+        node->setLocalScale(scale);
+        chip->beenTouch = held;
+        chip->ThisBet(value);
+        chip->betImage(std::move(face));
+        return chip;
     }
 
     static std::string localized(const char* key) {

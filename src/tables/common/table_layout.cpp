@@ -90,6 +90,28 @@ Ref<engine::Node> chipRowNode(Ref<engine::Node> bottom, const ChipRowLook& look)
     return row;
 }
 
+ChipButtonParts chipButtonParts(Ref<engine::Node> row, std::string name, std::string_view art, float x,
+                                const ChipRowLook& look) {
+    auto node = box(row, std::move(name), look.buttonSize);
+    place(node, Align::Left, {x, 0});
+    auto face = node->add<engine::Image>();
+    face->sprite = engine::resources(row->world()).sprite(art);
+    auto value = displayText(node, "Value", "", look.valueSize, whiteText(look.valueFont));
+    value->raycastTarget = false;
+    return {node, value, face->sprite};
+}
+
+Ref<engine::Text> buildRoundButtons(Ref<engine::Node> bottom, const RoundButtonsLook& look,
+                                    std::function<void()> cleanOrRepeat, std::function<void()> play) {
+    auto clean =
+        button(bottom, "CleanOrRepeat", Tone::Orange, look.cleanLabel, std::move(cleanOrRepeat), {170, 70});
+    place(clean, Align::Right, {-245, 2});
+    auto round = button(bottom, look.playName, Tone::Green, look.playLabel, std::move(play), {210, 86});
+    place(round, Align::Right, {-18, 4});
+    localize(round.caption, look.playCaption.file, look.playCaption.key);
+    return clean.caption;
+}
+
 Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
                                     engine::Color dim, std::function<void(Ref<engine::Node>)> close) {
     auto view = box(canvas, std::move(name), {});

@@ -235,22 +235,11 @@ void GameController::animateWinChips() {
         const Vec2 at = node->anchoredPosition();
         node->destroy(1.55f + 0.05f * float(i));
         if (!ResultAnimatePanel) continue;
-        for (int k = 0; k < 15; ++k) {
-            auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
-            if (!image) break;
-            image->setAnchors({0, 0}, {0, 0});
-            image->setLocalScale(1);
-            image->setAnchoredPosition({at.x, 665});
-            if (auto face = image->get<engine::Image>(); face && chip->betInfo->betImage)
-                face->sprite = chip->betInfo->betImage;
-            engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
-                .delay(1.55f + 0.05f * float(k));
-            animateTemplatesList.push_back(image);
-        }
+        dropStack(at, chip->betInfo->betImage, 1.55f);
         if (auto label = resources.instantiate(winMoneyDisplayTemplate, ResultAnimatePanel)) {
             label->setAnchors({0, 0}, {0, 0});
             label->setLocalScale(1);
-            label->setAnchoredPosition({at.x, 665});
+            label->setAnchoredPosition({at.x, stackDropHeight});
             if (auto board = label->get<WinMoneyBoard>(); board && board->rewardDisplay)
                 board->rewardDisplay->setText(std::to_string(winMoneyDisplayList[i]));
             engine::tween::anchorPos(label, {at.x, at.y + 75}, 0.5f).delay(2.25f);
@@ -264,18 +253,23 @@ void GameController::animateWinChips() {
 engine::Routine GameController::AnimateWinResult() {
     co_await engine::wait(0.5f);
     if (!ResultAnimatePanel || result < 0 || result >= roulette::numberCount) co_return;
-    const Vec2 at = roulette::winStackPosition(result);
+    dropStack(roulette::winStackPosition(result), {}, 0.1f);
+    run(clearWinAnimation());
+}
+
+void GameController::dropStack(Vec2 at, engine::SpritePtr face, float firstDelay) {
     auto& resources = engine::resources(world());
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < stackChips; ++k) {
         auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
         if (!image) break;
         image->setAnchors({0, 0}, {0, 0});
         image->setLocalScale(1);
-        image->setAnchoredPosition({at.x, 665});
-        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f).delay(0.1f + 0.05f * float(k));
+        image->setAnchoredPosition({at.x, stackDropHeight});
+        if (auto picture = image->get<engine::Image>(); picture && face) picture->sprite = face;
+        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
+            .delay(firstDelay + 0.05f * float(k));
         animateTemplatesList.push_back(image);
     }
-    run(clearWinAnimation());
 }
 
 engine::Routine GameController::clearWinAnimation() {
@@ -350,21 +344,9 @@ void GameController::boardCleaned() {
 // ---- chips ----
 
 Ref<MoveTrigger> GameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face, bool held) {
-    if (triggleTemplate.empty() || !MoveTriggerRect) return {};
-    auto node = engine::resources(world()).instantiate(triggleTemplate, MoveTriggerRect);
-    if (!node) return {};
-    auto chip = node->get<MoveTrigger>();
-    if (!chip) {
-        node->destroy();
-        return {};
-    }
-    node->setAnchors({0, 0}, {0, 0});
-    node->setAnchoredPosition(at);
-    node->setLocalScale(1);
-    chip->beenTouch = held;
-    if (held) AlreadySelectOne = true;
-    chip->ThisBet(value);
-    chip->betImage(std::move(face));
+    auto chip =
+        instantiateChip<MoveTrigger>(triggleTemplate, MoveTriggerRect, at, 1, value, std::move(face), held);
+    if (chip && held) AlreadySelectOne = true;
     return chip;
 }
 

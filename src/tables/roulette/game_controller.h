@@ -104,6 +104,11 @@ private:
     void showWinLight();
     void animateLostChips();
     void animateWinChips();
+    // Fifteen chip images falling from above the board onto `at`, one on another, the first after
+    // `firstDelay` seconds; they join `animateTemplatesList`.
+    void dropStack(engine::Vec2 at, engine::SpritePtr face, float firstDelay);
+    static constexpr int stackChips = 15;
+    static constexpr float stackDropHeight = 665;
 
     // Counted once the stake is taken and until the spin has finished.
     std::int64_t spinStake_ = 0;
