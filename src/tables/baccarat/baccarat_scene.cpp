@@ -336,6 +336,21 @@ Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, Table
                              &BJLGameController::DismissView);
 }
 
+// The warning before a large bet, which nothing shows: back to the bets (OK), or play at once.
+Ref<engine::Node> buildWarning(Ref<engine::Node> canvas, BJLGameController& controller) {
+    auto view = buildMessage(canvas, "WarningView",
+                             {textFile, "baccarat_warning", "Your bet is larger than usual. Play anyway?"},
+                             controller);
+    auto frame = view->find("Frame");
+    if (auto back = frame->find("Close")) place(back, Align::Bottom, {-100, 24});
+    Ref<BJLGameController> table(&controller);
+    auto play = button(frame, "ContinueAnyway", Tone::Orange, "PLAY",
+                       bind(table, &BJLGameController::ContinueAnyway), {180, 66});
+    place(play, Align::Bottom, {100, 24});
+    localize(play.caption, "baccarat_play_anyway");
+    return view;
+}
+
 // A board of the road view: paper that clips its cells, with a content node the cells hang from.
 Ref<engine::Node> roadBoard(Ref<engine::Node> parent, std::string name, std::string_view art, Vec2 size,
                             Vec2 topLeft) {
@@ -458,9 +473,7 @@ void buildBaccaratScene(engine::World& world) {
         buildMessage(canvas, "NotBetYetView",
                      {textFile, "baccarat_no_bet", "Place a chip on the table first!"}, *controller);
     controller->OutOfMoneyView = buildTableOutOfCoins(canvas, *controller, &BJLGameController::DismissView);
-    controller->WarningView = buildMessage(
-        canvas, "WarningView", {textFile, "baccarat_warning", "Your bet is larger than usual. Play anyway?"},
-        *controller);
+    controller->WarningView = buildWarning(canvas, *controller);
 
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }
