@@ -76,23 +76,13 @@ engine::SpritePtr sprite(Ref<engine::Node> any, std::string_view path) {
 // ---- templates ----
 
 Ref<engine::Node> buildChip(Ref<engine::Node> parent) {
-    auto node = box(parent, "Chip", chipSize);
-    auto face = node->add<engine::Image>();
-    face->sprite = sprite(node, "Baccarat/chip/0");
-    face->raycastTarget = false;
-    auto flash = glow(node, "Flash", chipSize * 1.5f, {1, 0.9f, 0.5f, 1});
-    flash->setAlpha(0);
-    auto value = displayText(node, "Value", "", {70, 34}, whiteText(30));
-    value->raycastTarget = false;
-    value->setAlpha(0);
-    auto collider = node->add<engine::CircleCollider>();
-    collider->radius = chipColliderRadius;
-    auto chip = node->add<BJLMoveTrigger>();
-    chip->image = face;
-    chip->cc2d = collider;
-    chip->graphic = flash;
-    chip->choumaText = value;
-    return node;
+    return buildTableChip<BJLMoveTrigger>(parent, {.size = chipSize,
+                                                   .face = "Baccarat/chip/0",
+                                                   .faceSize = chipSize,
+                                                   .flashSize = chipSize * 1.5f,
+                                                   .valueSize = {70, 34},
+                                                   .valueFont = 30,
+                                                   .colliderRadius = chipColliderRadius});
 }
 
 std::shared_ptr<const engine::AnimatorController> cardFlip() {
@@ -417,10 +407,7 @@ void buildBaccaratScene(engine::World& world) {
     auto controllerNode = scene.controllerNode;
     controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
-    auto exit = controllerNode->add<BaccaratSwitchSceneController>();
-    exit->levelupPanel = progression::baccaratLevelUpTemplate;
-    exit->rootObject = scene.canvas;
-    exit->bgimg = scene.felt;
+    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate);
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;

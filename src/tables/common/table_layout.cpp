@@ -90,6 +90,22 @@ Ref<engine::Node> chipRowNode(Ref<engine::Node> bottom, const ChipRowLook& look)
     return row;
 }
 
+ChipParts buildChipParts(Ref<engine::Node> parent, const ChipLook& look) {
+    auto node = box(parent, "Chip", look.size);
+    auto flash = glow(node, "Flash", look.flashSize, {1, 0.9f, 0.5f, 1});
+    flash->setAlpha(0);
+    flash->raycastTarget = false;
+    auto face = image(node, "Face", look.face, look.faceSize);
+    face->raycastTarget = false;
+    auto value = displayText(node, "Value", "", look.valueSize, whiteText(look.valueFont));
+    value->raycastTarget = false;
+    value->setAlpha(0);
+    place(value->node(), Align::Center, look.valueOffset);
+    auto collider = node->add<engine::CircleCollider>();
+    collider->radius = look.colliderRadius;
+    return {node, face, flash, value, collider};
+}
+
 ChipButtonParts chipButtonParts(Ref<engine::Node> row, std::string name, std::string_view art, float x,
                                 const ChipRowLook& look) {
     auto node = box(row, std::move(name), look.buttonSize);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
 #include <cstddef>
@@ -27,6 +29,17 @@ struct TableSceneFrame {
     engine::Ref<engine::Node> controllerNode, canvas, felt, table;
 };
 TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view feltArt);
+
+// The table's switcher `Switch` on "GameController": the way back and the level-up view made from
+// `levelupPanel`.
+template <class Switch>
+engine::Ref<Switch> addTableSwitch(const TableSceneFrame& scene, std::string levelupPanel) {
+    auto exit = scene.controllerNode->template add<Switch>();
+    exit->levelupPanel = std::move(levelupPanel);
+    exit->rootObject = scene.canvas;
+    exit->bgimg = scene.felt;
+    return exit;
+}
 
 // The top bar: the way back to the lobby through the switcher, the coins (kept in step), the
 // table's title and the player's level, the badge `levelInset` from the right edge so the table can
@@ -102,6 +115,36 @@ struct RoundButtonsLook {
 };
 engine::Ref<engine::Text> buildRoundButtons(engine::Ref<engine::Node> bottom, const RoundButtonsLook& look,
                                             std::function<void()> cleanOrRepeat, std::function<void()> play);
+
+// A chip template of the table's own kind `Chip`: a node of `size` with a flash behind the face
+// picture `face` and a value label (both transparent until the chip flashes them), and a circle
+// collider of `colliderRadius` that finds the chip's bet area.
+struct ChipLook {
+    engine::Vec2 size;
+    std::string face;
+    engine::Vec2 faceSize, flashSize, valueSize;
+    float valueFont = 20;
+    engine::Vec2 valueOffset{0, 0};
+    float colliderRadius = 0;
+};
+struct ChipParts {
+    engine::Ref<engine::Node> node;
+    engine::Ref<engine::Image> face;
+    engine::Ref<engine::Graphic> flash;
+    engine::Ref<engine::Text> value;
+    engine::Ref<engine::CircleCollider> collider;
+};
+ChipParts buildChipParts(engine::Ref<engine::Node> parent, const ChipLook& look);
+template <class Chip>
+engine::Ref<engine::Node> buildTableChip(engine::Ref<engine::Node> parent, const ChipLook& look) {
+    auto parts = buildChipParts(parent, look);
+    auto chip = parts.node->template add<Chip>();
+    chip->cc2d = parts.collider;
+    chip->image = parts.face;
+    chip->graphic = parts.flash;
+    chip->choumaText = parts.value;
+    return parts.node;
+}
 
 // The out-of-coins panel of the store and video offers, hidden until the table shows it when its
 // coins do not cover the bets. However it goes (closed, off to the store, a video started, or giving

@@ -83,25 +83,16 @@ Ref<engine::Node> gridFrame(Ref<engine::Node> parent, std::string name) {
 // ---- templates ----
 
 Ref<engine::Node> buildChip(Ref<engine::Node> parent) {
+    auto node = buildTableChip<MoveTrigger>(parent, {.size = {2 * chipRadius, 2 * chipRadius},
+                                                     .face = "Roulette/chip/0",
+                                                     .faceSize = {42, 42},
+                                                     .flashSize = {70, 70},
+                                                     .valueSize = {46, 24},
+                                                     .valueFont = 20,
+                                                     .valueOffset = {0, 30},
+                                                     .colliderRadius = chipColliderRadius});
     // Chips stand on the chip layer's lower-left corner, the grid's.
-    auto node = box(parent, "Chip", {2 * chipRadius, 2 * chipRadius});
     node->setAnchors({0, 0}, {0, 0});
-    auto flash = glow(node, "Flash", {70, 70}, {1, 0.9f, 0.5f, 1});
-    flash->setAlpha(0);
-    flash->raycastTarget = false;
-    auto face = image(node, "Face", "Roulette/chip/0", {42, 42});
-    face->raycastTarget = false;
-    auto value = displayText(node, "Value", "", {46, 24}, whiteText(20));
-    value->raycastTarget = false;
-    value->setAlpha(0);
-    place(value->node(), Align::Center, {0, 30});
-    auto collider = node->add<engine::CircleCollider>();
-    collider->radius = chipColliderRadius;
-    auto chip = node->add<MoveTrigger>();
-    chip->cc2d = collider;
-    chip->image = face;
-    chip->graphic = flash;
-    chip->choumaText = value;
     return node;
 }
 
@@ -435,10 +426,7 @@ void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
     auto scene = buildTableSceneFrame(world, "Roulette/felt");
     auto controller = scene.controllerNode->add<GameController>();
-    auto exit = scene.controllerNode->add<RouletteSwitchController>();
-    exit->levelupPanel = progression::rouletteLevelUpTemplate;
-    exit->rootObject = scene.canvas;
-    exit->bgimg = scene.felt;
+    auto exit = addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate);
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
     controller->winMoneyDisplayTemplate = rouletteWinLabelTemplate;
