@@ -4,6 +4,7 @@
 //
 //     par-sheet [--res <baked resource folder>] [--bet <total bet>] [--rounds <classic rounds a set>]
 //               [--feature-rounds <rounds a set that play the respin machines' features>]
+//               [--only <one machine's scene name>]
 //
 // The resource folder defaults to the "res" folder beside the program's "bin" folder.
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     std::int64_t totalBet = 3000;
     std::int64_t rounds = 1000000;
     std::int64_t featureRounds = 40000000;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--res") {
@@ -33,12 +35,14 @@ int main(int argc, char** argv) {
         } else if (option == "--rounds") {
             const std::string value = argv[i + 1];
             std::from_chars(value.data(), value.data() + value.size(), rounds);
+        } else if (option == "--only") {
+            only = argv[i + 1];
         } else if (option == "--feature-rounds") {
             const std::string value = argv[i + 1];
             std::from_chars(value.data(), value.data() + value.size(), featureRounds);
         } else {
             std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>] [--rounds <rounds>] "
-                         "[--feature-rounds <rounds>]\n";
+                         "[--feature-rounds <rounds>] [--only <machine>]\n";
             return 2;
         }
     }
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
               << " coins; returns are shares of the total bet.\n\n";
     bool allPlayable = true;
     for (const auto& machine : devtools::sheetMachines()) {
+        if (!only.empty() && machine.sceneName != only) continue;
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
         allPlayable = devtools::writeMachineSheet(std::cout, machine, *file, totalBet) && allPlayable;
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
         << rounds
         << " seeded paid rounds a set, whose return is shown under Played with its 95 % margin.\n\n";
     for (const auto& machine : devtools::classicSheetMachines()) {
+        if (!only.empty() && machine.sceneName != only) continue;
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
         allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds, featureRounds) && allPlayable;
