@@ -260,7 +260,7 @@ void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});
     node->setPivot({1, 0.5f});
-    node->setAnchoredPosition({210, bottomBarHeight + 60});
+    node->setAnchoredPosition({210, bottomBarHeight + 42});
     node->setActive(false);
     machine->doubleMoneyBtn = node;
     machine->doubleMoneyUI = gamble->node();
