@@ -100,7 +100,8 @@ TEST(ClassicRespins, AFifthReelOfWildsGrowsAStackLeftwardsWhileTheRespinsWin) {
     // Five A on three lines pay 3 x 100 a respin; the fourth respin spins the first reel only and
     // is the last; a respin without a win ends the chain at once.
     for (const auto& c : {Case{A, 4, 4 * 300}, Case{C, 1, 0}}) {
-        set.wildStreakWheel = reels({{{c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {C}}});
+        set.wildStreakWheel =
+            reels({{{c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {C}}});
         engine::Random random(1);
         const auto round = playRound(tables, set, 3, 1, random);
         EXPECT_EQ(round.base.rewardMoney, 0);
@@ -181,7 +182,8 @@ TEST(ClassicPickBonus, ThePirateSetsScattersOpenItsPickBonusAtTheirLevel) {
     // Three picks of 2 total bets each, scaled by 1, 1.5 and 2 for three, four and five scatters.
     for (const auto& c : {Case{2, 0}, Case{3, 3 * 2 * 30}, Case{4, 3 * 3 * 30}, Case{5, 3 * 4 * 30}}) {
         for (int reel = 0; reel < reelCount; ++reel)
-            set.baseWheel[reel] = reel < c.scatterReels ? std::vector<int>{S, C, C} : std::vector<int>{C, C, C};
+            set.baseWheel[reel] =
+                reel < c.scatterReels ? std::vector<int>{S, C, C} : std::vector<int>{C, C, C};
         engine::Random random(5);
         const auto round = playRound(tables, set, 3, 10, random);
         EXPECT_EQ(round.pickBonusWin, c.bonus) << c.scatterReels;

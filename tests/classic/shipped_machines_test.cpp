@@ -29,14 +29,10 @@ struct Shipped {
 };
 
 constexpr Shipped shippedMachines[] = {
-    {"ocean world", WheelKind::FreeSpinWheel},
-    {"magic paradise", WheelKind::FreeSpinWheel},
-    {"pirate", WheelKind::PirateSpinWheel},
-    {"gems world", WheelKind::FreeSpinWheel},
-    {"dragon legend", WheelKind::FreeSpinWheel},
-    {"luxurious life", WheelKind::FreeSpinWheel},
-    {"PartyofFruits", WheelKind::FreeSpinWheel},
-    {"leprechaun", WheelKind::WildStreakReSpinWheel},
+    {"ocean world", WheelKind::FreeSpinWheel},   {"magic paradise", WheelKind::FreeSpinWheel},
+    {"pirate", WheelKind::PirateSpinWheel},      {"gems world", WheelKind::FreeSpinWheel},
+    {"dragon legend", WheelKind::FreeSpinWheel}, {"luxurious life", WheelKind::FreeSpinWheel},
+    {"PartyofFruits", WheelKind::FreeSpinWheel}, {"leprechaun", WheelKind::WildStreakReSpinWheel},
     {"luckyandwinnie", WheelKind::ReSpinWheel},
 };
 
@@ -68,7 +64,8 @@ TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
             double total = exact.totalReturn();
             double margin = 0;
             if (respinMachine(machine.kind)) {
-                const auto features = simulateFeatures(*tables, strips, testsupport::longRun(2'000'000, 10), 21 + set);
+                const auto features =
+                    simulateFeatures(*tables, strips, testsupport::longRun(2'000'000, 10), 21 + set);
                 total = exact.baseReturn + features.totalReturn();
                 margin = features.margin();
             }

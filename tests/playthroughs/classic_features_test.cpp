@@ -31,11 +31,13 @@ using classic::SlotState;
 
 // A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
 // of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
-std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple, int lineWin = 0) {
+std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
+                       int lineWin = 0) {
     std::string symbols = R"({"id": 0, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     for (int id = 1; id <= 8; ++id)
-        symbols += fmt::format(R"(, {{"id": {}, "type": "normal", "payMode": "line", "paytable": [0, 0, 0, 0, 0, {}]}})",
-                               id, id == 1 ? lineWin : 0);
+        symbols += fmt::format(
+            R"(, {{"id": {}, "type": "normal", "payMode": "line", "paytable": [0, 0, 0, 0, 0, {}]}})", id,
+            id == 1 ? lineWin : 0);
     symbols += R"(, {"id": 9, "type": "scatter", "payMode": "anywhere", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 10, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 11, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
@@ -75,7 +77,9 @@ protected:
     }
 
     SlotState::gameState state() { return SlotState::getInstance()->State(); }
-    std::int64_t bet() { return classic::BetController::StaticBetPerLine * classic::BetController::StaticPlayedLines; }
+    std::int64_t bet() {
+        return classic::BetController::StaticBetPerLine * classic::BetController::StaticPlayedLines;
+    }
     engine::Ref<classic::slotMachine> machine() {
         return driver->world().find("slotMachine")->get<classic::slotMachine>();
     }
@@ -182,7 +186,8 @@ TEST_F(ClassicFeatures, TheTournamentCountsAPaidWin) {
     ASSERT_TRUE(waitFor([&] { return tournament->tournamentOnProcess; }, 90));
     const auto before = tournament->realUserGet();
     driver->tap("BottomBar/Spin");
-    ASSERT_TRUE(waitFor([this] { return state() == SlotState::Normal && machine()->scoreGetThisRound > 0; }, 20));
+    ASSERT_TRUE(
+        waitFor([this] { return state() == SlotState::Normal && machine()->scoreGetThisRound > 0; }, 20));
     EXPECT_EQ(machine()->scoreGetThisRound, 40 * classic::BetController::StaticBetPerLine);
     EXPECT_EQ(tournament->realUserGet(), before + machine()->scoreGetThisRound);
     driver->check();

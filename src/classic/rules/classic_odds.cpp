@@ -129,6 +129,16 @@ double meanBonusSpins(int start, const std::vector<std::pair<double, int>>& retr
     return spins[0][start];
 }
 
+// The standard deviation from the mean of the squares and the mean.
+double spread(double meanOfSquares, double mean) {
+    return std::sqrt(std::max(meanOfSquares - mean * mean, 0.0));
+}
+
+// Half the width of the 95 % confidence interval of a mean over `rounds` draws.
+double margin95(double standardDeviation, std::int64_t rounds) {
+    return rounds > 0 ? 1.96 * standardDeviation / std::sqrt(double(rounds)) : 0;
+}
+
 } // namespace
 
 ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
@@ -152,7 +162,8 @@ ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
         if (!won.isHitFreeSpin) continue;
         odds.featureRate += baseCounts[count];
         if (set.kind == WheelKind::PirateSpinWheel)
-            odds.pickBonusReturn += baseCounts[count] * meanPickBonusWin(set.bonusDetail, won.scatterSymbolCount - 3);
+            odds.pickBonusReturn +=
+                baseCounts[count] * meanPickBonusWin(set.bonusDetail, won.scatterSymbolCount - 3);
         if (!freeSpins) continue;
         const double spins =
             meanBonusSpins(won.freeSpinNumbersOfTime, retriggers, tables.MaxFreeSpinNumbersOfTime);
@@ -164,7 +175,7 @@ ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
 }
 
 double SimulatedOdds::margin() const {
-    return rounds > 0 ? 1.96 * standardDeviation / std::sqrt(double(rounds)) : 0;
+    return margin95(standardDeviation, rounds);
 }
 
 SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::int64_t rounds,
@@ -191,7 +202,7 @@ SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::
     const double n = double(rounds);
     odds.rounds = rounds;
     odds.meanReturn = sum / n;
-    odds.standardDeviation = std::sqrt(std::max(squares / n - odds.meanReturn * odds.meanReturn, 0.0));
+    odds.standardDeviation = spread(squares / n, odds.meanReturn);
     odds.hitRate = double(hits) / n;
     odds.featureRate = double(features) / n;
     odds.respinRate = double(respinRounds) / n;
@@ -199,7 +210,7 @@ SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::
 }
 
 double FeatureOdds::margin() const {
-    return rounds > 0 ? 1.96 * standardDeviation / std::sqrt(double(rounds)) : 0;
+    return margin95(standardDeviation, rounds);
 }
 
 FeatureOdds simulateFeatures(const SymbolTables& tables, const SpinData& set, std::int64_t rounds,
@@ -228,8 +239,7 @@ FeatureOdds simulateFeatures(const SymbolTables& tables, const SpinData& set, st
     odds.respinReturn = respins / n;
     odds.pickBonusReturn = pickBonus / n;
     odds.respinRate = double(respinRounds) / n;
-    const double mean = odds.totalReturn();
-    odds.standardDeviation = std::sqrt(std::max(squares / n - mean * mean, 0.0));
+    odds.standardDeviation = spread(squares / n, odds.totalReturn());
     return odds;
 }
 

@@ -84,7 +84,8 @@ void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotRe
     // The held-wild machine keeps its wilds for the whole bonus.
     SymbolGrid held = heldWildSet(set) ? SymbolGrid(tables.windowHeight, reelCount) : SymbolGrid();
     while (outcome.freeSpinsPlayed < repeatTimes) {
-        auto window = windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
+        auto window =
+            windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
         if (!held.empty()) holdLandedWilds(tables, window, held, true);
         auto spin = score(tables, window, bet, true, held);
         outcome.freeSpinWin += spin.rewardMoney * multiplier;
@@ -205,7 +206,8 @@ RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, cons
 
 RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines,
                        std::int64_t betPerLine, engine::Random& random) {
-    const auto window = windowForStops(set, drawStops(set, false, false, random), tables.windowHeight, false, false);
+    const auto window =
+        windowForStops(set, drawStops(set, false, false, random), tables.windowHeight, false, false);
     return playRoundFrom(tables, set, window, playedLines, betPerLine, random);
 }
 

@@ -38,8 +38,8 @@ PickBonusLayout pickBonusLayout(const pirateTreasureBonus* bonus, int chests, co
     if (bonus) {
         layout.picks = bonus->select_item_number;
         layout.rewards.assign(std::size_t(std::max(bonus->candidate_coin_number, 0)), 0);
-        layout.rewards.insert(layout.rewards.end(), std::size_t(std::max(bonus->candidate_multiplier_number, 0)),
-                              1);
+        layout.rewards.insert(layout.rewards.end(),
+                              std::size_t(std::max(bonus->candidate_multiplier_number, 0)), 1);
         toolkit::ArrayTool::RandomArray(layout.rewards, random);
         layout.minMul = bonus->coinRange.min;
         layout.maxMul = bonus->coinRange.max;
@@ -99,9 +99,10 @@ double meanPickBonusWin(const pirateTreasureBonus& bonus, int bonusLevel) {
     const int chests = pirateChestCount;
     const int picks = std::clamp(bonus.select_item_number, 1, chests);
     const int coinEntries = std::max(bonus.candidate_coin_number, 0);
-    const int multiplierEntries = bonus.candidate_multipliers.empty() ? 0 : std::max(bonus.candidate_multiplier_number, 0);
-    const double meanCoin = (double(bonus.coinRange.min) + double(bonus.coinRange.max)) / 2 *
-                            double(pickRewardScale(bonusLevel));
+    const int multiplierEntries =
+        bonus.candidate_multipliers.empty() ? 0 : std::max(bonus.candidate_multiplier_number, 0);
+    const double meanCoin =
+        (double(bonus.coinRange.min) + double(bonus.coinRange.max)) / 2 * double(pickRewardScale(bonusLevel));
     double meanMultiplier = 0;
     for (float m : bonus.candidate_multipliers)
         meanMultiplier += double(m);
@@ -111,9 +112,9 @@ double meanPickBonusWin(const pirateTreasureBonus& bonus, int bonusLevel) {
     const int entries = coinEntries + multiplierEntries;
     double mean = 0;
     for (int multiplierChests = 0; multiplierChests <= chests; ++multiplierChests) {
-        const double layoutShare =
-            entries > chests ? hypergeometric(entries, multiplierEntries, chests, multiplierChests)
-                             : double(multiplierChests == std::min(multiplierEntries, chests));
+        const double layoutShare = entries > chests
+                                       ? hypergeometric(entries, multiplierEntries, chests, multiplierChests)
+                                       : double(multiplierChests == std::min(multiplierEntries, chests));
         if (layoutShare <= 0) continue;
         for (int coinPicks = 0; coinPicks <= picks; ++coinPicks)
             mean += layoutShare * hypergeometric(chests, chests - multiplierChests, picks, coinPicks) *

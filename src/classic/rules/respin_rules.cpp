@@ -26,8 +26,8 @@ bool wildsOnReelsTwoToFive(const SlotResult& result) {
     });
 }
 
-bool addWinningWildReels(std::vector<int>& wildReels, std::vector<int>& newWildReels, const SlotResult& result,
-                         int reels) {
+bool addWinningWildReels(std::vector<int>& wildReels, std::vector<int>& newWildReels,
+                         const SlotResult& result, int reels) {
     newWildReels.clear();
     if (result.rewardMoney > 0)
         for (int reel : result.winWildIndex) {

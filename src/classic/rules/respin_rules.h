@@ -27,8 +27,8 @@ bool wildsOnReelsTwoToFive(const SlotResult& result);
 // The wild-stack machine's free spins: a winning result adds the reels whose wilds took part to the
 // reels held as wild (`wildReels`, the reels added go to `newWildReels`). A respin follows when it
 // added one and a reel is left to spin; otherwise both lists are emptied.
-bool addWinningWildReels(std::vector<int>& wildReels, std::vector<int>& newWildReels, const SlotResult& result,
-                         int reels);
+bool addWinningWildReels(std::vector<int>& wildReels, std::vector<int>& newWildReels,
+                         const SlotResult& result, int reels);
 
 // A held wild's multiplier after a wild lands on its cell: a new one holds 1; in free spins a held one
 // grows by one up to `maxStickyMultiplier`; otherwise it stays.

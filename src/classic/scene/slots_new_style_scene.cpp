@@ -255,8 +255,8 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
 // past the edge; the settlement slides it in after a won manual round and the next spin out again.
 // It opens the gamble with the round's win as the stake.
 void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<DoubleUpHandler> gamble) {
-    auto made = button(canvas, "DoubleUp", Tone::Purple, "DOUBLE UP", bind(machine, &slotMachine::showDoubleMoneyUI),
-                       {180, 76});
+    auto made = button(canvas, "DoubleUp", Tone::Purple, "DOUBLE UP",
+                       bind(machine, &slotMachine::showDoubleMoneyUI), {180, 76});
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});
     node->setPivot({1, 0.5f});

@@ -41,7 +41,8 @@ Ref<GUIGuessButton> buildChest(Ref<engine::Node> parent, int index, Ref<BonusPir
     auto node = widgets::box(parent, "Chest" + std::to_string(index), chestSize);
     const int column = index % chestsPerRow;
     const int row = index / chestsPerRow;
-    node->setAnchoredPosition({(float(column) - (chestsPerRow - 1) / 2.f) * chestGapX, 92 - float(row) * chestGapY});
+    node->setAnchoredPosition(
+        {(float(column) - (chestsPerRow - 1) / 2.f) * chestGapX, 92 - float(row) * chestGapY});
     auto item = node->add<GUIGuessButton>();
     auto cover = node->add<engine::Image>();
     item->MaskImage = cover;
@@ -96,7 +97,8 @@ void buildWelcome(Ref<engine::Node> content, BonusPirateUI& screen) {
     for (int k = 0; k < 2; ++k) {
         auto bubble = widgets::image(node, "Bubble" + std::to_string(k + 1), chestArt("bubble"), {560, 150});
         bubble->node()->setAnchoredPosition({0, k == 0 ? 60.f : -60.f});
-        auto text = widgets::displayText(bubble->node(), "Text", words[k], {500, 70}, widgets::tintedText({0.35f, 0.15f, 0.03f, 1}, 30));
+        auto text = widgets::displayText(bubble->node(), "Text", words[k], {500, 70},
+                                         widgets::tintedText({0.35f, 0.15f, 0.03f, 1}, 30));
         widgets::place(text->node(), Align::Center, {0, 12});
         auto button = bubble->node()->add<engine::Button>();
         button->targetGraphic = bubble;

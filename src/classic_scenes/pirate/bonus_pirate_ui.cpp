@@ -40,8 +40,8 @@ void setAlpha(const engine::Ref<engine::Graphic>& graphic, float alpha) {
 // The floating text of a counter change: it grows, the counter takes its new value, it rises and
 // fades, and then it waits, reset, for the next change.
 engine::Routine floatChange(engine::Ref<engine::Text> shadow, engine::Ref<engine::Node> rect,
-                            engine::Ref<engine::Graphic> graphic, std::string text, std::function<void()> grown,
-                            std::function<void()> reset) {
+                            engine::Ref<engine::Graphic> graphic, std::string text,
+                            std::function<void()> grown, std::function<void()> reset) {
     if (shadow) {
         shadow->node()->setActive(true);
         shadow->setText(text);
@@ -210,7 +210,8 @@ engine::Routine BonusPirateUI::countMultiple() {
     co_await engine::wait(counterSeconds);
     if (!multipleText) co_return;
     auto showProduct = [self = engine::Ref<BonusPirateUI>(this)] {
-        if (self && self->multipleText) self->multipleText->setText(fmt::format("x{:.1f}", self->resultMultiple));
+        if (self && self->multipleText)
+            self->multipleText->setText(fmt::format("x{:.1f}", self->resultMultiple));
     };
     co_await floatChange(mulShadowText, mulShadowRT, mulShadowGraphic, fmt::format("x{:.1f}", zengliangMul),
                          showProduct, nullptr);

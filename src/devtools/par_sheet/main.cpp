@@ -76,14 +76,16 @@ int main(int argc, char** argv) {
         << "# Odds of the classic machines\n\n"
         << "Returns are shares of the total bet with every line played, computed exactly from the strips: "
            "each line over the reels' symbol shares, scatters over every stop, free spins by the mean "
-           "number of spins a bonus lasts with its retriggers, the pick bonus by its mean win. Hit rate, spread and top win come from "
+           "number of spins a bonus lasts with its retriggers, the pick bonus by its mean win. Hit rate, "
+           "spread and top win come from "
         << rounds
         << " seeded paid rounds a set, whose return is shown under Played with its 95 % margin.\n\n";
     for (const auto& machine : devtools::classicSheetMachines()) {
         if (!only.empty() && machine.sceneName != only) continue;
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
-        allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds, featureRounds) && allPlayable;
+        allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds, featureRounds) &&
+                      allPlayable;
     }
     return allPlayable ? 0 : 1;
 }

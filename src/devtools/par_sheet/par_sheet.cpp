@@ -112,9 +112,9 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
 }
 
 std::vector<ClassicSheetMachine> classicSheetMachines() {
-    return {{"ocean world"},   {"magic paradise"}, {"pirate"},        {"gems world"},
-            {"dragon legend"}, {"luxurious life"}, {"PartyofFruits"}, {"leprechaun", true},
-            {"luckyandwinnie", true}};
+    return {{"ocean world"},   {"magic paradise"},   {"pirate"},
+            {"gems world"},    {"dragon legend"},    {"luxurious life"},
+            {"PartyofFruits"}, {"leprechaun", true}, {"luckyandwinnie", true}};
 }
 
 bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
@@ -127,8 +127,10 @@ bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& mach
     }
     if (machine.simulatedFeatures)
         out << "Free spins and respins played over " << featureRounds
-            << " seeded rounds a set; the return is the exact base game plus them, with their 95 % margin.\n\n";
-    out << "| Set | Return | Base | Free spins | Respins | Pick bonus | Hit rate | Feature rate | Respin rate "
+            << " seeded rounds a set; the return is the exact base game plus them, with their 95 % "
+               "margin.\n\n";
+    out << "| Set | Return | Base | Free spins | Respins | Pick bonus | Hit rate | Feature rate | Respin "
+           "rate "
            "| Spins a bonus | Std. dev. | Top win | Played |\n"
            "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool playable = true;
@@ -154,11 +156,11 @@ bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& mach
             respinRate = features.respinRate;
         }
         out << fmt::format(
-            "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n", set,
-            total, percent(exact.baseReturn), percent(freeSpins), percent(respins),
-            percent(exact.pickBonusReturn), percent(played.hitRate), every(exact.featureRate), every(respinRate),
-            exact.meanFreeSpins, played.standardDeviation, played.topWin, percent(played.meanReturn),
-            played.margin() * 100.0);
+            "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
+            set, total, percent(exact.baseReturn), percent(freeSpins), percent(respins),
+            percent(exact.pickBonusReturn), percent(played.hitRate), every(exact.featureRate),
+            every(respinRate), exact.meanFreeSpins, played.standardDeviation, played.topWin,
+            percent(played.meanReturn), played.margin() * 100.0);
     }
     out << "\n";
     return playable;
