@@ -165,6 +165,31 @@ TEST_F(ClassicFeatures, APirateBonusLeftAloneCompletesItselfAndMultipliesTheCoin
     driver->check();
 }
 
+TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineReadyWhenCoinsAreShort) {
+    // Chests of multipliers only: the bonus pays nothing.
+    start(pirateFile(true, 0, 8, 2));
+    for (bool coinsShort : {false, true}) {
+        driver->hold("BottomBar/Spin", 0.6);
+        ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+        EXPECT_EQ(state(), SlotState::prepareToBonus);
+        if (coinsShort) profile->Money(bet() - 1);
+        ASSERT_TRUE(waitFor([this] { return !screen(); }, 60));
+        driver->steps(2);
+        if (!coinsShort) {
+            EXPECT_EQ(state(), SlotState::AutoSpin);
+            // Stopped again before the next bonus.
+            driver->hold("BottomBar/Spin", 0.6);
+            ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+            ASSERT_TRUE(waitFor([this] { return !screen(); }, 60));
+            ASSERT_TRUE(waitFor([this] { return state() == SlotState::Normal; }, 5));
+            continue;
+        }
+        EXPECT_EQ(state(), SlotState::Normal);
+        EXPECT_TRUE(driver->findOrNone("OutOfMoney"));
+    }
+    driver->check();
+}
+
 TEST_F(ClassicFeatures, ThePirateBonusPaysInSixtyFourBitsAtTheTopBet) {
     start(pirateFile(true, 8, 0, 12));
     const auto before = profile->Money();

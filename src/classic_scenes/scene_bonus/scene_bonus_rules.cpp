@@ -13,7 +13,8 @@ const std::vector<std::vector<int>>& tablesOf(PickGame game) {
         {0, 0, 0, 0, 0, 0, 20, 40, 50, 60, 80, 100, 120, 150, 300},
         {0, 0, 0, 0, 0, 0, 0, 20, 40, 80, 100, 120, 140, 160, 600},
         {0, 0, 0, 0, 0, 0, 0, 10, 20, 40, 50, 60, 70, 80, 300}};
-    static const std::vector<std::vector<int>> bonus5{{0, 0, 0, 0, 0, 0, 20, 20, 40, 50, 60, 80, 100, 120, 150}};
+    static const std::vector<std::vector<int>> bonus5{
+        {0, 0, 0, 0, 0, 0, 20, 20, 40, 50, 60, 80, 100, 120, 150}};
     static const std::vector<std::vector<int>> bonus6{{0, 0, 20, 20, 20, 45, 50, 80, 100},
                                                       {0, 0, 20, 20, 40, 50, 80, 100, 150},
                                                       {0, 0, 20, 40, 40, 60, 80, 150, 200}};
@@ -48,8 +49,8 @@ int fallbackOf(PickGame game) {
 
 std::vector<int> dealPickValues(PickGame game, int bonusLevel, engine::Random& random) {
     const auto& tables = tablesOf(game);
-    auto values = game == PickGame::Bonus3 ? tables[std::size_t(random.range(0, int(tables.size())))]
-                                           : tables.front();
+    auto values =
+        game == PickGame::Bonus3 ? tables[std::size_t(random.range(0, int(tables.size())))] : tables.front();
     if (game == PickGame::Bonus5) {
         const int doubles = std::clamp(bonusLevel, 0, 2) + 1;
         std::fill(values.begin(), values.begin() + doubles, doublePick);
