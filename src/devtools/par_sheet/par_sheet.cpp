@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +51,13 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "SlidingDiamond") {
+            machine.featureName = "nudges";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                return reels3::sliding_diamond::nudgeOdds(config, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;
