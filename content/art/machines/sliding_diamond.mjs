@@ -13,7 +13,7 @@ import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
 // The reels scale tiles by 1.7: keep the picture within the middle of the cell.
-const small = (body) => `<g transform="translate(${S * 0.21} ${S * 0.21}) scale(0.58)">${body}</g>`;
+const small = (body) => `<g transform="translate(${S * 0.16} ${S * 0.16}) scale(0.68)">${body}</g>`;
 
 // A fat arrow under or over a stone: where it nudges.
 function arrow(down, color) {

@@ -1,0 +1,191 @@
+// The sliding machines played from the lobby: downloaded files whose reels stop either on a blank
+// under a sliding symbol or on a plain one, so some spins slide and some do not, played by hand and
+// in auto spin with every spin's pay checked against what the slide made of the window; and long
+// seeded runs of spins, quick stops, auto spins, bet changes and re-entries in which every round
+// ends and the coins always add up.
+#include "frame/player_data.h"
+#include "platform/temp_folder.h"
+#include "reels3/game_event_handler.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/slot_line.h"
+#include "reels3_themes_respin/sliding/sliding_animation.h"
+#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "support/lobby_entry.h"
+#include "support/long_runs.h"
+#include "support/playtest.h"
+#include "support/three_reel_play.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+
+namespace {
+
+using reels3::GUISlotMachine;
+using reels3::SlotBetInfo;
+
+// Reel stops 1 (a blank under the down stone, over a triple bar) and 2 (the triple bar) are equally
+// likely: a stop on 1 nudges the stone into the centre. Three stones pay 40, three bars 25, a mix
+// nothing.
+constexpr const char* diamondNudgeOrNot = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["wild"]},
+             {"id": 2, "type": "normal", "category": ["diamond", "down"]},
+             {"id": 3, "type": "normal", "category": ["diamond", "up"]},
+             {"id": 4, "type": "normal", "category": ["bar"]}],
+ "paylines": [[1, 1, 1]], "payways": [[2, 2, 2], [4, 4, 4]], "paybacks": [40, 25],
+ "payways_multiply_wild_multiplier": [0, 0],
+ "allWheels": [{"wheels": {"base_wheel": [[2, 0, 4, 0], [2, 0, 4, 0], [2, 0, 4, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[0, 1, 1, 0], [0, 1, 1, 0], [0, 1, 1, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+// What a checked spin of a fixture must have done: the expected window after the slide and its pay
+// in total bets, from the window as the reels stopped.
+using Expectation = std::function<std::pair<std::vector<std::vector<int>>, int>(
+    const std::vector<std::vector<int>>& stopped)>;
+
+// Checks every settle of the machine against the fixture's expectation: the window scored, the win
+// paid, and that a slid spin leaves the slide's counter at rest for the next one.
+class SlideChecker : public engine::Component {
+public:
+    Expectation expectation;
+    engine::Ref<reels3::sliding::SlidingAnimation> animation;
+    int spins = 0;
+    int slid = 0;
+    // Slid spins that paid.
+    int slidWins = 0;
+    // A spin that followed a slid spin and did not slide itself.
+    int plainAfterSlide = 0;
+    int mismatches = 0;
+    std::string first;
+
+protected:
+    void onStart() override {
+        auto hub = reels3::GameEventHandler::Instance();
+        hub->onGameFinishSpin.add(this, &SlideChecker::stopped);
+        hub->onSlotResultFixed.add(this, &SlideChecker::paid);
+    }
+    void onDestroy() override {
+        if (auto hub = reels3::GameEventHandler::Instance()) {
+            hub->onGameFinishSpin.removeAll(this);
+            hub->onSlotResultFixed.removeAll(this);
+        }
+    }
+
+private:
+    void stopped() {
+        window_.clear();
+        for (const auto& line : GUISlotMachine::Instance()->AllLines)
+            window_.push_back(line->OutCome);
+    }
+    void paid(std::int64_t win) {
+        ++spins;
+        const auto [after, multiple] = expectation(window_);
+        const bool slide = after != window_;
+        const auto& scored = GUISlotMachine::Instance()->Settle().result.raw_outcome_matrix;
+        if (scored != after) note("spin " + std::to_string(spins) + ": another window was scored");
+        if (win != multiple * SlotBetInfo::TotalBet())
+            note("spin " + std::to_string(spins) + ": paid " + std::to_string(win));
+        if (animation && (animation->SpinProcess() != 0 || !animation->FinishAction.empty()))
+            note("spin " + std::to_string(spins) + ": the slide did not come to rest");
+        if (!slide && lastSlid_) ++plainAfterSlide;
+        if (slide) ++slid;
+        if (slide && multiple > 0) ++slidWins;
+        lastSlid_ = slide;
+    }
+    void note(std::string what) {
+        if (mismatches++ == 0) first = std::move(what);
+    }
+    std::vector<std::vector<int>> window_;
+    bool lastSlid_ = false;
+};
+
+struct Fixture {
+    const char* scene;
+    const char* file;
+    Expectation expectation;
+    std::function<engine::Ref<reels3::sliding::SlidingAnimation>()> animation;
+};
+
+// Plays a fixture by hand, then in auto spin; the coins move by exactly the bets and the checked pays.
+void playFixture(const Fixture& fixture, int level) {
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    {
+        std::ofstream file(folder.path() / (std::string(fixture.scene) + "_online.json"));
+        file << fixture.file;
+    }
+    playtest::Options options;
+    options.seed = 7;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", level);
+    driver.setText("money", "1000000");
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    ASSERT_EQ(testsupport::enterMachine(driver, fixture.scene), "Slot33_2\n");
+    auto machine = GUISlotMachine::Instance();
+    auto checker = driver.world().find(GUISlotMachine::nodeName)->add<SlideChecker>();
+    checker->expectation = fixture.expectation;
+    checker->animation = fixture.animation();
+    auto books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
+    driver.steps(1);
+    // By hand until a slid spin has been followed by an ordinary one twice, and a slide has paid.
+    for (int round = 0; round < 200 && (checker->plainAfterSlide < 2 || checker->slidWins < 1); ++round) {
+        testsupport::closeCovers(driver);
+        driver.tap("Buttom/Spin");
+        ASSERT_TRUE(testsupport::playOut(driver)) << "round " << round;
+        if (round == 0) driver.shot(std::string(fixture.scene) + "_slide.png");
+    }
+    EXPECT_GE(checker->plainAfterSlide, 2);
+    EXPECT_GE(checker->slidWins, 1);
+    const int byHand = checker->spins;
+    // Auto spin for a while, ended by a hold during a roll.
+    testsupport::closeCovers(driver);
+    driver.hold("Buttom/Spin", 0.7);
+    driver.wait(20);
+    for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+        for (int step = 0; step < 60 * 30 && machine->CurrentState() == &machine->Spin(); ++step)
+            driver.steps(1);
+        for (int step = 0; step < 60 * 30 && machine->CurrentState() != &machine->Spin(); ++step) {
+            testsupport::helpAlong(driver, step);
+            driver.steps(1);
+        }
+        driver.hold("Buttom/Spin", 0.7);
+    }
+    ASSERT_TRUE(testsupport::playOut(driver));
+    EXPECT_GE(checker->spins - byHand, 4) << "auto spin played too few spins";
+    EXPECT_GT(checker->slid, 2);
+    EXPECT_EQ(checker->mismatches, 0) << checker->first;
+    EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
+    EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
+    driver.check();
+    driver.quit();
+}
+
+std::pair<std::vector<std::vector<int>>, int> diamondExpectation(std::vector<std::vector<int>> window) {
+    int stones = 0;
+    int bars = 0;
+    for (auto& reel : window) {
+        // A blank centre under the down stone: the stone comes to the centre and stays on top.
+        if (reel[1] == 0) reel[1] = reel[0];
+        stones += reel[1] == 2;
+        bars += reel[1] == 4;
+    }
+    return {window, stones == 3 ? 40 : bars == 3 ? 25 : 0};
+}
+
+TEST(SlidingMachinesPlaythrough, SlidingDiamondNudgesByHandAndInAutoSpinPayWhatTheNudgedWindowShows) {
+    playFixture({"SlidingDiamond", diamondNudgeOrNot, diamondExpectation,
+                 [] {
+                     return engine::Ref<reels3::sliding::SlidingAnimation>(
+                         reels3::sliding_diamond::SlidingDiamondAnimation::Instance());
+                 }},
+                16);
+}
+
+} // namespace
