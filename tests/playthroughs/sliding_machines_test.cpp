@@ -104,6 +104,8 @@ private:
     bool lastSlid_ = false;
 };
 
+void endAutoSpin(playtest::Driver& driver);
+
 struct Fixture {
     const char* scene;
     const char* file;
@@ -128,7 +130,6 @@ void playFixture(const Fixture& fixture, int level) {
     driver.launch();
     testsupport::passLobbyEntry(driver);
     ASSERT_EQ(testsupport::enterMachine(driver, fixture.scene), "Slot33_2\n");
-    auto machine = GUISlotMachine::Instance();
     auto checker = driver.world().find(GUISlotMachine::nodeName)->add<SlideChecker>();
     checker->expectation = fixture.expectation;
     checker->animation = fixture.animation();
@@ -148,15 +149,7 @@ void playFixture(const Fixture& fixture, int level) {
     testsupport::closeCovers(driver);
     driver.hold("Buttom/Spin", 0.7);
     driver.wait(20);
-    for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
-        for (int step = 0; step < 60 * 30 && machine->CurrentState() == &machine->Spin(); ++step)
-            driver.steps(1);
-        for (int step = 0; step < 60 * 30 && machine->CurrentState() != &machine->Spin(); ++step) {
-            testsupport::helpAlong(driver, step);
-            driver.steps(1);
-        }
-        driver.hold("Buttom/Spin", 0.7);
-    }
+    endAutoSpin(driver);
     ASSERT_TRUE(testsupport::playOut(driver));
     EXPECT_GE(checker->spins - byHand, 4) << "auto spin played too few spins";
     EXPECT_GT(checker->slid, 2);
@@ -186,6 +179,96 @@ TEST(SlidingMachinesPlaythrough, SlidingDiamondNudgesByHandAndInAutoSpinPayWhatT
                          reels3::sliding_diamond::SlidingDiamondAnimation::Instance());
                  }},
                 16);
+}
+
+// Leaves the machine by its back control, as a player would, closing what shows on the way out.
+void backToLobby(playtest::Driver& driver) {
+    driver.wait(0.3);
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        testsupport::helpAlong(driver, step);
+        driver.steps(1);
+    }
+    driver.settleScreen();
+}
+
+// Ends an auto-spin series by holding the spin button early in one of its rolls.
+void endAutoSpin(playtest::Driver& driver) {
+    auto machine = GUISlotMachine::Instance();
+    for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+        for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
+            driver.steps(1);
+        for (int step = 0; step < 60 * 60 && machine->CurrentState() != &machine->Spin(); ++step) {
+            testsupport::helpAlong(driver, step);
+            driver.steps(1);
+        }
+        testsupport::closeCovers(driver);
+        driver.hold("Buttom/Spin", 0.7);
+    }
+}
+
+// Two thousand seeded spins of the machine mixed with quick stops, auto spin, bet changes and a visit
+// to the lobby every fifth of them: every round ends, every visit's coins add up and the reels show
+// what was scored.
+void mixedLongRun(playtest::Driver& driver, const char* name, std::mt19937& random) {
+    int finished = 0;
+    engine::Ref<testsupport::ThreeReelBooks> books;
+    const int wanted = testsupport::longRun(2000, 10);
+    while (finished + (books ? books->rounds : 0) < wanted) {
+        if (!books) {
+            ASSERT_EQ(testsupport::enterMachine(driver, name), "Slot33_2\n") << name;
+            books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
+            driver.steps(1);
+        }
+        testsupport::closeCovers(driver);
+        const int action = int(random() % 20);
+        if (action < 2) {
+            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+        } else if (action == 2) {
+            driver.hold("Buttom/Spin", 0.7);
+            driver.wait(4 + double(random() % 8));
+            endAutoSpin(driver);
+            ASSERT_TRUE(testsupport::playOut(driver)) << name << ": auto spin did not end";
+        } else {
+            driver.tap("Buttom/Spin");
+            if (action < 10) {
+                driver.wait(0.05 * double(random() % 12));
+                testsupport::closeCovers(driver);
+                driver.tap("Buttom/Spin");
+            }
+            ASSERT_TRUE(testsupport::playOut(driver)) << name << ": a round did not end";
+        }
+        if (books->rounds >= wanted / 5) {
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+            EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
+            finished += books->rounds;
+            backToLobby(driver);
+            books = {};
+        }
+        driver.check();
+    }
+    if (books) {
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+        EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
+        backToLobby(driver);
+    }
+}
+
+TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfEachSlidingMachineEndAndAddUp) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 41;
+    playtest::Driver driver(options);
+    driver.setInt("level", 40);
+    driver.setText("money", "900000000");
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    std::mt19937 random(41);
+    for (const char* name : {"SlidingDiamond"}) {
+        mixedLongRun(driver, name, random);
+        if (HasFatalFailure()) return;
+    }
+    driver.quit();
 }
 
 } // namespace
