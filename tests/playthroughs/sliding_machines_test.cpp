@@ -11,6 +11,7 @@
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/sliding/sliding_animation.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -39,6 +40,19 @@ constexpr const char* diamondNudgeOrNot = R"({
  "paylines": [[1, 1, 1]], "payways": [[2, 2, 2], [4, 4, 4]], "paybacks": [40, 25],
  "payways_multiply_wild_multiplier": [0, 0],
  "allWheels": [{"wheels": {"base_wheel": [[2, 0, 4, 0], [2, 0, 4, 0], [2, 0, 4, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[0, 1, 1, 0], [0, 1, 1, 0], [0, 1, 1, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+// Reels 0 and 2 stop on a blank under a x3 wild or on a seven, reel 1 under a x2 wild or on a seven,
+// equally likely; the wilds slide down. Three sevens pay 10, times the wilds that stand in for them.
+constexpr const char* payWildOrNot = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["wild"], "wildMultiplier": 3},
+             {"id": 2, "type": "wild", "category": ["wild"], "wildMultiplier": 2},
+             {"id": 3, "type": "normal", "category": ["seven", "red"]}],
+ "paylines": [[1, 1, 1]], "payways": [[3, 3, 3]], "paybacks": [10], "payways_multiply_wild_multiplier": [1],
+ "allWheels": [{"wheels": {"base_wheel": [[1, 0, 3, 0], [2, 0, 3, 0], [1, 0, 3, 0]]}}],
  "allMaps": [{"probability": 1, "wheels": {"base_map": [[0, 1, 1, 0], [0, 1, 1, 0], [0, 1, 1, 0]]}}],
  "window": {"width": 3, "height": 3}
 })";
@@ -111,6 +125,10 @@ struct Fixture {
     const char* file;
     Expectation expectation;
     std::function<engine::Ref<reels3::sliding::SlidingAnimation>()> animation;
+    // Checks of what the machine shows after a round played by hand and just after the next spin
+    // has started.
+    std::function<void()> afterRound = [] {};
+    std::function<void()> atNextSpin = [] {};
 };
 
 // Plays a fixture by hand, then in auto spin; the coins move by exactly the bets and the checked pays.
@@ -139,7 +157,10 @@ void playFixture(const Fixture& fixture, int level) {
     for (int round = 0; round < 200 && (checker->plainAfterSlide < 2 || checker->slidWins < 1); ++round) {
         testsupport::closeCovers(driver);
         driver.tap("Buttom/Spin");
+        driver.steps(2);
+        fixture.atNextSpin();
         ASSERT_TRUE(testsupport::playOut(driver)) << "round " << round;
+        fixture.afterRound();
         if (round == 0) driver.shot(std::string(fixture.scene) + "_slide.png");
     }
     EXPECT_GE(checker->plainAfterSlide, 2);
@@ -264,11 +285,62 @@ TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfEachSlidingMachineEndAnd
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(41);
-    for (const char* name : {"SlidingDiamond"}) {
+    for (const char* name : {"SlidingDiamond", "TripleDoublePaySliding"}) {
         mixedLongRun(driver, name, random);
         if (HasFatalFailure()) return;
     }
     driver.quit();
+}
+
+std::pair<std::vector<std::vector<int>>, int> payWildExpectation(std::vector<std::vector<int>> window) {
+    int sevens = 0;
+    int multiple = 10;
+    for (auto& reel : window) {
+        if (reel[1] == 0) reel[1] = reel[0];
+        if (reel[1] == 3) ++sevens;
+        multiple *= reel[1] == 1 ? 3 : reel[1] == 2 ? 2 : 1;
+    }
+    // Wilds alone pay nothing: the payway lists only the seven.
+    return {window, sevens > 0 ? multiple : 0};
+}
+
+TEST(SlidingMachinesPlaythrough, TripleDoublePaySlidingWildsSlideMultiplyAndShowTheirPayAnimation) {
+    namespace tdps = reels3::triple_double_pay_sliding;
+    int shownAnimations = 0;
+    Fixture fixture{"TripleDoublePaySliding", payWildOrNot, payWildExpectation, [] {
+                        return engine::Ref<reels3::sliding::SlidingAnimation>(tdps::TripleDoublePaySlidingAnimation::Instance());
+                    }};
+    fixture.afterRound = [&shownAnimations] {
+        auto machine = GUISlotMachine::Instance();
+        auto animation = tdps::TripleDoublePaySlidingAnimation::Instance();
+        if (machine->Settle().result.rewardMoney <= 0) {
+            EXPECT_TRUE(animation->activeAnimationObject.empty());
+            return;
+        }
+        for (int reel = 0; reel < 3; ++reel) {
+            const auto& line = machine->AllLines[std::size_t(reel)];
+            const int centre = line->OutCome[1];
+            if (centre == 3) {
+                EXPECT_TRUE(line->tiles[1]->baseImage->enabled()) << "reel " << reel;
+                continue;
+            }
+            // The wild's pay animation stands in for its picture.
+            auto shown = centre == 1 ? animation->triplePaySymbolAnimations[std::size_t(reel)]
+                                     : animation->doublePaySymbolAnimations[std::size_t(reel)];
+            EXPECT_TRUE(shown->activeInHierarchy()) << "reel " << reel;
+            EXPECT_FALSE(line->tiles[1]->baseImage->enabled()) << "reel " << reel;
+            ++shownAnimations;
+        }
+    };
+    fixture.atNextSpin = [] {
+        auto animation = tdps::TripleDoublePaySlidingAnimation::Instance();
+        EXPECT_TRUE(animation->activeAnimationObject.empty());
+        EXPECT_TRUE(animation->hiddenTileImage.empty());
+        for (const auto& line : GUISlotMachine::Instance()->AllLines)
+            EXPECT_TRUE(line->tiles[1]->baseImage->enabled());
+    };
+    playFixture(fixture, 30);
+    EXPECT_GT(shownAnimations, 0);
 }
 
 } // namespace

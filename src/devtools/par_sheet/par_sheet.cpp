@@ -6,6 +6,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +57,15 @@ std::vector<SheetMachine> sheetMachines() {
         if (machine.sceneName == "SlidingDiamond") {
             machine.featureName = "nudges";
             machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int,
-                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
-                return reels3::sliding_diamond::nudgeOdds(config, totalBet);
+                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+                return reels3::sliding_diamond::nudgeOdds(config);
+            };
+        }
+        if (machine.sceneName == "TripleDoublePaySliding") {
+            machine.featureName = "wild slides";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int,
+                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+                return reels3::triple_double_pay_sliding::wildSlideOdds(config);
             };
         }
         if (machine.sceneName != "HotSeven") continue;

@@ -13,8 +13,8 @@ namespace reels3::sliding {
 using SlideRule = std::function<SlidePlan(const std::vector<SymbolEntity>&, const Window&)>;
 
 // What slides add, as the odds sheet counts them: a window that slides starts the feature, and the
-// feature is worth what the slid window pays beyond the window as it stopped, in total bets.
-FeatureOdds slideOdds(const MachineConfig& config, std::int64_t totalBet, SlideRule rule, bool ghostsAround);
+// machine scores the slid window.
+FeatureOdds slideOdds(const MachineConfig& config, SlideRule rule, bool ghostsAround);
 
 // The line win of a window in total bets, scored as the machine scores it.
 class WindowScorer {

@@ -79,8 +79,8 @@ const sliding::SlidingGeometry& SlidingDiamondAppearence::geometry() const {
     return g;
 }
 
-FeatureOdds nudgeOdds(const MachineConfig& config, std::int64_t totalBet) {
-    return sliding::slideOdds(config, totalBet, &sliding::diamondNudges, false);
+FeatureOdds nudgeOdds(const MachineConfig& config) {
+    return sliding::slideOdds(config, &sliding::diamondNudges, false);
 }
 
 void addSlidingDiamondRoles(engine::World& /*world*/) {

@@ -89,7 +89,7 @@ protected:
 };
 
 // The nudges as the odds sheet counts them.
-FeatureOdds nudgeOdds(const MachineConfig& config, std::int64_t totalBet);
+FeatureOdds nudgeOdds(const MachineConfig& config);
 
 // Adds SlidingDiamond's role classes to the three-reel engine.
 void addSlidingDiamondRoles(engine::World& world);
