@@ -73,7 +73,7 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
                       }
                       if (feature.triggers && feature.triggers(window)) {
                           triggers += weight;
-                          if (feature.meanWin) extra = feature.meanWin(window);
+                          if (feature.meanWin) extra += feature.meanWin(window);
                       }
                       if (feature.windowWin) extra += feature.windowWin(window);
                       total += weight;
