@@ -10,6 +10,7 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/sliding/sliding_animation.h"
+#include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "support/lobby_entry.h"
@@ -57,6 +58,20 @@ constexpr const char* payWildOrNot = R"({
  "window": {"width": 3, "height": 3}
 })";
 
+// The middle reel always stops on the triple seven, so every paid spin starts respins; the outer
+// reels stop on a blank under a wild (which slides down between blanks) or on a bar, equally likely.
+// Wild, seven, wild pays 10 and earns the next respin.
+constexpr const char* respinAlways = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["wild"]},
+             {"id": 2, "type": "normal", "category": ["bar"]},
+             {"id": 3, "type": "normal", "category": ["seven"]}],
+ "paylines": [[1, 1, 1]], "payways": [[3, 3, 3]], "paybacks": [10], "payways_multiply_wild_multiplier": [0],
+ "allWheels": [{"wheels": {"base_wheel": [[1, 0, 2, 0], [3, 0, 2, 0], [1, 0, 2, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[0, 1, 1, 0], [1, 0, 0, 0], [0, 1, 1, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
 // What a checked spin of a fixture must have done: the expected window after the slide and its pay
 // in total bets, from the window as the reels stopped.
 using Expectation = std::function<std::pair<std::vector<std::vector<int>>, int>(
@@ -67,6 +82,8 @@ using Expectation = std::function<std::pair<std::vector<std::vector<int>>, int>(
 class SlideChecker : public engine::Component {
 public:
     Expectation expectation;
+    // Run when the reels of a spin have stopped, before the settle.
+    std::function<void()> onStop = [] {};
     engine::Ref<reels3::sliding::SlidingAnimation> animation;
     int spins = 0;
     int slid = 0;
@@ -92,6 +109,7 @@ protected:
 
 private:
     void stopped() {
+        onStop();
         window_.clear();
         for (const auto& line : GUISlotMachine::Instance()->AllLines)
             window_.push_back(line->OutCome);
@@ -129,6 +147,7 @@ struct Fixture {
     // has started.
     std::function<void()> afterRound = [] {};
     std::function<void()> atNextSpin = [] {};
+    std::function<void()> onStop = [] {};
 };
 
 // Plays a fixture by hand, then in auto spin; the coins move by exactly the bets and the checked pays.
@@ -151,6 +170,7 @@ void playFixture(const Fixture& fixture, int level) {
     auto checker = driver.world().find(GUISlotMachine::nodeName)->add<SlideChecker>();
     checker->expectation = fixture.expectation;
     checker->animation = fixture.animation();
+    checker->onStop = fixture.onStop;
     auto books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
     driver.steps(1);
     // By hand until a slid spin has been followed by an ordinary one twice, and a slide has paid.
@@ -275,6 +295,52 @@ void mixedLongRun(playtest::Driver& driver, const char* name, std::mt19937& rand
     }
 }
 
+std::pair<std::vector<std::vector<int>>, int> respinExpectation(std::vector<std::vector<int>> window) {
+    bool wilds = true;
+    for (auto& reel : window) {
+        // A blank under a wild: the wild comes to the centre, blanks above and below it.
+        if (reel[1] == 0 && reel[0] == 1) reel = {0, 1, 0};
+        if (&reel != &window[1]) wilds = wilds && reel[1] == 1;
+    }
+    return {window, wilds && window[1][1] == 3 ? 10 : 0};
+}
+
+TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhileTheyWin) {
+    namespace r7 = reels3::sliding777_respin;
+    int respins = 0;
+    int chains = 0;
+    std::vector<int> held;
+    Fixture fixture{"Sliding777Respin", respinAlways, respinExpectation, [] {
+                        return engine::Ref<reels3::sliding::SlidingAnimation>(r7::Sliding777RespinAnimation::Instance());
+                    }};
+    fixture.onStop = [&] {
+        auto machine = GUISlotMachine::Instance();
+        auto bonus = r7::Sliding777RespinBonusFSMManager::Instance();
+        if (!machine->Spin().cameFrom(reels3::ProcessState::Bonus)) {
+            EXPECT_FALSE(bonus->respinOn);
+            EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 3);
+            return;
+        }
+        // A respin: two reels stopped, the middle one held, the tips shown.
+        ++respins;
+        EXPECT_TRUE(bonus->respinOn);
+        EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 2);
+        EXPECT_EQ(machine->AllLines[1]->OutCome, (std::vector<int>{0, 3, 0}));
+        EXPECT_TRUE(bonus->RespinTipsObject()->activeInHierarchy());
+    };
+    fixture.afterRound = [&] {
+        auto machine = GUISlotMachine::Instance();
+        auto bonus = r7::Sliding777RespinBonusFSMManager::Instance();
+        EXPECT_FALSE(bonus->respinOn);
+        EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 3);
+        EXPECT_FALSE(bonus->RespinTipsObject()->activeInHierarchy());
+        ++chains;
+    };
+    playFixture(fixture, 40);
+    // Every paid spin by hand started respins, and some respins won the next.
+    EXPECT_GT(respins, chains);
+}
+
 TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfEachSlidingMachineEndAndAddUp) {
     playtest::installGameHooks();
     playtest::Options options;
@@ -285,7 +351,7 @@ TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfEachSlidingMachineEndAnd
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(41);
-    for (const char* name : {"SlidingDiamond", "TripleDoublePaySliding"}) {
+    for (const char* name : {"SlidingDiamond", "TripleDoublePaySliding", "Sliding777Respin"}) {
         mixedLongRun(driver, name, random);
         if (HasFatalFailure()) return;
     }
