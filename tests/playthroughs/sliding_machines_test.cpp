@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -45,15 +46,17 @@ constexpr const char* diamondNudgeOrNot = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-// Reels 0 and 2 stop on a blank under a x3 wild or on a seven, reel 1 under a x2 wild or on a seven,
-// equally likely; the wilds slide down. Three sevens pay 10, times the wilds that stand in for them.
+// Reel 0 stops on a blank under a x3 wild or on a seven, reel 1 under a x2 wild, reel 2 under a x5
+// wild (which has no pay picture), or on a seven, equally likely; the wilds slide down. Three sevens
+// pay 10, times the wilds that stand in for them.
 constexpr const char* payWildOrNot = R"({
  "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
              {"id": 1, "type": "wild", "category": ["wild"], "wildMultiplier": 3},
              {"id": 2, "type": "wild", "category": ["wild"], "wildMultiplier": 2},
-             {"id": 3, "type": "normal", "category": ["seven", "red"]}],
+             {"id": 3, "type": "normal", "category": ["seven", "red"]},
+             {"id": 4, "type": "wild", "category": ["wild"], "wildMultiplier": 5}],
  "paylines": [[1, 1, 1]], "payways": [[3, 3, 3]], "paybacks": [10], "payways_multiply_wild_multiplier": [1],
- "allWheels": [{"wheels": {"base_wheel": [[1, 0, 3, 0], [2, 0, 3, 0], [1, 0, 3, 0]]}}],
+ "allWheels": [{"wheels": {"base_wheel": [[1, 0, 3, 0], [2, 0, 3, 0], [4, 0, 3, 0]]}}],
  "allMaps": [{"probability": 1, "wheels": {"base_map": [[0, 1, 1, 0], [0, 1, 1, 0], [0, 1, 1, 0]]}}],
  "window": {"width": 3, "height": 3}
 })";
@@ -222,17 +225,6 @@ TEST(SlidingMachinesPlaythrough, SlidingDiamondNudgesByHandAndInAutoSpinPayWhatT
                 16);
 }
 
-// Leaves the machine by its back control, as a player would, closing what shows on the way out.
-void backToLobby(playtest::Driver& driver) {
-    driver.wait(0.3);
-    driver.tap("TopBar/Back");
-    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-        testsupport::helpAlong(driver, step);
-        driver.steps(1);
-    }
-    driver.settleScreen();
-}
-
 // Ends an auto-spin series by holding the spin button early in one of its rolls.
 void endAutoSpin(playtest::Driver& driver) {
     auto machine = GUISlotMachine::Instance();
@@ -277,13 +269,19 @@ void mixedLongRun(playtest::Driver& driver, const char* name, std::mt19937& rand
                 testsupport::closeCovers(driver);
                 driver.tap("Buttom/Spin");
             }
-            ASSERT_TRUE(testsupport::playOut(driver)) << name << ": a round did not end";
+            if (!testsupport::playOut(driver)) {
+                driver.shot(std::string(name) + "_stuck.png");
+                for (auto& button : driver.buttons())
+                    ADD_FAILURE() << "tappable: " << button->path();
+                FAIL() << name << ": a round did not end in "
+                       << GUISlotMachine::Instance()->CurrentState()->StateTypeString;
+            }
         }
         if (books->rounds >= wanted / 5) {
             EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
             EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
             finished += books->rounds;
-            backToLobby(driver);
+            testsupport::backToLobby(driver);
             books = {};
         }
         driver.check();
@@ -291,7 +289,7 @@ void mixedLongRun(playtest::Driver& driver, const char* name, std::mt19937& rand
     if (books) {
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
         EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
-        backToLobby(driver);
+        testsupport::backToLobby(driver);
     }
 }
 
@@ -311,7 +309,8 @@ TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhi
     int chains = 0;
     std::vector<int> held;
     Fixture fixture{"Sliding777Respin", respinAlways, respinExpectation, [] {
-                        return engine::Ref<reels3::sliding::SlidingAnimation>(r7::Sliding777RespinAnimation::Instance());
+                        return engine::Ref<reels3::sliding::SlidingAnimation>(
+                            r7::Sliding777RespinAnimation::Instance());
                     }};
     fixture.onStop = [&] {
         auto machine = GUISlotMachine::Instance();
@@ -341,72 +340,67 @@ TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhi
     EXPECT_GT(respins, chains);
 }
 
-TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfEachSlidingMachineEndAndAddUp) {
+TEST(SlidingMachinesPlaythrough, ADownloaded777FileWhoseRespinsNeverEndIsReplacedByTheBuiltInOne) {
+    namespace r7 = reels3::sliding777_respin;
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    const auto download = folder.path() / "Sliding777Respin_online.json";
+    {
+        // Without wilds on the outer reels and with the trigger symbol paying on its own, every respin
+        // would win another.
+        std::string endless = respinAlways;
+        endless.replace(
+            endless.find(
+                R"("payways": [[3, 3, 3]], "paybacks": [10], "payways_multiply_wild_multiplier": [0])"),
+            std::string(
+                R"("payways": [[3, 3, 3]], "paybacks": [10], "payways_multiply_wild_multiplier": [0])")
+                .size(),
+            R"("payways": [[3, 3, 3], [3]], "paybacks": [10, 1], "payways_multiply_wild_multiplier": [0, 0])");
+        endless.replace(endless.find("[[1, 0, 2, 0], [3, 0, 2, 0], [1, 0, 2, 0]]"), 42,
+                        "[[2, 0, 2, 0], [3, 0, 2, 0], [2, 0, 2, 0]]");
+        std::ofstream(download) << endless;
+    }
+    playtest::Options options;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 40);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    ASSERT_EQ(testsupport::enterMachine(driver, "Sliding777Respin"), "Slot33_2\n");
+    // The machine plays the built-in file's ten symbols, and the download is gone to be fetched again.
+    EXPECT_EQ(r7::Sliding777RespinSymbolEntityManager::Instance()->symbols.size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(download));
+    driver.tap("Buttom/Spin");
+    ASSERT_TRUE(testsupport::playOut(driver));
+    driver.check();
+    driver.quit();
+}
+
+// One machine's long run, from a launch of its own.
+void longRunOf(const char* name, unsigned seed) {
     playtest::installGameHooks();
     playtest::Options options;
-    options.seed = 41;
+    options.seed = seed;
     playtest::Driver driver(options);
     driver.setInt("level", 40);
     driver.setText("money", "900000000");
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    std::mt19937 random(41);
-    for (const char* name : {"SlidingDiamond", "TripleDoublePaySliding", "Sliding777Respin"}) {
-        mixedLongRun(driver, name, random);
-        if (HasFatalFailure()) return;
-    }
-    driver.quit();
+    std::mt19937 random(seed);
+    mixedLongRun(driver, name, random);
+    if (!::testing::Test::HasFatalFailure()) driver.quit();
 }
 
-std::pair<std::vector<std::vector<int>>, int> payWildExpectation(std::vector<std::vector<int>> window) {
-    int sevens = 0;
-    int multiple = 10;
-    for (auto& reel : window) {
-        if (reel[1] == 0) reel[1] = reel[0];
-        if (reel[1] == 3) ++sevens;
-        multiple *= reel[1] == 1 ? 3 : reel[1] == 2 ? 2 : 1;
-    }
-    // Wilds alone pay nothing: the payway lists only the seven.
-    return {window, sevens > 0 ? multiple : 0};
+TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfSlidingDiamondEndAndAddUp) {
+    longRunOf("SlidingDiamond", 41);
 }
 
-TEST(SlidingMachinesPlaythrough, TripleDoublePaySlidingWildsSlideMultiplyAndShowTheirPayAnimation) {
-    namespace tdps = reels3::triple_double_pay_sliding;
-    int shownAnimations = 0;
-    Fixture fixture{"TripleDoublePaySliding", payWildOrNot, payWildExpectation, [] {
-                        return engine::Ref<reels3::sliding::SlidingAnimation>(tdps::TripleDoublePaySlidingAnimation::Instance());
-                    }};
-    fixture.afterRound = [&shownAnimations] {
-        auto machine = GUISlotMachine::Instance();
-        auto animation = tdps::TripleDoublePaySlidingAnimation::Instance();
-        if (machine->Settle().result.rewardMoney <= 0) {
-            EXPECT_TRUE(animation->activeAnimationObject.empty());
-            return;
-        }
-        for (int reel = 0; reel < 3; ++reel) {
-            const auto& line = machine->AllLines[std::size_t(reel)];
-            const int centre = line->OutCome[1];
-            if (centre == 3) {
-                EXPECT_TRUE(line->tiles[1]->baseImage->enabled()) << "reel " << reel;
-                continue;
-            }
-            // The wild's pay animation stands in for its picture.
-            auto shown = centre == 1 ? animation->triplePaySymbolAnimations[std::size_t(reel)]
-                                     : animation->doublePaySymbolAnimations[std::size_t(reel)];
-            EXPECT_TRUE(shown->activeInHierarchy()) << "reel " << reel;
-            EXPECT_FALSE(line->tiles[1]->baseImage->enabled()) << "reel " << reel;
-            ++shownAnimations;
-        }
-    };
-    fixture.atNextSpin = [] {
-        auto animation = tdps::TripleDoublePaySlidingAnimation::Instance();
-        EXPECT_TRUE(animation->activeAnimationObject.empty());
-        EXPECT_TRUE(animation->hiddenTileImage.empty());
-        for (const auto& line : GUISlotMachine::Instance()->AllLines)
-            EXPECT_TRUE(line->tiles[1]->baseImage->enabled());
-    };
-    playFixture(fixture, 30);
-    EXPECT_GT(shownAnimations, 0);
+TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfTripleDoublePaySlidingEndAndAddUp) {
+    longRunOf("TripleDoublePaySliding", 43);
+}
+
+TEST(SlidingMachinesPlaythrough, TwoThousandMixedSpinsOfSliding777RespinEndAndAddUp) {
+    longRunOf("Sliding777Respin", 47);
 }
 
 } // namespace

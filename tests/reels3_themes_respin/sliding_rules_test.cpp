@@ -17,9 +17,9 @@ constexpr int B = 5; // bar
 constexpr int X = 6; // a wild that is also something else
 
 std::vector<SymbolEntity> table() {
-    return {{0, "normal", 1, {"ghost"}},        {1, "wild", 1, {"wild"}},
+    return {{0, "normal", 1, {"ghost"}},           {1, "wild", 1, {"wild"}},
             {2, "normal", 1, {"diamond", "down"}}, {3, "normal", 1, {"diamond", "up"}},
-            {4, "normal", 1, {"seven"}},         {5, "normal", 1, {"bar"}},
+            {4, "normal", 1, {"seven"}},           {5, "normal", 1, {"bar"}},
             {6, "wild", 1, {"wild", "seven"}}};
 }
 
@@ -47,18 +47,41 @@ struct Case {
 TEST(SlidingRules, EachMachineDecidesItsOwnSlides) {
     const auto s = table();
     const Case cases[] = {
-        {"nothing on the outer rows", {{G, S, G}, {G, B, G}, {G, S, G}}, {St, St, St}, {St, St, St}, {St, St, St}},
+        {"nothing on the outer rows",
+         {{G, S, G}, {G, B, G}, {G, S, G}},
+         {St, St, St},
+         {St, St, St},
+         {St, St, St}},
         {"a down stone on top and an up stone below: the top one wins",
-         {{D, G, U}, {G, B, G}, {B, G, U}}, {Dn, St, Up}, {St, St, St}, {St, St, St}},
+         {{D, G, U}, {G, B, G}, {B, G, U}},
+         {Dn, St, Up},
+         {St, St, St},
+         {St, St, St}},
         {"a down stone at the bottom and an up stone on top do not move",
-         {{U, G, D}, {G, S, G}, {G, S, G}}, {St, St, St}, {St, St, St}, {St, St, St}},
+         {{U, G, D}, {G, S, G}, {G, S, G}},
+         {St, St, St},
+         {St, St, St},
+         {St, St, St}},
         {"wilds on both rows of reel 0 stop the 777 scan; the others slide anyway",
-         {{W, G, W}, {G, S, G}, {W, G, B}}, {St, St, St}, {St, St, St}, {Dn, St, Dn}},
+         {{W, G, W}, {G, S, G}, {W, G, B}},
+         {St, St, St},
+         {St, St, St},
+         {Dn, St, Dn}},
         {"a single wild before a double one: the 777 slide takes both, the double one downwards",
-         {{W, G, B}, {W, G, W}, {G, S, G}}, {St, St, St}, {Dn, Dn, St}, {Dn, Dn, St}},
-        {"a bottom wild slides up", {{G, S, G}, {B, G, W}, {G, S, G}}, {St, St, St}, {St, Up, St}, {St, Up, St}},
-        {"a wild with two categories is no wild here", {{X, G, B}, {G, S, G}, {G, S, G}}, {St, St, St},
-         {St, St, St}, {St, St, St}},
+         {{W, G, B}, {W, G, W}, {G, S, G}},
+         {St, St, St},
+         {Dn, Dn, St},
+         {Dn, Dn, St}},
+        {"a bottom wild slides up",
+         {{G, S, G}, {B, G, W}, {G, S, G}},
+         {St, St, St},
+         {St, Up, St},
+         {St, Up, St}},
+        {"a wild with two categories is no wild here",
+         {{X, G, B}, {G, S, G}, {G, S, G}},
+         {St, St, St},
+         {St, St, St},
+         {St, St, St}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diamondNudges(s, c.window), c.diamond) << c.what;

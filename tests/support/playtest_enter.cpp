@@ -40,7 +40,8 @@ void scrollTo(Driver& driver, const std::string& tile, int position, int count) 
         for (int k = 1; k <= count; ++k)
             if (auto shown = driver.findOrNone(fmt::format("Machines/Fit/Content/Machine{}", k));
                 shown && onScreen(driver, *shown)) {
-                const float away = std::abs(driver.centreOnScreen(*shown).x - driver.options().screenSize.x / 2.f);
+                const float away =
+                    std::abs(driver.centreOnScreen(*shown).x - driver.options().screenSize.x / 2.f);
                 if (handle.empty() || away < nearest) {
                     handle = fmt::format("Machines/Fit/Content/Machine{}", k);
                     nearest = away;

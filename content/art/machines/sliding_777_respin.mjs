@@ -3,16 +3,11 @@
 
 import { doc, path, roundRectPath, defs, vGradient, uid } from '../kit/svg.mjs';
 import { seven } from '../kit/gems.mjs';
-import { bokeh, glowBlob } from '../kit/icons.mjs';
+import { bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { GOLD_STOPS } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
-
-function arrow(w = 110, h = 150) {
-    const chevron = (y) => path(`M${w * 0.12} ${y}L${w / 2} ${y + h * 0.32}L${w * 0.88} ${y}`,
-        { fill: 'none', stroke: '#fff3a0', 'stroke-width': 16, 'stroke-linecap': 'round', 'stroke-linejoin': 'round' });
-    return doc(w, h, glowBlob(0, h * 0.1, w, '#ff9d2e') + chevron(h * 0.12) + chevron(h * 0.5));
-}
+import { slideArrow } from './_sliding.mjs';
 
 function tips(w = 300, h = 120) {
     const rim = uid('rim');
@@ -36,7 +31,7 @@ const at = (p) => `machines/sliding_777_respin/${p}`;
 
 export default [
     { path: at('background'), scale: 1, ...background() },
-    { path: at('arrow'), width: 110, height: 150, svg: arrow() },
+    { path: at('arrow'), width: 110, height: 150, svg: slideArrow('#ff9d2e') },
     { path: at('tips'), width: 300, height: 120, svg: tips() },
     ...machinePieces('sliding_777_respin', {
         body: [[0, '#ffe88a'], [0.5, '#c8102e'], [1, '#4a0610']],

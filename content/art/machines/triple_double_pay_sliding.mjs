@@ -11,6 +11,7 @@ import { sparkle, bokeh, bulb, glowBlob } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
 import { machinePieces } from './_machine_frame.mjs';
+import { slideArrow, anySeven, anyBar } from './_sliding.mjs';
 
 const wild = (multiplier, light) => halo(light, 0.98) + gem(S * 0.18, S * 0.04, S * 0.64, { cut: 'brilliant', tone: 'teal' }) +
     sparkle(S * 0.74, S * 0.04, S * 0.2) + glyphText('WILD', S / 2, S * 0.76, { size: 44, fill: 'gold', rim: 'gold' }) +
@@ -29,17 +30,9 @@ const symbols = sheets('fire_cannon/TripleDoublePaySliding/symbol', [
     bars(3, 'blue', '#9dc8ff'),
     bars(2, 'purple', '#d4a8ff'),
     bars(1, 'green', '#a8ffc8'),
-    halo('#ffe38a') + seven(S * 0.16, S * 0.04, S * 0.68, { tone: 'gold' }) + glyphText('ANY', S / 2, S * 0.86, { size: 38, fill: 'gold' }),
-    halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.1, S * 0.68, { tone: 'purple', count: 1 }) +
-        glyphText('ANY', S / 2, S * 0.84, { size: 38, fill: 'gold' }),
+    anySeven('gold'),
+    anyBar(),
 ]);
-
-// The slide arrow, pointing down: a glowing chevron pair.
-function arrow(w = 110, h = 150) {
-    const chevron = (y) => path(`M${w * 0.12} ${y}L${w / 2} ${y + h * 0.32}L${w * 0.88} ${y}`,
-        { fill: 'none', stroke: '#fff3a0', 'stroke-width': 16, 'stroke-linecap': 'round', 'stroke-linejoin': 'round' });
-    return doc(w, h, glowBlob(0, h * 0.1, w, '#ffd64a') + chevron(h * 0.12) + chevron(h * 0.5));
-}
 
 // The pay pictures over a winning wild.
 const payPicture = (label, fill) => doc(230, 230, glowBlob(0, 0, 230, '#ffe14a') +
@@ -64,7 +57,7 @@ const at = (p) => `machines/triple_double_pay_sliding/${p}`;
 
 export default [
     ...symbols,
-    { path: at('arrow'), width: 110, height: 150, svg: arrow() },
+    { path: at('arrow'), width: 110, height: 150, svg: slideArrow('#ffd64a') },
     { path: at('triple_pay'), width: 230, height: 230, svg: payPicture('x3', 'red') },
     { path: at('double_pay'), width: 230, height: 230, svg: payPicture('x2', 'orange') },
     { path: at('shadow'), width: 1000, height: 470, scale: 1, svg: shadow() },

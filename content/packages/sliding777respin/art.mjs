@@ -9,6 +9,7 @@ import { glyphText, FONTS } from '../../art/kit/text.mjs';
 import { sparkle } from '../../art/kit/icons.mjs';
 import { CELL as S, halo, blurred } from '../../art/machines/_bonus_symbols.mjs';
 import { machinePieces } from '../../art/machines/_machine_frame.mjs';
+import { anySeven, anyBar } from '../../art/machines/_sliding.mjs';
 
 const wild = () => halo('#bff6ff', 0.98) + gem(S * 0.18, S * 0.04, S * 0.64, { cut: 'brilliant', tone: 'blue' }) +
     sparkle(S * 0.72, S * 0.04, S * 0.2) + glyphText('WILD', S / 2, S * 0.78, { size: 44, fill: 'gold', rim: 'gold' });
@@ -28,9 +29,8 @@ const bodies = [
     bars(3, 'purple', '#d4a8ff'),
     bars(2, 'blue', '#9dc8ff'),
     bars(1, 'green', '#a8ffc8'),
-    halo('#ffd27d') + seven(S * 0.16, S * 0.04, S * 0.68, { tone: 'purple' }) + glyphText('ANY', S / 2, S * 0.86, { size: 38, fill: 'gold' }),
-    halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.1, S * 0.68, { tone: 'purple', count: 1 }) +
-        glyphText('ANY', S / 2, S * 0.84, { size: 38, fill: 'gold' }),
+    anySeven('purple'),
+    anyBar(),
 ];
 
 // One pixel a unit: a package's pictures show at their pixel size.

@@ -73,7 +73,8 @@ std::vector<SheetMachine> sheetMachines() {
             machine.featureName = "wild slides and respins";
             machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int set,
                                       std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
-                if (auto respins = reels3::sliding777_respin::checkRespins(config); !respins) return respins.failure();
+                if (auto respins = reels3::sliding777_respin::checkRespins(config); !respins)
+                    return respins.failure();
                 return reels3::sliding777_respin::slidesAndRespins(config, set, totalBet);
             };
         }

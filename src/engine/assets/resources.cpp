@@ -292,7 +292,8 @@ std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     const std::string inside = key.substr(slash + 1) + "/";
     for (const auto& name : p->second->names()) {
         const auto normalised = normalise(name);
-        if (normalised.rfind(inside, 0) != 0 || normalised.find('/', inside.size()) != std::string::npos) continue;
+        if (normalised.rfind(inside, 0) != 0 || normalised.find('/', inside.size()) != std::string::npos)
+            continue;
         if (auto s = p->second->sprite(name)) out.push_back(s);
     }
     return out;

@@ -43,9 +43,9 @@ void SlidingAnimation::RollingOneSymbolUp(int reel, std::function<void()> comple
 
 void SlidingAnimation::roll(int reel, SlideMove move, std::function<void()> completion) {
     auto machine = GUISlotMachine::Instance();
-    engine::Ref<SlotLine> line =
-        machine && reel >= 0 && reel < int(machine->AllLines.size()) ? machine->AllLines[std::size_t(reel)]
-                                                                      : engine::Ref<SlotLine>();
+    engine::Ref<SlotLine> line = machine && reel >= 0 && reel < int(machine->AllLines.size())
+                                     ? machine->AllLines[std::size_t(reel)]
+                                     : engine::Ref<SlotLine>();
     if (!line || !line->tileRollRect) {
         // Nothing to roll: the reel still counts, or the settle would wait for ever.
         completion();
@@ -60,22 +60,23 @@ void SlidingAnimation::roll(int reel, SlideMove move, std::function<void()> comp
                   .ease(engine::Ease::OutSine)
                   .onComplete([line, rest, down, refill, completion = std::move(completion)]() mutable {
                       if (!line) return;
-                      line->t = engine::tween::anchorPosY(line->tileRollRect, rest, settleSeconds)
-                                    .ease(engine::Ease::Linear)
-                                    .onComplete([line, down, refill, completion = std::move(completion)] {
-                                        if (!line) return;
-                                        if (down) {
-                                            auto& tiles = line->tiles;
-                                            for (std::size_t k = tiles.size(); k-- > 1;)
-                                                tiles[k]->CopyForm(*tiles[k - 1], false);
-                                            const auto& run = line->physicLineResult;
-                                            if (refill && !tiles.empty() && run.size() >= 2)
-                                                tiles[0]->SetImageForSymbolID(run[run.size() - 2], false);
-                                            line->tileRollRect->setAnchoredPosition(
-                                                {line->tileRollRect->anchoredPosition().x, line->rollingStartY});
-                                        }
-                                        completion();
-                                    });
+                      line->t =
+                          engine::tween::anchorPosY(line->tileRollRect, rest, settleSeconds)
+                              .ease(engine::Ease::Linear)
+                              .onComplete([line, down, refill, completion = std::move(completion)] {
+                                  if (!line) return;
+                                  if (down) {
+                                      auto& tiles = line->tiles;
+                                      for (std::size_t k = tiles.size(); k-- > 1;)
+                                          tiles[k]->CopyForm(*tiles[k - 1], false);
+                                      const auto& run = line->physicLineResult;
+                                      if (refill && !tiles.empty() && run.size() >= 2)
+                                          tiles[0]->SetImageForSymbolID(run[run.size() - 2], false);
+                                      line->tileRollRect->setAnchoredPosition(
+                                          {line->tileRollRect->anchoredPosition().x, line->rollingStartY});
+                                  }
+                                  completion();
+                              });
                   });
 }
 

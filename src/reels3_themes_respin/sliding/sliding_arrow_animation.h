@@ -16,7 +16,8 @@ namespace reels3::sliding {
 // three turned to point up; a roll restarts its arrow, which plays and fades out by itself.
 class SlidingArrowAnimation : public SlidingAnimation {
 public:
-    static constexpr const char* animationRectPath = "Canvas/slotMachineObject/LineContainerAnimationPanel/line";
+    static constexpr const char* animationRectPath =
+        "Canvas/slotMachineObject/LineContainerAnimationPanel/line";
 
     std::array<engine::Ref<engine::Node>, 3> animationRect;
     std::array<engine::Ref<engine::Node>, 3> SlidingArrowDown;

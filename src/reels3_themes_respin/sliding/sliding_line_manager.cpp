@@ -35,7 +35,8 @@ bool SlidingLineManager::ShouldLineHaloAnimate(int indexAtSlot) {
         const auto& line = machine->AllLines[std::size_t(reel)];
         if (!line || line->OutCome.size() < 2) return false;
         const int centre = line->OutCome[1];
-        if (!table->symbolIsSeven(centre) && !(wildsLightStops() && table->symbolIsWild(centre))) return false;
+        if (!table->symbolIsSeven(centre) && !(wildsLightStops() && table->symbolIsWild(centre)))
+            return false;
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "reels3/gui_slot_result_handler.h"
 
-
 namespace reels3::sliding {
 
 WindowScorer::WindowScorer(const MachineConfig& config) : paylines_(config.paylines) {
@@ -19,7 +18,8 @@ FeatureOdds slideOdds(const MachineConfig& config, SlideRule rule, bool ghostsAr
     odds.triggers = [symbols = config.symbols, rule](const Window& window) {
         return anySlide(rule(symbols, window));
     };
-    odds.scoredWindow = [symbols = config.symbols, rule, ghostsAround, ghost = config.ghostIdx](const Window& window) {
+    odds.scoredWindow = [symbols = config.symbols, rule, ghostsAround,
+                         ghost = config.ghostIdx](const Window& window) {
         return applySlides(window, rule(symbols, window), ghostsAround, ghost);
     };
     return odds;

@@ -53,13 +53,14 @@ bool isSeven(const SymbolEntity& symbol) {
 }
 
 const SymbolEntity* symbolAt(const std::vector<SymbolEntity>& symbols, int id) {
-    return id >= 0 && id < static_cast<int>(symbols.size()) ? &symbols[static_cast<std::size_t>(id)] : nullptr;
+    return id >= 0 && id < static_cast<int>(symbols.size()) ? &symbols[static_cast<std::size_t>(id)]
+                                                            : nullptr;
 }
 
 SlidePlan diamondNudges(const std::vector<SymbolEntity>& symbols, const Window& window) {
     SlidePlan plan{};
     for (std::size_t reel = 0; reel < plan.size(); ++reel)
-        plan[reel] = rowHasCategory(symbols, window, reel, 0, "down")   ? SlideMove::Down
+        plan[reel] = rowHasCategory(symbols, window, reel, 0, "down") ? SlideMove::Down
                      : rowHasCategory(symbols, window, reel, 2, "up") ? SlideMove::Up
                                                                       : SlideMove::Stay;
     return plan;

@@ -15,7 +15,8 @@ using engine::Ref;
 
 namespace {
 
-Ref<engine::Image> art(Ref<engine::Node> parent, std::string name, std::string_view sprite, engine::Vec2 size) {
+Ref<engine::Image> art(Ref<engine::Node> parent, std::string name, std::string_view sprite,
+                       engine::Vec2 size) {
     auto image = widgets::image(parent, std::move(name), sprite, size);
     image->raycastTarget = false;
     return image;
@@ -39,7 +40,8 @@ Ref<engine::Node> buildSlidingArrow(Ref<engine::Node> parent, std::string_view s
     return root;
 }
 
-Ref<engine::Node> buildPayAnimation(Ref<engine::Node> parent, std::string_view name, std::string_view sprite) {
+Ref<engine::Node> buildPayAnimation(Ref<engine::Node> parent, std::string_view name,
+                                    std::string_view sprite) {
     engine::World::BuildScope scope(parent->world());
     auto root = widgets::box(parent, std::string(name), {260, 260});
     auto glow = widgets::glow(root, "glow", {300, 300});

@@ -15,7 +15,8 @@ bool triggersRespin(const sliding::Window& scored) {
 
 namespace {
 
-std::map<std::array<int, 3>, double> weightedWindows(const std::vector<int>& strip, const std::vector<int>& weights) {
+std::map<std::array<int, 3>, double> weightedWindows(const std::vector<int>& strip,
+                                                     const std::vector<int>& weights) {
     std::map<std::array<int, 3>, double> out;
     for (std::size_t j = 0; j < strip.size() && j < weights.size(); ++j)
         if (weights[j] > 0) out[windowAt(strip, int(j))] += weights[j];

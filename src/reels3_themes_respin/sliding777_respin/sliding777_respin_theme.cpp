@@ -125,7 +125,8 @@ Sliding777RespinLineSpinResultController::spinning(const std::vector<engine::Ref
     return out;
 }
 
-void Sliding777RespinLineSpinResultController::DecideNextSpinResult(const std::vector<engine::Ref<SlotLine>>& lines) {
+void Sliding777RespinLineSpinResultController::DecideNextSpinResult(
+    const std::vector<engine::Ref<SlotLine>>& lines) {
     SceneRoleFactory::DecideNextSpinResult(spinning(lines));
 }
 
@@ -134,7 +135,8 @@ void Sliding777RespinLineSpinResultController::DecideNextSpinDuration(
     SceneRoleFactory::DecideNextSpinDuration(spinning(lines));
 }
 
-void Sliding777RespinLineSpinResultController::TriggerSlotLineToSpin(const std::vector<engine::Ref<SlotLine>>& lines) {
+void Sliding777RespinLineSpinResultController::TriggerSlotLineToSpin(
+    const std::vector<engine::Ref<SlotLine>>& lines) {
     SceneRoleFactory::TriggerSlotLineToSpin(spinning(lines));
 }
 
@@ -144,7 +146,8 @@ std::string Sliding777RespinAnimation::arrowTemplatePath() const {
 
 void Sliding777RespinAppearence::SetupViewAppearence() {
     if (auto parent = middle()) {
-        if (auto decoration = engine::resources(parent->world()).instantiateFromPackage(packageName, "decoration", parent)) {
+        if (auto decoration = engine::resources(parent->world())
+                                  .instantiateFromPackage(packageName, "decoration", parent)) {
             decoration->setAnchoredPosition({0, 0});
             decoration->setLocalScale(1);
         }
@@ -177,7 +180,8 @@ engine::Ref<engine::Node> buildRespinTips(engine::Ref<engine::Node> parent) {
     back->raycastTarget = false;
     auto title = widgets::displayText(root, "Title", "RESPIN", {280, 56}, widgets::goldText(46));
     title->node()->setAnchoredPosition({0, 20});
-    auto hint = widgets::displayText(root, "Hint", "WIN AGAIN TO SPIN AGAIN", {280, 30}, widgets::whiteText(20));
+    auto hint =
+        widgets::displayText(root, "Hint", "WIN AGAIN TO SPIN AGAIN", {280, 30}, widgets::whiteText(20));
     hint->node()->setAnchoredPosition({0, -30});
     return root;
 }
@@ -196,9 +200,10 @@ engine::Ref<engine::Node> buildDecoration(engine::Ref<engine::Node> parent) {
 
 void registerSliding777Respin(engine::World& world) {
     auto& resources = engine::resources(world);
-    resources.registerTemplate("fire_cannon/Prefabs/Sliding777Respin/SlidingArrow", [](engine::Ref<engine::Node> parent) {
-        return sliding::buildSlidingArrow(parent, "machines/sliding_777_respin/arrow");
-    });
+    resources.registerTemplate(
+        "fire_cannon/Prefabs/Sliding777Respin/SlidingArrow", [](engine::Ref<engine::Node> parent) {
+            return sliding::buildSlidingArrow(parent, "machines/sliding_777_respin/arrow");
+        });
     resources.registerTemplate(Sliding777RespinBonusFSMManager::tipsPath, buildRespinTips);
     resources.registerPackageTemplate(packageName, "decoration", buildDecoration);
     SymbolEntityManager::themes().add<Sliding777RespinSymbolEntityManager>(sceneName);

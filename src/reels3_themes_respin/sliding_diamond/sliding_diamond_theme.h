@@ -35,7 +35,8 @@ public:
     sliding::SlidePlan slidePlan(const sliding::Window& window) const override;
 };
 
-class SlidingDiamondLineManager : public SceneRoleFactory<SlidingDiamondLineManager, sliding::SlidingLineManager> {
+class SlidingDiamondLineManager
+    : public SceneRoleFactory<SlidingDiamondLineManager, sliding::SlidingLineManager> {
 protected:
     engine::Ref<sliding::SlidingSymbolEntityManager> symbolTable() const override;
     float tileScale() const override { return 1.7f; }
@@ -43,7 +44,8 @@ protected:
 };
 
 // Symbol sprites from "fire_cannon/Diamond主题/1_0" and its "_blur" twin.
-class SlidingDiamondTileManager : public SceneRoleFactory<SlidingDiamondTileManager, sliding::SlidingTileManager> {
+class SlidingDiamondTileManager
+    : public SceneRoleFactory<SlidingDiamondTileManager, sliding::SlidingTileManager> {
 public:
     static constexpr const char* symbolSpritesPath = "fire_cannon/Diamond主题/1_0";
 
@@ -78,7 +80,8 @@ protected:
 };
 
 // The side lights around the reels and the geometry of SlidingDiamond's frame.
-class SlidingDiamondAppearence : public SceneRoleFactory<SlidingDiamondAppearence, sliding::SlidingAppearence> {
+class SlidingDiamondAppearence
+    : public SceneRoleFactory<SlidingDiamondAppearence, sliding::SlidingAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/sideLight";
 

@@ -120,22 +120,29 @@ FeatureOdds wildSlideOdds(const MachineConfig& config) {
 
 void registerTripleDoublePaySliding(engine::World& world) {
     auto& resources = engine::resources(world);
-    resources.registerTemplate(std::string(prefabFolder) + "SlidingArrow",
-                               [](engine::Ref<engine::Node> parent) {
-                                   return sliding::buildSlidingArrow(parent, "machines/triple_double_pay_sliding/arrow");
-                               });
-    resources.registerTemplate(TripleDoublePaySlidingAnimation::triplePayPath, [](engine::Ref<engine::Node> parent) {
-        return sliding::buildPayAnimation(parent, "triplepayAnimation", "machines/triple_double_pay_sliding/triple_pay");
-    });
-    resources.registerTemplate(TripleDoublePaySlidingAnimation::doublePayPath, [](engine::Ref<engine::Node> parent) {
-        return sliding::buildPayAnimation(parent, "doublepayAnimation", "machines/triple_double_pay_sliding/double_pay");
-    });
-    resources.registerTemplate(TripleDoublePaySlidingAppearence::shadowPath, [](engine::Ref<engine::Node> parent) {
-        return sliding::buildPicture(parent, "shadow", "machines/triple_double_pay_sliding/shadow", {1000, 470});
-    });
-    resources.registerTemplate(TripleDoublePaySlidingAppearence::lightPath, [](engine::Ref<engine::Node> parent) {
-        return sliding::buildSideLights(parent, "machines/triple_double_pay_sliding/bulb");
-    });
+    resources.registerTemplate(
+        std::string(prefabFolder) + "SlidingArrow", [](engine::Ref<engine::Node> parent) {
+            return sliding::buildSlidingArrow(parent, "machines/triple_double_pay_sliding/arrow");
+        });
+    resources.registerTemplate(
+        TripleDoublePaySlidingAnimation::triplePayPath, [](engine::Ref<engine::Node> parent) {
+            return sliding::buildPayAnimation(parent, "triplepayAnimation",
+                                              "machines/triple_double_pay_sliding/triple_pay");
+        });
+    resources.registerTemplate(
+        TripleDoublePaySlidingAnimation::doublePayPath, [](engine::Ref<engine::Node> parent) {
+            return sliding::buildPayAnimation(parent, "doublepayAnimation",
+                                              "machines/triple_double_pay_sliding/double_pay");
+        });
+    resources.registerTemplate(
+        TripleDoublePaySlidingAppearence::shadowPath, [](engine::Ref<engine::Node> parent) {
+            return sliding::buildPicture(parent, "shadow", "machines/triple_double_pay_sliding/shadow",
+                                         {1000, 470});
+        });
+    resources.registerTemplate(
+        TripleDoublePaySlidingAppearence::lightPath, [](engine::Ref<engine::Node> parent) {
+            return sliding::buildSideLights(parent, "machines/triple_double_pay_sliding/bulb");
+        });
     SymbolEntityManager::themes().add<TripleDoublePaySlidingSymbolEntityManager>(sceneName);
     SlotLineManager::themes().add<TripleDoublePaySlidingLineManager>(sceneName);
     SlotLineView::themes().add<TripleDoublePaySlidingSlotLineView>(sceneName);

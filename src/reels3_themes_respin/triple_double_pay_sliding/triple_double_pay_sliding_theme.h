@@ -26,7 +26,8 @@ inline constexpr const char* prefabFolder = "fire_cannon/Prefabs/TripleDoublePay
 // its top row slides it down, every other one with a bottom wild slides it up; the wild also keeps
 // its old cell.
 class TripleDoublePaySlidingSymbolEntityManager
-    : public SceneRoleFactory<TripleDoublePaySlidingSymbolEntityManager, sliding::SlidingSymbolEntityManager> {
+    : public SceneRoleFactory<TripleDoublePaySlidingSymbolEntityManager,
+                              sliding::SlidingSymbolEntityManager> {
 public:
     static constexpr const char* CategoryTypeRed = "red";
     static constexpr const char* CategoryTypePurple = "purple";
@@ -72,8 +73,10 @@ protected:
 class TripleDoublePaySlidingAnimation
     : public SceneRoleFactory<TripleDoublePaySlidingAnimation, sliding::SlidingArrowAnimation> {
 public:
-    static constexpr const char* triplePayPath = "fire_cannon/Prefabs/TripleDoublePaySliding/triplepayAnimation01";
-    static constexpr const char* doublePayPath = "fire_cannon/Prefabs/TripleDoublePaySliding/doublepayAnimation01";
+    static constexpr const char* triplePayPath =
+        "fire_cannon/Prefabs/TripleDoublePaySliding/triplepayAnimation01";
+    static constexpr const char* doublePayPath =
+        "fire_cannon/Prefabs/TripleDoublePaySliding/doublepayAnimation01";
 
     std::array<engine::Ref<engine::Node>, 3> triplePaySymbolAnimations;
     std::array<engine::Ref<engine::Node>, 3> doublePaySymbolAnimations;
