@@ -20,6 +20,9 @@
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
+#include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
+#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -53,6 +56,9 @@ void registerGame(engine::World& world) {
     classic::registerTipsTemplates(world);
     reels3::registerSlot33(world);
     reels3::hot_seven::registerHotSeven(world);
+    reels3::sliding_diamond::addSlidingDiamondRoles(world);
+    reels3::triple_double_pay_sliding::registerTripleDoublePaySliding(world);
+    reels3::sliding777_respin::registerSliding777Respin(world);
 }
 
 std::string firstScene() {

@@ -64,17 +64,24 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
                       const auto result = evaluateWindow(evaluator, config.paylines, window, totalBet, {});
                       const double line = static_cast<double>(result.rewardMoney) / bet;
                       double extra = 0;
+                      double scored = line;
+                      if (feature.scoredWindow) {
+                          const auto changed = evaluateWindow(evaluator, config.paylines,
+                                                              feature.scoredWindow(window), totalBet, {});
+                          scored = static_cast<double>(changed.rewardMoney) / bet;
+                          extra = scored - line;
+                      }
                       if (feature.triggers && feature.triggers(window)) {
                           triggers += weight;
-                          if (feature.meanWin) extra = feature.meanWin(window);
+                          if (feature.meanWin) extra += feature.meanWin(window);
                       }
                       if (feature.windowWin) extra += feature.windowWin(window);
                       total += weight;
                       base += weight * line;
                       featureWin += weight * extra;
                       squares += weight * (line + extra) * (line + extra);
-                      if (result.rewardMoney > 0) hits += weight;
-                      odds.topWin = std::max(odds.topWin, line);
+                      if (scored > 0) hits += weight;
+                      odds.topWin = std::max(odds.topWin, scored);
                   });
     if (total <= 0) return odds;
     odds.combinations = static_cast<std::uint64_t>(total);

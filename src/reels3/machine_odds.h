@@ -35,6 +35,10 @@ struct FeatureOdds {
     std::function<bool(const std::vector<std::vector<int>>& window)> triggers;
     std::function<double(const std::vector<std::vector<int>>& window)> meanWin;
     std::function<double(const std::vector<std::vector<int>>& window)> windowWin;
+    // The window the machine scores in place of the stopped one, for features that move symbols
+    // before the scoring (slides, nudges). What it pays beyond the stopped window counts as the
+    // feature's win; the hit rate and the top win are those of the scored window.
+    std::function<std::vector<std::vector<int>>(const std::vector<std::vector<int>>& window)> scoredWindow;
 };
 
 // The resting window (top, centre, bottom) of a reel stopped at a strip position; `windowAt` unless

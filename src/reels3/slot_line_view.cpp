@@ -91,6 +91,7 @@ void SlotLineView::finishBounce() {
         for (int k = static_cast<int>(line.tiles.size()) - 1; k > 0; --k)
             line.tiles[static_cast<std::size_t>(k)]->CopyForm(*line.tiles[static_cast<std::size_t>(k - 1)],
                                                               false);
+        afterRestingShift();
         line.tileRollRect->setAnchoredPosition({line.tileRollRect->anchoredPosition().x, line.rollingStartY});
     }
     if (auto hub = GameEventHandler::Instance()) hub->SingleLineStopSpring(line.indexAtSlot);

@@ -35,6 +35,9 @@ public:
 
 protected:
     void finishBounce();
+    // Called at rest on a real centre, once the pictures have moved one tile down (tile 0 then
+    // repeats the centre); a theme may show something else above the centre.
+    virtual void afterRestingShift() {}
 };
 
 } // namespace reels3

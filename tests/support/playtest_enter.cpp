@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 
 namespace playtest {
 namespace {
@@ -33,11 +34,19 @@ void scrollTo(Driver& driver, const std::string& tile, int position, int count) 
         auto target = driver.findOrNone(tile);
         if (!target) throw Failure(fmt::format("the lobby has no tile {}", tile));
         if (onScreen(driver, *target)) return;
+        // The swipe starts on the tile nearest the middle, so its 400 units stay on screen.
         std::string handle;
-        for (int k = 1; k <= count && handle.empty(); ++k)
+        float nearest = 0;
+        for (int k = 1; k <= count; ++k)
             if (auto shown = driver.findOrNone(fmt::format("Machines/Fit/Content/Machine{}", k));
-                shown && onScreen(driver, *shown))
-                handle = fmt::format("Machines/Fit/Content/Machine{}", k);
+                shown && onScreen(driver, *shown)) {
+                const float away =
+                    std::abs(driver.centreOnScreen(*shown).x - driver.options().screenSize.x / 2.f);
+                if (handle.empty() || away < nearest) {
+                    handle = fmt::format("Machines/Fit/Content/Machine{}", k);
+                    nearest = away;
+                }
+            }
         if (handle.empty()) throw Failure("no machine tile of the lobby is on screen");
         const bool right = driver.centreOnScreen(*target).x >= driver.options().screenSize.x;
         driver.drag(handle, handle, {right ? -400.f : 400.f, 0});

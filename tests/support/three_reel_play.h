@@ -134,6 +134,18 @@ inline bool playOut(playtest::Driver& driver, double limit = 60) {
     return idle();
 }
 
+// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
+// out is closed.
+inline void backToLobby(playtest::Driver& driver) {
+    driver.wait(0.3);
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    driver.settleScreen();
+}
+
 // Closes an ad or offer cover that came up on its own, so the next tap reaches the game.
 inline void closeCovers(playtest::Driver& driver) {
     for (int step = 0; step < 60 && platform::outsideServices().covers.top(); ++step) {

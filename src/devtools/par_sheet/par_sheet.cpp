@@ -5,6 +5,9 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
+#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +53,29 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "SlidingDiamond") {
+            machine.featureName = "nudges";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int,
+                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+                return reels3::sliding_diamond::nudgeOdds(config);
+            };
+        }
+        if (machine.sceneName == "TripleDoublePaySliding") {
+            machine.featureName = "wild slides";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int,
+                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+                return reels3::triple_double_pay_sliding::wildSlideOdds(config);
+            };
+        }
+        if (machine.sceneName == "Sliding777Respin") {
+            machine.featureName = "wild slides and respins";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int set,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                if (auto respins = reels3::sliding777_respin::checkRespins(config); !respins)
+                    return respins.failure();
+                return reels3::sliding777_respin::slidesAndRespins(config, set, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;

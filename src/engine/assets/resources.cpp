@@ -282,6 +282,20 @@ std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     for (auto& path : list(folder))
         if (entries_.at(path).type == "image")
             if (auto s = sprite(path)) out.push_back(s);
+    if (!out.empty()) return out;
+    // "<package>/<folder>" lists the pictures directly inside that folder of an open package.
+    const auto key = normalise(folder);
+    const auto slash = key.find('/');
+    if (slash == std::string::npos) return out;
+    auto p = packages_.find(key.substr(0, slash));
+    if (p == packages_.end()) return out;
+    const std::string inside = key.substr(slash + 1) + "/";
+    for (const auto& name : p->second->names()) {
+        const auto normalised = normalise(name);
+        if (normalised.rfind(inside, 0) != 0 || normalised.find('/', inside.size()) != std::string::npos)
+            continue;
+        if (auto s = p->second->sprite(name)) out.push_back(s);
+    }
     return out;
 }
 

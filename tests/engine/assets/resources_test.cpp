@@ -116,6 +116,30 @@ TEST_F(ResourcesTest, PackageTemplatesExistOnlyWhileThePackageIsOpen) {
     EXPECT_FALSE(res().hasTemplate("theme/frame"));
 }
 
+TEST_F(ResourcesTest, APackageFolderListsItsPicturesInNumericOrder) {
+    // A 2x3 picture.
+    const std::string png(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x03\x08"
+        "\x06\x00\x00\x00\xb9\xea\xde\x81\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x84"
+        "\x19\x30\x18\x00\xa1\x79\x0b\xf5\x4d\xc4\x9a\x07\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        74);
+    writeZip(dir / "machine.zip", {{"symbol/10.png", png},
+                                   {"symbol/2.png", png},
+                                   {"symbol/deeper/1.png", png},
+                                   {"symbol/notes.txt", "x"},
+                                   {"frame/0.png", png}});
+    ASSERT_TRUE(res().openPackage("machine", dir / "machine.zip"));
+    const auto symbols = res().sprites("Machine/symbol");
+    ASSERT_EQ(symbols.size(), 2u);
+    EXPECT_EQ(symbols[0]->name, "symbol/2");
+    EXPECT_EQ(symbols[1]->name, "symbol/10");
+    EXPECT_EQ(symbols[0]->size, (engine::Vec2{2, 3}));
+    EXPECT_EQ(res().sprites("machine/frame").size(), 1u);
+    EXPECT_TRUE(res().sprites("machine/absent").empty());
+    res().closePackage("machine");
+    EXPECT_TRUE(res().sprites("machine/symbol").empty());
+}
+
 TEST_F(ResourcesTest, HostilePackagesAreRefused) {
     writeZip(dir / "evil.zip", {{"../escape.txt", "x"}});
     EXPECT_EQ(res().openPackage("evil", dir / "evil.zip"), nullptr);
