@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +51,18 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "SuperComboRespin") {
+            // Every winning paid spin starts a chain of up to five respins on the respin weights,
+            // respin k paying k times its line win: the chain's mean worth.
+            machine.featureName = "respin chain with a rising multiplier";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace scr = reels3::super_combo_respin;
+                auto maps = scr::readFreeSpinMaps(file, config);
+                if (!maps) return maps.failure();
+                return scr::chainOdds(config, *maps, set, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;
