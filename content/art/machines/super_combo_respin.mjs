@@ -123,7 +123,7 @@ export default [
     { path: `${folder}/win_progress/background`, width: 100, height: 84, svg: iconBackground() },
     ...[1, 2, 3, 4, 5].map((k) => ({ path: `${folder}/win_progress/x${k}`, width: 96, height: 64, svg: multiplierIcon(k) })),
     { path: `${folder}/win_progress/arrow`, width: 12, height: 20, svg: arrow() },
-    { path: `${folder}/tips`, ...raised({ w: 300, h: 86, r: 24, tone: 'purple' }) },
+    { path: `${folder}/tips`, ...raised({ w: 176, h: 250, r: 24, tone: 'purple' }) },
     { path: `${folder}/notification`, ...banner() },
     { path: `${folder}/win_well`, ...well({ w: 620, h: 120, r: 36 }) },
     ...[0, 1, 2, 3, 4, 5, 6, 7].map((k) => ({ path: `${folder}/rolling/glow(${k})`, width: 940, height: 340, scale: 1, svg: rollingGlow(k / 7) })),

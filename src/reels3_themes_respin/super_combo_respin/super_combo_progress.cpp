@@ -80,12 +80,11 @@ void SuperComboProgress::onStart() {
     setMulMono();
     setToDefalut();
     if (auto settle = SuperComboRespinSettleFSMManager::Instance())
-        multiplierSubscription_ = settle->rewardMultiplierUpdate.addFor(*this, [this](int mul) { updateUIForMul(mul); });
+        settle->rewardMultiplierUpdate.addFor(*this, [this](int mul) { updateUIForMul(mul); });
     if (auto hub = GameEventHandler::Instance())
         hub->onEnterBonusAnimation.add(this, &SuperComboProgress::OnRespinTrigger);
     if (auto animation = SuperComboRespinAnimation::Instance())
-        settlementSubscription_ =
-            animation->rewardMultiplierSettlement.addFor(*this, [this](int mul) { AnimationMulIcon(mul); });
+        animation->rewardMultiplierSettlement.addFor(*this, [this](int mul) { AnimationMulIcon(mul); });
 }
 
 void SuperComboProgress::onDestroy() {

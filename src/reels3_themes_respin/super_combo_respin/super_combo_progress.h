@@ -81,8 +81,6 @@ protected:
 private:
     void setMulMono();
     void animationOneByOne();
-    engine::Event<int>::Id multiplierSubscription_ = 0;
-    engine::Event<int>::Id settlementSubscription_ = 0;
 };
 
 } // namespace reels3::super_combo_respin

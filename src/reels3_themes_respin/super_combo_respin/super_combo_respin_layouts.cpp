@@ -8,6 +8,7 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_symbol_entity_manager.h"
 
 #include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/timing/tween_node.h"
 #include "toolkit/animation/graphic_tweens.h"
 #include "toolkit/animation/image_sprite_frame_animation.h"
@@ -27,6 +28,10 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* artFolder = "fire_cannon/SuperComboRespin/";
+// Where the multiplier bar's centre sits below the top of the screen.
+constexpr float barBelowTop = -122;
+// The sorting order of the chain's notification and glow, above the machine's own canvas.
+constexpr int overReelsOrder = 1;
 
 std::string art(std::string_view name) {
     return artFolder + std::string(name);
@@ -36,6 +41,20 @@ Ref<engine::Image> picture(Ref<engine::Node> parent, std::string name, std::stri
     auto image = widgets::image(parent, std::move(name), sprite, size);
     image->raycastTarget = false;
     return image;
+}
+
+// The root of a template: under the parent, or a scene root when it is made to be placed later.
+Ref<engine::Node> templateRoot(Ref<engine::Node> parent, std::string name, Vec2 size) {
+    auto root = parent ? parent->addChild(std::move(name)) : engine::World::current().createRoot(std::move(name));
+    root->setSizeDelta(size);
+    return root;
+}
+
+// Draws a template that lives in the decoration layer behind the reels over them instead.
+void drawOverReels(Ref<engine::Node> root) {
+    auto canvas = root->add<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = overReelsOrder;
 }
 
 // Pops its node in when it is shown and takes it away again `holdSeconds` later: the chain's
@@ -61,21 +80,25 @@ protected:
 };
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "respin_tips", {300, 86});
-    root->setAnchors({0.5f, 0}, {0.5f, 0});
-    root->setPivot({0.5f, 0});
-    picture(root, "plaque", art("tips"), {300, 86});
-    auto text = widgets::displayText(root, "Text", "WIN TO RESPIN!", {270, 40}, widgets::goldText(30));
-    text->node()->setAnchoredPosition({0, 12});
-    auto sub = widgets::displayText(root, "Sub", "Every win raises the multiplier", {270, 26}, widgets::whiteText(18));
-    sub->node()->setAnchoredPosition({0, -20});
+    engine::World::BuildScope scope(engine::World::current());
+    // Placed on the left edge of the screen; the plaque stands in the gap left of the reel frame.
+    auto root = templateRoot(parent, "respin_tips", {0, 0});
+    root->setAnchors({0, 0.5f}, {0, 0.5f});
+    auto plaque = widgets::box(root, "plaque", {176, 250});
+    plaque->setAnchoredPosition({-62, -20});
+    picture(plaque, "back", art("tips"), {176, 250});
+    auto text = widgets::displayText(plaque, "Text", "WIN\nTO\nRESPIN!", {150, 130}, widgets::goldText(36));
+    text->node()->setAnchoredPosition({0, 40});
+    auto sub = widgets::displayText(plaque, "Sub", "Every win raises the multiplier", {150, 70},
+                                    widgets::whiteText(20));
+    sub->node()->setAnchoredPosition({0, -70});
     return root;
 }
 
 Ref<engine::Node> buildNotification(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "respin_notification", {720, 220});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "respin_notification", {720, 220});
+    drawOverReels(root);
     widgets::glow(root, "glow", {720, 260}, {1, 0.5f, 1, 0.8f});
     picture(root, "banner", art("notification"), {640, 170});
     for (int k = 0; k < 6; ++k)
@@ -87,8 +110,9 @@ Ref<engine::Node> buildNotification(Ref<engine::Node> parent) {
 }
 
 Ref<engine::Node> buildRollingLight(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "rolling_Light", {940, 340});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "rolling_Light", {940, 340});
+    drawOverReels(root);
     auto image = picture(root, "glow", art("rolling/glow(0)"), {940, 340});
     auto frames = image->node()->add<toolkit::ImageSpriteFrameAnimation>();
     frames->image = image;
@@ -102,8 +126,8 @@ Ref<engine::Node> buildRollingLight(Ref<engine::Node> parent) {
 }
 
 Ref<engine::Node> buildWinText(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "superComboRespinWinText", {620, 120});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "superComboRespinWinText", {620, 120});
     picture(root, "well", art("win_well"), {620, 120});
     auto text = widgets::displayText(root, "Text", "0", {580, 100}, widgets::goldText(84));
     auto roller = text->node()->add<toolkit::JumpText>();
@@ -112,8 +136,8 @@ Ref<engine::Node> buildWinText(Ref<engine::Node> parent) {
 }
 
 Ref<engine::Node> buildCoinBackground(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "RespinUpgradeCoinBackgroundParticle", {700, 260});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "RespinUpgradeCoinBackgroundParticle", {700, 260});
     auto rays = picture(root, "rays", "fx/rays", {700, 700});
     rays->setColor({1, 0.75f, 0.3f, 0.55f});
     engine::tween::rotate(rays->node(), {0, 0, -360}, 6, engine::RotateMode::FastBeyond360)
@@ -128,8 +152,8 @@ Ref<engine::Node> buildCoinBackground(Ref<engine::Node> parent) {
 }
 
 Ref<engine::Node> buildTranslation(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "translationParticle", {200, 200});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "translationParticle", {200, 200});
     widgets::glow(root, "glow", {220, 220});
     auto stack = widgets::coinStack(root, "coins", 110);
     stack->raycastTarget = false;
@@ -141,8 +165,8 @@ Ref<engine::Node> buildTranslation(Ref<engine::Node> parent) {
 }
 
 Ref<engine::Node> buildExplode(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "explode", {260, 260});
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = templateRoot(parent, "explode", {260, 260});
     picture(root, "burst", "fx/rays", {300, 300})->setColor({1, 0.85f, 0.35f, 0.9f});
     widgets::glow(root, "glow", {240, 240});
     for (int k = 0; k < 8; ++k) {
@@ -158,16 +182,20 @@ Ref<engine::Node> buildExplode(Ref<engine::Node> parent) {
 } // namespace
 
 Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "win_progress", {620, 96});
-    root->setAnchors({0.5f, 1}, {0.5f, 1});
-    root->setPivot({0.5f, 1});
-    picture(root, "plaque", art("win_progress/plaque"), {620, 96});
+    engine::World::BuildScope scope(engine::World::current());
+    // The root covers the machine's decoration layer; the plaque hangs below the top bar, over the
+    // reel frame's top edge.
+    auto root = templateRoot(parent, "win_progress", {0, 0});
+    root->stretch();
+    auto plaque = widgets::box(root, "plaque", {620, 96});
+    plaque->setAnchors({0.5f, 1}, {0.5f, 1});
+    plaque->setAnchoredPosition({0, barBelowTop});
+    picture(plaque, "back", art("win_progress/plaque"), {620, 96});
     auto bar = root->add<SuperComboProgress>();
     constexpr float spacing = 116;
     for (int k = 0; k < 5; ++k) {
         ComboProgressMulIcon icon;
-        auto node = widgets::box(root, fmt::format("mul{}", k + 1), {96, 80});
+        auto node = widgets::box(plaque, fmt::format("mul{}", k + 1), {96, 80});
         node->setAnchoredPosition({(float(k) - 2) * spacing, -2});
         icon.self = node;
         icon.backgroundImage = picture(node, "background", art("win_progress/background"), {100, 84});
