@@ -106,7 +106,8 @@ protected:
     }
 };
 
-TEST_F(SuperComboRespinPlaythrough, AForcedChainPaysEachRespinTimesItsMultiplierAndTheNextPaidSpinIsOrdinary) {
+TEST_F(SuperComboRespinPlaythrough,
+       AForcedChainPaysEachRespinTimesItsMultiplierAndTheNextPaidSpinIsOrdinary) {
     auto profile = frame::PlayerData::Instance();
     for (int round = 0; round < 2; ++round) {
         const std::int64_t before = profile->Money();
@@ -135,21 +136,21 @@ TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
     driver->steps(1);
     driver->hold("Buttom/Spin", 0.7);
     auto machine = GUISlotMachine::Instance();
-    // Two paid spins into the series, a hold during the next paid roll ends it.
+    // The second paid spin of the series is charged as its roll starts; a hold during it ends the
+    // series after its chain.
     for (int step = 0; step < 60 * 240 && books->rounds < 2; ++step)
         driver->steps(1);
-    for (int step = 0; step < 60 * 240 && !(machine->CurrentState() == &machine->Spin() &&
-                                              machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
-         ++step)
-        driver->steps(1);
+    ASSERT_EQ(books->rounds, 2);
+    ASSERT_EQ(machine->CurrentState(), &machine->Spin());
     driver->hold("Buttom/Spin", 0.7);
     ASSERT_TRUE(testsupport::playOut(*driver, chainSeconds * 2));
-    ASSERT_EQ(books->rounds, 3);
-    EXPECT_EQ(profile->Money(), before + 3 * (chainBets - 1) * bet);
+    ASSERT_EQ(books->rounds, 2);
+    EXPECT_EQ(profile->Money(), before + 2 * (chainBets - 1) * bet);
     EXPECT_EQ(profile->Money(), books->expected);
     EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-    for (std::size_t chain = 0; chain < 3; ++chain)
+    for (std::size_t chain = 0; chain < 2; ++chain)
         expectChain(log->spins, chain * 6);
+    EXPECT_EQ(log->spins.size(), 12u);
     driver->check();
     driver->quit();
 }
@@ -189,7 +190,7 @@ TEST(SuperComboRespinLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetCha
             // A hold counts only during a paid roll of the series.
             for (int tries = 0; tries < 10 && machine->AutoSpin().ShouldContinue; ++tries) {
                 for (int step = 0; step < 60 * 120 && !(machine->CurrentState() == &machine->Spin() &&
-                                                          !machine->Spin().isFreeSpin());
+                                                        !machine->Spin().isFreeSpin());
                      ++step) {
                     testsupport::helpAlong(driver, step);
                     driver.steps(1);

@@ -57,8 +57,8 @@ std::vector<SheetMachine> sheetMachines() {
             // Every winning paid spin starts a chain of up to five respins on the respin weights,
             // respin k paying k times its line win: the chain's mean worth.
             machine.featureName = "respin chain with a rising multiplier";
-            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
-                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
                 namespace scr = reels3::super_combo_respin;
                 auto maps = scr::readFreeSpinMaps(file, config);
                 if (!maps) return maps.failure();

@@ -38,9 +38,9 @@ void ComboProgressMulIcon::SetToMin() {
 
 void ComboProgressMulIcon::mulIconBrightnessMaxToDefault(float delay) {
     if (!mainImageMaterialAnimation || !mainImageMaterial) return;
-    mainImageMaterialAnimation->AnimationFloatProperty(mainImageMaterial, "_Brightness", maxBrightnessValue,
-                                                       defaultBrightnessValue, 0.2f, 1, [] {}, delay, true,
-                                                       defaultBrightnessValue);
+    mainImageMaterialAnimation->AnimationFloatProperty(
+        mainImageMaterial, "_Brightness", maxBrightnessValue, defaultBrightnessValue, 0.2f, 1, [] {}, delay,
+        true, defaultBrightnessValue);
 }
 
 void ComboProgressMulIcon::TriggerArrowAnimation(float delay) {
@@ -65,8 +65,8 @@ void ComboProgressMulIcon::SingleMulAnimation() {
             engine::tween::scale(icon.self, 1, 0.1f).onComplete([icon] {
                 if (icon.mainImageMaterialAnimation && icon.mainImageMaterial)
                     icon.mainImageMaterialAnimation->AnimationFloatProperty(
-                        icon.mainImageMaterial, "_Brightness", icon.beyondMaxBrightnessValue, 1, 0.1f, 2, [] {},
-                        0, true, 1);
+                        icon.mainImageMaterial, "_Brightness", icon.beyondMaxBrightnessValue, 1, 0.1f, 2,
+                        [] {}, 0, true, 1);
             });
     });
 }

@@ -32,7 +32,8 @@ void SuperComboRespinAnimation::onDestroy() {
     GUIAnimationController<SuperComboRespinAnimation>::onDestroy();
 }
 
-engine::Ref<engine::Node> SuperComboRespinAnimation::effect(engine::Ref<engine::Node>& cached, const char* path) {
+engine::Ref<engine::Node> SuperComboRespinAnimation::effect(engine::Ref<engine::Node>& cached,
+                                                            const char* path) {
     if (cached) return cached;
     cached = engine::resources(world()).instantiate(path, node());
     if (cached) {
@@ -107,7 +108,8 @@ void SuperComboRespinAnimation::TranslateParticleToWinBoard() {
     if (jumpNumberBackgroundParticle) jumpNumberBackgroundParticle->setActive(false);
     auto flying = effect(translateParticleObject, translationPath);
     if (!flying) {
-        invoke("DoRespinRewardCompleteAction", settleAfterBurst, &SuperComboRespinAnimation::DoRespinRewardCompleteAction);
+        invoke("DoRespinRewardCompleteAction", settleAfterBurst,
+               &SuperComboRespinAnimation::DoRespinRewardCompleteAction);
         return;
     }
     translateParticleTransform = flying;
@@ -131,7 +133,8 @@ void SuperComboRespinAnimation::TranslateParticleToWinBoard() {
             explodeObject->setActive(false);
             explodeObject->setActive(true);
         }
-        invoke("DoRespinRewardCompleteAction", settleAfterBurst, &SuperComboRespinAnimation::DoRespinRewardCompleteAction);
+        invoke("DoRespinRewardCompleteAction", settleAfterBurst,
+               &SuperComboRespinAnimation::DoRespinRewardCompleteAction);
     });
 }
 
@@ -176,7 +179,8 @@ void SuperComboRespinAppearence::SetupLineFrame(const std::vector<engine::Ref<en
     }
 }
 
-void SuperComboRespinAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
+void SuperComboRespinAppearence::SetuplineHalosFrame(
+    const std::vector<engine::Ref<engine::Node>>& lineHalos) {
     const float xs[] = {-290, 0, 290};
     for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
         if (!lineHalos[i]) continue;

@@ -8,8 +8,8 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_symbol_entity_manager.h"
 
 #include "engine/assets/resources.h"
-#include "engine/ui/canvas.h"
 #include "engine/timing/tween_node.h"
+#include "engine/ui/canvas.h"
 #include "toolkit/animation/graphic_tweens.h"
 #include "toolkit/animation/image_sprite_frame_animation.h"
 #include "toolkit/numbers/jump_text.h"
@@ -45,7 +45,8 @@ Ref<engine::Image> picture(Ref<engine::Node> parent, std::string name, std::stri
 
 // The root of a template: under the parent, or a scene root when it is made to be placed later.
 Ref<engine::Node> templateRoot(Ref<engine::Node> parent, std::string name, Vec2 size) {
-    auto root = parent ? parent->addChild(std::move(name)) : engine::World::current().createRoot(std::move(name));
+    auto root =
+        parent ? parent->addChild(std::move(name)) : engine::World::current().createRoot(std::move(name));
     root->setSizeDelta(size);
     return root;
 }
@@ -89,9 +90,9 @@ Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     picture(plaque, "back", art("tips"), {176, 250});
     auto text = widgets::displayText(plaque, "Text", "WIN\nTO\nRESPIN!", {150, 130}, widgets::goldText(36));
     text->node()->setAnchoredPosition({0, 40});
-    auto sub = widgets::displayText(plaque, "Sub", "Every win raises the multiplier", {150, 70},
-                                    widgets::whiteText(20));
-    sub->node()->setAnchoredPosition({0, -70});
+    auto sub = widgets::displayText(plaque, "Sub", "Every win\nraises the\nmultiplier", {150, 84},
+                                    widgets::whiteText(22));
+    sub->node()->setAnchoredPosition({0, -66});
     return root;
 }
 
@@ -199,9 +200,11 @@ Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
         node->setAnchoredPosition({(float(k) - 2) * spacing, -2});
         icon.self = node;
         icon.backgroundImage = picture(node, "background", art("win_progress/background"), {100, 84});
-        icon.mainImageDuplicateObject = picture(node, "duplicate", art(fmt::format("win_progress/x{}", k + 1)), {118, 78})->node();
+        icon.mainImageDuplicateObject =
+            picture(node, "duplicate", art(fmt::format("win_progress/x{}", k + 1)), {118, 78})->node();
         icon.mainImage = picture(node, "main", art(fmt::format("win_progress/x{}", k + 1)), {96, 64});
-        icon.mainImageMaterial = std::make_shared<engine::Material>(fmt::format("combo multiplier {}", k + 1));
+        icon.mainImageMaterial =
+            std::make_shared<engine::Material>(fmt::format("combo multiplier {}", k + 1));
         icon.mainImage->material = icon.mainImageMaterial;
         icon.mainImageDuplicateObject->get<engine::Image>()->material = icon.mainImageMaterial;
         icon.mainImageMaterialAnimation = node->add<toolkit::MaterialPropertyAnimation>();

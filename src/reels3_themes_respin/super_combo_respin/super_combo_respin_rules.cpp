@@ -7,7 +7,8 @@
 
 namespace reels3::super_combo_respin {
 
-engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root, const MachineConfig& config) {
+engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root,
+                                                      const MachineConfig& config) {
     std::vector<MapData> maps;
     const auto& entries = root.contains("allMaps") ? root["allMaps"] : nlohmann::json::array();
     for (std::size_t set = 0; set < config.allMaps.size(); ++set) {
@@ -16,7 +17,8 @@ engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root
         if (entry.is_object() && entry.contains("wheels") && entry["wheels"].is_object() &&
             entry["wheels"].contains("freespin_map")) {
             auto weights = intArray2D(entry["wheels"]["freespin_map"]);
-            if (!weights) return engine::failure(fmt::format("set {}: \"freespin_map\": {}", set, weights.error()));
+            if (!weights)
+                return engine::failure(fmt::format("set {}: \"freespin_map\": {}", set, weights.error()));
             map.base_map = std::move(*weights);
         }
         maps.push_back(std::move(map));
@@ -57,7 +59,8 @@ FeatureOdds chainOdds(const MachineConfig& config, const std::vector<MapData>& f
     FeatureOdds odds;
     auto evaluator = std::make_shared<Caculate3X3PaylineWin>();
     evaluator->InitFrom(config);
-    odds.triggers = [evaluator, paylines = config.paylines, totalBet](const std::vector<std::vector<int>>& window) {
+    odds.triggers = [evaluator, paylines = config.paylines,
+                     totalBet](const std::vector<std::vector<int>>& window) {
         return chainGoesOn(evaluateWindow(*evaluator, paylines, window, totalBet, {}).rewardMoney, 0);
     };
     odds.meanWin = [worth](const std::vector<std::vector<int>>&) { return worth; };

@@ -21,7 +21,8 @@ inline constexpr int topMultiplier = 5;
 // Reads "freespin_map" of every "allMaps" entry: one weight list per reel, aligned with that set's
 // strips. An entry without one respins on its "base_map". The weights must pass the same check as
 // the normal ones, so a respin can always draw a stop.
-engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root, const MachineConfig& config);
+engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root,
+                                                      const MachineConfig& config);
 // The machine with its respin weights in place of the normal ones (what a respin draws from).
 MachineConfig respinMachine(const MachineConfig& config, const std::vector<MapData>& freeSpinMaps);
 

@@ -37,7 +37,7 @@ void SuperComboRespinSettleFSMManager::onDestroy() {
 }
 
 void SuperComboRespinSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                            Continuation done) {
+                                                             Continuation done) {
     startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 
@@ -78,10 +78,10 @@ void SuperComboRespinBonusFSMManager::onStart() {
     enterBonusDelayInterval = chainStartDelay;
     namespace make = toolkit::ResourcesInstantiate;
     respinTips = make::InstantiateTemplate(tipsPath, "Canvas", false, {1, 1, 1}, {0, 0, -1}, tipsPosition);
-    respinNotificationObject = make::InstantiateTemplate(notificationPath, "Canvas/slotMachineObject/addon-middle",
-                                                         false, {1, 1, 1}, {0, 0, -1}, {0, -36});
-    respinRollingGlowObject = make::InstantiateTemplate(rollingGlowPath, "Canvas/slotMachineObject/addon-middle",
-                                                        false, {1, 1, 1}, {0, 0, -1}, {0, -38.8f});
+    respinNotificationObject = make::InstantiateTemplate(
+        notificationPath, "Canvas/slotMachineObject/addon-middle", false, {1, 1, 1}, {0, 0, -1}, {0, -36});
+    respinRollingGlowObject = make::InstantiateTemplate(
+        rollingGlowPath, "Canvas/slotMachineObject/addon-middle", false, {1, 1, 1}, {0, 0, -1}, {0, -38.8f});
     if (respinRollingGlowObject)
         respinRollingGlow = respinRollingGlowObject->getInChildren<toolkit::ImageSpriteFrameAnimation>(true);
     if (auto hub = GameEventHandler::Instance()) {
@@ -144,7 +144,8 @@ void SuperComboRespinBonusFSMManager::onGameWillSpin() {
 }
 
 void SuperComboRespinBonusFSMManager::onSpinWillStop() {
-    if (respinRollingGlowObject && respinRollingGlowObject->activeSelf()) respinRollingGlowObject->setActive(false);
+    if (respinRollingGlowObject && respinRollingGlowObject->activeSelf())
+        respinRollingGlowObject->setActive(false);
     if (respinRollingGlow && respinRollingGlow->enabled()) {
         respinRollingGlow->loop = false;
         respinRollingGlow->setEnabled(false);

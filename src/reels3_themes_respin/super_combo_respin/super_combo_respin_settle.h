@@ -48,7 +48,8 @@ class SuperComboRespinBonusFSMManager
     : public SceneRoleFactory<SuperComboRespinBonusFSMManager, BonusFSMManager> {
 public:
     static constexpr const char* tipsPath = "fire_cannon/Prefabs/SuperComboRespin/respin_tips";
-    static constexpr const char* notificationPath = "fire_cannon/Prefabs/SuperComboRespin/respin_notification";
+    static constexpr const char* notificationPath =
+        "fire_cannon/Prefabs/SuperComboRespin/respin_notification";
     static constexpr const char* rollingGlowPath = "fire_cannon/Prefabs/SuperComboRespin/rolling_Light";
     static constexpr float chainStartDelay = 3;
 
