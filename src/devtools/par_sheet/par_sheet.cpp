@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 
 #include <fmt/format.h>
@@ -63,6 +64,17 @@ std::vector<SheetMachine> sheetMachines() {
                 auto maps = scr::readFreeSpinMaps(file, config);
                 if (!maps) return maps.failure();
                 return scr::chainOdds(config, *maps, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "LuckyWild") {
+            // A win with one or two centre wilds holds those reels and respins the others for as
+            // long as each respin wins that way: the chain's exact mean worth.
+            machine.featureName = "wild respins";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int set,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace lw = reels3::lucky_wild;
+                if (auto checked = lw::checkThemeRules(config); !checked) return checked.failure();
+                return lw::wildRespinOdds(config, set, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;
