@@ -7,6 +7,7 @@
 
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace {
 
@@ -163,74 +163,16 @@ TEST(SuperComboRespinLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetCha
     driver.setInt("level", 40);
     driver.setText("money", "900000000");
     driver.launch();
-    testsupport::passLobbyEntry(driver);
-    std::mt19937 random(33);
-    int finished = 0;
-    int entries = 0;
-    int respins = 0;
-    engine::Ref<testsupport::ThreeReelBooks> books;
-    engine::Ref<SpinLog> log;
-    std::int64_t drift = 0;
     const int wanted = testsupport::longRun(2000, 10);
-    while (finished + (books ? books->rounds : 0) < wanted) {
-        if (!books) {
-            ASSERT_EQ(testsupport::enterMachine(driver, "SuperComboRespin"), "Slot33_2\n");
-            ++entries;
-            books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-            log = driver.world().find(GUISlotMachine::nodeName)->add<SpinLog>();
-            driver.steps(1);
-        }
-        const int action = int(random() % 20);
-        auto machine = GUISlotMachine::Instance();
-        if (action < 2) {
-            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
-        } else if (action == 2) {
-            driver.hold("Buttom/Spin", 0.7);
-            driver.wait(6 + double(random() % 10));
-            // A hold counts only during a paid roll of the series.
-            for (int tries = 0; tries < 10 && machine->AutoSpin().ShouldContinue; ++tries) {
-                for (int step = 0; step < 60 * 120 && !(machine->CurrentState() == &machine->Spin() &&
-                                                        !machine->Spin().isFreeSpin());
-                     ++step) {
-                    testsupport::helpAlong(driver, step);
-                    driver.steps(1);
-                }
-                driver.hold("Buttom/Spin", 0.7);
-            }
-            ASSERT_TRUE(testsupport::playOut(driver, chainSeconds * 2)) << "auto spin did not end";
-        } else {
-            driver.tap("Buttom/Spin");
-            if (action < 10) {
-                driver.wait(0.05 * double(random() % 12));
-                driver.tap("Buttom/Spin");
-            }
-            ASSERT_TRUE(testsupport::playOut(driver, chainSeconds)) << "a round did not end";
-        }
-        // No chain outlives its round: back at rest the multiplier is 0 and the reels draw normally.
-        EXPECT_EQ(SuperComboRespinSettleFSMManager::Instance()->rewardMultiplier(), 0);
-        if (books->rounds >= wanted / 5) {
-            drift += frame::PlayerData::Instance()->Money() - books->expected;
-            EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-            finished += books->rounds;
-            for (const auto& spin : log->spins)
-                respins += !spin.paid;
-            driver.wait(0.3);
-            driver.tap("TopBar/Back");
-            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-                testsupport::helpAlong(driver, step);
-                driver.steps(1);
-            }
-            driver.settleScreen();
-            books = {};
-        }
-        driver.check();
-    }
-    if (books) {
-        drift += frame::PlayerData::Instance()->Money() - books->expected;
-        EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-    }
-    EXPECT_EQ(drift, 0);
-    EXPECT_GE(entries, 5);
+    int respins = 0;
+    // No chain outlives its round: back at rest the multiplier is 0 and the reels draw normally.
+    testsupport::respinLongRun(
+        driver, "SuperComboRespin", 33, wanted,
+        [] {
+            EXPECT_EQ(SuperComboRespinSettleFSMManager::Instance()->rewardMultiplier(), 0);
+            EXPECT_FALSE(reels3::super_combo_respin::SuperComboRespinBonusFSMManager::Instance()->isInRespin);
+        },
+        respins);
     // Chains came: about one paid spin in eight starts one.
     EXPECT_GT(respins, wanted / 20);
     driver.quit();

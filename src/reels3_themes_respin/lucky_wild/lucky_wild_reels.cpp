@@ -9,7 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
-#include "toolkit/util/resources_instantiate.h"
+#include "toolkit/widgets/widget.h"
 
 namespace reels3::lucky_wild {
 
@@ -87,6 +87,14 @@ void LuckyWildAppearence::SetupViewAppearence() {
         place(resources.instantiate(racingLight, middle));
         if (const auto package = packageName(); !package.empty())
             place(resources.instantiateFromPackage(package, blackFrame, middle));
+    }
+    // The machine's name over the reels.
+    if (auto top = world.find("Canvas/slotFrame/addon-top")) {
+        auto logo = widgets::image(top, "logo", logoPath, {470, 91});
+        logo->raycastTarget = false;
+        logo->node()->setAnchors({0.5f, 1}, {0.5f, 1});
+        logo->node()->setPivot({0.5f, 1});
+        logo->node()->setAnchoredPosition({0, -72});
     }
     if (auto board = world.find("Canvas/Board")) board->setAnchoredPosition({0, -15});
     SetupDecoration();

@@ -47,6 +47,7 @@ class LuckyWildAppearence : public SceneRoleFactory<LuckyWildAppearence, SceneVi
 public:
     static constexpr const char* racingLight = "fire_cannon/Prefabs/LuckyWild/RacingLight";
     static constexpr const char* blackFrame = "blackFrame";
+    static constexpr const char* logoPath = "fire_cannon/LuckyWild/logo";
 
     std::vector<engine::Ref<engine::Image>> lineReelImages;
 
