@@ -1,13 +1,17 @@
 #pragma once
 
-// The long seeded run of the respin machines: spins, quick stops, auto-spin series, bet changes and
-// re-entries from the lobby, with the books of every visit kept and checked.
+// What the respin machines' playthroughs share: entering a machine that plays a downloaded file, and
+// the long seeded run of spins, quick stops, auto-spin series, bet changes and re-entries from the
+// lobby, with the books of every visit kept and checked.
 #include "support/lobby_entry.h"
 #include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -15,6 +19,23 @@ namespace testsupport {
 
 // A whole respin chain lasts up to about 50 s (the third reel may anticipate every stop).
 inline constexpr double respinRoundSeconds = 120;
+
+// A game launched on a data folder holding the downloaded file "<scene>_online.json", in the machine.
+inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem::path& folder,
+                                                           const std::string& scene, const char* file,
+                                                           unsigned seed) {
+    playtest::installGameHooks();
+    std::ofstream(folder / (scene + "_online.json")) << file;
+    playtest::Options options;
+    options.seed = seed;
+    options.dataFolder = folder;
+    auto driver = std::make_unique<playtest::Driver>(options);
+    driver->setInt("level", 40);
+    driver->launch();
+    passLobbyEntry(*driver);
+    EXPECT_EQ(enterMachine(*driver, scene), "Slot33_2\n");
+    return driver;
+}
 
 // Plays `wanted` paid spins of the machine. After every action, with the machine waiting again,
 // `atRest` checks what must hold between rounds; it is told the number of free spins so far.

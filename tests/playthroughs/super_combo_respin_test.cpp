@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace {
 
 using reels3::GUISlotMachine;
@@ -89,16 +87,8 @@ protected:
     std::int64_t bet = 0;
 
     void SetUp() override {
-        playtest::installGameHooks();
-        std::ofstream(folder.path() / "SuperComboRespin_online.json") << alwaysSevens;
-        playtest::Options options;
-        options.seed = 8;
-        options.dataFolder = folder.path();
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->setInt("level", 40);
-        driver->launch();
-        testsupport::passLobbyEntry(*driver);
-        ASSERT_EQ(testsupport::enterMachine(*driver, "SuperComboRespin"), "Slot33_2\n");
+        driver = testsupport::enterWithDownload(folder.path(), "SuperComboRespin", alwaysSevens, 8);
+        ASSERT_EQ(driver->sceneName(), "Slot33_2");
         log = driver->world().find(GUISlotMachine::nodeName)->add<SpinLog>();
         driver->steps(1);
         bet = SlotBetInfo::TotalBet();

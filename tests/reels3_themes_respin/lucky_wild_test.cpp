@@ -6,6 +6,8 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 
+#include "reels3_themes_respin/shipped_file.h"
+
 #include <gtest/gtest.h>
 
 namespace reels3::lucky_wild {
@@ -94,20 +96,10 @@ TEST(LuckyWildRules, AChainIsWorthItsRespinsUntilOneLoses) {
     EXPECT_NEAR(set.featureReturn, 9.0 / 32 * 9, 1e-9);
 }
 
-nlohmann::json shippedFile(const std::string& scene) {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/" + scene);
-    auto parsed =
-        text ? engine::parseJson(*text) : engine::Result<nlohmann::json>(engine::failure("missing"));
-    return parsed ? std::move(*parsed) : nlohmann::json();
-}
-
 // Each set on target with its respins, winning on 12 to 35 % of spins, a chain every 8 to 40.
 TEST(LuckyWildRules, TheShippedSetsAreOnTargetWithTheirRespins) {
     constexpr double targets[] = {0.95, 0.92, 0.98};
-    auto config = readMachineConfig(shippedFile(sceneName));
+    auto config = readMachineConfig(testsupport::shippedMachineFile(sceneName));
     ASSERT_TRUE(config) << config.error();
     ASSERT_TRUE(checkMachineConfig(*config));
     ASSERT_TRUE(checkThemeRules(*config));

@@ -11,6 +11,8 @@
 #include "frame/game_test.h"
 #include "reels3/game_event_handler.h"
 
+#include "reels3_themes_respin/shipped_file.h"
+
 #include <gtest/gtest.h>
 
 namespace reels3::super_combo_respin {
@@ -95,20 +97,10 @@ TEST(SuperComboRespinRules, AChainIsWorthEachReachedRespinTimesItsMultiplier) {
     EXPECT_DOUBLE_EQ(set.featureReturn, 0.25 * 45);
 }
 
-nlohmann::json shippedFile(const std::string& scene) {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/" + scene);
-    auto parsed =
-        text ? engine::parseJson(*text) : engine::Result<nlohmann::json>(engine::failure("missing"));
-    return parsed ? std::move(*parsed) : nlohmann::json();
-}
-
 // Each set on target with its chains, winning on 12 to 35 % of spins, a chain every 8 to 40.
 TEST(SuperComboRespinRules, TheShippedSetsAreOnTargetWithTheirChains) {
     constexpr double targets[] = {0.95, 0.92, 0.98};
-    const auto file = shippedFile(sceneName);
+    const auto file = testsupport::shippedMachineFile(sceneName);
     auto config = readMachineConfig(file);
     ASSERT_TRUE(config) << config.error();
     ASSERT_TRUE(checkMachineConfig(*config));

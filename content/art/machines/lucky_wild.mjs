@@ -30,7 +30,7 @@ function heldGlow(w = 300, h = 440) {
 
 export default [
     { path: 'machines/lucky_wild/background', scale: 1, ...background() },
-    { path: 'fire_cannon/LuckyWild/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('LUCKY WILD', 310, 62, { font: FONTS.slab, size: 88, fill: 'green', rim: 'gold' })) },
+    { path: 'fire_cannon/LuckyWild/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('LUCKY WILD', 310, 62, { font: FONTS.slab, size: 72, fill: 'green', rim: 'gold' })) },
     { path: 'fire_cannon/LuckyWild/bulb', width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },
     { path: 'fire_cannon/LuckyWild/held_glow', width: 300, height: 440, scale: 1, svg: heldGlow() },
     { path: 'fire_cannon/LuckyWild/held_plate', ...raised({ w: 150, h: 52, r: 20, tone: 'green' }) },

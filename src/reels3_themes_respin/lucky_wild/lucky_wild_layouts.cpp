@@ -4,6 +4,7 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_respin.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
+#include "reels3_themes_respin/respin_layout_kit.h"
 
 #include "reels3/light_effects.h"
 
@@ -27,19 +28,6 @@ constexpr const char* bulbPath = "fire_cannon/LuckyWild/bulb";
 constexpr int bulbsAcross = 16;
 constexpr int bulbsDown = 8;
 
-Ref<engine::Node> templateRoot(Ref<engine::Node> parent, std::string name, Vec2 size) {
-    auto root =
-        parent ? parent->addChild(std::move(name)) : engine::World::current().createRoot(std::move(name));
-    root->setSizeDelta(size);
-    return root;
-}
-
-Ref<engine::Image> picture(Ref<engine::Node> parent, std::string name, std::string_view sprite, Vec2 size) {
-    auto image = widgets::image(parent, std::move(name), sprite, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A chase of bulbs along a line from `from` to `to`.
 Ref<toolkit::GUIImageArrayAlphaAnimation> bulbChase(Ref<engine::Node> root, const std::string& name,
                                                     Vec2 from, Vec2 to, int count) {
@@ -47,7 +35,7 @@ Ref<toolkit::GUIImageArrayAlphaAnimation> bulbChase(Ref<engine::Node> root, cons
     auto chase = line->add<toolkit::GUIImageArrayAlphaAnimation>();
     for (int k = 0; k < count; ++k) {
         const float t = count > 1 ? float(k) / float(count - 1) : 0;
-        auto bulb = picture(line, fmt::format("bulb{}", k), bulbPath, {22, 22});
+        auto bulb = artPicture(line, fmt::format("bulb{}", k), bulbPath, {34, 34});
         bulb->node()->setAnchoredPosition(from + (to - from) * t);
         bulb->setAlpha(0.3f);
         chase->allImages.push_back(bulb);
@@ -62,18 +50,8 @@ Ref<toolkit::GUIImageArrayAlphaAnimation> bulbChase(Ref<engine::Node> root, cons
 
 // The tips of a chain, from the package: held wilds respin for free.
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(engine::World::current());
-    auto root = templateRoot(parent, "respin_tips", {0, 0});
-    root->setAnchors({0, 0.5f}, {0, 0.5f});
-    auto plaque = widgets::box(root, "plaque", {176, 250});
-    plaque->setAnchoredPosition({-62, -20});
-    picture(plaque, "back", std::string(packageName) + "/respin_tips", {176, 250});
-    auto text = widgets::displayText(plaque, "Text", "WILD\nRESPIN!", {150, 100}, widgets::goldText(36));
-    text->node()->setAnchoredPosition({0, 50});
-    auto sub = widgets::displayText(plaque, "Sub", "Wilds stay,\nthe other\nreels spin", {150, 90},
-                                    widgets::whiteText(22));
-    sub->node()->setAnchoredPosition({0, -56});
-    return root;
+    return respinTips(parent, std::string(packageName) + "/respin_tips", "WILD\nRESPIN!",
+                      "Wilds stay,\nthe other\nreels spin");
 }
 
 // The dark frame round the reels, from the package.
@@ -81,7 +59,7 @@ Ref<engine::Node> buildBlackFrame(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "blackFrame", {0, 0});
     root->stretch();
-    picture(root, "frame", std::string(packageName) + "/blackFrame", {1000, 496})
+    artPicture(root, "frame", std::string(packageName) + "/blackFrame", {1000, 496})
         ->node()
         ->setAnchoredPosition({0, -4});
     return root;
@@ -92,8 +70,8 @@ Ref<engine::Node> buildHeldMark(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "held", {0, 0});
     root->stretch();
-    picture(root, "glow", "fire_cannon/LuckyWild/held_glow", {300, 440});
-    auto plate = picture(root, "plate", "fire_cannon/LuckyWild/held_plate", {150, 52});
+    artPicture(root, "glow", "fire_cannon/LuckyWild/held_glow", {300, 440});
+    auto plate = artPicture(root, "plate", "fire_cannon/LuckyWild/held_plate", {150, 52});
     plate->node()->setAnchoredPosition({0, -196});
     auto word = widgets::displayText(plate->node(), "Text", "HELD", {130, 44}, widgets::goldText(32));
     (void)word;
@@ -108,8 +86,9 @@ Ref<engine::Node> buildRacingLight(Ref<engine::Node> parent) {
     auto root = templateRoot(parent, "RacingLight", {0, 0});
     root->stretch();
     auto racing = root->add<RacingLightController>();
-    constexpr float halfWidth = 490;
-    constexpr float halfHeight = 238;
+    // Over the lacquer of the reel frame, outside its gold rim.
+    constexpr float halfWidth = 500;
+    constexpr float halfHeight = 244;
     racing->sub_lihgts.push_back(
         bulbChase(root, "top", {-halfWidth, halfHeight}, {halfWidth, halfHeight}, bulbsAcross));
     racing->sub_lihgts.push_back(bulbChase(root, "right", {halfWidth + 14, halfHeight - 30},

@@ -1,7 +1,6 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_reels.h"
 
 #include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
-#include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/line_halo_mask.h"
 #include "reels3/slot_scene_manager.h"
@@ -14,10 +13,6 @@
 namespace reels3::lucky_wild {
 
 namespace {
-engine::Ref<LuckyWildSymbolEntityManager> table() {
-    return LuckyWildSymbolEntityManager::Instance();
-}
-
 // The name of the machine's open package, or empty.
 std::string packageName() {
     auto manager = SlotSceneManager::Instance();
@@ -25,48 +20,14 @@ std::string packageName() {
 }
 } // namespace
 
-void LuckyWildLineManager::Init() {
-    if (didInit) return;
-    didInit = true;
-    tileLocalScale = {1.2f, 1.2f, 1.2f};
-    ghostDivideTile = 0.5f;
-}
-
 void LuckyWildLineManager::LineFinishSpinCheck(int indexAtSlot) {
     if (auto halos = LineHaloMask::Instance()) halos->AnimateHalo(indexAtSlot, 0, 5);
 }
 
-std::vector<int> LuckyWildLineManager::selectdWheelAt(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? stripFrom(*symbols, indexAtSlot) : std::vector<int>{};
-}
-
-int LuckyWildLineManager::randomLocationForIndex(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? weightedStopFrom(*symbols, indexAtSlot) : 0;
-}
-
-bool LuckyWildLineManager::ShouldLineHaloAnimate(int indexAtSlot) {
-    auto symbols = table();
-    return symbols && centreSevensUpTo(symbols->symbols, indexAtSlot);
-}
-
-void LuckyWildLineManager::ShowLineHaloAnimation(int indexAtSlot) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHaloForLoop(indexAtSlot, 0, 1);
-}
-
-void LuckyWildTileManager::SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) {
+std::string LuckyWildTileManager::sheetPath() const {
+    // Without its package the machine has no pictures (and the scene leads back to the lobby).
     const auto package = packageName();
-    if (!package.empty()) {
-        auto& resources = engine::resources(world());
-        if (allSymbolSprites.empty()) allSymbolSprites = resources.sprites(package + "/symbols");
-        if (allSymbolBlurSprites.empty()) allSymbolBlurSprites = resources.sprites(package + "/symbols_blur");
-    }
-    showSymbolSprite(targetTile, blur ? allSymbolBlurSprites : allSymbolSprites, symbolID, blur);
-}
-
-void LuckyWildTileManager::SymbolAnimation(SlotTile& targetTile) {
-    if (targetTile.viewController) targetTile.viewController->AnimateTile();
+    return package.empty() ? std::string() : package + "/symbols";
 }
 
 void LuckyWildAppearence::onAwake() {
@@ -84,9 +45,12 @@ void LuckyWildAppearence::SetupViewAppearence() {
             made->setAnchoredPosition({0, 0});
             made->setLocalScale(1);
         };
-        place(resources.instantiate(racingLight, middle));
+        auto lights = resources.instantiate(racingLight, middle);
+        place(lights);
         if (const auto package = packageName(); !package.empty())
             place(resources.instantiateFromPackage(package, blackFrame, middle));
+        // The bulbs shine over the black frame's rim.
+        if (lights) lights->setAsLastSibling();
     }
     // The machine's name over the reels.
     if (auto top = world.find("Canvas/slotFrame/addon-top")) {

@@ -2,10 +2,11 @@
 
 #include "reels3_themes_bonus/brightness_tile_view.h"
 
+#include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
+#include "reels3_themes_respin/respin_roles.h"
+
 #include "reels3/scene_view_appearence.h"
-#include "reels3/slot_line_manager.h"
 #include "reels3/slot_line_preferences.h"
-#include "reels3/slot_tile.h"
 
 #include <vector>
 
@@ -13,14 +14,10 @@ namespace reels3::lucky_wild {
 
 // LuckyWild's reels: larger tiles, the strips and weighted stops of the set in force, a short halo
 // and the special stop sound while the centre row shows sevens reel after reel, and the win halo.
-class LuckyWildLineManager : public SceneRoleFactory<LuckyWildLineManager, SlotLineManager> {
+class LuckyWildLineManager
+    : public CentreSevensLineManager<LuckyWildLineManager, LuckyWildSymbolEntityManager> {
 public:
-    void Init() override;
     void LineFinishSpinCheck(int indexAtSlot) override;
-    std::vector<int> selectdWheelAt(int indexAtSlot) override;
-    int randomLocationForIndex(int indexAtSlot) override;
-    bool ShouldLineHaloAnimate(int indexAtSlot) override;
-    void ShowLineHaloAnimation(int indexAtSlot) override;
 };
 
 // A reel's next symbols, cut from its strip around the drawn stop as the engine's default does.
@@ -28,13 +25,9 @@ class LuckyWildSlotLinePreferences : public DefalutSlotLinePreferences {};
 
 // Draws LuckyWild's symbols from the sheets "symbols" and "symbols_blur" of the machine's package,
 // picture number = symbol id.
-class LuckyWildTileManager : public SceneRoleFactory<LuckyWildTileManager, SlotTileManager> {
-public:
-    std::vector<engine::SpritePtr> allSymbolSprites;
-    std::vector<engine::SpritePtr> allSymbolBlurSprites;
-
-    void SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) override;
-    void SymbolAnimation(SlotTile& targetTile) override;
+class LuckyWildTileManager : public SheetTileManager<LuckyWildTileManager> {
+protected:
+    std::string sheetPath() const override;
 };
 
 // A tile's win pulse on its reel's brightness material, until the next spin.

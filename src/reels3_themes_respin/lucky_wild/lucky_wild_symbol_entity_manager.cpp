@@ -2,7 +2,6 @@
 
 #include "reels3_themes_respin/lucky_wild/lucky_wild_respin.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
-#include "reels3_themes_respin/respin_theme_support.h"
 
 namespace reels3::lucky_wild {
 
@@ -16,28 +15,13 @@ engine::Result<void> LuckyWildSymbolEntityManager::readThemeKeys(const nlohmann:
     return checkThemeRules(*config);
 }
 
-bool LuckyWildSymbolEntityManager::symbolIsSeven(int symbolID) const {
-    const auto* symbol = symbolOf(symbols, symbolID);
-    return symbol && isSeven(*symbol);
-}
-
-bool LuckyWildSymbolEntityManager::symbolIsWild(int symbolID) const {
-    const auto* symbol = symbolOf(symbols, symbolID);
-    return symbol && isPureWild(*symbol);
-}
-
-bool LuckyWildSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) {
-    const auto* symbol = symbolOf(symbols, symbolIdx);
-    return symbol && anticipates(*symbol);
-}
-
 int LuckyWildSymbolEntityManager::specialSymbolCntBeforeLine(
     const std::vector<std::vector<int>>& lineOutCome) {
     // A held third reel does not stop, so nothing would end its anticipation halo and sound.
     if (auto bonus = LuckyWildBonusFSMManager::Instance();
         bonus && bonus->wildFreeSpinOn && bonus->spinLineTag[2] == 0)
         return 0;
-    return centreAnticipationCount(symbols, lineOutCome);
+    return RespinSymbolTable<LuckyWildSymbolEntityManager>::specialSymbolCntBeforeLine(lineOutCome);
 }
 
 } // namespace reels3::lucky_wild

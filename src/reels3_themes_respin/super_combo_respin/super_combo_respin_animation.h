@@ -69,7 +69,6 @@ private:
 class SuperComboRespinAppearence : public SceneRoleFactory<SuperComboRespinAppearence, SceneViewAppearence> {
 public:
     static constexpr const char* winProgressPath = "fire_cannon/Prefabs/SuperComboRespin/win_progress";
-    static constexpr const char* logoPath = "fire_cannon/SuperComboRespin/logo";
 
     std::vector<engine::Ref<engine::Image>> lineReelImages;
     std::vector<engine::SpritePtr> normalReelImages;

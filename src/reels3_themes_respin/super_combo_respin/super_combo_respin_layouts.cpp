@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_layouts.h"
 
+#include "reels3_themes_respin/respin_layout_kit.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_progress.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_animation.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_reels.h"
@@ -37,20 +38,6 @@ std::string art(std::string_view name) {
     return artFolder + std::string(name);
 }
 
-Ref<engine::Image> picture(Ref<engine::Node> parent, std::string name, std::string_view sprite, Vec2 size) {
-    auto image = widgets::image(parent, std::move(name), sprite, size);
-    image->raycastTarget = false;
-    return image;
-}
-
-// The root of a template: under the parent, or a scene root when it is made to be placed later.
-Ref<engine::Node> templateRoot(Ref<engine::Node> parent, std::string name, Vec2 size) {
-    auto root =
-        parent ? parent->addChild(std::move(name)) : engine::World::current().createRoot(std::move(name));
-    root->setSizeDelta(size);
-    return root;
-}
-
 // Draws a template that lives in the decoration layer behind the reels over them instead.
 void drawOverReels(Ref<engine::Node> root) {
     auto canvas = root->add<engine::Canvas>();
@@ -81,19 +68,7 @@ protected:
 };
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(engine::World::current());
-    // Placed on the left edge of the screen; the plaque stands in the gap left of the reel frame.
-    auto root = templateRoot(parent, "respin_tips", {0, 0});
-    root->setAnchors({0, 0.5f}, {0, 0.5f});
-    auto plaque = widgets::box(root, "plaque", {176, 250});
-    plaque->setAnchoredPosition({-62, -20});
-    picture(plaque, "back", art("tips"), {176, 250});
-    auto text = widgets::displayText(plaque, "Text", "WIN\nTO\nRESPIN!", {150, 130}, widgets::goldText(36));
-    text->node()->setAnchoredPosition({0, 40});
-    auto sub = widgets::displayText(plaque, "Sub", "Every win\nraises the\nmultiplier", {150, 84},
-                                    widgets::whiteText(22));
-    sub->node()->setAnchoredPosition({0, -66});
-    return root;
+    return respinTips(parent, art("tips"), "WIN\nTO\nRESPIN!", "Every win\nraises the\nmultiplier");
 }
 
 Ref<engine::Node> buildNotification(Ref<engine::Node> parent) {
@@ -101,7 +76,7 @@ Ref<engine::Node> buildNotification(Ref<engine::Node> parent) {
     auto root = templateRoot(parent, "respin_notification", {720, 220});
     drawOverReels(root);
     widgets::glow(root, "glow", {720, 260}, {1, 0.5f, 1, 0.8f});
-    picture(root, "banner", art("notification"), {640, 170});
+    artPicture(root, "banner", art("notification"), {640, 170});
     for (int k = 0; k < 6; ++k)
         widgets::sparkle(root, fmt::format("sparkle{}", k), 44)
             ->node()
@@ -114,7 +89,7 @@ Ref<engine::Node> buildRollingLight(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "rolling_Light", {940, 340});
     drawOverReels(root);
-    auto image = picture(root, "glow", art("rolling/glow(0)"), {940, 340});
+    auto image = artPicture(root, "glow", art("rolling/glow(0)"), {940, 340});
     auto frames = image->node()->add<toolkit::ImageSpriteFrameAnimation>();
     frames->image = image;
     frames->imagePath = art("rolling/glow");
@@ -129,7 +104,7 @@ Ref<engine::Node> buildRollingLight(Ref<engine::Node> parent) {
 Ref<engine::Node> buildWinText(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "superComboRespinWinText", {620, 120});
-    picture(root, "well", art("win_well"), {620, 120});
+    artPicture(root, "well", art("win_well"), {620, 120});
     auto text = widgets::displayText(root, "Text", "0", {580, 100}, widgets::goldText(84));
     auto roller = text->node()->add<toolkit::JumpText>();
     roller->textComp = text;
@@ -139,7 +114,7 @@ Ref<engine::Node> buildWinText(Ref<engine::Node> parent) {
 Ref<engine::Node> buildCoinBackground(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "RespinUpgradeCoinBackgroundParticle", {700, 260});
-    auto rays = picture(root, "rays", "fx/rays", {700, 700});
+    auto rays = artPicture(root, "rays", "fx/rays", {700, 700});
     rays->setColor({1, 0.75f, 0.3f, 0.55f});
     engine::tween::rotate(rays->node(), {0, 0, -360}, 6, engine::RotateMode::FastBeyond360)
         .ease(engine::Ease::Linear)
@@ -168,7 +143,7 @@ Ref<engine::Node> buildTranslation(Ref<engine::Node> parent) {
 Ref<engine::Node> buildExplode(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(engine::World::current());
     auto root = templateRoot(parent, "explode", {260, 260});
-    picture(root, "burst", "fx/rays", {300, 300})->setColor({1, 0.85f, 0.35f, 0.9f});
+    artPicture(root, "burst", "fx/rays", {300, 300})->setColor({1, 0.85f, 0.35f, 0.9f});
     widgets::glow(root, "glow", {240, 240});
     for (int k = 0; k < 8; ++k) {
         const float angle = float(k) * 0.785398f;
@@ -191,7 +166,7 @@ Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
     auto plaque = widgets::box(root, "plaque", {620, 96});
     plaque->setAnchors({0.5f, 1}, {0.5f, 1});
     plaque->setAnchoredPosition({0, barBelowTop});
-    picture(plaque, "back", art("win_progress/plaque"), {620, 96});
+    artPicture(plaque, "back", art("win_progress/plaque"), {620, 96});
     auto bar = root->add<SuperComboProgress>();
     constexpr float spacing = 116;
     for (int k = 0; k < 5; ++k) {
@@ -199,10 +174,10 @@ Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
         auto node = widgets::box(plaque, fmt::format("mul{}", k + 1), {96, 80});
         node->setAnchoredPosition({(float(k) - 2) * spacing, -2});
         icon.self = node;
-        icon.backgroundImage = picture(node, "background", art("win_progress/background"), {100, 84});
+        icon.backgroundImage = artPicture(node, "background", art("win_progress/background"), {100, 84});
         icon.mainImageDuplicateObject =
-            picture(node, "duplicate", art(fmt::format("win_progress/x{}", k + 1)), {118, 78})->node();
-        icon.mainImage = picture(node, "main", art(fmt::format("win_progress/x{}", k + 1)), {96, 64});
+            artPicture(node, "duplicate", art(fmt::format("win_progress/x{}", k + 1)), {118, 78})->node();
+        icon.mainImage = artPicture(node, "main", art(fmt::format("win_progress/x{}", k + 1)), {96, 64});
         icon.mainImageMaterial =
             std::make_shared<engine::Material>(fmt::format("combo multiplier {}", k + 1));
         icon.mainImage->material = icon.mainImageMaterial;
@@ -215,7 +190,7 @@ Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
                 ->node()
                 ->setAnchoredPosition({-36 + 36 * float(s), s % 2 ? 34.f : -30.f});
         icon.mulIconEffectParticleObject = effect;
-        auto front = picture(node, "front", "fx/glow", {110, 90});
+        auto front = artPicture(node, "front", "fx/glow", {110, 90});
         icon.frontImage = front;
         icon.frontRect = front->node();
         if (k < 4) {
@@ -223,7 +198,8 @@ Ref<engine::Node> buildWinProgress(Ref<engine::Node> parent) {
             arrows->setAnchoredPosition({spacing / 2, 0});
             auto chase = arrows->add<toolkit::GUIImageArrayAlphaAnimation>();
             for (int a = 0; a < 2; ++a) {
-                auto arrow = picture(arrows, fmt::format("arrow{}", a), art("win_progress/arrow"), {12, 20});
+                auto arrow =
+                    artPicture(arrows, fmt::format("arrow{}", a), art("win_progress/arrow"), {12, 20});
                 arrow->node()->setAnchoredPosition({-6 + 12 * float(a), 0});
                 chase->allImages.push_back(arrow);
             }

@@ -2,8 +2,8 @@
 
 #include "reels3_themes_bonus/brightness_tile_view.h"
 
-#include "reels3/slot_line_manager.h"
-#include "reels3/slot_tile.h"
+#include "reels3_themes_respin/respin_roles.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_symbol_entity_manager.h"
 
 #include <vector>
 
@@ -12,27 +12,21 @@ namespace reels3::super_combo_respin {
 // SuperComboRespin's reels: larger tiles, the strips of the set in force, stops drawn from the
 // respin weights while a chain runs, a short halo and the special stop sound while the centre row
 // shows sevens reel after reel, and the win halo in the respin colours during a chain.
-class SuperComboRespinLineManager : public SceneRoleFactory<SuperComboRespinLineManager, SlotLineManager> {
+class SuperComboRespinLineManager
+    : public CentreSevensLineManager<SuperComboRespinLineManager, SuperComboRespinSymbolEntityManager> {
 public:
-    void Init() override;
     void LineFinishSpinCheck(int indexAtSlot) override;
-    std::vector<int> selectdWheelAt(int indexAtSlot) override;
     int randomLocationForIndex(int indexAtSlot) override;
-    bool ShouldLineHaloAnimate(int indexAtSlot) override;
-    void ShowLineHaloAnimation(int indexAtSlot) override;
 };
 
 // Draws SuperComboRespin's symbols from "fire_cannon/SuperComboRespin/symbols" and ".._blur",
 // picture number = symbol id.
-class SuperComboRespinTileManager : public SceneRoleFactory<SuperComboRespinTileManager, SlotTileManager> {
+class SuperComboRespinTileManager : public SheetTileManager<SuperComboRespinTileManager> {
 public:
     static constexpr const char* symbolSpritesPath = "fire_cannon/SuperComboRespin/symbols";
 
-    std::vector<engine::SpritePtr> allSymbolSprites;
-    std::vector<engine::SpritePtr> allSymbolBlurSprites;
-
-    void SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) override;
-    void SymbolAnimation(SlotTile& targetTile) override;
+protected:
+    std::string sheetPath() const override { return symbolSpritesPath; }
 };
 
 // A tile's win pulse on its reel's brightness material, until the next spin.

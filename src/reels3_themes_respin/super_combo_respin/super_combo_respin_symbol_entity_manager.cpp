@@ -1,6 +1,5 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_symbol_entity_manager.h"
 
-#include "reels3_themes_respin/respin_theme_support.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 
 namespace reels3::super_combo_respin {
@@ -26,26 +25,6 @@ void SuperComboRespinSymbolEntityManager::setWheelWeightList(int index) {
     wheelIndexLocateListAtFreeSpin.clear();
     for (const auto& weights : selectedFreeSpinMap.base_map)
         wheelIndexLocateListAtFreeSpin.push_back(stopListFor(weights));
-}
-
-bool SuperComboRespinSymbolEntityManager::symbolIsSeven(int symbolID) const {
-    const auto* symbol = symbolOf(symbols, symbolID);
-    return symbol && isSeven(*symbol);
-}
-
-bool SuperComboRespinSymbolEntityManager::symbolIsWild(int symbolID) const {
-    const auto* symbol = symbolOf(symbols, symbolID);
-    return symbol && isPureWild(*symbol);
-}
-
-bool SuperComboRespinSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) {
-    const auto* symbol = symbolOf(symbols, symbolIdx);
-    return symbol && anticipates(*symbol);
-}
-
-int SuperComboRespinSymbolEntityManager::specialSymbolCntBeforeLine(
-    const std::vector<std::vector<int>>& lineOutCome) {
-    return centreAnticipationCount(symbols, lineOutCome);
 }
 
 } // namespace reels3::super_combo_respin
