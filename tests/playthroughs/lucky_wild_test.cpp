@@ -185,25 +185,17 @@ TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
 }
 
 TEST(LuckyWildLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 44;
-    playtest::Driver driver(options);
-    driver.setInt("level", 40);
-    driver.setText("money", "900000000");
-    driver.launch();
     const int wanted = testsupport::longRun(2000, 10);
     int respins = 0;
     // No chain outlives its round: back at rest all three reels spin again.
     testsupport::respinLongRun(
-        driver, "LuckyWild", 44, wanted,
+        "LuckyWild", 44, wanted,
         [] {
             EXPECT_FALSE(LuckyWildBonusFSMManager::Instance()->wildFreeSpinOn);
             EXPECT_EQ(GUISlotMachine::Instance()->Spin().TargetSpinLineNumber, 3);
         },
         respins);
     EXPECT_GT(respins, wanted / 40);
-    driver.quit();
 }
 
 } // namespace

@@ -37,10 +37,18 @@ inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem
     return driver;
 }
 
-// Plays `wanted` paid spins of the machine. After every action, with the machine waiting again,
-// `atRest` checks what must hold between rounds; it is told the number of free spins so far.
-inline void respinLongRun(playtest::Driver& driver, const std::string& machineName, unsigned seed, int wanted,
+// Plays `wanted` paid spins of the machine with plenty of coins, from a fresh game of that seed.
+// After every action, with the machine waiting again, `atRest` checks what must hold between rounds.
+// `freeSpins` counts the respins played.
+inline void respinLongRun(const std::string& machineName, unsigned seed, int wanted,
                           const std::function<void()>& atRest, int& freeSpins) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = seed;
+    playtest::Driver driver(options);
+    driver.setInt("level", 40);
+    driver.setText("money", "900000000");
+    driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(seed);
     int finished = 0;
@@ -113,6 +121,7 @@ inline void respinLongRun(playtest::Driver& driver, const std::string& machineNa
     }
     EXPECT_EQ(drift, 0);
     EXPECT_GE(entries, 5);
+    driver.quit();
 }
 
 } // namespace testsupport

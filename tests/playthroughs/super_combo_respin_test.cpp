@@ -146,18 +146,11 @@ TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
 }
 
 TEST(SuperComboRespinLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 33;
-    playtest::Driver driver(options);
-    driver.setInt("level", 40);
-    driver.setText("money", "900000000");
-    driver.launch();
     const int wanted = testsupport::longRun(2000, 10);
     int respins = 0;
     // No chain outlives its round: back at rest the multiplier is 0 and the reels draw normally.
     testsupport::respinLongRun(
-        driver, "SuperComboRespin", 33, wanted,
+        "SuperComboRespin", 33, wanted,
         [] {
             EXPECT_EQ(SuperComboRespinSettleFSMManager::Instance()->rewardMultiplier(), 0);
             EXPECT_FALSE(reels3::super_combo_respin::SuperComboRespinBonusFSMManager::Instance()->isInRespin);
@@ -165,7 +158,6 @@ TEST(SuperComboRespinLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetCha
         respins);
     // Chains came: about one paid spin in eight starts one.
     EXPECT_GT(respins, wanted / 20);
-    driver.quit();
 }
 
 } // namespace
