@@ -78,7 +78,8 @@ function iconBackground(w = 100, h = 84) {
 const arrow = () => doc(12, 20, path('M2 2L10 10L2 18', { fill: 'none', stroke: '#ffd64a', 'stroke-width': 4, 'stroke-linecap': 'round', 'stroke-linejoin': 'round' }));
 
 function banner(w = 640, h = 170) {
-    const panel = raised({ w, h, r: 40, tone: 'purple' });
+    // The words sit on the plaque, so it is drawn whole rather than nine-sliced.
+    const { slice, ...panel } = raised({ w, h, r: 40, tone: 'purple' });
     return { ...panel,
         svg: panel.svg.replace('</svg>', `${glyphText('RESPIN!', w / 2, h / 2, { font: FONTS.slab, size: 104, fill: 'gold', rim: 'gold' })}</svg>`) };
 }
