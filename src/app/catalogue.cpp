@@ -23,6 +23,8 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_layouts.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -59,6 +61,8 @@ void registerGame(engine::World& world) {
     reels3::sliding_diamond::addSlidingDiamondRoles(world);
     reels3::triple_double_pay_sliding::registerTripleDoublePaySliding(world);
     reels3::sliding777_respin::registerSliding777Respin(world);
+    reels3::super_combo_respin::registerSuperComboRespin(world);
+    reels3::lucky_wild::registerLuckyWild(world);
 }
 
 std::string firstScene() {

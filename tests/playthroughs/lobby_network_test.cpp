@@ -177,15 +177,14 @@ TEST_F(LobbyOverHttp, TheCarouselDownloadsUnderTheLoadingPageAndComesBackAfterAF
 
     server.mode = PackageServer::Mode::Serve;
     driver->tap("IntroducePage/Strip/Card1/Bet0");
-    // This build does not have Lucky Wild yet: the package is kept and the lobby says the machine is
-    // coming.
-    ASSERT_TRUE(playUntil([&] { return textOf("LevelNotEnoughView/Frame/Ribbon/Title") == "Coming Soon!"; }));
+    // The package is kept and the machine opens with it; the way back leads to a usable lobby.
+    ASSERT_TRUE(playUntil([&] { return driver->sceneName() == "Slot33_2"; }));
     EXPECT_EQ(packageFiles(), std::vector<std::string>{"luckywild"});
-    EXPECT_FALSE(driver->findOrNone("Canvas/Loading"));
-    driver->tap("Confirm");
-    driver->wait(0.5);
-    driver->tap("IntroducePage/Close");
-    driver->wait(0.3);
+    driver->wait(1);
+    driver->tap("TopBar/Back");
+    ASSERT_TRUE(playUntil([&] { return driver->sceneName() == "HomePage"; }));
+    driver->wait(1.5);
+    driver->settle();
     expectLobbyUsable();
 }
 

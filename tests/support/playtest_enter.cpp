@@ -34,21 +34,20 @@ void scrollTo(Driver& driver, const std::string& tile, int position, int count) 
         auto target = driver.findOrNone(tile);
         if (!target) throw Failure(fmt::format("the lobby has no tile {}", tile));
         if (onScreen(driver, *target)) return;
-        // The swipe starts on the tile nearest the middle, so its 400 units stay on screen.
+        const bool right = driver.centreOnScreen(*target).x >= driver.options().screenSize.x;
+        // The swipe starts on the visible tile farthest along it, so that it ends on screen too.
         std::string handle;
-        float nearest = 0;
+        float handleX = 0;
         for (int k = 1; k <= count; ++k)
             if (auto shown = driver.findOrNone(fmt::format("Machines/Fit/Content/Machine{}", k));
                 shown && onScreen(driver, *shown)) {
-                const float away =
-                    std::abs(driver.centreOnScreen(*shown).x - driver.options().screenSize.x / 2.f);
-                if (handle.empty() || away < nearest) {
+                const float x = driver.centreOnScreen(*shown).x;
+                if (handle.empty() || (right ? x > handleX : x < handleX)) {
                     handle = fmt::format("Machines/Fit/Content/Machine{}", k);
-                    nearest = away;
+                    handleX = x;
                 }
             }
         if (handle.empty()) throw Failure("no machine tile of the lobby is on screen");
-        const bool right = driver.centreOnScreen(*target).x >= driver.options().screenSize.x;
         driver.drag(handle, handle, {right ? -400.f : 400.f, 0});
         driver.settleScreen();
         (void)position;

@@ -8,6 +8,8 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +78,29 @@ std::vector<SheetMachine> sheetMachines() {
                 if (auto respins = reels3::sliding777_respin::checkRespins(config); !respins)
                     return respins.failure();
                 return reels3::sliding777_respin::slidesAndRespins(config, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "SuperComboRespin") {
+            // Every winning paid spin starts a chain of up to five respins on the respin weights,
+            // respin k paying k times its line win: the chain's mean worth.
+            machine.featureName = "respin chain with a rising multiplier";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace scr = reels3::super_combo_respin;
+                auto maps = scr::readFreeSpinMaps(file, config);
+                if (!maps) return maps.failure();
+                return scr::chainOdds(config, *maps, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "LuckyWild") {
+            // A win with one or two centre wilds holds those reels and respins the others for as
+            // long as each respin wins that way: the chain's exact mean worth.
+            machine.featureName = "wild respins";
+            machine.featureOfSet = [](const nlohmann::json&, const reels3::MachineConfig& config, int set,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace lw = reels3::lucky_wild;
+                if (auto checked = lw::checkThemeRules(config); !checked) return checked.failure();
+                return lw::wildRespinOdds(config, set, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;

@@ -45,6 +45,11 @@ std::map<std::string, std::string, std::less<>> buildTable() {
         {"Marivoss/Sounds/scatter_stop_1", "sounds/sfx/scatter_stop_1"},
         {"Marivoss/Sounds/scatter_stop_2", "sounds/sfx/scatter_stop_2"},
         {"Marivoss/Sounds/spin_click", "sounds/sfx/spin_click"},
+        {"SuperComboRespin/scr_respin", "sounds/jingles/scr_respin"},
+        {"SuperComboRespin/scr_double", "sounds/jingles/scr_double"},
+        {"SuperComboRespin/scr_triple", "sounds/jingles/scr_triple"},
+        {"SuperComboRespin/scr_quadruple", "sounds/jingles/scr_quadruple"},
+        {"SuperComboRespin/scr_quintuple", "sounds/jingles/scr_quintuple"},
         // Interface clicks.
         {"Marivoss/Sounds/bigger_bet", "sounds/sfx/bet_up"},
         {"Marivoss/Sounds/btn_in_paytable_click", "sounds/sfx/page_tick"},

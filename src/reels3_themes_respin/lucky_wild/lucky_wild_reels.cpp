@@ -1,0 +1,97 @@
+#include "reels3_themes_respin/lucky_wild/lucky_wild_reels.h"
+
+#include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
+
+#include "reels3/line_halo_mask.h"
+#include "reels3/slot_scene_manager.h"
+#include "reels3/sprite_array_image_replacement.h"
+
+#include "engine/assets/resources.h"
+#include "engine/scene/world.h"
+#include "toolkit/widgets/widget.h"
+
+namespace reels3::lucky_wild {
+
+namespace {
+// The name of the machine's open package, or empty.
+std::string packageName() {
+    auto manager = SlotSceneManager::Instance();
+    return manager && manager->useAssetBundle ? manager->bundleName : std::string();
+}
+} // namespace
+
+void LuckyWildLineManager::LineFinishSpinCheck(int indexAtSlot) {
+    if (auto halos = LineHaloMask::Instance()) halos->AnimateHalo(indexAtSlot, 0, 5);
+}
+
+std::string LuckyWildTileManager::sheetPath() const {
+    // Without its package the machine has no pictures (and the scene leads back to the lobby).
+    const auto package = packageName();
+    return package.empty() ? std::string() : package + "/symbols";
+}
+
+void LuckyWildAppearence::onAwake() {
+    NeedReplaceBtnUI = true;
+    SpriteArrayImageReplacement::LoadTargetSprite(world(),
+                                                  SpriteArrayImageReplacement::LuckyWildUISpritePath);
+}
+
+void LuckyWildAppearence::SetupViewAppearence() {
+    auto& world = engine::World::current();
+    auto& resources = engine::resources(world);
+    if (auto middle = world.find("Canvas/slotMachineObject/addon-middle")) {
+        auto place = [](engine::Ref<engine::Node> made) {
+            if (!made) return;
+            made->setAnchoredPosition({0, 0});
+            made->setLocalScale(1);
+        };
+        auto lights = resources.instantiate(racingLight, middle);
+        place(lights);
+        if (const auto package = packageName(); !package.empty())
+            place(resources.instantiateFromPackage(package, blackFrame, middle));
+        // The bulbs shine over the black frame's rim.
+        if (lights) lights->setAsLastSibling();
+    }
+    // The machine's name over the reels.
+    if (auto top = world.find("Canvas/slotFrame/addon-top")) {
+        auto logo = widgets::image(top, "logo", logoPath, {470, 91});
+        logo->raycastTarget = false;
+        logo->node()->setAnchors({0.5f, 1}, {0.5f, 1});
+        logo->node()->setPivot({0.5f, 1});
+        logo->node()->setAnchoredPosition({0, -72});
+    }
+    if (auto board = world.find("Canvas/Board")) board->setAnchoredPosition({0, -15});
+    SetupDecoration();
+}
+
+void LuckyWildAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
+    lineReelImages.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        const float x = i % 3 == 0 ? 36.8f : i % 3 == 1 ? 0.f : -36.8f;
+        lines[i]->setAnchoredPosition({x, -5.4f});
+        lines[i]->setSizeDelta({292.77f, 429.57f});
+        if (i < 3) lineReelImages.push_back(lines[i]->get<engine::Image>());
+    }
+}
+
+void LuckyWildAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
+    const float xs[] = {-306.5f, 0, 306.5f};
+    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
+        if (!lineHalos[i]) continue;
+        lineHalos[i]->setAnchoredPosition({xs[i], -6.91f});
+        lineHalos[i]->setSizeDelta({345.01f, 478.7f});
+    }
+}
+
+void LuckyWildAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
+    bigHalo->setAnchoredPosition({0, -2.36f});
+    bigHalo->setSizeDelta({993, 492.34f});
+}
+
+void LuckyWildAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
+    payline->node()->setAnchoredPosition({0, -4.2f});
+    payline->setEnabled(true);
+}
+
+} // namespace reels3::lucky_wild

@@ -1,0 +1,70 @@
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
+
+#include "reels3/caculate3x3_payline_win.h"
+#include "reels3/gui_slot_result_handler.h"
+
+#include <fmt/format.h>
+
+namespace reels3::super_combo_respin {
+
+engine::Result<std::vector<MapData>> readFreeSpinMaps(const nlohmann::json& root,
+                                                      const MachineConfig& config) {
+    std::vector<MapData> maps;
+    const auto& entries = root.contains("allMaps") ? root["allMaps"] : nlohmann::json::array();
+    for (std::size_t set = 0; set < config.allMaps.size(); ++set) {
+        MapData map = config.allMaps[set];
+        const auto& entry = set < entries.size() ? entries[set] : nlohmann::json();
+        if (entry.is_object() && entry.contains("wheels") && entry["wheels"].is_object() &&
+            entry["wheels"].contains("freespin_map")) {
+            auto weights = intArray2D(entry["wheels"]["freespin_map"]);
+            if (!weights)
+                return engine::failure(fmt::format("set {}: \"freespin_map\": {}", set, weights.error()));
+            map.base_map = std::move(*weights);
+        }
+        maps.push_back(std::move(map));
+    }
+    if (auto checked = checkMachineConfig(respinMachine(config, maps)); !checked)
+        return engine::failure("the respin weights: " + checked.error());
+    return maps;
+}
+
+MachineConfig respinMachine(const MachineConfig& config, const std::vector<MapData>& freeSpinMaps) {
+    MachineConfig respin = config;
+    respin.allMaps = freeSpinMaps;
+    return respin;
+}
+
+bool chainGoesOn(std::int64_t lineWin, int multiplier) {
+    return lineWin >= 1 && multiplier < topMultiplier;
+}
+
+bool paysMultiplied(std::int64_t lineWin, int multiplier) {
+    return lineWin != 0 && multiplier >= 2 && multiplier <= topMultiplier;
+}
+
+double chainWorth(double respinHitRate, double respinMeanWin) {
+    double worth = 0;
+    double reached = 1;
+    for (int multiplier = 1; multiplier <= topMultiplier; ++multiplier) {
+        worth += reached * multiplier * respinMeanWin;
+        reached *= respinHitRate;
+    }
+    return worth;
+}
+
+FeatureOdds chainOdds(const MachineConfig& config, const std::vector<MapData>& freeSpinMaps, int set,
+                      std::int64_t totalBet) {
+    const auto respin = enumerateSet(respinMachine(config, freeSpinMaps), set, totalBet);
+    const double worth = chainWorth(respin.hitRate, respin.baseReturn);
+    FeatureOdds odds;
+    auto evaluator = std::make_shared<Caculate3X3PaylineWin>();
+    evaluator->InitFrom(config);
+    odds.triggers = [evaluator, paylines = config.paylines,
+                     totalBet](const std::vector<std::vector<int>>& window) {
+        return chainGoesOn(evaluateWindow(*evaluator, paylines, window, totalBet, {}).rewardMoney, 0);
+    };
+    odds.meanWin = [worth](const std::vector<std::vector<int>>&) { return worth; };
+    return odds;
+}
+
+} // namespace reels3::super_combo_respin
