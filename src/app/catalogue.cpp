@@ -19,6 +19,7 @@
 #include "reels3/scene/slot33_scene.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -53,6 +54,7 @@ void registerGame(engine::World& world) {
     classic::registerTipsTemplates(world);
     reels3::registerSlot33(world);
     reels3::hot_seven::registerHotSeven(world);
+    reels3::merry_chirsmas::registerMerryChirsmas(world);
 }
 
 std::string firstScene() {

@@ -35,6 +35,9 @@ struct FeatureOdds {
     std::function<bool(const std::vector<std::vector<int>>& window)> triggers;
     std::function<double(const std::vector<std::vector<int>>& window)> meanWin;
     std::function<double(const std::vector<std::vector<int>>& window)> windowWin;
+    // For a feature that builds up over spins (a collector), the mean number of features a window
+    // starts, in place of `triggers`; each start is worth `meanWin`.
+    std::function<double(const std::vector<std::vector<int>>& window)> startsPerWindow;
 };
 
 // The resting window (top, centre, bottom) of a reel stopped at a strip position; `windowAt` unless

@@ -4,6 +4,7 @@
 #include "classic/rules/classic_odds.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,29 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "MerryChirsmas") {
+            // Each centre symbol carries a gift with the set's chance; the collector starts the gift
+            // boxes and wheel once per trigger number of gifts, worth the mean box times the mean
+            // wheel multiplier in total bets.
+            machine.featureName = "gift collector, gift boxes and wheel";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
+                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
+                namespace xmas = reels3::merry_chirsmas;
+                if (auto drawn = xmas::checkDrawnSymbols(config); !drawn) return drawn.failure();
+                auto tables = xmas::readChristmasBonus(file, config.setCount());
+                if (!tables) return tables.failure();
+                reels3::FeatureOdds odds;
+                const int reciprocal = tables->giftReciprocal[std::size_t(set)];
+                const double perGift = 1.0 / tables->giftsToTrigger;
+                odds.startsPerWindow = [ghost = config.ghostIdx, reciprocal,
+                                        perGift](const std::vector<std::vector<int>>& window) {
+                    return xmas::meanCentreGifts(window, ghost, reciprocal) * perGift;
+                };
+                const double mean = xmas::meanBonusMultiplier(*tables, set);
+                odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
+                return odds;
             };
         }
         if (machine.sceneName != "HotSeven") continue;

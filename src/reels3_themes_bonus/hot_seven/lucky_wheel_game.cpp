@@ -3,6 +3,8 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 
+#include "reels3_themes_bonus/chained_action.h"
+
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -23,14 +25,7 @@ bool soundOn() {
 } // namespace
 
 void LuckyWheelGame::addCompleteAction(std::function<void()> action) {
-    if (!completeAction_) {
-        completeAction_ = std::move(action);
-        return;
-    }
-    completeAction_ = [first = std::move(completeAction_), second = std::move(action)] {
-        first();
-        second();
-    };
+    chainAction(completeAction_, std::move(action));
 }
 
 void LuckyWheelGame::play(const engine::Ref<engine::AudioSource>& source) {
