@@ -118,6 +118,17 @@ const background = () => sceneBackground({
     rays: { count: 22, opacity: 0.1 }, scenery: scenery(1600, 720),
 });
 
+// Santa's sack: a brown bag tied at the neck, no gift, so it is not taken for one.
+function sack(x, y, size) {
+    const g = uid('sack');
+    const k = size / 100;
+    return defs(radialGradient(g, [[0, '#d9a066'], [0.6, '#9a5a2a'], [1, '#5a2e10']], { cx: 0.4, cy: 0.35 })) +
+        `<g transform="translate(${num(x)} ${num(y)}) scale(${num(k)})">` +
+        path('M30 22C10 40 4 70 12 88C22 100 78 100 88 88C96 70 90 40 70 22Z', { fill: `url(#${g})`, stroke: '#3a1a06', 'stroke-width': 3 }) +
+        path('M34 8L50 22L66 8L60 26L40 26Z', { fill: '#9a5a2a', stroke: '#3a1a06', 'stroke-width': 3, 'stroke-linejoin': 'round' }) +
+        rect(36, 22, 28, 7, { fill: '#d0142c', rx: 3 }) + '</g>';
+}
+
 // Santa's two animations: he shakes his sack (played once), then breathes until the next spin.
 function santaFrame(k, count, kind) {
     const t = k / count;
@@ -127,12 +138,12 @@ function santaFrame(k, count, kind) {
         const angle = Math.sin(t * Math.PI * 4) * 14;
         const lift = Math.abs(Math.sin(t * Math.PI * 2)) * 12;
         body += `<g transform="rotate(${num(angle)} 120 200) translate(0 ${num(-lift)})">` + emoji('santa-claus', 30, 20, 180) + '</g>' +
-            emoji('wrapped-gift', 150 + Math.cos(t * 6.3) * 10, 130 - lift * 2, 70);
+            sack(150 + Math.cos(t * 6.3) * 10, 120 - lift * 2, 70);
         for (let i = 0; i < 3; i += 1) body += sparkle(30 + i * 70 + t * 30, 20 + ((i * 37 + k * 23) % 60), 26);
     } else {
         const breathe = 1 + Math.sin(t * Math.PI * 2) * 0.04;
         body += `<g transform="translate(120 200) scale(${num(breathe)}) translate(-120 -200)">` + emoji('santa-claus', 30, 20, 180) + '</g>' +
-            emoji('wrapped-gift', 150, 140, 64);
+            sack(152, 132, 64);
     }
     body += glyphText('WILD', 120, 214, { size: 40, fill: 'red', rim: 'gold' });
     return doc(size, size, body);
@@ -176,8 +187,9 @@ function wheelFace(size = 400) {
     const colours = ['#d0142c', '#1c8a3a', '#f0f0f0', '#1c8a3a'];
     let body = '';
     for (let k = 0; k < 8; k += 1) {
-        // Turned clockwise to 45 (k - 1), the wheel puts segment k under the top pointer.
-        const centre = -(k - 1) * 45;
+        // The wheel ends turned 45 (k - 1) degrees counter-clockwise, which brings segment k, drawn that
+        // far clockwise from the top, under the pointer.
+        const centre = (k - 1) * 45;
         const a0 = (centre - 22.5 - 90) * Math.PI / 180;
         const a1 = (centre + 22.5 - 90) * Math.PI / 180;
         const d = `M${num(c)} ${num(c)}L${num(c + r * Math.cos(a0))} ${num(c + r * Math.sin(a0))}` +
@@ -222,13 +234,13 @@ function backdrop(w = 1600, h = 720) {
     for (let i = 0; i < 60; i += 1) flakes += circle((i * 263) % w, (i * 151) % h, 2 + (i % 4), { fill: '#ffffff', opacity: 0.5 });
     return doc(w, h, defs(vGradient(g, [[0, '#020a1e', 0.94], [1, '#0a2a18', 0.94]])) + rect(0, 0, w, h, { fill: `url(#${g})` }) + flakes);
 }
-const title = (text, fill) => doc(620, 96, glyphText(text, 310, 48, { font: FONTS.slab, size: 66, fill, rim: 'gold' }));
+const title = (text, fill) => doc(760, 96, glyphText(text, 380, 48, { font: FONTS.slab, size: 62, fill, rim: 'gold' }));
 
 export default [
     ...symbolEntries,
     ...pluginSheet,
-    { path: `${themeDir}/logo`, width: 560, height: 118, svg: doc(560, 118, emoji('snowflake', 0, 24, 70) + emoji('snowflake', 490, 24, 70) +
-        glyphText('MERRY CHRISTMAS', 280, 60, { font: FONTS.slab, size: 62, fill: 'red', rim: 'gold' })) },
+    { path: `${themeDir}/logo`, width: 700, height: 118, svg: doc(700, 118, emoji('snowflake', 0, 28, 62) + emoji('snowflake', 638, 28, 62) +
+        glyphText('MERRY CHRISTMAS', 350, 60, { font: FONTS.slab, size: 56, fill: 'red', rim: 'gold' })) },
     { path: `${themeDir}/holly`, width: 90, height: 70, svg: doc(90, 70, emoji('christmas-tree', 0, 0, 40) + emoji('bell', 30, 10, 50)) },
     { path: `${themeDir}/garland`, width: 1000, height: 44, scale: 1, svg: garland(1000, 44) },
     ...bulbColours.map((c, k) => ({ path: `${themeDir}/bulb_${k}`, width: 24, height: 24, svg: colourBulb(24, c) })),
@@ -249,8 +261,8 @@ export default [
     { path: `${bonusDir}/plate`, width: 1160, height: 96, scale: 1, svg: plate(1160, 96) },
     { path: `${bonusDir}/backdrop`, width: 1600, height: 720, scale: 1, svg: backdrop() },
     { path: `${bonusDir}/tree`, width: 260, height: 360, svg: doc(260, 360, glowBlob(0, 40, 260, '#ffe066') + emoji('christmas-tree', 0, 60, 260) + emoji('wrapped-gift', 10, 280, 80) + emoji('wrapped-gift', 170, 284, 76)) },
-    { path: `${bonusDir}/title_pick`, width: 620, height: 96, svg: title('PICK A GIFT', 'red') },
-    { path: `${bonusDir}/title_wheel`, width: 620, height: 96, svg: title('SPIN THE WHEEL', 'green') },
+    { path: `${bonusDir}/title_pick`, width: 760, height: 96, svg: title('PICK A GIFT', 'red') },
+    { path: `${bonusDir}/title_wheel`, width: 760, height: 96, svg: title('SPIN THE WHEEL', 'green') },
     { path: `${bonusDir}/wheel`, width: 400, height: 400, scale: 1, svg: wheelFace() },
     { path: `${bonusDir}/wheel_rim`, width: 440, height: 440, scale: 1, svg: wheelRim() },
     { path: `${bonusDir}/pointer`, width: 70, height: 86, svg: pointer() },

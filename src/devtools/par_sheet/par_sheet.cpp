@@ -59,22 +59,7 @@ std::vector<SheetMachine> sheetMachines() {
             // wheel multiplier in total bets.
             machine.featureName = "gift collector, gift boxes and wheel";
             machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
-                                      std::int64_t) -> engine::Result<reels3::FeatureOdds> {
-                namespace xmas = reels3::merry_chirsmas;
-                if (auto drawn = xmas::checkDrawnSymbols(config); !drawn) return drawn.failure();
-                auto tables = xmas::readChristmasBonus(file, config.setCount());
-                if (!tables) return tables.failure();
-                reels3::FeatureOdds odds;
-                const int reciprocal = tables->giftReciprocal[std::size_t(set)];
-                const double perGift = 1.0 / tables->giftsToTrigger;
-                odds.startsPerWindow = [ghost = config.ghostIdx, reciprocal,
-                                        perGift](const std::vector<std::vector<int>>& window) {
-                    return xmas::meanCentreGifts(window, ghost, reciprocal) * perGift;
-                };
-                const double mean = xmas::meanBonusMultiplier(*tables, set);
-                odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
-                return odds;
-            };
+                                      std::int64_t) { return reels3::merry_chirsmas::collectorOdds(file, config, set); };
         }
         if (machine.sceneName != "HotSeven") continue;
         // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn

@@ -114,14 +114,14 @@ Ref<engine::Node> buildChristmasLights(Ref<engine::Node> parent) {
         image->material = halo->haloMaterial;
         return image;
     };
-    halo->topImgs.push_back(row("top", 250));
-    halo->bottomImgs.push_back(row("bottom", -250));
+    halo->topImgs.push_back(row("top", 192));
+    halo->bottomImgs.push_back(row("bottom", -238));
     // The logo on a ribbon of holly over the frame.
-    auto logo = picture(root, "logo", artPath(art, "logo"), {560, 118});
-    logo->node()->setAnchoredPosition({0, 282});
-    for (float x : {-300.f, 300.f}) {
+    auto logo = picture(root, "logo", artPath(art, "logo"), {590, 100});
+    logo->node()->setAnchoredPosition({0, 236});
+    for (float x : {-345.f, 345.f}) {
         auto holly = picture(root, fmt::format("holly{}", int(x)), artPath(art, "holly"), {90, 70});
-        holly->node()->setAnchoredPosition({x, 262});
+        holly->node()->setAnchoredPosition({x, 228});
     }
     // Racing lights down both sides while the reels spin.
     auto racing = root->add<RacingLightController>();
@@ -145,7 +145,7 @@ Ref<engine::Node> buildChristmasLights(Ref<engine::Node> parent) {
     auto blinking = root->add<ImageBlinking>();
     for (int k = 0; k < 12; ++k) {
         auto bulb = picture(root, fmt::format("winBulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)), {20, 20});
-        bulb->node()->setAnchoredPosition({-440 + 80 * float(k), -262});
+        bulb->node()->setAnchoredPosition({-440 + 80 * float(k), -262 + 24});
         bulb->setAlpha(ImageBlinking::restAlpha);
         blinking->allImages.push_back(bulb);
     }
@@ -159,11 +159,13 @@ Ref<engine::Node> buildGiftBox(Ref<engine::Node> parent) {
     auto collector = root->add<presentCollectView>();
     collector->triggerBonusAudio = sound(root, "sounds/sfx/gift_bonus_trigger", false);
     // The bar stands at the right of the reels, the sack below it where the gifts land.
+    collector->destnation = {640, -150, 0};
     auto panel = widgets::box(root, "collector", {120, 420});
-    panel->setAnchoredPosition({560, 20});
+    panel->setAnchoredPosition({640, 40});
     picture(panel, "track", artPath(art, "chrismax_plugin/2"), {44, 300})->node()->setAnchoredPosition({0, 30});
     auto fill = picture(panel, "fill", artPath(art, "chrismax_plugin/3"), {36, 292});
     fill->node()->setAnchoredPosition({0, 30});
+    fill->type = engine::ImageType::Filled;
     fill->fill.method = engine::render::FillMethod::Vertical;
     fill->setFillAmount(0);
     collector->giftCollectProgress = fill;
@@ -175,7 +177,7 @@ Ref<engine::Node> buildGiftBox(Ref<engine::Node> parent) {
     auto flight = root->addChild("BoxMovePanel");
     flight->stretch();
     auto sack = picture(root, "sack", artPath(art, "chrismax_plugin/0"), {150, 150});
-    sack->node()->setAnchoredPosition({collector->destnation.x, collector->destnation.y - 60});
+    sack->node()->setAnchoredPosition({collector->destnation.x, collector->destnation.y - 20});
     collector->BoxMovePanel = flight;
     // Flown gifts draw over the sack.
     flight->setAsLastSibling();
@@ -244,7 +246,7 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     auto boxes = widgets::box(root, "gift_boxes", {1280, 560});
     boxes->setAnchoredPosition({0, -40});
     game->gift_boxes = boxes;
-    auto pickTitle = picture(boxes, "title", artPath(bonusArt, "title_pick"), {620, 96});
+    auto pickTitle = picture(boxes, "title", artPath(bonusArt, "title_pick"), {760, 96});
     pickTitle->node()->setAnchoredPosition({40, 150});
     game->fadeOutImages.push_back(pickTitle);
     const auto symbols = MerryChirsmasSymbolEntityManager::Instance();
@@ -292,7 +294,7 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     // The wheel page, shown once the boxes have faded.
     auto turntable = widgets::box(root, "turntable", {1280, 720});
     game->turntableNode = turntable;
-    auto wheelTitle = picture(turntable, "title", artPath(bonusArt, "title_wheel"), {620, 96});
+    auto wheelTitle = picture(turntable, "title", artPath(bonusArt, "title_wheel"), {760, 96});
     wheelTitle->node()->setAnchoredPosition({40, 200});
     game->turntableTitle = wheelTitle;
     auto page = widgets::box(turntable, "wheelPage", {900, 480});

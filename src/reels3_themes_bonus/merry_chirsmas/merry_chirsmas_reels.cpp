@@ -133,9 +133,9 @@ bool MerryChirsmasTileManager::SendGifts() {
 
 void MerryChirsmasTileManager::sendGiftToTile(SlotTile& tile, bool blur) {
     auto node = tile.owner().addChild("gift");
-    // The gift sits in the cell's lower right corner, clear of the symbol's middle.
-    node->setAnchors({1, 0}, {1, 0});
-    node->setPivot({1, 0});
+    // The gift sits at the cell's right edge, clear of the symbol's middle and inside the cell.
+    node->setAnchors({1, 0.5f}, {1, 0.5f});
+    node->setPivot({1, 0.5f});
     node->setAnchoredPosition({0, 0});
     node->setSizeDelta({giftSize, giftSize});
     auto image = node->add<engine::Image>();

@@ -58,6 +58,8 @@ engine::Result<ChristmasBonusTables> readChristmasBonus(const nlohmann::json& ro
         const auto& wp = (*wheelProb)[std::size_t(set)];
         if (int(wm.size()) != wheelSegments || wp.size() != wm.size())
             return engine::failure(fmt::format("wheel set {}: {} segments, each with a weight", set, wheelSegments));
+        if (wm != wheelMul->front())
+            return engine::failure(fmt::format("wheel set {}: the multipliers differ from set 0's", set));
         if (std::any_of(wm.begin(), wm.end(), [](int m) { return m < 0; }))
             return engine::failure(fmt::format("wheel set {}: a negative multiplier", set));
         if (auto ok = checkWeights(wp, "wheel", set); !ok) return ok.failure();
@@ -138,6 +140,21 @@ int bonusLevel(std::int64_t win, std::int64_t totalBet) {
 
 float wheelEndAngle(int segment) {
     return -(wheelTurnDegrees - (segmentDegrees * float(segment) - segmentDegrees));
+}
+
+engine::Result<FeatureOdds> collectorOdds(const nlohmann::json& file, const MachineConfig& config, int set) {
+    if (auto drawn = checkDrawnSymbols(config); !drawn) return drawn.failure();
+    auto tables = readChristmasBonus(file, config.setCount());
+    if (!tables) return tables.failure();
+    const auto s = std::size_t(std::clamp(set, 0, config.setCount() - 1));
+    FeatureOdds odds;
+    odds.startsPerWindow = [ghost = config.ghostIdx, reciprocal = tables->giftReciprocal[s],
+                            perGift = 1.0 / tables->giftsToTrigger](const std::vector<std::vector<int>>& window) {
+        return meanCentreGifts(window, ghost, reciprocal) * perGift;
+    };
+    const double mean = meanBonusMultiplier(*tables, int(s));
+    odds.meanWin = [mean](const std::vector<std::vector<int>>&) { return mean; };
+    return odds;
 }
 
 std::vector<int> digitsOf(std::int64_t number) {

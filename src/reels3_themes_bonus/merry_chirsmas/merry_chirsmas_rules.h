@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reels3/machine_config.h"
+#include "reels3/machine_odds.h"
 
 #include "engine/core/random.h"
 #include "engine/core/result.h"
@@ -37,7 +38,8 @@ struct ChristmasBonusTables {
     int giftsToTrigger = 0;
 };
 
-// Reads and checks the bonus keys: one table per set, eight wheel segments with a weight each, box
+// Reads and checks the bonus keys: one table per set, eight wheel segments with a weight each (the
+// same multipliers in every set, since the wheel's art shows them), box
 // multipliers 0 to 9 with a weight each, non-negative weights with a positive total, a positive
 // trigger number (0 would start the bonus without end).
 engine::Result<ChristmasBonusTables> readChristmasBonus(const nlohmann::json& root, int setCount);
@@ -68,6 +70,10 @@ double meanBonusMultiplier(const ChristmasBonusTables& tables, int set);
 int bonusLevel(std::int64_t win, std::int64_t totalBet);
 // The wheel's end angle (z, degrees) for segment k: eleven turns clockwise ending at 45 (k - 1).
 float wheelEndAngle(int segment);
+
+// The gift collector as the odds see it, for set `set` of a file: each window starts a bonus its
+// mean centre gifts over the trigger number of times, each worth `meanBonusMultiplier` total bets.
+engine::Result<FeatureOdds> collectorOdds(const nlohmann::json& file, const MachineConfig& config, int set);
 
 // The digits of a number, most significant first ({0} for 0).
 std::vector<int> digitsOf(std::int64_t number);

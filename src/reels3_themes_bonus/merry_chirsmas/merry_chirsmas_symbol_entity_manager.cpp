@@ -4,8 +4,8 @@
 
 namespace reels3::merry_chirsmas {
 
-void MerryChirsmasSymbolEntityManager::fetchSymbolDataForScene(std::string_view sceneName) {
-    if (!readConfiguration(sceneName)) return;
+void MerryChirsmasSymbolEntityManager::fetchSymbolDataForScene(std::string_view scene) {
+    if (!readConfiguration(scene)) return;
     // The reels' set was chosen once by the read; the bonus takes the same one.
     setBonusProperty(selectedSetIndex);
 }
@@ -15,6 +15,13 @@ engine::Result<void> MerryChirsmasSymbolEntityManager::readThemeKeys(const nlohm
         root.contains("allWheels") && root["allWheels"].is_array() ? int(root["allWheels"].size()) : 0;
     auto tables = readChristmasBonus(root, sets);
     if (!tables) return tables.failure();
+    // The wheel's art shows the built-in file's multipliers, so a download must pay the same ones.
+    const auto builtIn = builtInJsonForScene(sceneName);
+    if (builtIn.contains("bonus_wheel_multiplier") && builtIn["bonus_wheel_multiplier"].is_array() &&
+        !builtIn["bonus_wheel_multiplier"].empty())
+        if (auto shown = intArray(builtIn["bonus_wheel_multiplier"][0]);
+            shown && *shown != tables->wheelMultiplier.front())
+            return engine::failure("the gift wheel's multipliers differ from those its art shows");
     // The common keys are stored only once the whole file passes, so the strips are read here.
     auto drawn = readMachineConfig(root);
     if (!drawn) return drawn.failure();
