@@ -20,6 +20,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
+#include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -55,6 +56,7 @@ void registerGame(engine::World& world) {
     reels3::registerSlot33(world);
     reels3::hot_seven::registerHotSeven(world);
     reels3::merry_chirsmas::registerMerryChirsmas(world);
+    reels3::top_cash::registerTopCash(world);
 }
 
 std::string firstScene() {

@@ -92,7 +92,7 @@ private:
 };
 
 // Helps a machine round along as a player would, every half second: closes an ad or offer cover,
-// spins a wheel, picks a gift box, collects a view, closes a popup.
+// spins a wheel, picks a gift box, takes a cash offer, collects a view, closes a popup.
 inline void helpAlong(playtest::Driver& driver, int step) {
     auto& covers = platform::outsideServices().covers;
     if (auto top = covers.top())
@@ -103,7 +103,8 @@ inline void helpAlong(playtest::Driver& driver, int step) {
             }
     if (step % 30 != 29) return;
     for (const char* control :
-         {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel", "View/Collect", "Close"})
+         {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel", "gameview/TakeOffer", "View/Collect",
+          "Close"})
         if (driver.findOrNone(control)) {
             // A view still growing in takes the tap itself; the next try reaches the control.
             try {

@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
+#include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <fmt/format.h>
@@ -60,6 +61,13 @@ std::vector<SheetMachine> sheetMachines() {
             machine.featureName = "gift collector, gift boxes and wheel";
             machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
                                       std::int64_t) { return reels3::merry_chirsmas::collectorOdds(file, config, set); };
+        }
+        if (machine.sceneName == "TopCash") {
+            // The bonus symbol in the centre of the third reel starts the cash bonus, worth what its
+            // best play returns: the most a player can take home.
+            machine.featureName = "amazing cash bonus, played for the most it can return";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
+                                      std::int64_t) { return reels3::top_cash::cashBonusOdds(file, config, set); };
         }
         if (machine.sceneName != "HotSeven") continue;
         // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn
