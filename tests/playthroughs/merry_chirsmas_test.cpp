@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -45,24 +46,36 @@ constexpr const char* giftsEverySpin = R"({
  "window": {"width": 3, "height": 3}
 })";
 
+// A game launched on a data folder holding that file, in the lobby.
+class MerryChirsmasFixturePlaythrough : public testing::Test {
+protected:
+    playtest::Driver& enterWithGiftsEverySpin(std::uint64_t seed) {
+        playtest::installGameHooks();
+        {
+            std::ofstream file(folder.path() / "MerryChirsmas_online.json");
+            file << giftsEverySpin;
+        }
+        playtest::Options options;
+        options.seed = seed;
+        options.dataFolder = folder.path();
+        driver.emplace(options);
+        driver->setInt("level", 30);
+        driver->launch();
+        testsupport::passLobbyEntry(*driver);
+        return *driver;
+    }
+
+    platform::testing::TempFolder folder;
+    std::optional<playtest::Driver> driver;
+};
+
 int storedGifts() {
     return presentCollectView::storedCount(reels3::GUIBottomBarController::Instance()->curBetIdx());
 }
 
-TEST(MerryChirsmasPlaythrough, ADownloadedFileFillsTheCollectorWhoseGiftBoxesAndWheelPayAndTheNextSpinWorks) {
-    playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "MerryChirsmas_online.json");
-        file << giftsEverySpin;
-    }
-    playtest::Options options;
-    options.seed = 7;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+TEST_F(MerryChirsmasFixturePlaythrough,
+       ADownloadedFileFillsTheCollectorWhoseGiftBoxesAndWheelPayAndTheNextSpinWorks) {
+    auto& driver = enterWithGiftsEverySpin(7);
     ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
@@ -113,20 +126,8 @@ TEST(MerryChirsmasPlaythrough, ADownloadedFileFillsTheCollectorWhoseGiftBoxesAnd
 
 // Counts are kept per bet: gifts collected at one bet are there again after a visit to another,
 // and a full count stored at a bet never starts the bonus on a bet change, only at the next settle.
-TEST(MerryChirsmasPlaythrough, CountsArePerBetAndAFullCountWaitsForTheNextSettle) {
-    playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "MerryChirsmas_online.json");
-        file << giftsEverySpin;
-    }
-    playtest::Options options;
-    options.seed = 8;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+TEST_F(MerryChirsmasFixturePlaythrough, CountsArePerBetAndAFullCountWaitsForTheNextSettle) {
+    auto& driver = enterWithGiftsEverySpin(8);
     ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
     auto bar = reels3::GUIBottomBarController::Instance();
     const int first = bar->curBetIdx();

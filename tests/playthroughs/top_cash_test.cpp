@@ -30,7 +30,8 @@ using reels3::SlotBetInfo;
 nlohmann::json bonusEverySpin() {
     auto file = reels3::SymbolEntityManager::builtInJsonForScene("TopCash");
     file["allWheels"] = {{{"wheels", {{"base_wheel", {{2, 0, 2, 0}, {3, 0, 3, 0}, {6, 0, 6, 0}}}}}}};
-    file["allMaps"] = {{{"probability", 1}, {"wheels", {{"base_map", {{1, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 1, 0}}}}}}};
+    file["allMaps"] = {
+        {{"probability", 1}, {"wheels", {{"base_map", {{1, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 1, 0}}}}}}};
     file["offer_items_probability"] = {{0, 0, 5, 0, 0, 0, 5, 0}};
     file["offer_select_item_number"] = {{2}};
     file["offer_select_item_number_probability"] = {{1}};

@@ -1,13 +1,12 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_symbol_entity_manager.h"
 
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
 #include "frame/downloads/file_download_controller.h"
 #include "frame/game_test.h"
 #include "platform/files.h"
 #include "reels3/machine_odds.h"
 #include "reels3/rtp_strategy_controller.h"
+#include "shipped_machine_odds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +17,7 @@ namespace reels3::merry_chirsmas {
 namespace {
 
 nlohmann::json shippedFile() {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/MerryChirsmas");
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
+    return testsupport::shippedMachineFile("MerryChirsmas");
 }
 
 // The shipped sets are each within half a point of their target with the gift boxes and wheel
@@ -34,18 +27,7 @@ TEST(MerryChirsmasOdds, TheShippedSetsAreOnTargetWithTheGiftBonus) {
     auto config = readMachineConfig(file);
     ASSERT_TRUE(config) << config.error();
     ASSERT_TRUE(checkMachineConfig(*config)) << checkMachineConfig(*config).error();
-    ASSERT_EQ(config->setCount(), 3);
-    const double targets[] = {0.95, 0.92, 0.98};
-    for (int set = 0; set < 3; ++set) {
-        auto feature = collectorOdds(file, *config, set);
-        ASSERT_TRUE(feature) << feature.error();
-        const auto odds = enumerateSet(*config, set, 3000, *feature);
-        EXPECT_NEAR(odds.baseReturn + odds.featureReturn, targets[set], 0.005) << set;
-        EXPECT_GE(odds.hitRate, 0.12) << set;
-        EXPECT_LE(odds.hitRate, 0.35) << set;
-        EXPECT_GE(odds.featureRate, 1.0 / 200) << set;
-        EXPECT_LE(odds.featureRate, 1.0 / 60) << set;
-    }
+    testsupport::expectSetsOnTarget(*config, [&](int set) { return collectorOdds(file, *config, set); });
 }
 
 // Files the machine cannot play: each breaks one rule of the bonus keys.
@@ -59,9 +41,13 @@ TEST(MerryChirsmasRules, TheBonusKeysAreChecked) {
         {"a negative box multiplier", [](auto& f) { f["bonus_gift_box_multiplier"][0][0] = -1; }},
         {"seven wheel segments", [](auto& f) { f["bonus_wheel_multiplier"][0].erase(0); }},
         {"a set's wheel unlike the art", [](auto& f) { f["bonus_wheel_multiplier"][2][3] = 99; }},
-        {"box weights totalling nothing", [](auto& f) { f["bonus_gift_box_probability"][1] = {0, 0, 0, 0, 0}; }},
+        {"box weights totalling nothing",
+         [](auto& f) {
+             f["bonus_gift_box_probability"][1] = {0, 0, 0, 0, 0};
+         }},
         {"a weight per box missing", [](auto& f) { f["bonus_gift_box_probability"][0].erase(0); }},
-        {"a set without a gift chance", [](auto& f) { f["symbol_carry_gift_probability_reciprocal"].erase(0); }},
+        {"a set without a gift chance",
+         [](auto& f) { f["symbol_carry_gift_probability_reciprocal"].erase(0); }},
         {"no wheel tables", [](auto& f) { f.erase("bonus_wheel_probability"); }},
     };
     for (const auto& [what, breakIt] : broken) {
@@ -142,7 +128,8 @@ TEST_F(MerryChirsmasSymbols, TheBonusTakesTheSetOfTheReels) {
     auto table = fetch(file);
     const auto set = std::size_t(table->selectedSetIndex);
     EXPECT_EQ(table->SelectBonusGiftBoxProbability, table->bonusGiftBoxProbability[set]);
-    EXPECT_EQ(table->SelectSymbolCarryGiftProbabilityReciprocal, table->symbolCarryGiftProbabilityReciprocal[set]);
+    EXPECT_EQ(table->SelectSymbolCarryGiftProbabilityReciprocal,
+              table->symbolCarryGiftProbabilityReciprocal[set]);
     EXPECT_EQ(table->SelectBonusWheelProbability, table->bonusWheelProbability[set]);
     EXPECT_EQ(table->specialSymbolCntBeforeLine({{0, 1, 0}, {0, 1, 0}}), 0);
 }

@@ -102,9 +102,8 @@ inline void helpAlong(playtest::Driver& driver, int step) {
                 break;
             }
     if (step % 30 != 29) return;
-    for (const char* control :
-         {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel", "gameview/TakeOffer", "View/Collect",
-          "Close"})
+    for (const char* control : {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel",
+                                "gameview/TakeOffer", "View/Collect", "Close"})
         if (driver.findOrNone(control)) {
             // A view still growing in takes the tap itself; the next try reaches the control.
             try {
@@ -162,8 +161,9 @@ inline void backToLobby(playtest::Driver& driver) {
 // spin, bet changes and a visit to the lobby after every fifth of them: every round must end and
 // every visit's coins add up. `beforeEntry` runs in the lobby before each entry (a swipe that brings
 // the machine near). Tiles are checked against the scored window unless the machine draws stacks.
-inline void playMixedRounds(playtest::Driver& driver, const std::string& name, int wanted, std::mt19937& random,
-                            const std::function<void()>& beforeEntry = {}, bool checkTiles = false) {
+inline void playMixedRounds(playtest::Driver& driver, const std::string& name, int wanted,
+                            std::mt19937& random, const std::function<void()>& beforeEntry = {},
+                            bool checkTiles = false) {
     using reels3::GUISlotMachine;
     int finished = 0;
     engine::Ref<ThreeReelBooks> books;
@@ -191,8 +191,9 @@ inline void playMixedRounds(playtest::Driver& driver, const std::string& name, i
                     helpAlong(driver, step);
                     driver.steps(1);
                 }
-                for (int step = 0; step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
-                                                         machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                for (int step = 0;
+                     step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                         machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
                      ++step) {
                     helpAlong(driver, step);
                     driver.steps(1);

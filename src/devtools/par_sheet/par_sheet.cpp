@@ -59,15 +59,19 @@ std::vector<SheetMachine> sheetMachines() {
             // boxes and wheel once per trigger number of gifts, worth the mean box times the mean
             // wheel multiplier in total bets.
             machine.featureName = "gift collector, gift boxes and wheel";
-            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
-                                      std::int64_t) { return reels3::merry_chirsmas::collectorOdds(file, config, set); };
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t) {
+                return reels3::merry_chirsmas::collectorOdds(file, config, set);
+            };
         }
         if (machine.sceneName == "TopCash") {
             // The bonus symbol in the centre of the third reel starts the cash bonus, worth what its
             // best play returns: the most a player can take home.
             machine.featureName = "amazing cash bonus, played for the most it can return";
-            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int set,
-                                      std::int64_t) { return reels3::top_cash::cashBonusOdds(file, config, set); };
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t) {
+                return reels3::top_cash::cashBonusOdds(file, config, set);
+            };
         }
         if (machine.sceneName != "HotSeven") continue;
         // The lucky wheel starts on three or more scatters anywhere in the window and pays its drawn

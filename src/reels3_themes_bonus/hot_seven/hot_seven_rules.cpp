@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace reels3::hot_seven {
 
 engine::Result<LuckyWheelTables> readLuckyWheel(const nlohmann::json& root, int setCount) {

@@ -10,6 +10,7 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/bonus_tables.h"
 
 #include "engine/assets/resources.h"
 #include "engine/scene/node.h"
@@ -20,13 +21,6 @@
 #include <numeric>
 
 namespace reels3::merry_chirsmas {
-
-namespace {
-bool soundOn() {
-    auto profile = frame::PlayerData::Instance();
-    return profile && profile->SoundOn();
-}
-} // namespace
 
 void giftBoxButton::reveal(engine::SpritePtr mulSprite) {
     if (didReveal) return;
@@ -57,7 +51,7 @@ void ChrismasBonusGame::onStart() {
 }
 
 void ChrismasBonusGame::playAmbientSound() {
-    if (!soundOn()) return;
+    if (!soundIsOn()) return;
     if (!ambientSound) ambientSound = get<engine::AudioSource>();
     if (!ambientSound) return;
     ambientSound->play();
@@ -65,7 +59,7 @@ void ChrismasBonusGame::playAmbientSound() {
 }
 
 void ChrismasBonusGame::stopAmbientSound() {
-    if (!soundOn() || !ambientSound) return;
+    if (!soundIsOn() || !ambientSound) return;
     auto sound = ambientSound;
     sound->fadeVolume(0, 1).onComplete([sound] {
         if (sound) sound->stop();
@@ -146,7 +140,8 @@ void ChrismasBonusGame::BoxOpened() {
 void ChrismasBonusGame::revealLeftMul() {
     // The boxes left show the other multipliers, in the order of the file.
     for (std::size_t j = 0; j < candidates.size(); ++j)
-        if (candidates[j]) candidates[j]->reveal(j < multiplierSprites.size() ? multiplierSprites[j] : nullptr);
+        if (candidates[j])
+            candidates[j]->reveal(j < multiplierSprites.size() ? multiplierSprites[j] : nullptr);
     candidates.clear();
     allMuls.clear();
     invoke("fadeOut", 2.5f, &ChrismasBonusGame::fadeOut);
@@ -199,7 +194,8 @@ void ChrismasBonusGame::SpinZhuanpan() {
         return;
     }
     engine::Ref<ChrismasBonusGame> self(this);
-    engine::tween::rotate(turntableRorateRT, {0, 0, wheelEndAngle(k)}, wheelSeconds, engine::RotateMode::FastBeyond360)
+    engine::tween::rotate(turntableRorateRT, {0, 0, wheelEndAngle(k)}, wheelSeconds,
+                          engine::RotateMode::FastBeyond360)
         .ease(rotateCurve)
         .onComplete([self] {
             if (self) self->WheelStop();
@@ -288,11 +284,12 @@ void ChrismasBonusGame::PlayResultAnimation() {
     }
     // The board outlives this node: its continuation goes through the animation controller.
     auto animation = MerryChirsmasAnimationController::Instance();
-    startVictoryBoard(win, bonusLevel(win, bet),
-                      [animation] {
-                          if (animation) animation->DoBonusGameFinishAction();
-                      },
-                      0.3f);
+    startVictoryBoard(
+        win, bonusLevel(win, bet),
+        [animation] {
+            if (animation) animation->DoBonusGameFinishAction();
+        },
+        0.3f);
 }
 
 engine::SpritePtr ChrismasBonusGame::digit(int d) const {

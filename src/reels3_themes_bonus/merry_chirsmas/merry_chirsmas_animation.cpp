@@ -6,6 +6,7 @@
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
+#include "reels3_themes_bonus/bonus_tables.h"
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
@@ -14,13 +15,6 @@
 #include "toolkit/widgets/widget.h"
 
 namespace reels3::merry_chirsmas {
-
-namespace {
-bool soundOn() {
-    auto profile = frame::PlayerData::Instance();
-    return profile && profile->SoundOn();
-}
-} // namespace
 
 void MerryChirsmasAnimationController::onStart() {
     if (auto hub = GameEventHandler::Instance())
@@ -42,7 +36,7 @@ void MerryChirsmasAnimationController::InitAnimationRect() {
     auto& world = engine::World::current();
     animationRect.clear();
     SantaSayMerryChrismasVoices.clear();
-    const bool withVoices = soundOn();
+    const bool withVoices = soundIsOn();
     for (int i = 0; i < 3; ++i) {
         auto rect = world.find(std::string(rectPath) + std::to_string(i + 1));
         animationRect.push_back(rect);
@@ -79,13 +73,14 @@ void MerryChirsmasAnimationController::DoBonusGameFinishAction() {
 }
 
 void MerryChirsmasAnimationController::BonusGame() {
-    auto view = frame::GUIView::Display("Canvas", bonusGamePath, 0.3f, false, engine::Ease::Linear, false, true);
+    auto view =
+        frame::GUIView::Display("Canvas", bonusGamePath, 0.3f, false, engine::Ease::Linear, false, true);
     // Without the game nothing would ever finish the settle: go on at once.
     if (!view) DoBonusGameFinishAction();
 }
 
 void MerryChirsmasAnimationController::PlaySantaGreeting() {
-    if (!soundOn() || SantaSayMerryChrismasVoices.empty()) return;
+    if (!soundIsOn() || SantaSayMerryChrismasVoices.empty()) return;
     const int k = world().random().range(0, int(SantaSayMerryChrismasVoices.size()));
     if (auto voice = SantaSayMerryChrismasVoices[std::size_t(k)]) voice->play();
 }
@@ -117,8 +112,10 @@ void MerryChirsmasAnimationController::resetTile(SlotTile& tile) {
 }
 
 engine::Ref<toolkit::ImageSpriteFrameAnimation>
-MerryChirsmasAnimationController::PlayAnimationAt(int animation, int rectIdx, std::function<void()> completion) {
-    if (rectIdx < 0 || rectIdx >= int(animationRect.size()) || !animationRect[std::size_t(rectIdx)]) return {};
+MerryChirsmasAnimationController::PlayAnimationAt(int animation, int rectIdx,
+                                                  std::function<void()> completion) {
+    if (rectIdx < 0 || rectIdx >= int(animationRect.size()) || !animationRect[std::size_t(rectIdx)])
+        return {};
     auto node = engine::resources(world()).instantiate(templatePaths[std::size_t(animation)],
                                                        animationRect[std::size_t(rectIdx)]);
     if (!node) return {};
@@ -132,7 +129,8 @@ MerryChirsmasAnimationController::PlayAnimationAt(int animation, int rectIdx, st
     if (completion) frames->completion.add(std::move(completion));
     node->setLocalScale(1);
     node->setLocalPosition({0, 0, -1});
-    if (std::size_t(animation) < animationPoss.size()) node->setAnchoredPosition(animationPoss[std::size_t(animation)]);
+    if (std::size_t(animation) < animationPoss.size())
+        node->setAnchoredPosition(animationPoss[std::size_t(animation)]);
     node->setActive(true);
     return frames;
 }
@@ -148,8 +146,10 @@ void MerryChirsmasAnimationController::PlaySantaAnimationAt(int rectIdx) {
         if (breathe) self->frameAnimations.push_back(breathe);
     });
     // The first animation is listed too, so a spin that starts while it plays removes it.
-    if (shake) frameAnimations.push_back(shake);
-    else ShowTileSymbol(rectIdx, 1);
+    if (shake)
+        frameAnimations.push_back(shake);
+    else
+        ShowTileSymbol(rectIdx, 1);
 }
 
 void MerryChirsmasAnimationController::stopWildAnimation() {

@@ -71,7 +71,8 @@ public:
 };
 
 // MerryChirsmas's own four reel-spin clips: sleigh bells.
-class ChirstmasSceneSoundManager : public SceneRoleFactory<ChirstmasSceneSoundManager, SlotSceneSoundManager> {
+class ChirstmasSceneSoundManager
+    : public SceneRoleFactory<ChirstmasSceneSoundManager, SlotSceneSoundManager> {
 public:
     static constexpr const char* reelSpinPath = "sounds/sfx/chrismas_reel_spin_0";
 

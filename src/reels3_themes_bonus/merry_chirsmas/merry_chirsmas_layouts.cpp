@@ -130,7 +130,8 @@ Ref<engine::Node> buildChristmasLights(Ref<engine::Node> parent) {
         column->setAnchoredPosition({x, 0});
         auto chase = column->add<toolkit::GUIImageArrayAlphaAnimation>();
         for (int k = 0; k < 8; ++k) {
-            auto bulb = picture(column, fmt::format("bulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)), {22, 22});
+            auto bulb = picture(column, fmt::format("bulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)),
+                                {22, 22});
             bulb->node()->setAnchoredPosition({0, 190 - 54 * float(k)});
             chase->allImages.push_back(bulb);
         }
@@ -144,7 +145,8 @@ Ref<engine::Node> buildChristmasLights(Ref<engine::Node> parent) {
     // A chase along the garland after every win.
     auto blinking = root->add<ImageBlinking>();
     for (int k = 0; k < 12; ++k) {
-        auto bulb = picture(root, fmt::format("winBulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)), {20, 20});
+        auto bulb =
+            picture(root, fmt::format("winBulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)), {20, 20});
         bulb->node()->setAnchoredPosition({-440 + 80 * float(k), -262 + 24});
         bulb->setAlpha(ImageBlinking::restAlpha);
         blinking->allImages.push_back(bulb);
@@ -162,7 +164,9 @@ Ref<engine::Node> buildGiftBox(Ref<engine::Node> parent) {
     collector->destnation = {640, -150, 0};
     auto panel = widgets::box(root, "collector", {120, 420});
     panel->setAnchoredPosition({640, 40});
-    picture(panel, "track", artPath(art, "chrismax_plugin/2"), {44, 300})->node()->setAnchoredPosition({0, 30});
+    picture(panel, "track", artPath(art, "chrismax_plugin/2"), {44, 300})
+        ->node()
+        ->setAnchoredPosition({0, 30});
     auto fill = picture(panel, "fill", artPath(art, "chrismax_plugin/3"), {36, 292});
     fill->node()->setAnchoredPosition({0, 30});
     fill->type = engine::ImageType::Filled;
@@ -309,7 +313,8 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     auto pointer = picture(disc, "pointer", artPath(bonusArt, "pointer"), {70, 86});
     pointer->node()->setAnchoredPosition({0, 200});
     auto spin = widgets::button(page, "SpinWheel", widgets::Tone::Green, "SPIN",
-                                widgets::bind(game, &ChrismasBonusGame::SpinZhuanpan), {240, 110}, widgets::Shape::Pill);
+                                widgets::bind(game, &ChrismasBonusGame::SpinZhuanpan), {240, 110},
+                                widgets::Shape::Pill);
     spin->setAnchoredPosition({250, 0});
     auto particles = widgets::box(turntable, "particles", {1280, 720});
     for (int k = 0; k < 10; ++k)

@@ -5,7 +5,6 @@
 
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
-#include "reels3/line_halo_mask.h"
 #include "reels3/slot_line.h"
 
 #include "engine/scene/node.h"
@@ -25,13 +24,6 @@ bool ownsImage(const SlotTile& tile, const engine::Ref<engine::Image>& image) {
 
 } // namespace
 
-void MerryChirsmasLineManager::Init() {
-    if (didInit) return;
-    didInit = true;
-    tileLocalScale = {1.5f, 1.5f, 1.5f};
-    ghostDivideTile = 0.5f;
-}
-
 void MerryChirsmasLineManager::onStart() {
     if (auto hub = GameEventHandler::Instance())
         hub->onGamePrepareSpin.add(this, &MerryChirsmasLineManager::OnBeforeSpin);
@@ -40,21 +32,7 @@ void MerryChirsmasLineManager::onStart() {
 void MerryChirsmasLineManager::onDestroy() {
     if (auto hub = GameEventHandler::Instance())
         hub->onGamePrepareSpin.remove(this, &MerryChirsmasLineManager::OnBeforeSpin);
-    SceneRoleFactory<MerryChirsmasLineManager, SlotLineManager>::onDestroy();
-}
-
-void MerryChirsmasLineManager::LineFinishSpinCheck(int reel) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHalo(reel, 0, 5);
-}
-
-std::vector<int> MerryChirsmasLineManager::selectdWheelAt(int reel) {
-    auto symbols = table();
-    return symbols ? stripFrom(*symbols, reel) : std::vector<int>{};
-}
-
-int MerryChirsmasLineManager::randomLocationForIndex(int reel) {
-    auto symbols = table();
-    return symbols ? weightedStopFrom(*symbols, reel) : 0;
+    StripLineManager<MerryChirsmasLineManager, MerryChirsmasSymbolEntityManager>::onDestroy();
 }
 
 void MerryChirsmasLineManager::OnBeforeSpin() {
@@ -63,10 +41,12 @@ void MerryChirsmasLineManager::OnBeforeSpin() {
     auto tiles = MerryChirsmasTileManager::Instance();
     if (!machine || !symbols || !tiles) return;
     for (const auto& line : machine->AllLines) {
-        if (!line || line->OutCome.size() < 2 || line->OutCome[1] == symbols->ghostIdx || line->tiles.size() < 2)
+        if (!line || line->OutCome.size() < 2 || line->OutCome[1] == symbols->ghostIdx ||
+            line->tiles.size() < 2)
             continue;
         auto& tile = *line->tiles[1];
-        if (!tile.otherImages.empty() && !ownsImage(tile, tile.otherImages.front())) tiles->cleanTileOthersImage(tile);
+        if (!tile.otherImages.empty() && !ownsImage(tile, tile.otherImages.front()))
+            tiles->cleanTileOthersImage(tile);
     }
 }
 
@@ -93,7 +73,8 @@ void MerryChirsmasTileManager::SetImageForTile(int symbolID, bool blur, SlotTile
     cleanTileOthersImage(tile);
     if (SendGifts()) sendGiftToTile(tile, blur);
     tile.setSpriteForBaseImage(BaseImageStringFor(symbolID), blur);
-    if (addtionImageEnableFor(symbolID)) tile.setSpriteForAdditionImage(addtionImageStringFor(symbolID), blur);
+    if (addtionImageEnableFor(symbolID))
+        tile.setSpriteForAdditionImage(addtionImageStringFor(symbolID), blur);
 }
 
 std::string MerryChirsmasTileManager::BaseImageStringFor(int symbolID) {
@@ -178,8 +159,8 @@ bool hasCentreGift(int reel) {
     auto symbols = table();
     if (!machine || !symbols || reel < 0 || reel >= int(machine->AllLines.size())) return false;
     const auto& line = machine->AllLines[std::size_t(reel)];
-    return line && line->OutCome.size() > 1 && line->OutCome[1] != symbols->ghostIdx && line->tiles.size() > 1 &&
-           line->tiles[1] && !line->tiles[1]->otherImages.empty();
+    return line && line->OutCome.size() > 1 && line->OutCome[1] != symbols->ghostIdx &&
+           line->tiles.size() > 1 && line->tiles[1] && !line->tiles[1]->otherImages.empty();
 }
 
 int centreGiftCount() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_symbol_entity_manager.h"
+#include "reels3_themes_bonus/strip_line_manager.h"
+
 #include "reels3/slot_line_manager.h"
 #include "reels3/slot_tile.h"
 #include "reels3_themes_bonus/brightness_tile_view.h"
@@ -13,20 +16,16 @@ namespace reels3::merry_chirsmas {
 // MerryChirsmas's reels: large tiles, the strips and weighted stops of the set in force, a halo on
 // every reel as it stops; and, before each paid spin, the gifts that flew to the collector are
 // cleared from their tiles.
-class MerryChirsmasLineManager : public SceneRoleFactory<MerryChirsmasLineManager, SlotLineManager> {
+class MerryChirsmasLineManager
+    : public StripLineManager<MerryChirsmasLineManager, MerryChirsmasSymbolEntityManager> {
 public:
-    void Init() override;
-    void LineFinishSpinCheck(int reel) override;
-    std::vector<int> selectdWheelAt(int reel) override;
-    int randomLocationForIndex(int reel) override;
-
+    void Init() override { initTiles({1.5f, 1.5f, 1.5f}); }
     void OnBeforeSpin();
 
 protected:
     void onStart() override;
     void onDestroy() override;
 };
-
 // Draws MerryChirsmas's symbols by name from "fire_cannon/圣诞主题/符号/" ("wild" with its
 // multiplier overlay, "seven", "bar_<id>", "seven_bar"), and the gifts they carry: each symbol fed
 // into a tile carries one with chance 1 / r; a gift follows its symbol cell by cell during a roll.

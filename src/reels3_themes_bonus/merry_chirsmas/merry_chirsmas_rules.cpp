@@ -1,5 +1,6 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 
+#include "reels3_themes_bonus/bonus_tables.h"
 #include "reels3_themes_bonus/weighted_draws.h"
 
 #include <fmt/format.h>
@@ -8,40 +9,15 @@
 
 namespace reels3::merry_chirsmas {
 
-namespace {
-
-engine::Result<std::vector<std::vector<int>>> perSet(const nlohmann::json& root, const char* key,
-                                                     int setCount) {
-    if (!root.contains(key)) return engine::failure(fmt::format("\"{}\" is missing", key));
-    auto tables = intArray2D(root[key]);
-    if (!tables) return tables.failure();
-    if (int(tables->size()) != setCount)
-        return engine::failure(fmt::format("\"{}\" needs one table per reel set ({})", key, setCount));
-    return tables;
-}
-
-engine::Result<void> checkWeights(const std::vector<int>& weights, const char* what, int set) {
-    long long total = 0;
-    for (int w : weights) {
-        if (w < 0) return engine::failure(fmt::format("{} set {}: a negative weight", what, set));
-        total += w;
-    }
-    if (total <= 0 || total > maxReelWeight)
-        return engine::failure(fmt::format("{} set {}: the weights must total 1 to {}", what, set, maxReelWeight));
-    return {};
-}
-
-} // namespace
-
 engine::Result<ChristmasBonusTables> readChristmasBonus(const nlohmann::json& root, int setCount) {
     ChristmasBonusTables tables;
-    auto wheelMul = perSet(root, "bonus_wheel_multiplier", setCount);
+    auto wheelMul = tablePerSet(root, "bonus_wheel_multiplier", setCount);
     if (!wheelMul) return wheelMul.failure();
-    auto wheelProb = perSet(root, "bonus_wheel_probability", setCount);
+    auto wheelProb = tablePerSet(root, "bonus_wheel_probability", setCount);
     if (!wheelProb) return wheelProb.failure();
-    auto boxMul = perSet(root, "bonus_gift_box_multiplier", setCount);
+    auto boxMul = tablePerSet(root, "bonus_gift_box_multiplier", setCount);
     if (!boxMul) return boxMul.failure();
-    auto boxProb = perSet(root, "bonus_gift_box_probability", setCount);
+    auto boxProb = tablePerSet(root, "bonus_gift_box_probability", setCount);
     if (!boxProb) return boxProb.failure();
     if (!root.contains("symbol_carry_gift_probability_reciprocal"))
         return engine::failure("\"symbol_carry_gift_probability_reciprocal\" is missing");
@@ -57,19 +33,21 @@ engine::Result<ChristmasBonusTables> readChristmasBonus(const nlohmann::json& ro
         const auto& wm = (*wheelMul)[std::size_t(set)];
         const auto& wp = (*wheelProb)[std::size_t(set)];
         if (int(wm.size()) != wheelSegments || wp.size() != wm.size())
-            return engine::failure(fmt::format("wheel set {}: {} segments, each with a weight", set, wheelSegments));
+            return engine::failure(
+                fmt::format("wheel set {}: {} segments, each with a weight", set, wheelSegments));
         if (wm != wheelMul->front())
             return engine::failure(fmt::format("wheel set {}: the multipliers differ from set 0's", set));
         if (std::any_of(wm.begin(), wm.end(), [](int m) { return m < 0; }))
             return engine::failure(fmt::format("wheel set {}: a negative multiplier", set));
-        if (auto ok = checkWeights(wp, "wheel", set); !ok) return ok.failure();
+        if (auto ok = checkDrawWeights(wp, "wheel", set); !ok) return ok.failure();
         const auto& bm = (*boxMul)[std::size_t(set)];
         const auto& bp = (*boxProb)[std::size_t(set)];
         if (bm.size() < 2 || bp.size() != bm.size())
-            return engine::failure(fmt::format("gift boxes set {}: two or more boxes, each with a weight", set));
+            return engine::failure(
+                fmt::format("gift boxes set {}: two or more boxes, each with a weight", set));
         if (std::any_of(bm.begin(), bm.end(), [](int m) { return m < 0 || m > maxBoxMultiplier; }))
             return engine::failure(fmt::format("gift boxes set {}: multipliers must be 0 to 9", set));
-        if (auto ok = checkWeights(bp, "gift boxes", set); !ok) return ok.failure();
+        if (auto ok = checkDrawWeights(bp, "gift boxes", set); !ok) return ok.failure();
     }
     tables.wheelMultiplier = std::move(*wheelMul);
     tables.wheelProbability = std::move(*wheelProb);
@@ -90,10 +68,12 @@ engine::Result<void> checkDrawnSymbols(const MachineConfig& config) {
             for (int id : strip) {
                 if (id == config.ghostIdx || id < 0 || id >= int(config.symbols.size())) continue;
                 const auto& symbol = config.symbols[std::size_t(id)];
-                const bool drawable = symbolIsWild(symbol) || (symbol.type == "normal" &&
-                                                               (symbol.hasCategory("bar") || symbol.hasCategory("seven")));
+                const bool drawable =
+                    symbolIsWild(symbol) ||
+                    (symbol.type == "normal" && (symbol.hasCategory("bar") || symbol.hasCategory("seven")));
                 if (!drawable)
-                    return engine::failure(fmt::format("symbol {} on a strip is neither a wild, a bar nor a seven", id));
+                    return engine::failure(
+                        fmt::format("symbol {} on a strip is neither a wild, a bar nor a seven", id));
             }
     return {};
 }
@@ -149,7 +129,8 @@ engine::Result<FeatureOdds> collectorOdds(const nlohmann::json& file, const Mach
     const auto s = std::size_t(std::clamp(set, 0, config.setCount() - 1));
     FeatureOdds odds;
     odds.startsPerWindow = [ghost = config.ghostIdx, reciprocal = tables->giftReciprocal[s],
-                            perGift = 1.0 / tables->giftsToTrigger](const std::vector<std::vector<int>>& window) {
+                            perGift =
+                                1.0 / tables->giftsToTrigger](const std::vector<std::vector<int>>& window) {
         return meanCentreGifts(window, ghost, reciprocal) * perGift;
     };
     const double mean = meanBonusMultiplier(*tables, int(s));

@@ -12,7 +12,7 @@
 namespace reels3::merry_chirsmas {
 
 void MerryChirsmasSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                         Continuation done) {
+                                                          Continuation done) {
     startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 
@@ -22,7 +22,8 @@ void MerryChirsmasSettleFSMManager::CheckResult(const std::vector<std::vector<in
     if (!symbols || !animation) return;
     std::vector<int> wildReels;
     for (std::size_t reel = 0; reel < outcome.size(); ++reel)
-        if (outcome[reel].size() > 1 && symbols->symbolIsWild(outcome[reel][1])) wildReels.push_back(int(reel));
+        if (outcome[reel].size() > 1 && symbols->symbolIsWild(outcome[reel][1]))
+            wildReels.push_back(int(reel));
     if (wildReels.empty()) return;
     animation->PlaySantaGreeting();
     for (int reel : wildReels)
@@ -31,7 +32,8 @@ void MerryChirsmasSettleFSMManager::CheckResult(const std::vector<std::vector<in
 
 bool MerryChirsmasSettleFSMManager::ShouldPlayResultAnimation() {
     auto collector = presentCollectView::Instance();
-    return !collector || centreGiftCount() + collector->currentGiftBox() < collector->giftBoxNumberToTriggerBonus;
+    return !collector ||
+           centreGiftCount() + collector->currentGiftBox() < collector->giftBoxNumberToTriggerBonus;
 }
 
 bool MerryChirsmasSettleFSMManager::DOActionAfterCalculation() {

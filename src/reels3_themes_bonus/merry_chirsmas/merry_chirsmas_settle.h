@@ -8,7 +8,8 @@ namespace reels3::merry_chirsmas {
 // the collector (the bonus game's board then shows the spin's win with the bonus); then the centre
 // gifts fly into the collector, or a collector already full starts the bonus game, and the settle
 // goes on when the gifts have landed or the bonus game's celebration has finished.
-class MerryChirsmasSettleFSMManager : public SceneRoleFactory<MerryChirsmasSettleFSMManager, SettleFSMManager> {
+class MerryChirsmasSettleFSMManager
+    : public SceneRoleFactory<MerryChirsmasSettleFSMManager, SettleFSMManager> {
 public:
     static constexpr float boardDelay = 0.5f;
 

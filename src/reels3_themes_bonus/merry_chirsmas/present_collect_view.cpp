@@ -6,6 +6,7 @@
 
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_bottom_bar_controller.h"
+#include "reels3_themes_bonus/bonus_tables.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -15,13 +16,6 @@
 #include "toolkit/animation/graphic_tweens.h"
 
 namespace reels3::merry_chirsmas {
-
-namespace {
-bool soundOn() {
-    auto profile = frame::PlayerData::Instance();
-    return profile && profile->SoundOn();
-}
-} // namespace
 
 engine::Ref<presentCollectView> presentCollectView::Instance() {
     return mIns;
@@ -67,10 +61,10 @@ void presentCollectView::updateView(int value) {
     if (value < currentGiftBox_) giftCollectProgress->setFillAmount(0);
     fillTween_.kill();
     auto bar = giftCollectProgress;
-    fillTween_ = engine::tween::value<float>(*bar, bar->fillAmount(), fillFor(value, giftBoxNumberToTriggerBonus),
-                                             0.5f, [bar](float v) {
-                                                 if (bar) bar->setFillAmount(v);
-                                             });
+    fillTween_ = engine::tween::value<float>(
+        *bar, bar->fillAmount(), fillFor(value, giftBoxNumberToTriggerBonus), 0.5f, [bar](float v) {
+            if (bar) bar->setFillAmount(v);
+        });
 }
 
 void presentCollectView::InitCurrentGiftBox() {
@@ -184,7 +178,7 @@ void presentCollectView::SetBonusGameFinishAction() {
 void presentCollectView::TriggerBonusGame() {
     auto animation = MerryChirsmasAnimationController::Instance();
     if (!animation) return;
-    if (!soundOn()) {
+    if (!soundIsOn()) {
         animation->BonusGame();
         return;
     }
@@ -201,7 +195,7 @@ void presentCollectView::TriggerBonusGame() {
 }
 
 void presentCollectView::playTriggerBonusAudio() {
-    if (!soundOn() || !triggerBonusAudio) return;
+    if (!soundIsOn() || !triggerBonusAudio) return;
     auto audio = triggerBonusAudio;
     audio->play();
     audio->fadeVolume(0.7f, 0.5f).onComplete([audio] {

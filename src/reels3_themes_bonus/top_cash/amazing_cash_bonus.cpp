@@ -8,6 +8,7 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/bonus_tables.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -19,11 +20,6 @@
 namespace reels3::top_cash {
 
 namespace {
-
-bool soundOn() {
-    auto profile = frame::PlayerData::Instance();
-    return profile && profile->SoundOn();
-}
 
 OfferTables offerTables() {
     OfferTables tables;
@@ -42,11 +38,11 @@ constexpr const char* brightness = "_Brightness";
 } // namespace
 
 void AmazingCashBonus::play(const engine::Ref<engine::AudioSource>& source) {
-    if (source && soundOn()) source->play();
+    if (source && soundIsOn()) source->play();
 }
 
 void AmazingCashBonus::stop(const engine::Ref<engine::AudioSource>& source) {
-    if (source && soundOn()) source->stop();
+    if (source && soundIsOn()) source->stop();
 }
 
 void AmazingCashBonus::onStart() {
@@ -59,8 +55,8 @@ void AmazingCashBonus::onStart() {
     }
     auto& world = engine::World::current();
     sceneObjectsRects = {engine::Ref<engine::Node>(&owner())};
-    for (const char* path : {"Canvas/background", "Canvas/slotFrame", "Canvas/slotMachineObject", "Canvas/Top",
-                             "Canvas/Board", "Canvas/Buttom"})
+    for (const char* path : {"Canvas/background", "Canvas/slotFrame", "Canvas/slotMachineObject",
+                             "Canvas/Top", "Canvas/Board", "Canvas/Buttom"})
         if (auto node = world.find(path)) sceneObjectsRects.push_back(node);
     if (auto background = world.find("Canvas/background")) screenHeight = background->size().y;
     MaterialAnimators.clear();
@@ -68,7 +64,8 @@ void AmazingCashBonus::onStart() {
     for (auto& candidate : CandidatesTreasure) {
         MaterialAnimators.push_back(candidate ? candidate->node()->get<toolkit::MaterialPropertyAnimation>()
                                               : engine::Ref<toolkit::MaterialPropertyAnimation>());
-        itemAudios.push_back(candidate ? candidate->node()->get<engine::AudioSource>() : engine::Ref<engine::AudioSource>());
+        itemAudios.push_back(candidate ? candidate->node()->get<engine::AudioSource>()
+                                       : engine::Ref<engine::AudioSource>());
     }
     for (int i = 0; i < int(CandidatesTreasure.size()); ++i)
         setCandidate(i, 1);
@@ -96,25 +93,29 @@ void AmazingCashBonus::StartCashBonus() {
             if (self) self->scroll(-self->screenHeight, 1, nullptr);
         });
     });
-    invoke("CandidatesBrightnessAnimationOnStart", 1, &AmazingCashBonus::CandidatesBrightnessAnimationOnStart);
+    invoke("CandidatesBrightnessAnimationOnStart", 1,
+           &AmazingCashBonus::CandidatesBrightnessAnimationOnStart);
 }
 
 void AmazingCashBonus::CandidatesBrightnessAnimationOnStart() {
-    invokeRepeating("CandidatesBrightnessAnimation", 0.2f, 0.2f, &AmazingCashBonus::CandidatesBrightnessAnimation);
+    invokeRepeating("CandidatesBrightnessAnimation", 0.2f, 0.2f,
+                    &AmazingCashBonus::CandidatesBrightnessAnimation);
     invoke("StopCandidateBrihtnessAnimation", 3, &AmazingCashBonus::StopCandidateBrihtnessAnimation);
 }
 
 void AmazingCashBonus::setCandidate(int index, float value) {
-    if (index < 0 || index >= int(CandidatesTreasure.size()) || !CandidatesTreasure[std::size_t(index)]) return;
-    if (auto& material = CandidatesTreasure[std::size_t(index)]->material) material->setFloat(brightness, value);
+    if (index < 0 || index >= int(CandidatesTreasure.size()) || !CandidatesTreasure[std::size_t(index)])
+        return;
+    if (auto& material = CandidatesTreasure[std::size_t(index)]->material)
+        material->setFloat(brightness, value);
 }
 
 void AmazingCashBonus::pulseCandidate(int index, float max, float min, float seconds, int loops, float delay,
                                       float end) {
     if (index < 0 || index >= int(MaterialAnimators.size()) || !MaterialAnimators[std::size_t(index)]) return;
-    MaterialAnimators[std::size_t(index)]->AnimationFloatProperty(CandidatesTreasure[std::size_t(index)]->material,
-                                                                  brightness, max, min, seconds, loops, nullptr, delay,
-                                                                  true, end);
+    MaterialAnimators[std::size_t(index)]->AnimationFloatProperty(
+        CandidatesTreasure[std::size_t(index)]->material, brightness, max, min, seconds, loops, nullptr,
+        delay, true, end);
 }
 
 void AmazingCashBonus::CandidatesBrightnessAnimation() {
@@ -136,13 +137,15 @@ void AmazingCashBonus::StopCandidateBrihtnessAnimation() {
     // The title starts to beat.
     if (titleAnimationImage) engine::tween::scale(titleAnimationImage->node(), 1.06f, 0.5f).yoyoForever();
     invoke("TitleMaterialShining", 0.3f, &AmazingCashBonus::TitleMaterialShining);
-    invoke("SetAllCandidatesBrightnessToMaxBrightness", 0.5f, &AmazingCashBonus::SetAllCandidatesBrightnessToMaxBrightness);
+    invoke("SetAllCandidatesBrightnessToMaxBrightness", 0.5f,
+           &AmazingCashBonus::SetAllCandidatesBrightnessToMaxBrightness);
     invoke("StartOffer", 1, &AmazingCashBonus::StartOffer);
 }
 
 void AmazingCashBonus::TitleMaterialShining() {
     if (titleShineMaterial && titleMaterial)
-        titleShineMaterial->AnimationFloatProperty(titleMaterial, "_brightness", 2, 1, 0.7f, 1, nullptr, 0, true, 1);
+        titleShineMaterial->AnimationFloatProperty(titleMaterial, "_brightness", 2, 1, 0.7f, 1, nullptr, 0,
+                                                   true, 1);
 }
 
 void AmazingCashBonus::SetAllCandidatesBrightnessToMaxBrightness() {
@@ -167,19 +170,21 @@ void AmazingCashBonus::StartOffer() {
     }
     SetAllCandidatesBrightnessToMinBrightness();
     flashBankNotes();
-    invoke("SetAllCandidatesBrightnessToMinBrightness", 0.6f, &AmazingCashBonus::SetAllCandidatesBrightnessToMinBrightness);
+    invoke("SetAllCandidatesBrightnessToMinBrightness", 0.6f,
+           &AmazingCashBonus::SetAllCandidatesBrightnessToMinBrightness);
     invoke("StartRevealItems", 0.6f, &AmazingCashBonus::StartRevealItems);
 }
 
 void AmazingCashBonus::flashBankNotes() {
-    if (tableImages_.empty()) tableImages_ = {tableLine4Image, tableLine3Image, tableLine2Image, tableLine1Image};
+    if (tableImages_.empty())
+        tableImages_ = {tableLine4Image, tableLine3Image, tableLine2Image, tableLine1Image};
     for (std::size_t k = 0; k < tableImages_.size(); ++k)
         for (auto& image : tableImages_[k]) {
             if (!image || !image->material) continue;
             auto animation = image->node()->get<toolkit::MaterialPropertyAnimation>();
             if (animation)
-                animation->AnimationFloatProperty(image->material, brightness, maxBrightness, 1, 0.1f, 1, nullptr,
-                                                  0.1f * float(k), true, 1);
+                animation->AnimationFloatProperty(image->material, brightness, maxBrightness, 1, 0.1f, 1,
+                                                  nullptr, 0.1f * float(k), true, 1);
         }
 }
 
@@ -202,11 +207,12 @@ void AmazingCashBonus::StartRevealItems() {
     if (displayBoard) {
         displayBoard->setEnabled(true);
         const int number = totalChances - leftChances;
-        if (number >= 0 && number < int(displayBoardSprite.size())) displayBoard->setSprite(displayBoardSprite[std::size_t(number)]);
+        if (number >= 0 && number < int(displayBoardSprite.size()))
+            displayBoard->setSprite(displayBoardSprite[std::size_t(number)]);
         if (displayBoard->material) displayBoard->material->setFloat(brightness, 1);
         if (displayBrightnessAnimation && displayBoard->material)
-            displayBrightnessAnimation->AnimationFloatProperty(displayBoard->material, brightness, 1.5f, 1, 0.5f, 1024,
-                                                               nullptr, 0, true, 1);
+            displayBrightnessAnimation->AnimationFloatProperty(displayBoard->material, brightness, 1.5f, 1,
+                                                               0.5f, 1024, nullptr, 0, true, 1);
     }
     frameLights(true);
     play(waitingItemSelectionSound);
@@ -263,8 +269,8 @@ void AmazingCashBonus::enableButtons(bool on) {
         const auto& [material, animation] = glows[k];
         if (!material || !animation) continue;
         if (on) {
-            animation->AnimationFloatProperty(material, brightness, 1.5f, 0.6f, 0.33f, 1024000, nullptr, 0.33f * float(k),
-                                              true, 1);
+            animation->AnimationFloatProperty(material, brightness, 1.5f, 0.6f, 0.33f, 1024000, nullptr,
+                                              0.33f * float(k), true, 1);
         } else {
             animation->cancelInvoke();
             material->setFloat(brightness, 0.6f);
@@ -326,7 +332,8 @@ void AmazingCashBonus::PlayWinAnimation() {
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board gets the completion itself, so it does not need this node.
-    startVictoryBoard(win, cashBonusLevel(win, bet), std::exchange(AmazingCashBonusCompleteAction, nullptr), 0.1f);
+    startVictoryBoard(win, cashBonusLevel(win, bet), std::exchange(AmazingCashBonusCompleteAction, nullptr),
+                      0.1f);
     // This node goes once its payment is made; the scene is back in place.
     owner().destroy(0.1f);
 }

@@ -35,7 +35,8 @@ public:
     std::vector<engine::Ref<engine::Node>> sceneObjectsRects;
     float lookupHeight = 99;
     float screenHeight = 720;
-    std::vector<engine::Ref<engine::Image>> tableLine1Image, tableLine2Image, tableLine3Image, tableLine4Image;
+    std::vector<engine::Ref<engine::Image>> tableLine1Image, tableLine2Image, tableLine3Image,
+        tableLine4Image;
     std::vector<engine::Ref<toolkit::GUIAlphaSeqenceAnimation>> sideLight;
     std::vector<engine::Ref<engine::Image>> CandidatesTreasure;
     std::vector<engine::Ref<toolkit::MaterialPropertyAnimation>> MaterialAnimators;

@@ -96,7 +96,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     bonus->lookup = lookup;
     bonus->congratulationSprite = resources.sprite(artPath("bonus/congratulation"));
     for (float x : {-420.f, 420.f}) {
-        auto arrow = picture(lookup->node(), fmt::format("arrow{}", int(x)), artPath("bonus/arrow"), {60, 60});
+        auto arrow =
+            picture(lookup->node(), fmt::format("arrow{}", int(x)), artPath("bonus/arrow"), {60, 60});
         arrow->node()->setAnchoredPosition({x, 0});
         bonus->arrows.push_back(arrow->node());
     }
@@ -115,7 +116,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
                                                 &bonus->tableLine3Image, &bonus->tableLine4Image};
     for (int row = 0; row < 4; ++row)
         for (float x : {-540.f, 540.f}) {
-            auto note = pulsing(view, fmt::format("note{}_{}", row, int(x)), artPath("bonus/banknote"), {150, 80});
+            auto note =
+                pulsing(view, fmt::format("note{}_{}", row, int(x)), artPath("bonus/banknote"), {150, 80});
             note->node()->setAnchoredPosition({x, 170 - 110 * float(row)});
             lines[row]->push_back(note);
         }
@@ -139,7 +141,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     for (int j = 0; j < items; ++j) {
         const float x = -300 + 200 * float(j % itemColumns);
         const float y = 150 - 130 * float(j / itemColumns) - (rows < 2 ? 60.f : 0.f);
-        auto item = pulsing(view, fmt::format("item{}", j), artPath(fmt::format("bonus/item/{}", j)), {180, 120});
+        auto item =
+            pulsing(view, fmt::format("item{}", j), artPath(fmt::format("bonus/item/{}", j)), {180, 120});
         item->node()->setAnchoredPosition({x, y});
         sound(item->node(), fmt::format("sounds/sfx/cash_item_{}", j % 8));
         bonus->CandidatesTreasure.push_back(item);
@@ -163,7 +166,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     board->setEnabled(false);
     bonus->displayBoard = board;
     bonus->displayBrightnessAnimation = board->node()->get<toolkit::MaterialPropertyAnimation>();
-    for (int k = 0; k <= offersPerBonus; ++k) bonus->displayBoardSprite.push_back(resources.sprite(artPath(fmt::format("bonus/offer/{}", k))));
+    for (int k = 0; k <= offersPerBonus; ++k)
+        bonus->displayBoardSprite.push_back(resources.sprite(artPath(fmt::format("bonus/offer/{}", k))));
     auto detail = widgets::box(display, "detail", {520, 100});
     auto worth = widgets::displayText(detail, "offer", "x0", {300, 70}, widgets::goldText(60));
     worth->node()->setAnchoredPosition({-60, 0});
@@ -189,15 +193,17 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
         material->setFloat("_Brightness", 0.6f);
         return material;
     };
-    auto take = widgets::button(view, "TakeOffer", widgets::Tone::Green, "TAKE OFFER",
-                                widgets::bind(bonus, &AmazingCashBonus::TakeOffer), {300, 100}, widgets::Shape::Pill);
+    auto take =
+        widgets::button(view, "TakeOffer", widgets::Tone::Green, "TAKE OFFER",
+                        widgets::bind(bonus, &AmazingCashBonus::TakeOffer), {300, 100}, widgets::Shape::Pill);
     take->setAnchoredPosition({-190, -262});
     bonus->takeOfferButton = take.button;
     bonus->takeOfferMaterial = glowMaterial("take offer");
     take.image->material = bonus->takeOfferMaterial;
     bonus->takeOfferMaterialAnimation = take->add<toolkit::MaterialPropertyAnimation>();
-    auto again = widgets::button(view, "TryAgain", widgets::Tone::Red, "TRY AGAIN",
-                                 widgets::bind(bonus, &AmazingCashBonus::TryAgain), {300, 100}, widgets::Shape::Pill);
+    auto again =
+        widgets::button(view, "TryAgain", widgets::Tone::Red, "TRY AGAIN",
+                        widgets::bind(bonus, &AmazingCashBonus::TryAgain), {300, 100}, widgets::Shape::Pill);
     again->setAnchoredPosition({190, -262});
     bonus->tryAgainButton = again.button;
     bonus->tryAgainMaterial = glowMaterial("try again");

@@ -1,11 +1,8 @@
 #include "reels3_themes_bonus/top_cash/top_cash_reels.h"
 
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
-#include "reels3_themes_bonus/top_cash/top_cash_symbol_entity_manager.h"
 
 #include "reels3/game_event_handler.h"
-#include "reels3/gui_slot_machine.h"
-#include "reels3/line_halo_mask.h"
 #include "reels3/slot_line.h"
 
 #include "engine/assets/resources.h"
@@ -14,52 +11,11 @@
 
 namespace reels3::top_cash {
 
-namespace {
-engine::Ref<TopCashSymbolEntityManager> table() {
-    return TopCashSymbolEntityManager::Instance();
-}
-} // namespace
-
-void TopCashLineManager::Init() {
-    if (didInit) return;
-    didInit = true;
-    tileLocalScale = {1.1f, 1.1f, 1.1f};
-    ghostDivideTile = 0.5f;
-}
-
-void TopCashLineManager::LineFinishSpinCheck(int indexAtSlot) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHalo(indexAtSlot, 0, 5);
-}
-
-std::vector<int> TopCashLineManager::selectdWheelAt(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? stripFrom(*symbols, indexAtSlot) : std::vector<int>{};
-}
-
-int TopCashLineManager::randomLocationForIndex(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? weightedStopFrom(*symbols, indexAtSlot) : 0;
-}
-
-bool TopCashLineManager::ShouldLineHaloAnimate(int indexAtSlot) {
-    auto machine = GUISlotMachine::Instance();
-    auto symbols = table();
-    if (!machine || !symbols) return false;
-    for (int reel = 0; reel <= indexAtSlot && reel < int(machine->AllLines.size()); ++reel) {
-        const auto& line = machine->AllLines[std::size_t(reel)];
-        if (!line || line->OutCome.size() < 2 || !symbols->symbolIsSeven(line->OutCome[1])) return false;
-    }
-    return true;
-}
-
-void TopCashLineManager::ShowLineHaloAnimation(int indexAtSlot) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHaloForLoop(indexAtSlot, 0, 1);
-}
-
 void TopCashTileManager::SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) {
     auto& resources = engine::resources(world());
     if (allSymbolSprites.empty()) allSymbolSprites = resources.sprites(symbolSpritesPath);
-    if (allSymbolBlurSprites.empty()) allSymbolBlurSprites = resources.sprites(std::string(symbolSpritesPath) + "_blur");
+    if (allSymbolBlurSprites.empty())
+        allSymbolBlurSprites = resources.sprites(std::string(symbolSpritesPath) + "_blur");
     targetTile.currentSymbolID = symbolID;
     targetTile.isBlur = blur;
     const auto& sprites = blur ? allSymbolBlurSprites : allSymbolSprites;
@@ -90,8 +46,8 @@ void TopCashSlotTileView::onDestroy() {
 
 engine::MaterialPtr TopCashSlotTileView::reelMaterial() {
     if (!brightnessMaterial && attachedTile && attachedTile->attachLine)
-        brightnessMaterial = engine::resources(world()).material(std::string(materialsPath) +
-                                                                 std::to_string(attachedTile->attachLine->indexAtSlot));
+        brightnessMaterial = engine::resources(world()).material(
+            std::string(materialsPath) + std::to_string(attachedTile->attachLine->indexAtSlot));
     return brightnessMaterial;
 }
 
@@ -106,7 +62,8 @@ void TopCashSlotTileView::AnimateTile() {
     auto pulse = reelMaterial();
     if (!attachedTile || !pulse || !materialController) return;
     if (attachedTile->baseImage) attachedTile->baseImage->material = pulse;
-    if (attachedTile->additionImage && attachedTile->additionImage->enabled()) attachedTile->additionImage->material = pulse;
+    if (attachedTile->additionImage && attachedTile->additionImage->enabled())
+        attachedTile->additionImage->material = pulse;
     engine::Ref<TopCashSlotTileView> self(this);
     materialController->AnimationFloatProperty(
         pulse, "_Brightness", 2.5f, 0.8f, 0.25f, 1024,
@@ -136,10 +93,11 @@ void TopCashSlotTileView::AnimateBonusTile() {
     if (!addtionMaterialController) {
         auto node = attachedTile->additionImage->node();
         addtionMaterialController = node->get<toolkit::MaterialPropertyAnimation>();
-        if (!addtionMaterialController) addtionMaterialController = node->add<toolkit::MaterialPropertyAnimation>();
+        if (!addtionMaterialController)
+            addtionMaterialController = node->add<toolkit::MaterialPropertyAnimation>();
     }
-    addtionMaterialController->AnimationFloatProperty(addtionMaterial, "_Brightness", 2.5f, 0.8f, 0.25f, 102400, nullptr,
-                                                      0.125f, true, 1);
+    addtionMaterialController->AnimationFloatProperty(addtionMaterial, "_Brightness", 2.5f, 0.8f, 0.25f,
+                                                      102400, nullptr, 0.125f, true, 1);
 }
 
 void TopCashSlotTileView::CancelAnimateTile() {

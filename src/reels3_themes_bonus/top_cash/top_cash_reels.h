@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reels3_themes_bonus/strip_line_manager.h"
+#include "reels3_themes_bonus/top_cash/top_cash_symbol_entity_manager.h"
+
 #include "reels3/slot_line_manager.h"
 #include "reels3/slot_tile.h"
 
@@ -12,16 +15,10 @@ namespace reels3::top_cash {
 // TopCash's reels: the strips and weighted stops of the set in force, a halo on every reel as it
 // stops, and the special stop sound and a short halo while the centre row shows sevens reel after
 // reel.
-class TopCashLineManager : public SceneRoleFactory<TopCashLineManager, SlotLineManager> {
+class TopCashLineManager : public SevensLineManager<TopCashLineManager, TopCashSymbolEntityManager> {
 public:
-    void Init() override;
-    void LineFinishSpinCheck(int indexAtSlot) override;
-    std::vector<int> selectdWheelAt(int indexAtSlot) override;
-    int randomLocationForIndex(int indexAtSlot) override;
-    bool ShouldLineHaloAnimate(int indexAtSlot) override;
-    void ShowLineHaloAnimation(int indexAtSlot) override;
+    void Init() override { initTiles({1.1f, 1.1f, 1.1f}); }
 };
-
 // Draws TopCash's symbols from the sprite sheets "fire_cannon/TopCash/symbols" and ".._blur",
 // sprite number = symbol id; the bonus symbol (6) also shows sprite 7 on its overlay.
 class TopCashTileManager : public SceneRoleFactory<TopCashTileManager, SlotTileManager> {

@@ -1,5 +1,6 @@
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 
+#include "reels3_themes_bonus/bonus_tables.h"
 #include "reels3_themes_bonus/weighted_draws.h"
 
 #include <fmt/format.h>
@@ -10,30 +11,6 @@
 
 namespace reels3::top_cash {
 
-namespace {
-
-engine::Result<std::vector<std::vector<int>>> perSet(const nlohmann::json& root, const char* key, int setCount) {
-    if (!root.contains(key)) return engine::failure(fmt::format("\"{}\" is missing", key));
-    auto tables = intArray2D(root[key]);
-    if (!tables) return tables.failure();
-    if (int(tables->size()) != setCount)
-        return engine::failure(fmt::format("\"{}\" needs one table per reel set ({})", key, setCount));
-    return tables;
-}
-
-engine::Result<void> checkWeights(const std::vector<int>& weights, const char* what, int set) {
-    long long total = 0;
-    for (int w : weights) {
-        if (w < 0) return engine::failure(fmt::format("{} set {}: a negative weight", what, set));
-        total += w;
-    }
-    if (total <= 0 || total > maxReelWeight)
-        return engine::failure(fmt::format("{} set {}: the weights must total 1 to {}", what, set, maxReelWeight));
-    return {};
-}
-
-} // namespace
-
 engine::Result<OfferTables> readOfferTables(const nlohmann::json& root, int setCount) {
     OfferTables tables;
     for (const char* key : {"offer_items_type", "offer_items_value"})
@@ -43,27 +20,29 @@ engine::Result<OfferTables> readOfferTables(const nlohmann::json& root, int setC
     auto values = intArray(root["offer_items_value"]);
     if (!values) return values.failure();
     if (types->size() != values->size() || int(types->size()) < minOfferItems)
-        return engine::failure(fmt::format("the offer needs {} or more items, each with a kind and a value", minOfferItems));
+        return engine::failure(
+            fmt::format("the offer needs {} or more items, each with a kind and a value", minOfferItems));
     if (std::any_of(values->begin(), values->end(), [](int v) { return v < 0; }))
         return engine::failure("an offer item has a negative value");
-    auto items = perSet(root, "offer_items_probability", setCount);
+    auto items = tablePerSet(root, "offer_items_probability", setCount);
     if (!items) return items.failure();
-    auto numbers = perSet(root, "offer_select_item_number", setCount);
+    auto numbers = tablePerSet(root, "offer_select_item_number", setCount);
     if (!numbers) return numbers.failure();
-    auto numberWeights = perSet(root, "offer_select_item_number_probability", setCount);
+    auto numberWeights = tablePerSet(root, "offer_select_item_number_probability", setCount);
     if (!numberWeights) return numberWeights.failure();
     for (int set = 0; set < setCount; ++set) {
         const auto& p = (*items)[std::size_t(set)];
         if (p.size() != types->size())
             return engine::failure(fmt::format("offer set {}: one weight per item", set));
-        if (auto ok = checkWeights(p, "offer items", set); !ok) return ok.failure();
+        if (auto ok = checkDrawWeights(p, "offer items", set); !ok) return ok.failure();
         const auto& n = (*numbers)[std::size_t(set)];
         const auto& np = (*numberWeights)[std::size_t(set)];
         if (n.empty() || np.size() != n.size())
             return engine::failure(fmt::format("offer set {}: one weight per item count", set));
-        if (std::any_of(n.begin(), n.end(), [&](int count) { return count < 0 || count > int(types->size()); }))
+        if (std::any_of(n.begin(), n.end(),
+                        [&](int count) { return count < 0 || count > int(types->size()); }))
             return engine::failure(fmt::format("offer set {}: an item count beyond the items", set));
-        if (auto ok = checkWeights(np, "offer item counts", set); !ok) return ok.failure();
+        if (auto ok = checkDrawWeights(np, "offer item counts", set); !ok) return ok.failure();
     }
     tables.itemsType = std::move(*types);
     tables.itemsValue = std::move(*values);

@@ -17,7 +17,8 @@
 
 namespace reels3::top_cash {
 
-void TopCashSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) {
+void TopCashSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
+                                                    Continuation done) {
     startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 
@@ -38,7 +39,8 @@ void TopCashSettleFSMManager::ActionAfterCalculation(Continuation done) {
 }
 
 void TopCashAnimation::onStart() {
-    if (auto hub = GameEventHandler::Instance()) hub->onGameFinishSpin.add(this, &TopCashAnimation::CheckTileOnPayline);
+    if (auto hub = GameEventHandler::Instance())
+        hub->onGameFinishSpin.add(this, &TopCashAnimation::CheckTileOnPayline);
 }
 
 void TopCashAnimation::onDestroy() {
@@ -52,7 +54,9 @@ void TopCashAnimation::CheckTileOnPayline() {
     auto symbols = TopCashSymbolEntityManager::Instance();
     if (!machine || !symbols || machine->AllLines.size() < 3) return;
     const auto& line = machine->AllLines[2];
-    if (!line || line->OutCome.size() < 2 || !symbols->symbolIsBonus(line->OutCome[1]) || line->tiles.size() < 2) return;
+    if (!line || line->OutCome.size() < 2 || !symbols->symbolIsBonus(line->OutCome[1]) ||
+        line->tiles.size() < 2)
+        return;
     if (auto view = line->tiles[1]->viewController.as<TopCashSlotTileView>()) view->AnimateBonusTile();
 }
 
@@ -60,8 +64,8 @@ void TopCashAnimation::EnterAnimazingCashBonus() {
     auto& world = engine::World::current();
     const auto background = world.find("Canvas/background");
     const float h = background ? background->size().y : 720;
-    auto view = frame::GUIView::DisplayAtPosition("Canvas", cashBonusPath, {0, h, 0}, 0, false, engine::Ease::Linear,
-                                                  false, true);
+    auto view = frame::GUIView::DisplayAtPosition("Canvas", cashBonusPath, {0, h, 0}, 0, false,
+                                                  engine::Ease::Linear, false, true);
     auto bonus = view ? view->getInChildren<AmazingCashBonus>(true) : engine::Ref<AmazingCashBonus>();
     if (!bonus) {
         // Without the bonus nothing would ever finish the settle: go on at once.

@@ -24,7 +24,8 @@ engine::Result<void> TopCashSymbolEntityManager::readThemeKeys(const nlohmann::j
     if (!tables) return tables.failure();
     // The board's pictures show the built-in file's items, so a download must offer the same ones.
     const auto builtIn = builtInJsonForScene(sceneName);
-    if (auto shown = readOfferTables(builtIn, int(builtIn.value("allWheels", nlohmann::json::array()).size()));
+    if (auto shown =
+            readOfferTables(builtIn, int(builtIn.value("allWheels", nlohmann::json::array()).size()));
         shown && (shown->itemsType != tables->itemsType || shown->itemsValue != tables->itemsValue))
         return engine::failure("the offer items differ from those the board shows");
     offerItemsType = std::move(tables->itemsType);
@@ -37,7 +38,8 @@ engine::Result<void> TopCashSymbolEntityManager::readThemeKeys(const nlohmann::j
 
 void TopCashSymbolEntityManager::setOfferProperty(int wheelIndex) {
     if (offerItemsProbability.empty()) return;
-    const auto i = std::size_t(wheelIndex >= 0 && wheelIndex < int(offerItemsProbability.size()) ? wheelIndex : 0);
+    const auto i =
+        std::size_t(wheelIndex >= 0 && wheelIndex < int(offerItemsProbability.size()) ? wheelIndex : 0);
     selectedOfferItemsProbability = offerItemsProbability[i];
     selectedOfferSelectItemNumber = offerSelectItemNumber[i];
     selectedOfferSelectItemNumberProbability = offerSelectItemNumberProbability[i];
