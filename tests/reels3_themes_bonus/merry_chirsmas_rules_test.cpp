@@ -1,12 +1,10 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_symbol_entity_manager.h"
 
-#include "frame/downloads/file_download_controller.h"
-#include "frame/game_test.h"
-#include "platform/files.h"
 #include "reels3/machine_odds.h"
-#include "reels3/rtp_strategy_controller.h"
 #include "shipped_machine_odds.h"
+
+#include "downloaded_symbols_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +21,7 @@ nlohmann::json shippedFile() {
 // The shipped sets are each within half a point of their target with the gift boxes and wheel
 // counted, win on 12 to 35 % of spins and fill the collector every 60 to 200.
 TEST(MerryChirsmasOdds, TheShippedSetsAreOnTargetWithTheGiftBonus) {
-    const auto file = shippedFile();
-    auto config = readMachineConfig(file);
-    ASSERT_TRUE(config) << config.error();
-    ASSERT_TRUE(checkMachineConfig(*config)) << checkMachineConfig(*config).error();
-    testsupport::expectSetsOnTarget(*config, [&](int set) { return collectorOdds(file, *config, set); });
+    testsupport::expectShippedSetsOnTarget(sceneName, collectorOdds);
 }
 
 // Files the machine cannot play: each breaks one rule of the bonus keys.
@@ -102,22 +96,9 @@ TEST(MerryChirsmasRules, TheBonusWinLevelWheelAngleAndDigits) {
     EXPECT_DOUBLE_EQ(meanBonusMultiplier(tables, 0), 2 * 12.5);
 }
 
-class MerryChirsmasSymbols : public testsupport::GameTest {
+class MerryChirsmasSymbols : public testsupport::DownloadedSymbolsTest<MerryChirsmasSymbolEntityManager> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world.createRoot("Canvas");
-        RTPStrategyController::Instance()->loadJSON();
-    }
-    std::filesystem::path downloaded() const {
-        return frame::FileDownloadController::savedLocation("MerryChirsmas_online");
-    }
-    engine::Ref<MerryChirsmasSymbolEntityManager> fetch(const nlohmann::json& file) {
-        EXPECT_TRUE(platform::writeFileAtomically(downloaded(), file.dump()));
-        auto table = MerryChirsmasSymbolEntityManager::Instance();
-        table->fetchSymbolDataForScene(sceneName);
-        return table;
-    }
+    MerryChirsmasSymbols() : DownloadedSymbolsTest(sceneName) {}
 };
 
 // The reels and the bonus take one set: the one the read chose.

@@ -46,4 +46,16 @@ inline void expectSetsOnTarget(const reels3::MachineConfig& config,
     }
 }
 
+// The same for the machine's built-in file, whose feature `featureOf` reads from the file.
+inline void expectShippedSetsOnTarget(
+    const std::string& scene,
+    const std::function<engine::Result<reels3::FeatureOdds>(const nlohmann::json&,
+                                                            const reels3::MachineConfig&, int)>& featureOf) {
+    const auto file = shippedMachineFile(scene);
+    auto config = reels3::readMachineConfig(file);
+    ASSERT_TRUE(config) << config.error();
+    ASSERT_TRUE(reels3::checkMachineConfig(*config)) << reels3::checkMachineConfig(*config).error();
+    expectSetsOnTarget(*config, [&](int set) { return featureOf(file, *config, set); });
+}
+
 } // namespace testsupport

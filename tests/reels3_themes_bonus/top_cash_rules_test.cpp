@@ -1,12 +1,10 @@
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/top_cash/top_cash_symbol_entity_manager.h"
 
-#include "frame/downloads/file_download_controller.h"
-#include "frame/game_test.h"
-#include "platform/files.h"
 #include "reels3/machine_odds.h"
-#include "reels3/rtp_strategy_controller.h"
 #include "shipped_machine_odds.h"
+
+#include "downloaded_symbols_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +21,7 @@ nlohmann::json shippedFile() {
 // The shipped sets are each within half a point of their target with the cash bonus played at its
 // best, win on 12 to 35 % of spins and bring the bonus every 60 to 200.
 TEST(TopCashOdds, TheShippedSetsAreOnTargetWithTheCashBonus) {
-    const auto file = shippedFile();
-    auto config = readMachineConfig(file);
-    ASSERT_TRUE(config) << config.error();
-    ASSERT_TRUE(checkMachineConfig(*config)) << checkMachineConfig(*config).error();
-    testsupport::expectSetsOnTarget(*config, [&](int set) { return cashBonusOdds(file, *config, set); });
+    testsupport::expectShippedSetsOnTarget(sceneName, cashBonusOdds);
 }
 
 TEST(TopCashRules, TheOfferKeysAreChecked) {
@@ -111,22 +105,9 @@ TEST(TopCashRules, TheBonusIsWorthItsBestPlay) {
     EXPECT_DOUBLE_EQ(distribution[0].second, 1);
 }
 
-class TopCashSymbols : public testsupport::GameTest {
+class TopCashSymbols : public testsupport::DownloadedSymbolsTest<TopCashSymbolEntityManager> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world.createRoot("Canvas");
-        RTPStrategyController::Instance()->loadJSON();
-    }
-    std::filesystem::path downloaded() const {
-        return frame::FileDownloadController::savedLocation("TopCash_online");
-    }
-    engine::Ref<TopCashSymbolEntityManager> fetch(const nlohmann::json& file) {
-        EXPECT_TRUE(platform::writeFileAtomically(downloaded(), file.dump()));
-        auto table = TopCashSymbolEntityManager::Instance();
-        table->fetchSymbolDataForScene(sceneName);
-        return table;
-    }
+    TopCashSymbols() : DownloadedSymbolsTest(sceneName) {}
 };
 
 // The reels and the offers take one set; two centre sevens or wilds anticipate the third reel.

@@ -8,6 +8,8 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_symbol_entity_manager.h"
 #include "reels3_themes_bonus/merry_chirsmas/present_collect_view.h"
 
+#include "reels3_themes_bonus/frame_lights.h"
+
 #include "reels3/light_effects.h"
 #include "reels3/slot_frame_halo.h"
 
@@ -123,34 +125,11 @@ Ref<engine::Node> buildChristmasLights(Ref<engine::Node> parent) {
         auto holly = picture(root, fmt::format("holly{}", int(x)), artPath(art, "holly"), {90, 70});
         holly->node()->setAnchoredPosition({x, 228});
     }
-    // Racing lights down both sides while the reels spin.
-    auto racing = root->add<RacingLightController>();
-    for (float x : {-520.f, 520.f}) {
-        auto column = widgets::box(root, fmt::format("racing{}", int(x)), {22, 440});
-        column->setAnchoredPosition({x, 0});
-        auto chase = column->add<toolkit::GUIImageArrayAlphaAnimation>();
-        for (int k = 0; k < 8; ++k) {
-            auto bulb = picture(column, fmt::format("bulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)),
-                                {22, 22});
-            bulb->node()->setAnchoredPosition({0, 190 - 54 * float(k)});
-            chase->allImages.push_back(bulb);
-        }
-        chase->PlayOnEnable = true;
-        chase->playOnStart = false;
-        chase->eachImageDelay = 0.06f;
-        chase->loopInterval = 0.1f;
-        chase->setEnabled(false);
-        racing->sub_lihgts.push_back(chase);
-    }
-    // A chase along the garland after every win.
-    auto blinking = root->add<ImageBlinking>();
-    for (int k = 0; k < 12; ++k) {
-        auto bulb =
-            picture(root, fmt::format("winBulb{}", k), artPath(art, fmt::format("bulb_{}", k % 4)), {20, 20});
-        bulb->node()->setAnchoredPosition({-440 + 80 * float(k), -262 + 24});
-        bulb->setAlpha(ImageBlinking::restAlpha);
-        blinking->allImages.push_back(bulb);
-    }
+    // Racing lights down both sides while the reels spin, and a chase along the garland after every
+    // win, in the four bulb colours.
+    const auto bulb = [](int k) { return artPath(art, fmt::format("bulb_{}", k % 4)); };
+    addRacingLights(root, {bulb, 8, 22}, 520, 190, 54);
+    addWinBlinking(root, {bulb, 12, 20}, -440, 80, -238);
     return root;
 }
 
