@@ -9,6 +9,7 @@
 #include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_animation.h"
 #include "reels3_themes_bonus/merry_chirsmas/present_collect_view.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -46,14 +47,17 @@ constexpr const char* giftsEverySpin = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-// A game launched on a data folder holding that file, in the lobby.
+// A game launched on a data folder holding a machine file, in the lobby.
 class MerryChirsmasFixturePlaythrough : public testing::Test {
 protected:
     playtest::Driver& enterWithGiftsEverySpin(std::uint64_t seed) {
+        return enterWithFile(giftsEverySpin, seed);
+    }
+    playtest::Driver& enterWithFile(const char* machineFile, std::uint64_t seed) {
         playtest::installGameHooks();
         {
             std::ofstream file(folder.path() / "MerryChirsmas_online.json");
-            file << giftsEverySpin;
+            file << machineFile;
         }
         playtest::Options options;
         options.seed = seed;
@@ -107,6 +111,14 @@ TEST_F(MerryChirsmasFixturePlaythrough,
     driver.tap("wheelPage/SpinWheel");
     driver.wait(6.5);
     driver.shot("merry_chirsmas_result.png");
+    // The remainder is stored with the bonus's coins, before the celebration ends, so leaving in
+    // between cannot award the bonus again.
+    const std::int64_t paid = before - bet + 2 * bet + 3 * 10 * bet;
+    for (int step = 0; step < 60 * 10 && profile->Money() < paid; ++step)
+        driver.steps(1);
+    ASSERT_EQ(profile->Money(), paid);
+    EXPECT_EQ(storedGifts(), 1);
+    EXPECT_EQ(presentCollectView::Instance()->currentGiftBox(), 9);
     ASSERT_TRUE(testsupport::playOut(driver));
     EXPECT_EQ(profile->Money(), before - bet + 2 * bet + 3 * 10 * bet);
     EXPECT_EQ(GUISlotMachine::Instance()->Settle().extraIncome, 30 * bet);
@@ -154,6 +166,52 @@ TEST_F(MerryChirsmasFixturePlaythrough, CountsArePerBetAndAFullCountWaitsForTheN
     ASSERT_TRUE(testsupport::playOut(driver));
     // 9 + 3 gifts, one bonus: 12 mod 8.
     EXPECT_EQ(storedGifts(), 4);
+    driver.check();
+    driver.quit();
+}
+
+// Santa plays over every centre wild, and the next spin start removes his animations, the first one
+// too while it still plays, and shows the wilds' tiles again.
+constexpr const char* wildsInTheCentre = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["wild"], "wildMultiplier": 2},
+             {"id": 2, "type": "normal", "category": ["seven"]}],
+ "paylines": [[1, 1, 1]], "payways": [[1, 1, 1]], "paybacks": [1], "payways_multiply_wild_multiplier": [0],
+ "bonus_wheel_multiplier": [[2, 3, 5, 8, 10, 15, 20, 40]],
+ "bonus_wheel_probability": [[1, 1, 1, 1, 1, 1, 1, 1]],
+ "bonus_gift_box_multiplier": [[3, 5, 1]],
+ "bonus_gift_box_probability": [[1, 1, 1]],
+ "symbol_carry_gift_probability_reciprocal": [1000000],
+ "gift_box_number_to_trigger_bonus": 8,
+ "allWheels": [{"wheels": {"base_wheel": [[1, 0, 1, 0], [1, 0, 1, 0], [2, 0, 1, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 1, 0], [1, 0, 1, 0], [1, 0, 0, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+TEST_F(MerryChirsmasFixturePlaythrough, TheNextSpinRemovesSantaAndShowsTheWildsAgain) {
+    auto& driver = enterWithFile(wildsInTheCentre, 9);
+    ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
+    auto santa = reels3::merry_chirsmas::MerryChirsmasAnimationController::Instance();
+    driver.tap("Buttom/Spin");
+    for (int step = 0; step < 60 * 10 && santa->frameAnimations.empty(); ++step)
+        driver.steps(1);
+    // Two wilds in the centre: two Santas, shaking their sacks over the hidden wilds.
+    ASSERT_EQ(santa->frameAnimations.size(), 2u);
+    const auto& lines = GUISlotMachine::Instance()->AllLines;
+    EXPECT_FALSE(lines[0]->tiles[1]->baseImage->enabled());
+    EXPECT_TRUE(lines[2]->tiles[1]->baseImage->enabled());
+    driver.shot("merry_chirsmas_santa.png");
+    std::vector<engine::Ref<engine::Node>> shown;
+    for (auto& animation : santa->frameAnimations)
+        shown.push_back(engine::Ref<engine::Node>(&animation->owner()));
+    ASSERT_TRUE(testsupport::playOut(driver));
+    driver.tap("Buttom/Spin");
+    driver.steps(2);
+    for (auto& node : shown)
+        EXPECT_FALSE(node);
+    for (const auto& line : lines)
+        EXPECT_TRUE(line->tiles[1]->baseImage->enabled());
+    ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();
 }

@@ -19,6 +19,7 @@
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
+#include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/widget.h"
 
@@ -181,14 +182,19 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
 
     // A snowy night behind everything; it fades away at the end.
     auto backdrop = widgets::image(root, "bg", artPath(bonusArt, "backdrop"), {1600, 720});
+    // Wider than the canvas, so no screen shape shows the machine's edges beside the game.
+    backdrop->node()->stretch(-400, 0, -400, 0);
     game->bg = backdrop;
-    auto tree = widgets::box(root, "tree", {260, 360});
+    // The game is laid out on the 16:9 design and kept whole on every screen shape.
+    auto page = widgets::box(root, "page", {1280, 720});
+    page->add<widgets::ScaleToFit>();
+    auto tree = widgets::box(page, "tree", {260, 360});
     tree->setAnchoredPosition({-520, -150});
     picture(tree, "image", artPath(bonusArt, "tree"), {260, 360});
     game->treeRect = tree;
 
     // The sum along the top: total bet x box x wheel = win.
-    auto equation = widgets::box(root, "equation", {1160, 96});
+    auto equation = widgets::box(page, "equation", {1160, 96});
     equation->setAnchoredPosition({40, 290});
     game->equaltionRect = equation;
     auto plate = picture(equation, "plate", artPath(bonusArt, "plate"), {1160, 96});
@@ -226,7 +232,7 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     game->resultDigitsRt = result;
 
     // The box page: pick one of the gifts.
-    auto boxes = widgets::box(root, "gift_boxes", {1280, 560});
+    auto boxes = widgets::box(page, "gift_boxes", {1280, 560});
     boxes->setAnchoredPosition({0, -40});
     game->gift_boxes = boxes;
     auto pickTitle = picture(boxes, "title", artPath(bonusArt, "title_pick"), {760, 96});
@@ -275,15 +281,15 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     }
 
     // The wheel page, shown once the boxes have faded.
-    auto turntable = widgets::box(root, "turntable", {1280, 720});
+    auto turntable = widgets::box(page, "turntable", {1280, 720});
     game->turntableNode = turntable;
     auto wheelTitle = picture(turntable, "title", artPath(bonusArt, "title_wheel"), {760, 96});
     wheelTitle->node()->setAnchoredPosition({40, 200});
     game->turntableTitle = wheelTitle;
-    auto page = widgets::box(turntable, "wheelPage", {900, 480});
-    page->setAnchoredPosition({40, -90});
-    game->turntableBG = page;
-    auto disc = widgets::box(page, "disc", {420, 420});
+    auto wheelPage = widgets::box(turntable, "wheelPage", {900, 480});
+    wheelPage->setAnchoredPosition({40, -90});
+    game->turntableBG = wheelPage;
+    auto disc = widgets::box(wheelPage, "disc", {420, 420});
     disc->setAnchoredPosition({-140, 0});
     picture(disc, "rim", artPath(bonusArt, "wheel_rim"), {440, 440});
     auto face = widgets::box(disc, "face", {400, 400});
@@ -291,7 +297,7 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     game->turntableRorateRT = face;
     auto pointer = picture(disc, "pointer", artPath(bonusArt, "pointer"), {70, 86});
     pointer->node()->setAnchoredPosition({0, 200});
-    auto spin = widgets::button(page, "SpinWheel", widgets::Tone::Green, "SPIN",
+    auto spin = widgets::button(wheelPage, "SpinWheel", widgets::Tone::Green, "SPIN",
                                 widgets::bind(game, &ChrismasBonusGame::SpinZhuanpan), {240, 110},
                                 widgets::Shape::Pill);
     spin->setAnchoredPosition({250, 0});

@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
+#include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/widget.h"
 
 #include <fmt/format.h>
@@ -78,7 +79,7 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& resources = engine::resources(parent->world());
     auto root = parent->addChild("AmazingCashBonus");
-    root->setSizeDelta({1280, 720});
+    root->stretch();
     auto bonus = root->add<AmazingCashBonus>();
     bonus->bonusStartSound = sound(root, "sounds/sfx/cash_bonus_start");
     bonus->waitingItemSelectionSound = sound(root->addChild("selecting"), "sounds/sfx/cash_bonus_drum", true);
@@ -86,7 +87,12 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     bonus->lastOfferWinningSound = sound(root->addChild("winning"), "sounds/jingles/cash_bonus_win");
     bonus->waitingUserDecideSound = sound(root->addChild("deciding"), "sounds/sfx/cash_bonus_tick", true);
 
-    auto reference = widgets::box(root, "lookupHeightReference", {1280, 10});
+    picture(root, "backdrop", "ui/white", {0, 0})->setColor({0.01f, 0.09f, 0.04f, 1});
+    // Wider than the canvas, so no screen shape shows the machine's edges beside the board.
+    root->find("backdrop")->stretch(-400, 0, -400, 0);
+    auto reference = root->addChild("lookupHeightReference");
+    reference->setAnchors({0, 0.5f}, {1, 0.5f});
+    reference->setSizeDelta({0, 10});
     bonus->lookupHeightReference = reference;
     // The strip at the bottom, which shows first as the machine slides down.
     auto lookup = widgets::image(root, "lookup", artPath("bonus/lookup"), {1280, 110});
@@ -103,6 +109,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     }
 
     auto view = widgets::box(root, "gameview", {1280, 720});
+    // The board is laid out on the 16:9 design and kept whole on every screen shape.
+    view->add<widgets::ScaleToFit>();
     bonus->gameview = view;
     picture(view, "board", artPath("bonus/board"), {1280, 720});
     auto title = pulsing(view, "title", artPath("bonus/title"), {700, 101});
