@@ -19,6 +19,8 @@
 #include "reels3/scene/slot33_scene.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
+#include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
@@ -63,6 +65,8 @@ void registerGame(engine::World& world) {
     reels3::sliding777_respin::registerSliding777Respin(world);
     reels3::super_combo_respin::registerSuperComboRespin(world);
     reels3::lucky_wild::registerLuckyWild(world);
+    reels3::merry_chirsmas::registerMerryChirsmas(world);
+    reels3::top_cash::registerTopCash(world);
 }
 
 std::string firstScene() {

@@ -75,6 +75,11 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
                           triggers += weight;
                           if (feature.meanWin) extra += feature.meanWin(window);
                       }
+                      if (feature.startsPerWindow) {
+                          const double starts = feature.startsPerWindow(window);
+                          triggers += weight * starts;
+                          if (feature.meanWin) extra = starts * feature.meanWin(window);
+                      }
                       if (feature.windowWin) extra += feature.windowWin(window);
                       total += weight;
                       base += weight * line;

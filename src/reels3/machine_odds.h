@@ -39,6 +39,9 @@ struct FeatureOdds {
     // before the scoring (slides, nudges). What it pays beyond the stopped window counts as the
     // feature's win; the hit rate and the top win are those of the scored window.
     std::function<std::vector<std::vector<int>>(const std::vector<std::vector<int>>& window)> scoredWindow;
+    // For a feature that builds up over spins (a collector), the mean number of features a window
+    // starts, in place of `triggers`; each start is worth `meanWin`.
+    std::function<double(const std::vector<std::vector<int>>& window)> startsPerWindow;
 };
 
 // The resting window (top, centre, bottom) of a reel stopped at a strip position; `windowAt` unless

@@ -130,68 +130,16 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(33);
-    for (const char* name : {"AmericaFlag", "TripleDoubleHeart"}) {
-        int finished = 0;
-        engine::Ref<testsupport::ThreeReelBooks> books;
-        const int wanted = testsupport::longRun(2000, 10);
-        while (finished + (books ? books->rounds : 0) < wanted) {
-            if (!books) {
-                if (std::string(name) == "TripleDoubleHeart") {
-                    // The day's wheel opens again in the lobby until it is spun: close it first.
-                    driver.wait(1.5);
-                    driver.settle();
-                    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
-                    driver.wait(1);
-                }
-                ASSERT_EQ(testsupport::enterMachine(driver, name), "Slot33_2\n") << name;
-                books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-                books->checkTiles = false;
-                driver.steps(1);
-            }
-            testsupport::closeCovers(driver);
-            const int action = int(random() % 20);
-            if (action < 2) {
-                driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
-            } else if (action == 2) {
-                // Auto spin for a few spins, ended by a hold early in a roll.
-                testsupport::closeCovers(driver);
-                driver.hold("Buttom/Spin", 0.7);
-                driver.wait(5);
-                auto machine = GUISlotMachine::Instance();
-                // A hold ends the series only during a paid auto spin's roll, not during free spins.
-                for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
-                    for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
-                        driver.steps(1);
-                    for (int step = 0;
-                         step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
-                                             machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
-                         ++step)
-                        driver.steps(1);
-                    testsupport::closeCovers(driver);
-                    driver.hold("Buttom/Spin", 0.7);
-                }
-                ASSERT_TRUE(testsupport::playOut(driver)) << name << ": auto spin did not end";
-            } else {
-                driver.tap("Buttom/Spin");
-                if (action < 10) {
-                    driver.wait(0.05 * double(random() % 12));
-                    testsupport::closeCovers(driver);
-                    driver.tap("Buttom/Spin");
-                }
-                ASSERT_TRUE(testsupport::playOut(driver)) << name << ": a round did not end";
-            }
-            if (books->rounds >= wanted / 5) {
-                EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
-                finished += books->rounds;
-                testsupport::backToLobby(driver);
-                books = {};
-            }
-            driver.check();
-        }
-        if (books) {
-            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
-            testsupport::backToLobby(driver);
-        }
+    for (const std::string name : {"AmericaFlag", "TripleDoubleHeart"}) {
+        testsupport::playMixedRounds(driver, name, testsupport::longRun(2000, 10), random, [&driver, name] {
+            if (name != "TripleDoubleHeart") return;
+            // The day's wheel opens again in the lobby until it is spun: close it first.
+            driver.wait(1.5);
+            driver.settle();
+            driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+            driver.wait(1);
+        });
+        if (testing::Test::HasFatalFailure()) return;
     }
     driver.quit();
 }

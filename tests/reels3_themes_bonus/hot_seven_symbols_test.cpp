@@ -1,10 +1,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 
-#include "frame/downloads/file_download_controller.h"
-#include "frame/game_test.h"
-#include "platform/files.h"
-#include "reels3/rtp_strategy_controller.h"
+#include "downloaded_symbols_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +10,9 @@
 namespace reels3::hot_seven {
 namespace {
 
-class HotSevenSymbols : public testsupport::GameTest {
+class HotSevenSymbols : public testsupport::DownloadedSymbolsTest<HotSevenSymbolEntityManager> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world.createRoot("Canvas");
-        RTPStrategyController::Instance()->loadJSON();
-    }
-    std::filesystem::path downloaded() const {
-        return frame::FileDownloadController::savedLocation("HotSeven_online");
-    }
-    engine::Ref<HotSevenSymbolEntityManager> fetch(const nlohmann::json& file) {
-        EXPECT_TRUE(platform::writeFileAtomically(downloaded(), file.dump()));
-        auto table = HotSevenSymbolEntityManager::Instance();
-        table->fetchSymbolDataForScene(sceneName);
-        return table;
-    }
+    HotSevenSymbols() : DownloadedSymbolsTest(sceneName) {}
 };
 
 // The reels and the wheel take one set: the one the read chose.

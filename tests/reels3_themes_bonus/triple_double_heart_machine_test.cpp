@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "reels3_themes_bonus/theme_machine_test.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_payline_symbol_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_symbol_entity_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 
@@ -116,6 +117,35 @@ TEST_F(TripleDoubleHeartMachineTest, AForcedFreeSpinSeriesPaysItsScattersAndTheN
     bar().StartBonus();
     ASSERT_TRUE(bar().freeSpinSound());
     EXPECT_TRUE(bar().freeSpinSound()->isPlaying());
+}
+
+// The won payline shown: its picture alone over the reels, its symbols bright and the others of the
+// window dimmed; the next spin clears both. A payline without a picture shows none.
+TEST_F(TripleDoubleHeartMachineTest, TheShownPaylineHasItsPictureAndItsSymbolsStandOut) {
+    world.find("Canvas")->addChild("slotMachineObject")->addChild("LineContainer");
+    startMachine();
+    auto presenter =
+        SlotPaylineSymbolFactory::ManagerForScene(sceneName).as<TripleDoubleHeartPaylineSymbolManager>();
+    ASSERT_TRUE(presenter);
+    steps(1);
+    ASSERT_EQ(presenter->paylineImages.size(), 5u);
+    presenter->HandlePaylineDisplay(2);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(presenter->paylineImages[std::size_t(k)]->enabled(), k == 2) << k;
+    presenter->HandlePaylineDisplay(5);
+    for (const auto& image : presenter->paylineImages)
+        EXPECT_FALSE(image->enabled());
+    auto& onLine = *machine->AllLines[0]->tiles[1];
+    auto& offLine = *machine->AllLines[1]->tiles[1];
+    presenter->HandleSymbolNotAtPayline(offLine);
+    presenter->HandleSymbolAtPayline(onLine);
+    EXPECT_EQ(offLine.baseImage->color(), TripleDoubleHeartPaylineSymbolManager::dimmed);
+    EXPECT_EQ(onLine.baseImage->color(), engine::colors::white);
+    ResultTiles tiles{};
+    tiles[1][1] = engine::Ref<SlotTile>(&offLine);
+    presenter->ResetTiles(tiles);
+    presenter->ResetPayline();
+    EXPECT_EQ(offLine.baseImage->color(), engine::colors::white);
 }
 
 // A download that parses but cannot be played is deleted (so that it is fetched again) and the

@@ -14,7 +14,11 @@
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -87,10 +91,8 @@ private:
     }
 };
 
-// What a player does while waiting: closes an ad's cover at once, and now and then taps the lucky
-// wheel's button, a level-up's collect button or an offer's close button.
 // Helps a machine round along as a player would, every half second: closes an ad or offer cover,
-// spins a wheel, collects a view, closes a popup.
+// spins a wheel, picks a gift box, takes a cash offer, collects a view, closes a popup.
 inline void helpAlong(playtest::Driver& driver, int step) {
     auto& covers = platform::outsideServices().covers;
     if (auto top = covers.top())
@@ -100,7 +102,8 @@ inline void helpAlong(playtest::Driver& driver, int step) {
                 break;
             }
     if (step % 30 != 29) return;
-    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close"})
+    for (const char* control : {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel",
+                                "gameview/TakeOffer", "View/Collect", "Close"})
         if (driver.findOrNone(control)) {
             // A view still growing in takes the tap itself; the next try reaches the control.
             try {
@@ -151,6 +154,87 @@ inline void closeCovers(playtest::Driver& driver) {
     for (int step = 0; step < 60 && platform::outsideServices().covers.top(); ++step) {
         helpAlong(driver, step);
         driver.steps(1);
+    }
+}
+
+// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
+// out is closed.
+inline void backToLobby(playtest::Driver& driver) {
+    driver.wait(0.3);
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    driver.settleScreen();
+}
+
+// Plays `wanted` seeded rounds of a machine entered from the lobby, mixed with quick stops, auto
+// spin, bet changes and a visit to the lobby after every fifth of them: every round must end and
+// every visit's coins add up. `beforeEntry` runs in the lobby before each entry (a swipe that brings
+// the machine near). Tiles are checked against the scored window unless the machine draws stacks.
+inline void playMixedRounds(playtest::Driver& driver, const std::string& name, int wanted,
+                            std::mt19937& random, const std::function<void()>& beforeEntry = {},
+                            bool checkTiles = false) {
+    using reels3::GUISlotMachine;
+    int finished = 0;
+    engine::Ref<ThreeReelBooks> books;
+    while (finished + (books ? books->rounds : 0) < wanted) {
+        if (!books) {
+            if (beforeEntry) beforeEntry();
+            ASSERT_EQ(enterMachine(driver, name), "Slot33_2\n") << name;
+            books = driver.world().find(GUISlotMachine::nodeName)->add<ThreeReelBooks>();
+            books->checkTiles = checkTiles;
+            driver.steps(1);
+        }
+        closeCovers(driver);
+        const int action = int(random() % 20);
+        if (action < 2) {
+            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+        } else if (action == 2) {
+            // Auto spin for a few spins, ended by a hold early in a roll.
+            closeCovers(driver);
+            driver.hold("Buttom/Spin", 0.7);
+            driver.wait(5);
+            auto machine = GUISlotMachine::Instance();
+            // A hold ends the series only during a paid auto spin's roll, not during free spins.
+            for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+                for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step) {
+                    helpAlong(driver, step);
+                    driver.steps(1);
+                }
+                for (int step = 0;
+                     step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                         machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                     ++step) {
+                    helpAlong(driver, step);
+                    driver.steps(1);
+                }
+                closeCovers(driver);
+                driver.hold("Buttom/Spin", 0.7);
+            }
+            ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
+        } else {
+            driver.tap("Buttom/Spin");
+            if (action < 10) {
+                driver.wait(0.05 * double(random() % 12));
+                closeCovers(driver);
+                driver.tap("Buttom/Spin");
+            }
+            ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
+        }
+        EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
+        if (books->rounds >= wanted / 5) {
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+            finished += books->rounds;
+            backToLobby(driver);
+            books = {};
+        }
+        driver.check();
+    }
+    if (books) {
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+        backToLobby(driver);
     }
 }
 

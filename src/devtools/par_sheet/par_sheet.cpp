@@ -4,6 +4,8 @@
 #include "classic/rules/classic_odds.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
+#include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
@@ -101,6 +103,25 @@ std::vector<SheetMachine> sheetMachines() {
                 namespace lw = reels3::lucky_wild;
                 if (auto checked = lw::checkThemeRules(config); !checked) return checked.failure();
                 return lw::wildRespinOdds(config, set, totalBet);
+            };
+        }
+        if (machine.sceneName == "MerryChirsmas") {
+            // Each centre symbol carries a gift with the set's chance; the collector starts the gift
+            // boxes and wheel once per trigger number of gifts, worth the mean box times the mean
+            // wheel multiplier in total bets.
+            machine.featureName = "gift collector, gift boxes and wheel";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t) {
+                return reels3::merry_chirsmas::collectorOdds(file, config, set);
+            };
+        }
+        if (machine.sceneName == "TopCash") {
+            // The bonus symbol in the centre of the third reel starts the cash bonus, worth what its
+            // best play returns: the most a player can take home.
+            machine.featureName = "amazing cash bonus, played for the most it can return";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t) {
+                return reels3::top_cash::cashBonusOdds(file, config, set);
             };
         }
         if (machine.sceneName != "HotSeven") continue;

@@ -3,6 +3,8 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
 
+#include "reels3_themes_bonus/chained_action.h"
+
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_frame_halo.h"
@@ -35,14 +37,7 @@ void HotSevenAnimation::onDestroy() {
 }
 
 void HotSevenAnimation::addFinishAction(std::function<void()> action) {
-    if (!AnimationFinishAction) {
-        AnimationFinishAction = std::move(action);
-        return;
-    }
-    AnimationFinishAction = [first = std::move(AnimationFinishAction), second = std::move(action)] {
-        first();
-        second();
-    };
+    chainAction(AnimationFinishAction, std::move(action));
 }
 
 void HotSevenAnimation::LuckyWheel() {

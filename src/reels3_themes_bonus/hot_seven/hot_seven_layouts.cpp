@@ -7,6 +7,8 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
 
+#include "reels3_themes_bonus/frame_lights.h"
+
 #include "reels3/light_effects.h"
 #include "reels3/slot_frame_halo.h"
 
@@ -65,32 +67,10 @@ Ref<engine::Node> buildSideLight(Ref<engine::Node> parent) {
         corner->material = halo->haloMaterial;
         halo->haloAtTopAndBottom.push_back(corner);
     }
-    // Racing lights down both sides while the reels spin.
-    auto racing = root->add<RacingLightController>();
-    for (float x : {-505.f, 505.f}) {
-        auto column = widgets::box(root, fmt::format("racing{}", int(x)), {20, 420});
-        column->setAnchoredPosition({x, 0});
-        auto chase = column->add<toolkit::GUIImageArrayAlphaAnimation>();
-        for (int k = 0; k < 8; ++k) {
-            auto bulb = art(column, fmt::format("bulb{}", k), "machines/hot_seven/bulb", {20, 20});
-            bulb->node()->setAnchoredPosition({0, 180 - 51.4f * float(k)});
-            chase->allImages.push_back(bulb);
-        }
-        chase->PlayOnEnable = true;
-        chase->playOnStart = false;
-        chase->eachImageDelay = 0.06f;
-        chase->loopInterval = 0.1f;
-        chase->setEnabled(false);
-        racing->sub_lihgts.push_back(chase);
-    }
-    // A chase of the bulbs after every win.
-    auto blinking = root->add<ImageBlinking>();
-    for (int k = 0; k < 12; ++k) {
-        auto bulb = art(root, fmt::format("winBulb{}", k), "machines/hot_seven/bulb", {18, 18});
-        bulb->node()->setAnchoredPosition({-440 + 80 * float(k), 246});
-        bulb->setAlpha(ImageBlinking::restAlpha);
-        blinking->allImages.push_back(bulb);
-    }
+    // Racing lights down both sides while the reels spin, and a chase of the bulbs after every win.
+    const auto bulb = [](int) { return std::string("machines/hot_seven/bulb"); };
+    addRacingLights(root, {bulb, 8, 20}, 505, 180, 51.4f);
+    addWinBlinking(root, {bulb, 12, 18}, -440, 80, 246);
     return root;
 }
 

@@ -1,10 +1,6 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_reels.h"
 
-#include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
-
 #include "reels3/game_event_handler.h"
-#include "reels3/gui_slot_machine.h"
-#include "reels3/line_halo_mask.h"
 #include "reels3/slot_line.h"
 
 #include "engine/assets/resources.h"
@@ -12,48 +8,6 @@
 #include <string>
 
 namespace reels3::hot_seven {
-namespace {
-engine::Ref<HotSevenSymbolEntityManager> table() {
-    return HotSevenSymbolEntityManager::Instance();
-}
-} // namespace
-
-void HotSevenLineManager::Init() {
-    if (didInit) return;
-    didInit = true;
-    tileLocalScale = {1.5f, 1.5f, 1.5f};
-    ghostDivideTile = 0.5f;
-}
-
-void HotSevenLineManager::LineFinishSpinCheck(int indexAtSlot) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHalo(indexAtSlot, 0, 5);
-}
-
-std::vector<int> HotSevenLineManager::selectdWheelAt(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? stripFrom(*symbols, indexAtSlot) : std::vector<int>{};
-}
-
-int HotSevenLineManager::randomLocationForIndex(int indexAtSlot) {
-    auto symbols = table();
-    return symbols ? weightedStopFrom(*symbols, indexAtSlot) : 0;
-}
-
-bool HotSevenLineManager::ShouldLineHaloAnimate(int indexAtSlot) {
-    auto machine = GUISlotMachine::Instance();
-    auto symbols = table();
-    if (!machine || !symbols) return false;
-    for (int reel = 0; reel <= indexAtSlot && reel < int(machine->AllLines.size()); ++reel) {
-        const auto& line = machine->AllLines[std::size_t(reel)];
-        if (!line || line->OutCome.size() < 2 || !symbols->symbolIsSeven(line->OutCome[1])) return false;
-    }
-    return true;
-}
-
-void HotSevenLineManager::ShowLineHaloAnimation(int indexAtSlot) {
-    if (auto halos = LineHaloMask::Instance()) halos->AnimateHaloForLoop(indexAtSlot, 0, 1);
-}
-
 void HotSevenTileManager::SetImageForTile(int symbolID, bool blur, SlotTile& targetTile) {
     auto& resources = engine::resources(world());
     if (allSymbolSprites.empty()) allSymbolSprites = resources.sprites(symbolSpritesPath);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
+#include "reels3_themes_bonus/strip_line_manager.h"
+
 #include "reels3/slot_line_manager.h"
 #include "reels3/slot_tile.h"
 
@@ -12,16 +15,10 @@ namespace reels3::hot_seven {
 // HotSeven's reels: large tiles, the strips and weighted stops of the set in force, a halo on every
 // reel as it stops, and the special stop sound and a short halo while the centre row shows sevens
 // reel after reel.
-class HotSevenLineManager : public SceneRoleFactory<HotSevenLineManager, SlotLineManager> {
+class HotSevenLineManager : public SevensLineManager<HotSevenLineManager, HotSevenSymbolEntityManager> {
 public:
-    void Init() override;
-    void LineFinishSpinCheck(int indexAtSlot) override;
-    std::vector<int> selectdWheelAt(int indexAtSlot) override;
-    int randomLocationForIndex(int indexAtSlot) override;
-    bool ShouldLineHaloAnimate(int indexAtSlot) override;
-    void ShowLineHaloAnimation(int indexAtSlot) override;
+    void Init() override { initTiles({1.5f, 1.5f, 1.5f}); }
 };
-
 // Draws HotSeven's symbols from the sprite folders "fire_cannon/HotSeven/symbol" and ".._blur",
 // sprite number = symbol id.
 class HotSevenTileManager : public SceneRoleFactory<HotSevenTileManager, SlotTileManager> {

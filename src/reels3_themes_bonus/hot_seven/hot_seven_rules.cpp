@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace reels3::hot_seven {
 
 engine::Result<LuckyWheelTables> readLuckyWheel(const nlohmann::json& root, int setCount) {
@@ -52,28 +50,6 @@ int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std
         for (int id : reel)
             if (id >= 0 && id < int(symbols.size()) && symbolIsScatter(symbols[std::size_t(id)])) ++count;
     return count;
-}
-
-int drawSegment(const std::vector<int>& weights, engine::Random& random) {
-    const int total = std::accumulate(weights.begin(), weights.end(), 0);
-    if (total <= 0) return -1;
-    const int r = random.range(0, total);
-    int running = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        running += weights[i];
-        if (r < running) return int(i);
-    }
-    return -1;
-}
-
-double meanMultiplier(const std::vector<int>& multipliers, const std::vector<int>& weights) {
-    double weighted = 0;
-    double total = 0;
-    for (std::size_t i = 0; i < weights.size() && i < multipliers.size(); ++i) {
-        weighted += double(weights[i]) * multipliers[i];
-        total += weights[i];
-    }
-    return total > 0 ? weighted / total : 0;
 }
 
 int luckyWheelLevel(std::int64_t win, std::int64_t totalBet) {

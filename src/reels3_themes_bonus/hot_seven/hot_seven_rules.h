@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reels3/machine_config.h"
+#include "reels3_themes_bonus/weighted_draws.h"
 
 #include "engine/core/random.h"
 #include "engine/core/result.h"
@@ -39,11 +40,9 @@ bool symbolIsSeven(const SymbolEntity& symbol);
 // Scatters among all cells of the window (by reel, then row).
 int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std::vector<int>>& window);
 
-// The wheel's draw: a uniform integer in [0, total weight), the first segment whose running weight
-// exceeds it. -1 when the weights total nothing.
-int drawSegment(const std::vector<int>& weights, engine::Random& random);
-// The mean multiplier of a draw, in total bets.
-double meanMultiplier(const std::vector<int>& multipliers, const std::vector<int>& weights);
+// The wheel's draw and the mean multiplier of a draw, in total bets.
+using reels3::drawSegment;
+using reels3::meanMultiplier;
 // The wheel's celebration level: 2 from 40 bets, 1 from 20, 0 from 10, else -1 (no board).
 int luckyWheelLevel(std::int64_t win, std::int64_t totalBet);
 

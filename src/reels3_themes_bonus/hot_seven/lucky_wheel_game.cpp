@@ -3,10 +3,13 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 
+#include "reels3_themes_bonus/chained_action.h"
+
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/bonus_tables.h"
 
 #include "engine/scene/node.h"
 #include "engine/timing/tween_node.h"
@@ -15,30 +18,16 @@
 #include "toolkit/widgets/number_text.h"
 
 namespace reels3::hot_seven {
-namespace {
-bool soundOn() {
-    auto profile = frame::PlayerData::Instance();
-    return profile && profile->SoundOn();
-}
-} // namespace
-
 void LuckyWheelGame::addCompleteAction(std::function<void()> action) {
-    if (!completeAction_) {
-        completeAction_ = std::move(action);
-        return;
-    }
-    completeAction_ = [first = std::move(completeAction_), second = std::move(action)] {
-        first();
-        second();
-    };
+    chainAction(completeAction_, std::move(action));
 }
 
 void LuckyWheelGame::play(const engine::Ref<engine::AudioSource>& source) {
-    if (source && soundOn()) source->play();
+    if (source && soundIsOn()) source->play();
 }
 
 void LuckyWheelGame::stop(const engine::Ref<engine::AudioSource>& source) {
-    if (source && soundOn()) source->stop();
+    if (source && soundIsOn()) source->stop();
 }
 
 void LuckyWheelGame::onEnable() {

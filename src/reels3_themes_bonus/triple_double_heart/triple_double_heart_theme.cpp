@@ -4,6 +4,7 @@
 #include "frame/language_text.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_line_manager.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_payline_symbol_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_slot_line_view.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_slot_tile_view.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_symbol_entity_manager.h"
@@ -18,7 +19,6 @@ namespace reels3::triple_double_heart {
 
 namespace {
 
-constexpr const char* paylinesPath = "fire_cannon/Prefabs/TripleDoubleHeart/Paylines";
 constexpr const char* art = "machines/triple_double_heart/";
 
 // The bar under the reels that counts the free spins left: a pink plaque with its title and a
@@ -67,12 +67,13 @@ void addTripleDoubleHeartRoles() {
     SlotTileManager::themes().add<TripleDoubleHeartTileManager>(sceneName);
     SlotTileView::themes().add<TripleDoubleHeartSlotTileView>(sceneName);
     BonusFSMManager::themes().add<TripleDoubleHeartBonusFSMManager>(sceneName);
+    SlotPaylineSymbolFactory::themes().add<TripleDoubleHeartPaylineSymbolManager>(sceneName);
 }
 
 void registerTripleDoubleHeartTemplates(engine::World& world) {
     auto& resources = engine::resources(world);
     resources.registerTemplate(TripleDoubleHeartBonusFSMManager::freespinBarPath, buildFreeSpinBar);
-    resources.registerTemplate(paylinesPath, buildPaylines);
+    resources.registerTemplate(TripleDoubleHeartPaylineSymbolManager::paylinesPath, buildPaylines);
 }
 
 } // namespace reels3::triple_double_heart

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reels3/settle_fsm_manager.h"
+
+namespace reels3::merry_chirsmas {
+
+// MerryChirsmas's settle: Santa over the centre wilds; the spin's celebration unless its gifts fill
+// the collector (the bonus game's board then shows the spin's win with the bonus); then the centre
+// gifts fly into the collector, or a collector already full starts the bonus game, and the settle
+// goes on when the gifts have landed or the bonus game's celebration has finished.
+class MerryChirsmasSettleFSMManager
+    : public SceneRoleFactory<MerryChirsmasSettleFSMManager, SettleFSMManager> {
+public:
+    static constexpr float boardDelay = 0.5f;
+
+    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
+    void CheckResult(const std::vector<std::vector<int>>& outcome) override;
+    bool ShouldPlayResultAnimation() override;
+    bool DOActionAfterCalculation() override;
+    void ActionAfterCalculation(Continuation done) override;
+};
+
+} // namespace reels3::merry_chirsmas

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/material.h"
+#include "engine/ui/text.h"
+#include "toolkit/animation/gui_alpha_seqence_animation.h"
+#include "toolkit/animation/material_property_animation.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace reels3::top_cash {
+
+// The amazing cash bonus, TopCash's take-or-try-again game, on the template
+// "fire_cannon/Prefabs/TopCash/AmazingCashBonus", shown one screen above the machine. The whole
+// machine scrolls down to bring it into view; the player gets up to four offers, each a number of
+// distinct items drawn by weight and lit one by one, worth the sum of its cash items times the
+// product of its multipliers in total bets. The player takes an offer or tries again; the fourth is
+// taken. The scene scrolls back, the taken offer is paid into the coins and `extraIncome` and
+// celebrated, and the completion runs once; it goes through the board, so it needs nothing of this
+// node, which removes itself afterwards.
+class AmazingCashBonus : public engine::Component {
+public:
+    float maxBrightness = 2.6f;
+    float overMaxBrightness = 3;
+    engine::Ref<engine::Node> lookupHeightReference;
+    engine::Ref<engine::Node> gameview;
+    engine::Ref<engine::Image> lookup;
+    std::vector<engine::Ref<engine::Node>> arrows;
+    engine::SpritePtr congratulationSprite;
+    std::vector<engine::Ref<engine::Node>> sceneObjectsRects;
+    float lookupHeight = 99;
+    float screenHeight = 720;
+    std::vector<engine::Ref<engine::Image>> tableLine1Image, tableLine2Image, tableLine3Image,
+        tableLine4Image;
+    std::vector<engine::Ref<toolkit::GUIAlphaSeqenceAnimation>> sideLight;
+    std::vector<engine::Ref<engine::Image>> CandidatesTreasure;
+    std::vector<engine::Ref<toolkit::MaterialPropertyAnimation>> MaterialAnimators;
+    std::vector<engine::Ref<engine::AudioSource>> itemAudios;
+    bool didTakeOffer = false;
+    int totalChances = 4;
+    int leftChances = 4;
+    engine::Ref<engine::Image> displayBoard;
+    std::vector<engine::SpritePtr> displayBoardSprite;
+    engine::Ref<engine::Node> CurrentOfferDetailObject;
+    engine::Ref<engine::Text> currentOfferDetailText;
+    engine::Ref<engine::Text> leftOfferText;
+    engine::Ref<engine::Node> resultObject;
+    engine::Ref<engine::Text> resultText;
+    engine::Ref<engine::Image> titleAnimationImage;
+    engine::Ref<toolkit::MaterialPropertyAnimation> titleShineMaterial;
+    engine::MaterialPtr titleMaterial;
+    engine::Ref<toolkit::MaterialPropertyAnimation> displayBrightnessAnimation;
+    std::vector<engine::Ref<engine::Image>> displayFrameLights;
+    engine::Ref<engine::Image> displayStar;
+    engine::Ref<engine::Button> takeOfferButton;
+    engine::MaterialPtr takeOfferMaterial;
+    engine::Ref<toolkit::MaterialPropertyAnimation> takeOfferMaterialAnimation;
+    engine::Ref<engine::Button> tryAgainButton;
+    engine::MaterialPtr tryAgainMaterial;
+    engine::Ref<toolkit::MaterialPropertyAnimation> tryAgainMaterialAnimation;
+    engine::Ref<engine::AudioSource> bonusStartSound, waitingItemSelectionSound, bonusButtonSound,
+        lastOfferWinningSound, waitingUserDecideSound;
+    int revealedItem = 0;
+    std::vector<int> selectOfferItemIndex;
+    std::function<void()> AmazingCashBonusCompleteAction;
+
+    // Starts the scroll and the opening; called by the machine 3 s after the bonus is shown.
+    void StartCashBonus();
+    // Bound to the take button.
+    void TakeOffer();
+    // Bound to the try-again button.
+    void TryAgain();
+    // The current offer's worth in total bets.
+    std::int64_t CalculateWin() const;
+
+    // Delayed-call targets.
+    void CandidatesBrightnessAnimationOnStart();
+    void CandidatesBrightnessAnimation();
+    void StopCandidateBrihtnessAnimation();
+    void TitleMaterialShining();
+    void SetAllCandidatesBrightnessToMaxBrightness();
+    void StartOffer();
+    void SetAllCandidatesBrightnessToMinBrightness();
+    void StartRevealItems();
+    void revealItems();
+    void revealEachItem();
+    void SideLightGlowOff();
+    void FinishBonus();
+    void PlayWinAnimation();
+
+protected:
+    void onStart() override;
+
+private:
+    void setCandidate(int index, float brightness);
+    void pulseCandidate(int index, float max, float min, float seconds, int loops, float delay, float end);
+    void flashBankNotes();
+    void frameLights(bool on);
+    void OneOfferEnd();
+    void DisplayYouWin();
+    void enableButtons(bool on);
+    void sideLights();
+    void play(const engine::Ref<engine::AudioSource>& source);
+    void stop(const engine::Ref<engine::AudioSource>& source);
+    void scroll(float by, float seconds, std::function<void()> done);
+    std::vector<std::vector<engine::Ref<engine::Image>>> tableImages_;
+};
+
+} // namespace reels3::top_cash

@@ -1,0 +1,112 @@
+// TopCash played from the lobby as a player would: a downloaded file that stops the bonus symbol in
+// the centre of the third reel on every spin forces the amazing cash bonus, whose offers can only
+// draw a 3-bet cash item and a x2 multiplier; trying again once and taking the second offer pays six
+// bets, the machine scrolls back into place, and the next spin works. And a long seeded run of
+// spins, quick stops, auto spins, bet changes and re-entries in which every round ends, the coins
+// add up and the reels show what was scored.
+#include "engine/ui/button.h"
+#include "frame/player_data.h"
+#include "platform/temp_folder.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
+#include "reels3/symbol_entity_manager.h"
+#include "support/lobby_entry.h"
+#include "support/long_runs.h"
+#include "support/playtest.h"
+#include "support/three_reel_play.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace {
+
+using reels3::GUISlotMachine;
+using reels3::SlotBetInfo;
+
+// The built-in file with reels that always show seven, triple bar, bonus (no line pays) and offers
+// of the two items 2 (3 bets) and 6 (x2).
+nlohmann::json bonusEverySpin() {
+    auto file = reels3::SymbolEntityManager::builtInJsonForScene("TopCash");
+    file["allWheels"] = {{{"wheels", {{"base_wheel", {{2, 0, 2, 0}, {3, 0, 3, 0}, {6, 0, 6, 0}}}}}}};
+    file["allMaps"] = {
+        {{"probability", 1}, {"wheels", {{"base_map", {{1, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 1, 0}}}}}}};
+    file["offer_items_probability"] = {{0, 0, 5, 0, 0, 0, 5, 0}};
+    file["offer_select_item_number"] = {{2}};
+    file["offer_select_item_number_probability"] = {{1}};
+    return file;
+}
+
+// Runs until the bonus's buttons take a decision.
+bool waitForDecision(playtest::Driver& driver) {
+    for (int step = 0; step < 60 * 30; ++step) {
+        if (auto take = driver.findOrNone("gameview/TakeOffer"))
+            if (auto button = take->get<engine::Button>(); button && button->interactable()) return true;
+        driver.steps(1);
+    }
+    return false;
+}
+
+TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAndTheNextSpinWorks) {
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    playtest::Options options;
+    options.seed = 11;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.launch();
+    // The machine reads its file when it is entered.
+    {
+        std::ofstream file(folder.path() / "TopCash_online.json");
+        file << bonusEverySpin().dump();
+    }
+    testsupport::passLobbyEntry(driver);
+    ASSERT_EQ(testsupport::enterMachine(driver, "TopCash"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    ASSERT_GT(bet, 0);
+    const auto bar = driver.world().find("Canvas/Buttom");
+    const float barY = bar->anchoredPosition().y;
+    const std::int64_t before = profile->Money();
+    driver.tap("Buttom/Spin");
+    ASSERT_TRUE(waitForDecision(driver));
+    driver.shot("top_cash_offer.png");
+    // The machine has scrolled out of view below the bonus.
+    EXPECT_LT(bar->anchoredPosition().y, barY - 700);
+    driver.tap("gameview/TryAgain");
+    ASSERT_TRUE(waitForDecision(driver));
+    driver.tap("gameview/TakeOffer");
+    ASSERT_TRUE(testsupport::playOut(driver));
+    EXPECT_EQ(profile->Money(), before - bet + 6 * bet);
+    EXPECT_EQ(GUISlotMachine::Instance()->Settle().extraIncome, 6 * bet);
+    EXPECT_FALSE(driver.world().find("Canvas")->findDeep("AmazingCashBonus(Clone)"));
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, barY);
+    driver.shot("top_cash_back.png");
+    // The next spin is paid and brings the bonus again.
+    driver.tap("Buttom/Spin");
+    EXPECT_EQ(profile->Money(), before + 5 * bet - bet);
+    ASSERT_TRUE(waitForDecision(driver));
+    driver.tap("gameview/TakeOffer");
+    ASSERT_TRUE(testsupport::playOut(driver));
+    EXPECT_EQ(profile->Money(), before + 10 * bet);
+    driver.check();
+    driver.quit();
+}
+
+TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 43;
+    playtest::Driver driver(options);
+    driver.setInt("level", 30);
+    driver.setText("money", "900000000");
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    std::mt19937 random(43);
+    testsupport::playMixedRounds(driver, "TopCash", testsupport::longRun(2000, 10), random, {}, true);
+    driver.quit();
+}
+
+} // namespace
