@@ -157,18 +157,6 @@ inline void closeCovers(playtest::Driver& driver) {
     }
 }
 
-// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
-// out is closed.
-inline void backToLobby(playtest::Driver& driver) {
-    driver.wait(0.3);
-    driver.tap("TopBar/Back");
-    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-        helpAlong(driver, step);
-        driver.steps(1);
-    }
-    driver.settleScreen();
-}
-
 // Plays `wanted` seeded rounds of a machine entered from the lobby, mixed with quick stops, auto
 // spin, bet changes and a visit to the lobby after every fifth of them: every round must end and
 // every visit's coins add up. `beforeEntry` runs in the lobby before each entry (a swipe that brings
