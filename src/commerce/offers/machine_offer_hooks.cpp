@@ -14,8 +14,8 @@ namespace commerce {
 
 namespace {
 
-engine::Ref<engine::Node> offerCanvas(engine::World& world) {
-    return world.find("Canvas");
+void endHere(Continuation::Function& next) {
+    if (next) next();
 }
 
 } // namespace
@@ -24,87 +24,92 @@ void MachineOfferHooks::hook(engine::Component& machine, WinFor wheelWin, WinFor
     unhook();
     auto offers = SlotActionController::Instance();
     if (!offers) return;
-    engine::Ref<engine::Component> self(&machine);
-    auto wheel = [self, wheelWin](bool high) {
-        return [self, wheelWin, high](int index, Continuation::Function next, std::int64_t win) {
-            auto canvas = self ? offerCanvas(self->world()) : engine::Ref<engine::Node>();
-            if (!canvas) {
-                if (next) next();
-                return;
-            }
-            showMultiplierWheel(canvas, high, index, std::move(next), wheelWin ? wheelWin(win) : win);
-        };
-    };
+    machine_ = engine::Ref<engine::Component>(&machine);
+    wheelWin_ = std::move(wheelWin);
+    doubleWin_ = std::move(doubleWin);
+    // The handlers live as long as the machine; this object lives inside it.
     auto on = [&](auto& event, auto handler) {
         auto id = event.addFor(machine, std::move(handler));
         removals_.push_back([offers, &event, id] {
             if (offers) event.remove(id);
         });
     };
-    on(offers->ShowHighMulWheelAction, wheel(true));
-    on(offers->ShowSmallMulWheelAction, wheel(false));
-    on(offers->ShowSmallPackCoinAction, [self](int index, Continuation::Function next) {
-        if (self)
-            showSmallPackOffer(self->world(), index, std::move(next));
-        else if (next)
-            next();
+    on(offers->ShowHighMulWheelAction,
+       [this](int index, Continuation::Function next, std::int64_t win) { ShowHighMul(index, std::move(next), win); });
+    on(offers->ShowSmallMulWheelAction,
+       [this](int index, Continuation::Function next, std::int64_t win) { ShowLowMul(index, std::move(next), win); });
+    on(offers->ShowSmallPackCoinAction,
+       [this](int index, Continuation::Function next) { ShowSmallIAP(index, std::move(next)); });
+    on(offers->ShowRewardADAction,
+       [this](int index, Continuation::Function next) { ShowRewardVideo(index, std::move(next)); });
+    on(offers->ShowInterstitialADAction,
+       [this](int index, Continuation::Function next) { ShowInterstitialAD(index, std::move(next)); });
+    on(offers->ShowDoubleWindowAction, [this](int index, Continuation::Function next, std::int64_t win) {
+        ShowDoubleWindow(index, std::move(next), win);
     });
-    on(offers->ShowRewardADAction, showChainRewardVideo);
-    on(offers->ShowInterstitialADAction, showChainInterstitial);
-    on(offers->ShowDoubleWindowAction,
-       [self, doubleWin](int index, Continuation::Function next, std::int64_t win) {
-           auto canvas = self ? offerCanvas(self->world()) : engine::Ref<engine::Node>();
-           if (!canvas) {
-               if (next) next();
-               return;
-           }
-           showDoubleWindow(canvas, index, std::move(next), doubleWin ? doubleWin(win) : win);
-       });
 }
 
 void MachineOfferHooks::unhook() {
     for (auto& remove : removals_)
         remove();
     removals_.clear();
+    machine_ = {};
 }
 
-void showSmallPackOffer(engine::World& world, int indexAtActions, Continuation::Function next) {
-    auto canvas = offerCanvas(world);
-    auto& res = engine::resources(world);
-    auto node = canvas && res.hasTemplate(smallIapTemplate) ? res.instantiate(smallIapTemplate, canvas)
-                                                           : engine::Ref<engine::Node>();
+engine::Ref<engine::Node> MachineOfferHooks::canvas() const {
+    return machine_ ? machine_->world().find("Canvas") : engine::Ref<engine::Node>();
+}
+
+void MachineOfferHooks::ShowHighMul(int actionIndex, Continuation::Function next, std::int64_t win) {
+    ShowMultiplier(true, actionIndex, std::move(next), win);
+}
+
+void MachineOfferHooks::ShowLowMul(int actionIndex, Continuation::Function next, std::int64_t win) {
+    ShowMultiplier(false, actionIndex, std::move(next), win);
+}
+
+void MachineOfferHooks::ShowMultiplier(bool high, int actionIndex, Continuation::Function next,
+                                       std::int64_t win) {
+    auto parent = canvas();
+    if (!parent) return endHere(next);
+    showMultiplierWheel(parent, high, actionIndex, std::move(next), wheelWin_ ? wheelWin_(win) : win);
+}
+
+void MachineOfferHooks::ShowSmallIAP(int actionIndex, Continuation::Function next) {
+    auto parent = canvas();
+    if (!parent) return endHere(next);
+    auto& res = engine::resources(parent->world());
+    auto node = res.hasTemplate(smallIapTemplate) ? res.instantiate(smallIapTemplate, parent)
+                                                  : engine::Ref<engine::Node>();
     auto page = node ? node->getInChildren<SmallIAPPage>(true) : engine::Ref<SmallIAPPage>();
-    if (!page) {
-        if (next) next();
-        return;
-    }
+    if (!page) return endHere(next);
     node->setLocalScale(1);
     node->setAnchoredPosition({0, 0});
     node->setActive(true);
-    page->indexAtActions = indexAtActions;
+    page->indexAtActions = actionIndex;
     page->deliverAction.add(std::move(next));
 }
 
-void showChainRewardVideo(int indexAtActions, Continuation::Function next) {
+void MachineOfferHooks::ShowRewardVideo(int actionIndex, Continuation::Function next) {
     auto video = SlotActionRewardVideo::Instance();
-    if (!video) {
-        if (next) next();
-        return;
-    }
-    video->indexAtActions = indexAtActions;
+    if (!video) return endHere(next);
+    video->indexAtActions = actionIndex;
     video->deliverAction.add(std::move(next));
     video->tryShowVideo();
 }
 
-void showChainInterstitial(int indexAtActions, Continuation::Function next) {
+void MachineOfferHooks::ShowInterstitialAD(int actionIndex, Continuation::Function next) {
     auto ad = SlotActionInterstitialAD::Instance();
-    if (!ad) {
-        if (next) next();
-        return;
-    }
-    ad->indexAtActions = indexAtActions;
+    if (!ad) return endHere(next);
+    ad->indexAtActions = actionIndex;
     ad->deliverAction.add(std::move(next));
     ad->TryShowAD();
+}
+
+void MachineOfferHooks::ShowDoubleWindow(int actionIndex, Continuation::Function next, std::int64_t win) {
+    auto parent = canvas();
+    if (!parent) return endHere(next);
+    showDoubleWindow(parent, actionIndex, std::move(next), doubleWin_ ? doubleWin_(win) : win);
 }
 
 } // namespace commerce

@@ -61,8 +61,8 @@ Ref<engine::Node> buildOutOfMoneyPopup(Ref<engine::Node> parent) {
     auto popup = outOfMoney(parent, "OutofMoneyPanel", false);
     auto view = popup.root->add<GUIOutofMoneyView>();
     popup.store.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::GoToStore));
-    popup.video.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::WatchVideo));
-    popup.close.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::Close));
+    popup.video.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::Close));
     return popup.root;
 }
 
@@ -92,8 +92,8 @@ OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
         else if (page)
             page->setActive(true);
     });
-    popup.video.button->onClick.add(widgets::bind(view, &OutOfMoneyView::WatchVideo));
-    popup.close.button->onClick.add(widgets::bind(view, &OutOfMoneyView::Close));
+    popup.video.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::Close));
     popup.root->setActive(false);
     return {popup.root, view, store.node};
 }
