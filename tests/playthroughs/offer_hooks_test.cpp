@@ -98,7 +98,7 @@ protected:
     void open(const std::string& action, int& handedBack) {
         word(*driver_, "offers", {action});
         auto offers = commerce::SlotActionController::Instance();
-        ASSERT_TRUE(offers->IfSpinWinActionNeedPerfrom(0));
+        ASSERT_TRUE(offers->IfSpinWinActionNeedPerfrom(1));
         offers->handleAction(0, [&handedBack] { ++handedBack; }, chainWin);
         driver_->steps(2);
     }

@@ -290,16 +290,16 @@ void enterTable(Driver& driver, const Args& args, std::ostream& out) {
     out << driver.sceneName() << '\n';
 }
 
-// `offers ACTION...`: from now on every spin, won or lost, is followed by these offers of the chain
-// in this order (a downloaded strategy of one strategy, read again as the next machine starts and at
-// once in a machine); `offers none` follows no spin with anything.
+// `offers ACTION...`: from now on every spin that wins at least its bet is followed by these offers
+// of the chain in this order (a downloaded strategy of one strategy, read again as the next machine
+// starts and at once in a machine); `offers none` follows no spin with anything.
 void offersWord(Driver& driver, const Args& args, std::ostream&) {
     if (args.empty()) throw Failure("offers wants the actions of the chain, or none");
     nlohmann::json actions = nlohmann::json::array();
     if (!(args.size() == 1 && args[0] == "none"))
         for (auto& action : args)
             actions.push_back({{"type", "show"}, {"content", action}});
-    const nlohmann::json condition = {{"parament", "pay_ratio"}, {"relation", "GE"}, {"value", "0"}};
+    const nlohmann::json condition = {{"parament", "pay_ratio"}, {"relation", "GE"}, {"value", "1"}};
     const nlohmann::json strategy = {
         {"occasions",
          {{{"occasion", commerce::SlotActionController::OccasionSpinWinning},

@@ -88,7 +88,8 @@ private:
 };
 
 // What a player does while waiting: closes an ad's cover at once, and now and then taps the lucky
-// wheel's button, a level-up's collect button or an offer's close button.
+// wheel's button, a level-up's collect button, an offer's close button or the multiplier wheel's
+// skip.
 // Helps a machine round along as a player would, every half second: closes an ad or offer cover,
 // spins a wheel, collects a view, closes a popup.
 inline void helpAlong(playtest::Driver& driver, int step) {
@@ -100,7 +101,7 @@ inline void helpAlong(playtest::Driver& driver, int step) {
                 break;
             }
     if (step % 30 != 29) return;
-    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close"})
+    for (const char* control : {"wheel/panel/SpinWheel", "View/Collect", "Close", "Column/Skip"})
         if (driver.findOrNone(control)) {
             // A view still growing in takes the tap itself; the next try reaches the control.
             try {

@@ -24,14 +24,14 @@ void setPageShown(const engine::Ref<engine::Node>& page, bool shown) {
 } // namespace
 
 void OutOfMoneyView::onEnable() {
-    auto& videos = *platform::outsideServices().rewardedVideos;
+    auto* videos = platform::outsideServices().rewardedVideos.get();
     const auto where = platform::RewardedVideoService::defaultLocation;
-    if (videos.hasRewardedVideo(where)) {
+    if (videos && videos->hasRewardedVideo(where)) {
         node()->setAsLastSibling();
         return;
     }
     setPageShown(storeTemplate, true);
-    videos.cacheRewardedVideo(where);
+    if (videos) videos->cacheRewardedVideo(where);
     node()->setActive(false);
 }
 
