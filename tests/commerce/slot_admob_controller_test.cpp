@@ -16,8 +16,9 @@ TEST(SlotAdmobController, PayersAndNewPlayersGetNoAdAndLaterDaysAskForBiggerWins
         int days;
         bool ad;
     };
-    for (auto c : {Case{100, 1, 30, false}, Case{100, 0, 9, false}, Case{5, 0, 20, true}, Case{4, 0, 20, false},
-                   Case{-1, 0, 25, true}, Case{7, 0, 15, false}, Case{-1, 0, 15, false}})
+    for (auto c :
+         {Case{100, 1, 30, false}, Case{100, 0, 9, false}, Case{5, 0, 20, true}, Case{4, 0, 20, false},
+          Case{-1, 0, 25, true}, Case{7, 0, 15, false}, Case{-1, 0, 15, false}})
         EXPECT_EQ(SlotAdmobController::ShowAD(c.ratio, c.iaps, c.days, random), c.ad)
             << "ratio " << c.ratio << ", " << c.iaps << " purchases, day " << c.days;
     // Days 10 to 19: a big enough win gets an ad about half the time.

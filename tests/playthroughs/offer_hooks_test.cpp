@@ -86,7 +86,8 @@ protected:
         driver_->launch();
         testsupport::passLobbyEntry(*driver_);
         word(*driver_, "offers", {"none"});
-        EXPECT_EQ(testsupport::enterMachine(*driver_, GetParam().entry), std::string(GetParam().scene) + "\n");
+        EXPECT_EQ(testsupport::enterMachine(*driver_, GetParam().entry),
+                  std::string(GetParam().scene) + "\n");
     }
     void TearDown() override {
         word(*driver_, "service", {"ad-plugin", "fill", "on"});
@@ -99,7 +100,8 @@ protected:
         word(*driver_, "offers", {action});
         auto offers = commerce::SlotActionController::Instance();
         ASSERT_TRUE(offers->IfSpinWinActionNeedPerfrom(1));
-        offers->handleAction(0, [&handedBack] { ++handedBack; }, chainWin);
+        offers->handleAction(
+            0, [&handedBack] { ++handedBack; }, chainWin);
         driver_->steps(2);
     }
 
@@ -148,7 +150,9 @@ protected:
         }
         // The double window, which shows only with a video ready.
         if (network == Network::Empty) return 0;
-        EXPECT_TRUE(waitFor(d, [&] { return bool(d.findOrNone("DoubleYourBonusRewardVideoView(Clone)/Frame/Content/Watch")); }));
+        EXPECT_TRUE(waitFor(d, [&] {
+            return bool(d.findOrNone("DoubleYourBonusRewardVideoView(Clone)/Frame/Content/Watch"));
+        }));
         d.tap("DoubleYourBonusRewardVideoView(Clone)/Frame/Content/Watch");
         if (network == Network::Refuses) return 0;
         press(network == Network::ClosedEarly ? "Close early" : "Finish");
@@ -158,8 +162,9 @@ protected:
     std::unique_ptr<Driver> driver_;
 };
 
-const std::vector<std::string> actions = {"high_multiplier_wheel", "small_multiplier_wheel", "small_pack_coins",
-                                          "charboost_rewardAD",    "interstitial_ad",       "double_window"};
+const std::vector<std::string> actions = {"high_multiplier_wheel", "small_multiplier_wheel",
+                                          "small_pack_coins",      "charboost_rewardAD",
+                                          "interstitial_ad",       "double_window"};
 
 TEST_P(OfferHooks, EveryOfferHandsControlBackOnceWhateverTheNetworkDoes) {
     auto& d = *driver_;

@@ -1,8 +1,9 @@
 #include "commerce/offers/realisation_controller.h"
 #include "commerce/offers/slot_action_controller.h"
 #include "frame/home_page_view_controller.h"
-#include "frame/mono_singletion.h"
 #include "frame/lobby/lobby_scene.h"
+#include "frame/mono_singletion.h"
+#include "platform/files.h"
 #include "platform/sandbox/desktop_ad_plugin.h"
 #include "platform/sandbox/desktop_attribution.h"
 #include "platform/sandbox/desktop_offer_wall.h"
@@ -10,7 +11,6 @@
 #include "platform/sandbox/desktop_rewarded_videos.h"
 #include "platform/sandbox/desktop_social_network.h"
 #include "platform/sandbox/desktop_toolkit.h"
-#include "platform/files.h"
 #include "platform/services/outside_services.h"
 #include "platform/services_bundle.h"
 #include "support/lobby_entry.h"
@@ -304,15 +304,17 @@ void offersWord(Driver& driver, const Args& args, std::ostream&) {
         {"occasions",
          {{{"occasion", commerce::SlotActionController::OccasionSpinWinning},
            {"situations",
-            {{{"conditions", {condition}}, {"sub_situations", {{{"conditions", {condition}}, {"actions", actions}}}}}}}}}}};
+            {{{"conditions", {condition}},
+              {"sub_situations", {{{"conditions", {condition}}, {"actions", actions}}}}}}}}}}};
     driver.host();
     auto& services = platform::services();
-    auto written = platform::writeFileAtomically(
-        services.dataFolder / commerce::RealisationController::onlineFileName,
-        nlohmann::json{{"strategies", {strategy}}}.dump());
+    auto written =
+        platform::writeFileAtomically(services.dataFolder / commerce::RealisationController::onlineFileName,
+                                      nlohmann::json{{"strategies", {strategy}}}.dump());
     if (!written) throw Failure(written.error());
     services.preferences.setInt(commerce::RealisationController::selectedIndexKey, 0);
-    if (auto loaded = frame::findRootService<commerce::RealisationController>()) loaded->initRealisationJson();
+    if (auto loaded = frame::findRootService<commerce::RealisationController>())
+        loaded->initRealisationJson();
 }
 
 } // namespace

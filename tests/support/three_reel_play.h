@@ -112,6 +112,17 @@ inline void helpAlong(playtest::Driver& driver, int step) {
         }
 }
 
+// Closes the out-of-coins popup that a spin the coins do not cover opened, as a player would; true
+// when there was one.
+inline bool closeOutOfCoins(playtest::Driver& driver) {
+    constexpr const char* close = "OutofMoneyPanel(Clone)/Frame/Close";
+    if (!driver.findOrNone(close)) return false;
+    // It pops in from nothing in 0.2 s.
+    driver.wait(0.3);
+    driver.tap(close);
+    return true;
+}
+
 // Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
 inline std::string enterMachine(playtest::Driver& driver, const std::string& machine) {
     std::ostringstream out;

@@ -18,6 +18,15 @@ void endHere(Continuation::Function& next) {
     if (next) next();
 }
 
+// Hands the continuation to one of the chain's ad steps on the root and lets it try its ad.
+template <class Step>
+void openStep(engine::Ref<Step> step, int actionIndex, Continuation::Function next, void (Step::*tryShow)()) {
+    if (!step) return endHere(next);
+    step->indexAtActions = actionIndex;
+    step->deliverAction.add(std::move(next));
+    (step.get()->*tryShow)();
+}
+
 } // namespace
 
 void MachineOfferHooks::hook(engine::Component& machine, WinFor wheelWin, WinFor doubleWin) {
@@ -34,10 +43,12 @@ void MachineOfferHooks::hook(engine::Component& machine, WinFor wheelWin, WinFor
             if (offers) event.remove(id);
         });
     };
-    on(offers->ShowHighMulWheelAction,
-       [this](int index, Continuation::Function next, std::int64_t win) { ShowHighMul(index, std::move(next), win); });
-    on(offers->ShowSmallMulWheelAction,
-       [this](int index, Continuation::Function next, std::int64_t win) { ShowLowMul(index, std::move(next), win); });
+    on(offers->ShowHighMulWheelAction, [this](int index, Continuation::Function next, std::int64_t win) {
+        ShowHighMul(index, std::move(next), win);
+    });
+    on(offers->ShowSmallMulWheelAction, [this](int index, Continuation::Function next, std::int64_t win) {
+        ShowLowMul(index, std::move(next), win);
+    });
     on(offers->ShowSmallPackCoinAction,
        [this](int index, Continuation::Function next) { ShowSmallIAP(index, std::move(next)); });
     on(offers->ShowRewardADAction,
@@ -91,19 +102,13 @@ void MachineOfferHooks::ShowSmallIAP(int actionIndex, Continuation::Function nex
 }
 
 void MachineOfferHooks::ShowRewardVideo(int actionIndex, Continuation::Function next) {
-    auto video = SlotActionRewardVideo::Instance();
-    if (!video) return endHere(next);
-    video->indexAtActions = actionIndex;
-    video->deliverAction.add(std::move(next));
-    video->tryShowVideo();
+    openStep(SlotActionRewardVideo::Instance(), actionIndex, std::move(next),
+             &SlotActionRewardVideo::tryShowVideo);
 }
 
 void MachineOfferHooks::ShowInterstitialAD(int actionIndex, Continuation::Function next) {
-    auto ad = SlotActionInterstitialAD::Instance();
-    if (!ad) return endHere(next);
-    ad->indexAtActions = actionIndex;
-    ad->deliverAction.add(std::move(next));
-    ad->TryShowAD();
+    openStep(SlotActionInterstitialAD::Instance(), actionIndex, std::move(next),
+             &SlotActionInterstitialAD::TryShowAD);
 }
 
 void MachineOfferHooks::ShowDoubleWindow(int actionIndex, Continuation::Function next, std::int64_t win) {

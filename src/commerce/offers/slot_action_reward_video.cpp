@@ -72,7 +72,8 @@ engine::Ref<CBRewardVideo> CBRewardVideo::Instance() {
 }
 
 void CBRewardVideo::onAwake() {
-    if (auto* service = videos()) service->cacheRewardedVideo(platform::RewardedVideoService::defaultLocation);
+    if (auto* service = videos())
+        service->cacheRewardedVideo(platform::RewardedVideoService::defaultLocation);
 }
 
 void ChartboostADEventController::onStart() {

@@ -6,7 +6,8 @@
 
 namespace commerce {
 
-bool SlotAdmobController::ShowAD(int wonRatio, std::int64_t iapCount, int installDays, engine::Random& random) {
+bool SlotAdmobController::ShowAD(int wonRatio, std::int64_t iapCount, int installDays,
+                                 engine::Random& random) {
     if (iapCount != 0 || installDays < firstAdDay) return false;
     if (installDays >= everyAdDay) return wonRatio > 4 || wonRatio == -1;
     return wonRatio > 7 && random.range(0, 1000) < 500;

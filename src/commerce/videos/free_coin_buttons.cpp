@@ -31,7 +31,8 @@ FreeCoinButtons placeLobbyFreeCoinButtons(engine::Ref<engine::Node> bottomBar) {
     auto video = buildRewardVideoButton(bottomBar, lobbyWhere);
     video->setLocalScale(shortcutScale);
     widgets::place(video, widgets::Align::Left, {250, 4});
-    auto wall = widgets::shortcutButton(bottomBar, "OfferWallButton", "icons/coin_stack", "OFFERS", {}, {90, 90});
+    auto wall =
+        widgets::shortcutButton(bottomBar, "OfferWallButton", "icons/coin_stack", "OFFERS", {}, {90, 90});
     auto opener = wall.node->add<TapjoyWall>();
     wall.button->onClick.add(widgets::bind(opener, &TapjoyWall::OpenWall));
     widgets::place(wall, widgets::Align::Left, {340, 0});
