@@ -2,12 +2,15 @@
 
 #include "commerce/notifications/access_android_notification.h"
 #include "engine/assets/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "frame/language_service.h"
 #include "frame/mes_view_handler.h"
 #include "platform/services_bundle.h"
 
 namespace frame {
+
+using engine::Ref;
 
 void ApplicationController::onUpdate() {
     if (!engine::ui(world()).backPressed()) return;
@@ -17,19 +20,33 @@ void ApplicationController::onUpdate() {
         ShowQuitAlertView();
     } else {
         engine::destroy(shownView);
+        closeOwnCanvas();
         world().setTimeScale(1);
         didshow = false;
     }
 }
 
+Ref<engine::Node> ApplicationController::dialogParent() {
+    if (auto canvas = world().find("Canvas")) return canvas;
+    // A scene without a "Canvas" still gets its dialog, on a canvas of its own above the scene.
+    ownCanvas_ = world().createRoot("QuitDialogCanvas");
+    auto canvas = ownCanvas_->add<engine::Canvas>();
+    canvas->referenceSize = ownCanvasSize;
+    canvas->sortingOrder = ownCanvasSortingOrder;
+    return ownCanvas_;
+}
+
+void ApplicationController::closeOwnCanvas() {
+    engine::destroy(ownCanvas_);
+    ownCanvas_.reset();
+}
+
 void ApplicationController::ShowQuitAlertView() {
-    auto canvas = world().find("Canvas");
-    if (!canvas) {
-        engine::Log::warning("the quit dialog has no \"Canvas\" to open on");
+    shownView = engine::resources(world()).instantiate(MessageView, dialogParent());
+    if (!shownView) {
+        closeOwnCanvas();
         return;
     }
-    shownView = engine::resources(world()).instantiate(MessageView, canvas);
-    if (!shownView) return;
     shownView->setLocalScale(1);
     shownView->setAsLastSibling();
 
@@ -46,6 +63,7 @@ void ApplicationController::ShowQuitAlertView() {
 }
 
 void ApplicationController::Cancel() {
+    closeOwnCanvas();
     world().setTimeScale(1);
     didshow = false;
 }

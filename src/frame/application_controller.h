@@ -10,7 +10,8 @@ namespace frame {
 // The application's own controls: the back key's quit dialog, quitting, and what must happen when
 // the app is left. Placed on the service root in the first scene; never added.
 //
-// The back key pauses the game and asks "EXIT?"; a second back press, or Cancel, closes the dialog
+// The back key pauses the game and asks "EXIT?" (on the scene's "Canvas", or on a canvas of its own
+// in a scene without one); a second back press, or Cancel, closes the dialog
 // and sets the time scale to 1; OK quits. When the app ends, the tournament's keys are deleted, so
 // a tournament never survives a restart. Each time the app goes to the background the local
 // reminders are rescheduled.
@@ -44,6 +45,16 @@ protected:
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
+
+private:
+    static constexpr engine::Vec2 ownCanvasSize{1280, 720};
+    static constexpr int ownCanvasSortingOrder = 1000;
+
+    // The scene's "Canvas", or a canvas of the dialog's own when the scene has none.
+    engine::Ref<engine::Node> dialogParent();
+    void closeOwnCanvas();
+
+    engine::Ref<engine::Node> ownCanvas_;
 };
 
 } // namespace frame

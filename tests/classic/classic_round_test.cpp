@@ -83,6 +83,114 @@ TEST(ClassicFreeSpins, ARoundPlaysEveryFreeSpinItWinsAtItsMultiplier) {
     EXPECT_EQ(round.totalWin(), 10 * 3 * 60 + round.freeSpinWin);
 }
 
+ReelStrips reels(std::array<std::vector<int>, reelCount> strips) {
+    return strips;
+}
+
+TEST(ClassicRespins, AFifthReelOfWildsGrowsAStackLeftwardsWhileTheRespinsWin) {
+    auto tables = smallMachine();
+    SpinData set;
+    set.kind = WheelKind::WildStreakReSpinWheel;
+    set.baseWheel = reels({{{C}, {C}, {C}, {C}, {W}}});
+    set.freeWheel = set.respinWheel = set.baseWheel;
+    struct Case {
+        int respinSymbol, respins;
+        std::int64_t respinWin;
+    };
+    // Five A on three lines pay 3 x 100 a respin; the fourth respin spins the first reel only and
+    // is the last; a respin without a win ends the chain at once.
+    for (const auto& c : {Case{A, 4, 4 * 300}, Case{C, 1, 0}}) {
+        set.wildStreakWheel =
+            reels({{{c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {c.respinSymbol}, {C}}});
+        engine::Random random(1);
+        const auto round = playRound(tables, set, 3, 1, random);
+        EXPECT_EQ(round.base.rewardMoney, 0);
+        EXPECT_EQ(round.respins, c.respins);
+        EXPECT_EQ(round.respinWin, c.respinWin);
+    }
+}
+
+TEST(ClassicRespins, HeldWildsStayWhileEachRespinAddsOneThenTheWindowPaysOnce) {
+    auto tables = smallMachine();
+    SpinData set;
+    set.kind = WheelKind::ReSpinWheel;
+    set.freeWheel = reels({{{C}, {C}, {C}, {C}, {C}}});
+    struct Case {
+        std::vector<int> trigger, respin;
+        int respins;
+    };
+    // Reels 2 to 5 show a wild each; respins that land no new wild end after one, respins full of
+    // wilds fill the window and end after the next. The first reel stops on B: five B on three lines.
+    for (const auto& c : {Case{{W, W, W}, {C, C, C}, 1}, Case{{W, C, C}, {W, W, W}, 2}}) {
+        set.baseWheel = reels({{{A}, c.trigger, c.trigger, c.trigger, c.trigger}});
+        set.respinWheel = reels({{{B}, c.respin, c.respin, c.respin, c.respin}});
+        engine::Random random(2);
+        const auto round = playRound(tables, set, 3, 1, random);
+        EXPECT_GT(round.base.rewardMoney, 0);
+        EXPECT_EQ(round.respins, c.respins);
+        EXPECT_EQ(round.respinWin, 3 * 200);
+        EXPECT_EQ(round.freeSpinsPlayed, 0);
+    }
+}
+
+TEST(ClassicRespins, TheHeldWildMachinesFreeSpinsKeepTheirWildsAndRaiseTheirMultipliers) {
+    auto tables = smallMachine();
+    SpinData set;
+    set.kind = WheelKind::ReSpinWheel;
+    // Nine scatters count as five: 20 free spins at x3, with wilds landing on reels 2 to 5 every time.
+    set.baseWheel = reels({{{S}, {S}, {S}, {C}, {C}}});
+    set.freeWheel = reels({{{A}, {W}, {W}, {W}, {W}}});
+    set.respinWheel = set.freeWheel;
+    engine::Random random(3);
+    const auto round = playRound(tables, set, 3, 1, random);
+    ASSERT_EQ(round.freeSpinsPlayed, 20);
+    // Five A with four held wilds of x1, then x2 each, then x3 each for the other 18 spins.
+    EXPECT_EQ(round.freeSpinWin, (3 * 100 + 3 * 100 * 16 + 18 * 3 * 100 * 81) * 3);
+}
+
+TEST(ClassicRespins, TheWildStackMachinesFreeSpinsHoldTheReelsWhoseWildsWon) {
+    auto tables = smallMachine();
+    SpinData set;
+    set.kind = WheelKind::WildStreakReSpinWheel;
+    set.baseWheel = reels({{{S}, {S}, {S}, {C}, {C}}});
+    set.freeWheel = reels({{{A}, {W}, {A}, {C}, {C}}});
+    set.respinWheel = reels({{{A}, {C}, {A}, {W}, {C}}});
+    set.wildStreakWheel = set.freeWheel;
+    engine::Random random(4);
+    const auto round = playRound(tables, set, 3, 1, random);
+    ASSERT_EQ(round.freeSpinsPlayed, 20);
+    // Each free spin pays three A (3 x 5), holds reel 2 and respins: A W A W C pays four A (3 x 10)
+    // and holds reel 4, the next respin pays the same and adds no reel, which ends the chain.
+    EXPECT_EQ(round.freeSpinWin, 20 * (15 + 30 + 30) * 3);
+}
+
+TEST(ClassicPickBonus, ThePirateSetsScattersOpenItsPickBonusAtTheirLevel) {
+    auto tables = smallMachine();
+    tables.freeSpinNum.reset();
+    tables.freeSpinNumInFreeSpin.reset();
+    tables.freeSpinMultipilier.reset();
+    SpinData set;
+    set.kind = WheelKind::PirateSpinWheel;
+    set.bonusDetail.candidate_coin_number = 8;
+    set.bonusDetail.select_item_number = 3;
+    set.bonusDetail.coinRange = {2, 2};
+    set.bonusDetail.candidate_multipliers = {2};
+    struct Case {
+        int scatterReels;
+        std::int64_t bonus;
+    };
+    // Three picks of 2 total bets each, scaled by 1, 1.5 and 2 for three, four and five scatters.
+    for (const auto& c : {Case{2, 0}, Case{3, 3 * 2 * 30}, Case{4, 3 * 3 * 30}, Case{5, 3 * 4 * 30}}) {
+        for (int reel = 0; reel < reelCount; ++reel)
+            set.baseWheel[reel] =
+                reel < c.scatterReels ? std::vector<int>{S, C, C} : std::vector<int>{C, C, C};
+        engine::Random random(5);
+        const auto round = playRound(tables, set, 3, 10, random);
+        EXPECT_EQ(round.pickBonusWin, c.bonus) << c.scatterReels;
+        EXPECT_EQ(round.freeSpinsPlayed, 0);
+    }
+}
+
 // The shipped machine plays its sets at their intended return, counting free spins.
 class ClassicOddsTest : public testsupport::GameTest {};
 

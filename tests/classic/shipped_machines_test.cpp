@@ -4,6 +4,7 @@
 #include "engine/assets/json_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "support/long_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +26,25 @@ nlohmann::json shippedFile(const std::string& scene) {
 struct Shipped {
     const char* scene;
     WheelKind kind;
-    // The share of the return of features the classic rules do not play yet, by their own odds: the
-    // pick bonus's mean win times its rate, and the respins measured by playing their rules on the
-    // strips. The counted return is the target less this.
-    double notCounted;
 };
 
 constexpr Shipped shippedMachines[] = {
-    {"ocean world", WheelKind::FreeSpinWheel, 0},
-    {"magic paradise", WheelKind::FreeSpinWheel, 0},
-    {"pirate", WheelKind::PirateSpinWheel, 0.3038},
-    {"gems world", WheelKind::FreeSpinWheel, 0},
-    {"dragon legend", WheelKind::FreeSpinWheel, 0},
-    {"luxurious life", WheelKind::FreeSpinWheel, 0},
-    {"PartyofFruits", WheelKind::FreeSpinWheel, 0},
-    {"leprechaun", WheelKind::WildStreakReSpinWheel, 0.1873},
-    {"luckyandwinnie", WheelKind::ReSpinWheel, 0.0221},
+    {"ocean world", WheelKind::FreeSpinWheel},   {"magic paradise", WheelKind::FreeSpinWheel},
+    {"pirate", WheelKind::PirateSpinWheel},      {"gems world", WheelKind::FreeSpinWheel},
+    {"dragon legend", WheelKind::FreeSpinWheel}, {"luxurious life", WheelKind::FreeSpinWheel},
+    {"PartyofFruits", WheelKind::FreeSpinWheel}, {"leprechaun", WheelKind::WildStreakReSpinWheel},
+    {"luckyandwinnie", WheelKind::ReSpinWheel},
 };
+
+bool respinMachine(WheelKind kind) {
+    return kind == WheelKind::ReSpinWheel || kind == WheelKind::WildStreakReSpinWheel;
+}
 
 // Every machine ships a usual, a tight and a generous set, each within half a point of 95, 92 and
 // 98 %, winning on 25 to 45 % of spins with its bonus every 60 to 200 spins; and the rounds the machine
-// plays agree with the computed return.
+// plays agree with the computed return. The respin machines' features are played (`simulateFeatures`)
+// and held to the target within half a point and the measure's margin; `par-sheet` plays 40 million
+// rounds a set for its figure.
 TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
     const double targets[] = {0.95, 0.92, 0.98};
     for (const auto& machine : shippedMachines) {
@@ -62,14 +61,22 @@ TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
             EXPECT_EQ(strips.kind, machine.kind);
             ASSERT_TRUE(checkChosenSet(*tables, strips)) << checkChosenSet(*tables, strips).error();
             const auto exact = exactSetOdds(*tables, strips);
-            EXPECT_NEAR(exact.totalReturn() + machine.notCounted, targets[set], 0.005);
+            double total = exact.totalReturn();
+            double margin = 0;
+            if (respinMachine(machine.kind)) {
+                const auto features =
+                    simulateFeatures(*tables, strips, testsupport::longRun(2'000'000, 10), 21 + set);
+                total = exact.baseReturn + features.totalReturn();
+                margin = features.margin();
+            }
+            EXPECT_NEAR(total, targets[set], 0.005 + margin);
             EXPECT_GE(exact.featureRate, 1.0 / 200);
             EXPECT_LE(exact.featureRate, 1.0 / 60);
 
             const auto played = simulateSet(*tables, strips, 20000, 11 + set);
             EXPECT_GE(played.hitRate, 0.25);
             EXPECT_LE(played.hitRate, 0.45);
-            EXPECT_NEAR(played.meanReturn, exact.totalReturn(), 2.5 * played.margin());
+            EXPECT_NEAR(played.meanReturn, total, 2.5 * played.margin() + margin);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,33 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
     EXPECT_FALSE(jackpot->ShouldShowPlayerGetJackpotAnimation());
     ASSERT_TRUE(playUntilNormal());
     EXPECT_EQ(profile->Money(), next - bet + machine->scoreGetThisRound);
+}
+
+TEST_F(MachineJackpot, TheBoardIsCountingWhenItsPopupShowsAndEndsOnTheExactAmount) {
+    auto board = jackpot->animateScore;
+    auto popup = jackpot->jackpotWin;
+    ASSERT_TRUE(board && popup);
+    EXPECT_FALSE(board->node()->isChildOf(*popup)) << "the score is set before the popup shows";
+    ASSERT_TRUE(board->BigWinController);
+    EXPECT_TRUE(board->BigWinController->node()->isChildOf(*popup)) << "the title plays its intro when shown";
+
+    machine->spinPanels();
+    const std::int64_t promised = lent->AmountForPlayer(lent->wonIndex);
+    int waited = 0;
+    while (!popup->activeSelf() && waited++ < 12 * 60)
+        steps(1);
+    ASSERT_TRUE(popup->activeSelf());
+    EXPECT_TRUE(board->node()->activeInHierarchy());
+    EXPECT_TRUE(board->scoreText->enabled()) << "already counting as the popup appears";
+    EXPECT_GT(board->node()->localScale().x, 0);
+    EXPECT_EQ(board->Score(), promised);
+
+    std::string shown;
+    for (int i = 0; i < 4 * 60 && popup->activeSelf(); ++i) {
+        steps(1);
+        if (board->scoreText->enabled()) shown = board->scoreText->text();
+    }
+    EXPECT_EQ(shown, std::to_string(promised)) << "the count ends on the amount won";
 }
 
 TEST_F(MachineJackpot, OthersWinsSlideInAndLeavingStopsListening) {

@@ -96,7 +96,8 @@ TEST_F(TipsBarsTest, TheLineWinIsShownInSixtyFourBitsAndClearedBySpin) {
     auto bottom = buildTipsBars(canvas).bottom;
     steps(1);
     EXPECT_FALSE(bottom->winText->enabled());
-    hub->ChangeWinLine(2, 43'000'000'000);
+    // The hub counts lines from 1, as the won-payline cycle raises them.
+    hub->ChangeWinLine(3, 43'000'000'000);
     EXPECT_TRUE(bottom->winText->enabled());
     EXPECT_EQ(bottom->winText->text(), "Line 3 wins 43000000000");
     hub->GameWillSpin();

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "frame/application_controller.h"
 #include "frame/game_test.h"
@@ -58,6 +59,29 @@ TEST_F(ApplicationControllerTest, BackAsksWhetherToLeaveAndASecondBackResumes) {
     back();
     EXPECT_FALSE(view);
     EXPECT_FALSE(app->didshow);
+    EXPECT_EQ(world.timeScale(), 1);
+}
+
+TEST_F(ApplicationControllerTest, AScreenWithoutCanvasStillAsksOnACanvasOfTheDialogsOwn) {
+    canvas->setName("Board");
+    back();
+    ASSERT_TRUE(dialog()) << "a pause with nothing to answer would freeze the game";
+    EXPECT_EQ(world.timeScale(), 0);
+    auto own = app->shownView->parent();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->get<engine::Canvas>()) << "drawn and tappable like any screen";
+    EXPECT_FALSE(own->parent()) << "a root of its own";
+
+    back();
+    steps(1);
+    EXPECT_FALSE(own) << "the dialog's canvas goes with it";
+    EXPECT_EQ(world.timeScale(), 1);
+
+    back();
+    dialog()->CancelPress();
+    own = world.find("QuitDialogCanvas");
+    steps(1);
+    EXPECT_FALSE(own);
     EXPECT_EQ(world.timeScale(), 1);
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -110,10 +111,19 @@ protected:
         return driver->findOrNone("L3Animation(Clone)") || driver->findOrNone("L4Animation(Clone)");
     }
     bool levelUpShown() { return bool(driver->world().findComponent<progression::LevelUpController>()); }
-    // Waits while a big win's board or a level-up view covers the machine.
+    // Waits while a big win's board or a level-up view covers the machine, and does what a player
+    // does about a panel in front of the spin button: starts won free spins, closes the out-of-coins
+    // panel.
     void waitForTheMachine() {
         for (int i = 0; i < 120 && (bigWinShown() || levelUpShown()); ++i)
             driver->wait(0.25);
+        for (const char* control : {"FreeSpinStart/Frame/Start", "OutOfMoney/Frame/Close"})
+            if (auto node = driver->findOrNone(control); node && node->activeInHierarchy()) {
+                driver->tap(control);
+                driver->wait(0.5);
+            }
+        if (profile->Money() < std::max<std::int64_t>(100'000, 20 * bet()))
+            profile->Money(5'000'000 + 20 * bet());
     }
     // As above, and an auto spin that came back after a bonus is stopped with a hold.
     bool everythingEnds(double limitSeconds) {

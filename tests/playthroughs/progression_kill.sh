@@ -4,38 +4,22 @@
 #   progression_kill.sh PLAYTEST
 set -uo pipefail
 playtest="$1"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
 now=2026-01-05T12:00:00
+source "$(dirname "$0")/kill_relaunch.sh"
 
-"$playtest" --data-dir "$data" --now "$now" >/dev/null 2>&1 <<'SCRIPT' &
-set money text 100000
+output="$(kill_then_relaunch 10 "set money text 100000
 launch
 settle
 wait 2
 settle
 tap GetCoins
 wait 1
-wait 100000
-SCRIPT
-game=$!
-sleep 10
-kill -9 "$game"
-wait "$game" 2>/dev/null
-
-output="$("$playtest" --data-dir "$data" --now "$now" 2>&1 <<'SCRIPT'
-launch
+wait 100000" "launch
 get money
 get LianxuDengLu
 texts
-quit
-SCRIPT
-)"
-echo "$output"
-status=0
+quit")"
 # 100,000 + day 1 (500) + the gift (200); no sign-in on the same day, and the gift waits.
-for want in "^money=100700$" "^LianxuDengLu=1$" "FreeGift/Waiting/Time: 1[45]:[0-9]{2}$"; do
-    grep -Eq -- "$want" <<<"$output" || { echo "FAILED: no line matches: $want"; status=1; }
-done
+expect_lines "$output" "^money=100700$" "^LianxuDengLu=1$" "FreeGift/Waiting/Time: 1[45]:[0-9]{2}$"
 grep -q "DailyBonusPanel" <<<"$output" && { echo "FAILED: the sign-in opened again"; status=1; }
 exit $status

@@ -3,7 +3,7 @@
 // that swell apart, and the board's light streak sits behind its number.
 
 import { glyphText } from '../kit/text.mjs';
-import { doc, defs, radialGradient, ellipse, uid } from '../kit/svg.mjs';
+import { doc, defs, radialGradient, vGradient, ellipse, circle, path, rect, uid } from '../kit/svg.mjs';
 import { coin } from '../kit/icons.mjs';
 
 const LETTER_H = 132;
@@ -31,6 +31,42 @@ function streak(w, h) {
         ellipse(w / 2, h / 2, w / 2, h / 2, { fill: `url(#${g})` });
 }
 
+// A festive bauble hanging from a gold cord: the cord's top is the pivot it swings about.
+function bauble(w, h, body, shine) {
+    const g = uid('bauble');
+    const gloss = uid('gloss');
+    const r = w / 2 - 3;
+    const cy = h - r - 3;
+    return defs(radialGradient(g, [[0, shine], [0.55, body], [1, '#3a0a2e']], { cx: 0.38, cy: 0.35, r: 0.75 }) +
+                radialGradient(gloss, [[0, '#ffffff', 0.9], [1, '#ffffff', 0]])) +
+        rect(w / 2 - 2, 0, 4, cy - r + 4, { fill: '#ffd64a', stroke: '#a85d06', 'stroke-width': 1 }) +
+        rect(w / 2 - 9, cy - r - 6, 18, 14, { rx: 3, fill: '#ffd64a', stroke: '#a85d06', 'stroke-width': 2 }) +
+        circle(w / 2, cy, r, { fill: `url(#${g})`, stroke: '#2a0f3d', 'stroke-width': 3 }) +
+        path(`M ${3 + r * 0.35} ${cy} Q ${w / 2} ${cy + r * 0.35} ${w - 3 - r * 0.35} ${cy}`,
+             { fill: 'none', stroke: '#ffd64a', 'stroke-width': 5, 'stroke-linecap': 'round' }) +
+        ellipse(w / 2 - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.18, { fill: `url(#${gloss})` });
+}
+
+// One tongue of flame, bright at its root.
+function flame(w, h) {
+    const g = uid('flame');
+    return defs(vGradient(g, [[0, '#ff5a00', 0], [0.3, '#ff8a00', 0.85], [0.75, '#ffd64a', 1], [1, '#fff8c9', 1]])) +
+        path(`M ${w / 2} 0 C ${w * 0.75} ${h * 0.3} ${w} ${h * 0.55} ${w * 0.82} ${h * 0.82} ` +
+             `C ${w * 0.7} ${h} ${w * 0.3} ${h} ${w * 0.18} ${h * 0.82} C 0 ${h * 0.55} ${w * 0.3} ${h * 0.35} ${w / 2} 0 Z`,
+             { fill: `url(#${g})` });
+}
+
+// The coin turning about its upright axis, one frame a twelfth of a turn, then resting face on:
+// "celebrations/coin_spin(1)" to "(24)".
+const SPIN_FRAMES = 12;
+const REST_FRAMES = 12;
+const coinFrames = () => Array.from({ length: SPIN_FRAMES + REST_FRAMES }, (_, i) => {
+    const turn = i < SPIN_FRAMES ? i / SPIN_FRAMES : 0;
+    const squeeze = Math.max(0.08, Math.abs(Math.cos(turn * Math.PI * 2)));
+    const body = `<g transform="translate(36 0) scale(${squeeze.toFixed(4)} 1) translate(-36 0)">${coin(0, 0, 72)}</g>`;
+    return { path: `celebrations/coin_spin(${i + 1})`, width: 72, height: 72, svg: doc(72, 72, body) };
+});
+
 export default [
     ...letters('big_win', 'BIGWIN', { fill: 'gold' }),
     ...letters('mega_win', 'MEGAWIN', { fill: 'purple' }),
@@ -40,4 +76,8 @@ export default [
     part('celebrations/jackpot/right', 'WIN', 236, { fill: 'blue' }),
     { path: 'celebrations/light_streak', width: 512, height: 96, scale: 1, svg: doc(512, 96, streak(512, 96)) },
     { path: 'celebrations/coin', width: 72, height: 72, svg: doc(72, 72, coin(0, 0, 72)) },
+    { path: 'celebrations/bauble_red', width: 72, height: 150, svg: doc(72, 150, bauble(72, 150, '#e0203c', '#ffb3c0')) },
+    { path: 'celebrations/bauble_blue', width: 72, height: 150, svg: doc(72, 150, bauble(72, 150, '#2f6bff', '#b8d4ff')) },
+    ...coinFrames(),
+    { path: 'celebrations/flame', width: 40, height: 64, svg: doc(40, 64, flame(40, 64)) },
 ];

@@ -145,8 +145,8 @@ engine::Routine SlotMachineJackpot::delayDisplayJackpot() {
 
 engine::Routine SlotMachineJackpot::showJackpotWin(engine::Ref<engine::Node> go, std::int64_t amount) {
     toolkit::RewardTimeController::setRewardLevel(5);
-    if (go) go->setActive(true);
     if (animateScore) animateScore->setScore(amount);
+    if (go) go->setActive(true);
     co_await engine::wait(popupSeconds);
     if (go) go->setActive(false);
 }

@@ -3,6 +3,7 @@
 #include "classic/machine/slot_machine.h"
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/scene/scene_info_manager.h"
 #include "classic/state/slot_state.h"
 #include "engine/timing/tween_node.h"
@@ -12,7 +13,6 @@ namespace classic {
 
 namespace {
 
-constexpr int maxStickyMultiplier = 3;
 constexpr engine::Color floatingWildColor{1, 1, 1, 0.8f};
 constexpr float alternateSeconds = 0.3f;
 constexpr float frontFrameSeconds = 0.0625f;
@@ -55,12 +55,12 @@ bool Line::GenerateWildFloatTile(bool) {
             floating->sprite = tile->img->sprite;
             floating->raycastTarget = false;
             floating->setColor(floatingWildColor);
-            specialResult[std::size_t(row)] = 1;
+            specialResult[std::size_t(row)] = heldWildAfterLanding(0, freeSpins);
             stretchFloatItem(floating);
             made = true;
         } else if (freeSpins) {
             auto& multiplier = specialResult[std::size_t(row)];
-            multiplier = std::min(multiplier % 10 + 1, maxStickyMultiplier);
+            multiplier = heldWildAfterLanding(multiplier, true);
             stretchFloatItem(floating);
         }
     }

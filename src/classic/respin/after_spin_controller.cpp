@@ -3,10 +3,9 @@
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/state/slot_state.h"
 #include "frame/ui_switch_manager.h"
-
-#include <algorithm>
 
 namespace classic {
 
@@ -14,28 +13,23 @@ namespace {
 
 constexpr int wildStackScene = 8;
 constexpr int heldWildScene = 9;
-constexpr int noStack = 5;
 
 int sceneType() {
     auto switcher = frame::UISwitchManager::Instance();
     return switcher ? switcher->sceneType : 0;
 }
 
-bool isWildSymbol(int id) {
+const SymbolTables* tables() {
+    static const SymbolTables none;
     auto symbols = SymbolManager::Instance();
-    if (!symbols || id < 0 || id >= int(symbols->tables.Symbols.size())) return false;
-    return symbols->tables.Symbols[std::size_t(id)].type == "wild";
-}
-
-bool contains(const std::vector<int>& list, int value) {
-    return std::ranges::find(list, value) != list.end();
+    return symbols ? &symbols->tables : &none;
 }
 
 } // namespace
 
 void AfterSpinController::reset() {
     emptyLists();
-    wildStackStartIndex = noStack;
+    wildStackStartIndex = noWildStack;
 }
 
 void AfterSpinController::emptyLists() {
@@ -62,26 +56,11 @@ bool AfterSpinController::decide(const slotMachine& slot, const SlotResult& resu
 bool AfterSpinController::baseGameRule(const slotMachine& slot, const SlotResult& result) {
     if (slot.reSpinOn && !slot.respinInRespin) return false;
     switch (sceneType()) {
-    case wildStackScene: {
-        if (wildStackStartIndex == noStack) {
-            const auto& window = result.IntResult;
-            bool fullOfWilds = window.reels() >= 5 && window.rows() >= 3;
-            for (int row = 0; fullOfWilds && row < 3; ++row)
-                fullOfWilds = isWildSymbol(window.at(row, 4));
-            if (!fullOfWilds) return false;
-            wildStackStartIndex = 4;
-            return true;
-        }
-        if (result.rewardMoney > 0 && wildStackStartIndex - 1 >= 1) {
-            --wildStackStartIndex;
-            return true;
-        }
-        wildStackStartIndex = noStack;
-        return false;
-    }
+    case wildStackScene:
+        wildStackStartIndex = nextWildStack(wildStackStartIndex, *tables(), result);
+        return wildStackStartIndex != noWildStack;
     case heldWildScene:
-        return std::ranges::all_of(std::array{1, 2, 3, 4},
-                                   [&](int reel) { return contains(result.wildIndex, reel); });
+        return wildsOnReelsTwoToFive(result);
     default:
         return false;
     }
@@ -97,22 +76,7 @@ bool AfterSpinController::freeSpinRule(const slotMachine& slot, const SlotResult
         return false;
     }
     if (sceneType() != wildStackScene) return false;
-    if (result.rewardMoney <= 0) {
-        emptyLists();
-        return false;
-    }
-    newWildIndexList.clear();
-    for (int reel : result.winWildIndex) {
-        if (contains(wildIndexList, reel)) continue;
-        newWildIndexList.push_back(reel);
-        wildIndexList.push_back(reel);
-    }
-    // A chain that would hold every reel has nothing left to spin, so it ends here.
-    if (newWildIndexList.empty() || int(wildIndexList.size()) >= slot.windowWidth) {
-        emptyLists();
-        return false;
-    }
-    return true;
+    return addWinningWildReels(wildIndexList, newWildIndexList, result, slot.windowWidth);
 }
 
 } // namespace classic

@@ -1,6 +1,7 @@
 #include "classic/rules/classic_odds.h"
 
 #include "classic/rules/classic_round.h"
+#include "classic/rules/pick_bonus.h"
 #include "classic/rules/reel_draw.h"
 #include "classic/rules/win_evaluation.h"
 
@@ -128,6 +129,16 @@ double meanBonusSpins(int start, const std::vector<std::pair<double, int>>& retr
     return spins[0][start];
 }
 
+// The standard deviation from the mean of the squares and the mean.
+double spread(double meanOfSquares, double mean) {
+    return std::sqrt(std::max(meanOfSquares - mean * mean, 0.0));
+}
+
+// Half the width of the 95 % confidence interval of a mean over `rounds` draws.
+double margin95(double standardDeviation, std::int64_t rounds) {
+    return rounds > 0 ? 1.96 * standardDeviation / std::sqrt(double(rounds)) : 0;
+}
+
 } // namespace
 
 ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
@@ -150,6 +161,9 @@ ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
         const auto won = scatterResult(tables, int(count), false);
         if (!won.isHitFreeSpin) continue;
         odds.featureRate += baseCounts[count];
+        if (set.kind == WheelKind::PirateSpinWheel)
+            odds.pickBonusReturn +=
+                baseCounts[count] * meanPickBonusWin(set.bonusDetail, won.scatterSymbolCount - 3);
         if (!freeSpins) continue;
         const double spins =
             meanBonusSpins(won.freeSpinNumbersOfTime, retriggers, tables.MaxFreeSpinNumbersOfTime);
@@ -161,7 +175,7 @@ ClassicSetOdds exactSetOdds(const SymbolTables& tables, const SpinData& set) {
 }
 
 double SimulatedOdds::margin() const {
-    return rounds > 0 ? 1.96 * standardDeviation / std::sqrt(double(rounds)) : 0;
+    return margin95(standardDeviation, rounds);
 }
 
 SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::int64_t rounds,
@@ -173,6 +187,7 @@ SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::
     double squares = 0;
     std::int64_t hits = 0;
     std::int64_t features = 0;
+    std::int64_t respinRounds = 0;
     for (std::int64_t round = 0; round < rounds; ++round) {
         const auto outcome = playRound(tables, set, lines, 1, random);
         const double win = double(outcome.totalWin()) / lines;
@@ -180,15 +195,51 @@ SimulatedOdds simulateSet(const SymbolTables& tables, const SpinData& set, std::
         squares += win * win;
         if (outcome.base.rewardMoney > 0) ++hits;
         if (outcome.base.isHitFreeSpin) ++features;
+        if (outcome.respins > 0) ++respinRounds;
         odds.topWin = std::max(odds.topWin, win);
     }
     if (rounds <= 0) return odds;
     const double n = double(rounds);
     odds.rounds = rounds;
     odds.meanReturn = sum / n;
-    odds.standardDeviation = std::sqrt(std::max(squares / n - odds.meanReturn * odds.meanReturn, 0.0));
+    odds.standardDeviation = spread(squares / n, odds.meanReturn);
     odds.hitRate = double(hits) / n;
     odds.featureRate = double(features) / n;
+    odds.respinRate = double(respinRounds) / n;
+    return odds;
+}
+
+double FeatureOdds::margin() const {
+    return margin95(standardDeviation, rounds);
+}
+
+FeatureOdds simulateFeatures(const SymbolTables& tables, const SpinData& set, std::int64_t rounds,
+                             std::uint64_t seed) {
+    FeatureOdds odds;
+    if (rounds <= 0) return odds;
+    engine::Random random(seed);
+    const int lines = static_cast<int>(tables.paylines.size());
+    double freeSpins = 0, respins = 0, pickBonus = 0, squares = 0;
+    std::int64_t respinRounds = 0;
+    for (std::int64_t round = 0; round < rounds; ++round) {
+        const auto window =
+            windowForStops(set, drawStops(set, false, false, random), tables.windowHeight, false, false);
+        if (!startsFeature(tables, set, window)) continue;
+        const auto outcome = playRoundFrom(tables, set, window, lines, 1, random);
+        freeSpins += double(outcome.freeSpinWin) / lines;
+        respins += double(outcome.respinWin) / lines;
+        pickBonus += double(outcome.pickBonusWin) / lines;
+        const double feature = double(outcome.featureWin()) / lines;
+        squares += feature * feature;
+        if (outcome.respins > 0) ++respinRounds;
+    }
+    const double n = double(rounds);
+    odds.rounds = rounds;
+    odds.freeSpinReturn = freeSpins / n;
+    odds.respinReturn = respins / n;
+    odds.pickBonusReturn = pickBonus / n;
+    odds.respinRate = double(respinRounds) / n;
+    odds.standardDeviation = spread(squares / n, odds.totalReturn());
     return odds;
 }
 

@@ -1,19 +1,167 @@
 #include "classic/rules/classic_round.h"
 
+#include "classic/rules/pick_bonus.h"
 #include "classic/rules/reel_draw.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/rules/win_evaluation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace classic {
 
 namespace {
 
-SlotResult spinOnce(const SymbolTables& tables, const SpinData& set, int lines, std::int64_t bet,
-                    bool freeSpin, engine::Random& random) {
-    const auto stops = drawStops(set, freeSpin, false, random);
-    const auto window = windowForStops(set, stops, tables.windowHeight, freeSpin, false);
-    return resultForArray(tables, window, lines, bet, freeSpin, {});
+bool heldWildSet(const SpinData& set) {
+    return set.kind == WheelKind::ReSpinWheel;
+}
+bool wildStackSet(const SpinData& set) {
+    return set.kind == WheelKind::WildStreakReSpinWheel;
+}
+
+// The id whole wild reels show: the first wild symbol.
+int wildId(const SymbolTables& tables) {
+    for (const auto& symbol : tables.Symbols)
+        if (symbol.isWild()) return symbol.id;
+    return 0;
+}
+
+bool isWild(const SymbolTables& tables, int id) {
+    return tables.hasSymbol(id) && tables.symbol(id).isWild();
+}
+
+// Redraws the reels `spins` names on the strips of the moment.
+void respinReels(const SpinData& set, SymbolGrid& window, const std::array<bool, reelCount>& spins,
+                 bool inFreeSpins, engine::Random& random) {
+    for (int reel = 0; reel < reelCount; ++reel) {
+        if (!spins[std::size_t(reel)]) continue;
+        const auto& strip = stripFor(set, reel, inFreeSpins, true);
+        const auto shown = reelWindow(strip, drawStop(strip, random), window.rows());
+        for (int row = 0; row < window.rows(); ++row)
+            window.at(row, reel) = shown[std::size_t(row)];
+    }
+}
+
+// Holds every wild the window shows; true when one was not held before.
+bool holdLandedWilds(const SymbolTables& tables, const SymbolGrid& window, SymbolGrid& held, bool freeSpins) {
+    bool added = false;
+    for (int row = 0; row < window.rows(); ++row)
+        for (int reel = 0; reel < window.reels(); ++reel) {
+            if (!isWild(tables, window.at(row, reel))) continue;
+            added = added || held.at(row, reel) == 0;
+            held.at(row, reel) = heldWildAfterLanding(held.at(row, reel), freeSpins);
+        }
+    return added;
+}
+
+void makeReelsWild(const SymbolTables& tables, SymbolGrid& window, const std::vector<int>& reels) {
+    for (int reel : reels)
+        if (reel >= 0 && reel < window.reels())
+            for (int row = 0; row < window.rows(); ++row)
+                window.at(row, reel) = wildId(tables);
+}
+
+struct Bet {
+    int lines;
+    std::int64_t perLine;
+};
+
+SlotResult score(const SymbolTables& tables, const SymbolGrid& window, Bet bet, bool freeSpin,
+                 const SymbolGrid& held) {
+    return resultForArray(tables, window, bet.lines, bet.perLine, freeSpin, held);
+}
+
+// The free spins of one bonus, from the award of the result that won it.
+void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotResult& won, Bet bet,
+                   engine::Random& random, RoundOutcome& outcome) {
+    int repeatTimes = won.freeSpinNumbersOfTime;
+    const std::int64_t multiplier = won.freeSpinMultiplier;
+    auto retrigger = [&](const SlotResult& spin) {
+        if (spin.isHitFreeSpin)
+            repeatTimes = retriggeredRepeatTimes(repeatTimes, spin.freeSpinNumbersOfTime,
+                                                 tables.MaxFreeSpinNumbersOfTime);
+    };
+    // The held-wild machine keeps its wilds for the whole bonus.
+    SymbolGrid held = heldWildSet(set) ? SymbolGrid(tables.windowHeight, reelCount) : SymbolGrid();
+    while (outcome.freeSpinsPlayed < repeatTimes) {
+        auto window =
+            windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
+        if (!held.empty()) holdLandedWilds(tables, window, held, true);
+        auto spin = score(tables, window, bet, true, held);
+        outcome.freeSpinWin += spin.rewardMoney * multiplier;
+        retrigger(spin);
+        if (wildStackSet(set)) {
+            std::vector<int> wildReels, newWildReels;
+            while (addWinningWildReels(wildReels, newWildReels, spin, reelCount)) {
+                std::array<bool, reelCount> spins{};
+                for (int reel = 0; reel < reelCount; ++reel)
+                    spins[std::size_t(reel)] = std::ranges::find(wildReels, reel) == wildReels.end();
+                respinReels(set, window, spins, true, random);
+                makeReelsWild(tables, window, wildReels);
+                spin = score(tables, window, bet, true, {});
+                outcome.freeSpinWin += spin.rewardMoney * multiplier;
+                retrigger(spin);
+            }
+        }
+        ++outcome.freeSpinsPlayed;
+    }
+}
+
+// The held-wild respins: every wild stays while reels 2 to 5 spin again as long as each spin adds one,
+// then the first reel stops and the window is paid once. Returns its result.
+SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window, Bet bet,
+                               engine::Random& random, RoundOutcome& outcome) {
+    SymbolGrid held(tables.windowHeight, reelCount);
+    holdLandedWilds(tables, window, held, false);
+    constexpr std::array<bool, reelCount> reelsTwoToFive{false, true, true, true, true};
+    do {
+        respinReels(set, window, reelsTwoToFive, false, random);
+        ++outcome.respins;
+    } while (holdLandedWilds(tables, window, held, false));
+    respinReels(set, window, {true, false, false, false, false}, false, random);
+    holdLandedWilds(tables, window, held, false);
+    auto last = score(tables, window, bet, false, held);
+    outcome.respinWin += last.rewardMoney;
+    return last;
+}
+
+// The wild-stack respins from a stack at reel `stack`: each holds one more reel wild and spins the
+// reels to its left while the respins win. Returns the last respin's result.
+SlotResult playWildStackRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window, int stack,
+                                Bet bet, engine::Random& random, RoundOutcome& outcome) {
+    SlotResult last;
+    while (stack != noWildStack) {
+        std::array<bool, reelCount> spins{};
+        for (int reel = 0; reel < stack; ++reel)
+            spins[std::size_t(reel)] = true;
+        respinReels(set, window, spins, false, random);
+        std::vector<int> wildReels;
+        for (int reel = stack; reel < reelCount; ++reel)
+            wildReels.push_back(reel);
+        makeReelsWild(tables, window, wildReels);
+        last = score(tables, window, bet, false, {});
+        outcome.respinWin += last.rewardMoney;
+        ++outcome.respins;
+        stack = nextWildStack(stack, tables, last);
+    }
+    return last;
+}
+
+// The sticky-wild table of a paid spin: the held-wild machine holds its wilds once reels 2 to 5 all
+// show one, and holds none otherwise.
+SymbolGrid paidSpinHeldWilds(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window) {
+    if (!heldWildSet(set)) return {};
+    int reelsWithWild = 0;
+    for (int reel = 1; reel < reelCount; ++reel) {
+        bool any = false;
+        for (int row = 0; row < window.rows(); ++row)
+            any = any || isWild(tables, window.at(row, reel));
+        reelsWithWild += any;
+    }
+    if (reelsWithWild != reelCount - 1) return {};
+    SymbolGrid held(window.rows(), reelCount);
+    holdLandedWilds(tables, window, held, false);
+    return held;
 }
 
 } // namespace
@@ -22,23 +170,45 @@ int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins) {
     return std::max(repeatTimes, std::min(repeatTimes + spinTimes, maxFreeSpins));
 }
 
-RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines,
-                       std::int64_t betPerLine, engine::Random& random) {
-    RoundOutcome outcome;
-    outcome.base = spinOnce(tables, set, playedLines, betPerLine, false, random);
-    if (!outcome.base.isHitFreeSpin || !tables.freeSpinNum) return outcome;
+bool startsFeature(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window) {
+    SlotResult scatters;
+    scatters.IntResult = window;
+    CheckScatterWin(tables, window, int(tables.paylines.size()), 1, false, {}, scatters);
+    if (scatters.isHitFreeSpin) return true;
+    if (wildStackSet(set)) return nextWildStack(noWildStack, tables, scatters) != noWildStack;
+    if (heldWildSet(set)) return wildsOnReelsTwoToFive(scatters);
+    return false;
+}
 
-    int repeatTimes = outcome.base.freeSpinNumbersOfTime;
-    const std::int64_t multiplier = outcome.base.freeSpinMultiplier;
-    while (outcome.freeSpinsPlayed < repeatTimes) {
-        const auto spin = spinOnce(tables, set, playedLines, betPerLine, true, random);
-        outcome.freeSpinWin += spin.rewardMoney * multiplier;
-        if (spin.isHitFreeSpin)
-            repeatTimes = retriggeredRepeatTimes(repeatTimes, spin.freeSpinNumbersOfTime,
-                                                 tables.MaxFreeSpinNumbersOfTime);
-        ++outcome.freeSpinsPlayed;
+RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window,
+                           int playedLines, std::int64_t betPerLine, engine::Random& random) {
+    const Bet bet{playedLines, betPerLine};
+    RoundOutcome outcome;
+    outcome.base = score(tables, window, bet, false, paidSpinHeldWilds(tables, set, window));
+    // The result whose scatters decide the bonus: the paid spin's, or the last respin's.
+    SlotResult decides = outcome.base;
+    if (heldWildSet(set) && wildsOnReelsTwoToFive(outcome.base)) {
+        decides = playHeldWildRespins(tables, set, window, bet, random, outcome);
+    } else if (wildStackSet(set)) {
+        if (const int stack = nextWildStack(noWildStack, tables, outcome.base); stack != noWildStack)
+            decides = playWildStackRespins(tables, set, window, stack, bet, random, outcome);
+    }
+    if (!decides.isHitFreeSpin) return outcome;
+    if (set.kind == WheelKind::PirateSpinWheel) {
+        const int level = std::clamp(decides.scatterSymbolCount - 3, 0, 2);
+        outcome.pickBonusWin =
+            playPickBonus(&set.bonusDetail, std::int64_t{playedLines} * betPerLine, level, random);
+    } else if (tables.freeSpinNum) {
+        playFreeSpins(tables, set, decides, bet, random, outcome);
     }
     return outcome;
+}
+
+RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines,
+                       std::int64_t betPerLine, engine::Random& random) {
+    const auto window =
+        windowForStops(set, drawStops(set, false, false, random), tables.windowHeight, false, false);
+    return playRoundFrom(tables, set, window, playedLines, betPerLine, random);
 }
 
 } // namespace classic

@@ -2,6 +2,7 @@
 
 #include "classic/config/symbol_tables.h"
 #include "classic/rules/slot_result.h"
+#include "classic/rules/symbol_grid.h"
 #include "engine/core/random.h"
 
 #include <cstdint>
@@ -16,18 +17,36 @@ int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins);
 struct RoundOutcome {
     // The paid spin as evaluated.
     SlotResult base;
-    // The free spins it won, played out with their multiplier and retriggers.
+    // The free spins it won, played out with their multiplier, retriggers and respins.
     std::int64_t freeSpinWin = 0;
     int freeSpinsPlayed = 0;
+    // The respins of the base game it started.
+    std::int64_t respinWin = 0;
+    int respins = 0;
+    // The pick bonus it won.
+    std::int64_t pickBonusWin = 0;
 
-    std::int64_t totalWin() const { return base.rewardMoney + freeSpinWin; }
+    std::int64_t totalWin() const { return base.rewardMoney + freeSpinWin + respinWin + pickBonusWin; }
+    std::int64_t featureWin() const { return freeSpinWin + respinWin + pickBonusWin; }
 };
 
-// Plays one paid spin on the set and, when it wins free spins, all of them: the odds tools call this
-// to measure a machine. Free spins turn the set's free-spin strips, pay every win times the award's
-// multiplier and add retriggers up to the machine's maximum. The pirate machine's pick bonus and the
-// respins of the two respin machines are not part of it.
+// Plays one paid spin on the set and all it wins, by the machine's rules: the odds tools call this to
+// measure a machine. The set's kind names the machine's feature: free spins (with their multiplier and
+// retriggers up to the machine's maximum), the pick bonus of a pick-bonus set, the held-wild respins of
+// a respin set (wilds held while reels 2 to 5 spin again, in free spins held for the whole bonus and
+// multiplying as wilds land on them again) and the wild-stack respins of a wild-streak set (a fifth
+// reel of wilds grows a stack of wild reels leftwards while respins win; in free spins the reels whose
+// wilds won are held wild while the others spin again). A free-spin trigger on a paid spin that starts
+// a respin is dropped, as in the machine.
 RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int playedLines,
                        std::int64_t betPerLine, engine::Random& random);
+
+// The same round from the window its paid spin stopped on.
+RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window,
+                           int playedLines, std::int64_t betPerLine, engine::Random& random);
+
+// Whether a paid spin that shows this window leads to any feature (free spins, the pick bonus or a
+// respin), so that a round without one is known by its window alone.
+bool startsFeature(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window);
 
 } // namespace classic

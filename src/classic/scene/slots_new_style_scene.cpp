@@ -17,6 +17,7 @@
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic_scenes/appearance/appearance_layouts.h"
+#include "classic_scenes/gamble/double_up_handler.h"
 #include "classic_scenes/gamble/double_up_panel.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/jackpot_layouts.h"
@@ -34,6 +35,7 @@
 #include "frame/switching/scene_fade_in_out.h"
 #include "frame/switching/ui_switch_controller.h"
 #include "progression/levelup/level_up_layouts.h"
+#include "progression/tournament/tournament_layouts.h"
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
@@ -250,6 +252,22 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
         (*control)->add<ButtonStateController>();
 }
 
+// The double-up button at the right edge above the bottom bar: it rests at x -26 and hides at x 210,
+// past the edge; the settlement slides it in after a won manual round and the next spin out again.
+// It opens the gamble with the round's win as the stake.
+void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<DoubleUpHandler> gamble) {
+    auto made = button(canvas, "DoubleUp", Tone::Purple, "DOUBLE UP",
+                       bind(machine, &slotMachine::showDoubleMoneyUI), {180, 76});
+    auto node = made.node;
+    node->setAnchors({1, 0}, {1, 0});
+    node->setPivot({1, 0.5f});
+    node->setAnchoredPosition({210, bottomBarHeight + 42});
+    node->setActive(false);
+    machine->doubleMoneyBtn = node;
+    machine->doubleMoneyUI = gamble->node();
+    machine->startDoubleUp = [](std::int64_t stake) { DoubleUpHandler::moneyGetThisRoundToPlay = stake; };
+}
+
 // The machine's music, on the music channel; the view controller gives it the machine's loop.
 Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
     return frame::buildBackgroundMusic(canvas, "");
@@ -301,7 +319,11 @@ void buildSlotsNewStyle(engine::World& world) {
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
     buildFreeSpinStartPanel(canvas, *handler);
     buildPaytablePanel(canvas);
-    buildDoubleUpPanel(canvas);
+    // The tournament panel is laid out for a 1920 x 1080 canvas.
+    auto tournamentLayer = widgets::box(canvas, "TournamentLayer", {1920, 1080});
+    tournamentLayer->setLocalScale(720.f / 1080.f);
+    machine->tournamentController = progression::placeTournament(tournamentLayer);
+    buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }

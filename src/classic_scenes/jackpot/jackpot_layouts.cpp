@@ -155,9 +155,15 @@ void buildMachineJackpotParts(Ref<engine::Node> canvas, Ref<SlotMachineJackpot> 
     jackpot->OthersWinPanel = slider;
     jackpot->othersWinText = text;
 
+    // The machine sets the board's score before it shows its popup, so the board stays active
+    // beside the popup (shrunk away until a count), and only the title, which plays its intro each
+    // time it is shown, lives in the popup.
+    auto boardLayer = widgets::box(canvas, "JackpotBoard", {1920, 1080});
+    boardLayer->stretch();
+    jackpot->animateScore = toolkit::buildJackpotScoreBoard(boardLayer);
     auto popup = widgets::box(canvas, "JackpotWin", {1920, 1080});
     popup->stretch();
-    jackpot->animateScore = toolkit::buildJackpotScoreBoard(popup);
+    if (auto title = jackpot->animateScore->BigWinController) title->node()->setParent(popup);
     jackpot->jackpotWin = popup;
     popup->setActive(false);
 }

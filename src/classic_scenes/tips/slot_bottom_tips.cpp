@@ -36,7 +36,8 @@ void SlotBottomTips::onDestroy() {
 void SlotBottomTips::UpdateWinLine(int lineIdx, std::int64_t lineWin) {
     if (!winText) return;
     if (!winText->enabled()) winText->setEnabled(true);
-    winText->setText(fmt::format("Line {} wins {}", lineIdx + 1, lineWin));
+    // The hub carries the line's number already counted from 1.
+    winText->setText(fmt::format("Line {} wins {}", lineIdx, lineWin));
 }
 
 void SlotBottomTips::hideWinLine() {

@@ -20,7 +20,7 @@ public:
 
     static constexpr float idleSeconds = 2;
 
-    // "Line 3 wins 1,200": the won line (from 0) and its win, in 64 bits.
+    // "Line 3 wins 1200": the won line's number (from 1, as the hub raises it) and its win, in 64 bits.
     void UpdateWinLine(int lineIdx, std::int64_t lineWin);
     void hideWinLine();
     void ShowSpinningMidTips();

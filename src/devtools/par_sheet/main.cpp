@@ -3,6 +3,8 @@
 // machines are computed exactly from their strips with the classic scoring and played for the rest.
 //
 //     par-sheet [--res <baked resource folder>] [--bet <total bet>] [--rounds <classic rounds a set>]
+//               [--feature-rounds <rounds a set that play the respin machines' features>]
+//               [--only <one machine's scene name>]
 //
 // The resource folder defaults to the "res" folder beside the program's "bin" folder.
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     std::filesystem::path res = std::filesystem::path(argv[0]).parent_path().parent_path() / "res";
     std::int64_t totalBet = 3000;
     std::int64_t rounds = 1000000;
+    std::int64_t featureRounds = 40000000;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--res") {
@@ -31,8 +35,14 @@ int main(int argc, char** argv) {
         } else if (option == "--rounds") {
             const std::string value = argv[i + 1];
             std::from_chars(value.data(), value.data() + value.size(), rounds);
+        } else if (option == "--only") {
+            only = argv[i + 1];
+        } else if (option == "--feature-rounds") {
+            const std::string value = argv[i + 1];
+            std::from_chars(value.data(), value.data() + value.size(), featureRounds);
         } else {
-            std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>] [--rounds <rounds>]\n";
+            std::cerr << "usage: par-sheet [--res <folder>] [--bet <total bet>] [--rounds <rounds>] "
+                         "[--feature-rounds <rounds>] [--only <machine>]\n";
             return 2;
         }
     }
@@ -56,6 +66,7 @@ int main(int argc, char** argv) {
               << " coins; returns are shares of the total bet.\n\n";
     bool allPlayable = true;
     for (const auto& machine : devtools::sheetMachines()) {
+        if (!only.empty() && machine.sceneName != only) continue;
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
         allPlayable = devtools::writeMachineSheet(std::cout, machine, *file, totalBet) && allPlayable;
@@ -65,13 +76,16 @@ int main(int argc, char** argv) {
         << "# Odds of the classic machines\n\n"
         << "Returns are shares of the total bet with every line played, computed exactly from the strips: "
            "each line over the reels' symbol shares, scatters over every stop, free spins by the mean "
-           "number of spins a bonus lasts with its retriggers. Hit rate, spread and top win come from "
+           "number of spins a bonus lasts with its retriggers, the pick bonus by its mean win. Hit rate, "
+           "spread and top win come from "
         << rounds
         << " seeded paid rounds a set, whose return is shown under Played with its 95 % margin.\n\n";
     for (const auto& machine : devtools::classicSheetMachines()) {
+        if (!only.empty() && machine.sceneName != only) continue;
         auto file = fileOf(machine.sceneName);
         if (!file) continue;
-        allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds) && allPlayable;
+        allPlayable = devtools::writeClassicMachineSheet(std::cout, machine, *file, rounds, featureRounds) &&
+                      allPlayable;
     }
     return allPlayable ? 0 : 1;
 }

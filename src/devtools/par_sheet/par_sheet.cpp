@@ -112,41 +112,55 @@ bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlo
 }
 
 std::vector<ClassicSheetMachine> classicSheetMachines() {
-    const std::string respins = "respins";
-    return {{"ocean world", ""},   {"magic paradise", ""},  {"pirate", "pick bonus"},
-            {"gems world", ""},    {"dragon legend", ""},   {"luxurious life", ""},
-            {"PartyofFruits", ""}, {"leprechaun", respins}, {"luckyandwinnie", respins}};
+    return {{"ocean world"},   {"magic paradise"},   {"pirate"},
+            {"gems world"},    {"dragon legend"},    {"luxurious life"},
+            {"PartyofFruits"}, {"leprechaun", true}, {"luckyandwinnie", true}};
 }
 
 bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
-                              const nlohmann::json& file, std::int64_t rounds) {
+                              const nlohmann::json& file, std::int64_t rounds, std::int64_t featureRounds) {
     out << "## " << machine.sceneName << "\n\n";
     auto tables = classic::readSymbolTables(file, machine.sceneName);
     if (!tables) {
         out << "Not playable: " << tables.error() << "\n\n";
         return false;
     }
-    if (!machine.notCounted.empty())
-        out << "Not counted yet: the " << machine.notCounted << " (its rate is the feature rate below).\n\n";
-    out << "| Set | Return | Base | Free spins | Hit rate | Feature rate | Spins a bonus | Std. dev. | Top "
-           "win "
-           "| Played |\n"
-           "|---|---|---|---|---|---|---|---|---|---|\n";
+    if (machine.simulatedFeatures)
+        out << "Free spins and respins played over " << featureRounds
+            << " seeded rounds a set; the return is the exact base game plus them, with their 95 % "
+               "margin.\n\n";
+    out << "| Set | Return | Base | Free spins | Respins | Pick bonus | Hit rate | Feature rate | Respin "
+           "rate "
+           "| Spins a bonus | Std. dev. | Top win | Played |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool playable = true;
     for (std::size_t set = 0; set < tables->allWheels.size(); ++set) {
         const auto& strips = tables->allWheels[set];
         if (auto checked = classic::checkChosenSet(*tables, strips); !checked) {
-            out << "| " << set << " | not playable: " << checked.error() << " |||||||||\n";
+            out << "| " << set << " | not playable: " << checked.error() << " ||||||||||||\n";
             playable = false;
             continue;
         }
         const auto exact = classic::exactSetOdds(*tables, strips);
         const auto played = classic::simulateSet(*tables, strips, rounds, 1000 + set);
-        out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
-                           set, percent(exact.totalReturn()), percent(exact.baseReturn),
-                           percent(exact.freeSpinReturn), percent(played.hitRate), every(exact.featureRate),
-                           exact.meanFreeSpins, played.standardDeviation, played.topWin,
-                           percent(played.meanReturn), played.margin() * 100.0);
+        std::string total = percent(exact.totalReturn());
+        double freeSpins = exact.freeSpinReturn;
+        double respins = 0;
+        double respinRate = 0;
+        if (machine.simulatedFeatures) {
+            const auto features = classic::simulateFeatures(*tables, strips, featureRounds, 2000 + set);
+            total = fmt::format("{} +- {:.2f}", percent(exact.baseReturn + features.totalReturn()),
+                                features.margin() * 100.0);
+            freeSpins = features.freeSpinReturn;
+            respins = features.respinReturn;
+            respinRate = features.respinRate;
+        }
+        out << fmt::format(
+            "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
+            set, total, percent(exact.baseReturn), percent(freeSpins), percent(respins),
+            percent(exact.pickBonusReturn), percent(played.hitRate), every(exact.featureRate),
+            every(respinRate), exact.meanFreeSpins, played.standardDeviation, played.topWin,
+            percent(played.meanReturn), played.margin() * 100.0);
     }
     out << "\n";
     return playable;

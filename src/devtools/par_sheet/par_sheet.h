@@ -40,20 +40,22 @@ std::vector<SheetMachine> sheetMachines();
 bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlohmann::json& file,
                        std::int64_t totalBet);
 
-// One classic five-reel machine as the odds sheet sees it: its scene name and what of its features the
-// classic rules cannot count yet (empty when everything is counted).
+// One classic five-reel machine as the odds sheet sees it: its scene name and whether its features are
+// measured by playing them (the respin machines, where an exact sum is impractical).
 struct ClassicSheetMachine {
     std::string sceneName;
-    std::string notCounted;
+    bool simulatedFeatures = false;
 };
 
 // The nine classic machines, in the order of the scene table.
 std::vector<ClassicSheetMachine> classicSheetMachines();
 
-// Writes the sheet of one classic machine file: per set the exact return (base game and free spins),
-// the feature rate, and a seeded play of `rounds` paid rounds for the hit rate, spread and top win.
+// Writes the sheet of one classic machine file: per set the return (exact for the base game, free
+// spins and the pick bonus; for the respin machines the features played over `featureRounds` seeded
+// rounds, with their 95 % margin), the feature rate, and a seeded play of `rounds` paid rounds for the
+// hit rate, spread and top win.
 // False (with a line saying why) when the file or one of its sets is not playable.
 bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
-                              const nlohmann::json& file, std::int64_t rounds);
+                              const nlohmann::json& file, std::int64_t rounds, std::int64_t featureRounds);
 
 } // namespace devtools

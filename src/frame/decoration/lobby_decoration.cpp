@@ -1,7 +1,8 @@
 #include "frame/decoration/lobby_decoration.h"
 
 #include "engine/assets/resources.h"
-#include "engine/ui/effect_graphics.h"
+#include "toolkit/effects/gold_sparks.h"
+#include "toolkit/effects/real_time_particles.h"
 #include "toolkit/widgets/widget.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ Ref<SlotMenuTouchController> addTileFlash(Ref<Node> tile, engine::Color color) {
     overlay->setColor({color.r, color.g, color.b, 0});
     // A few sparks leap off the tile with the flash.
     auto sparks = tile->addChild("Sparks");
-    auto burst = sparks->add<engine::ParticleSystem>();
+    auto burst = toolkit::addGoldSparks(sparks);
     burst->playOnAwake = false;
     burst->looping = false;
     burst->duration = 0.2f;
@@ -127,10 +128,8 @@ Ref<SlotMenuTouchController> addTileFlash(Ref<Node> tile, engine::Color color) {
     burst->startSpeed = {120, 260};
     burst->startSize = {10, 20};
     burst->startColor = engine::ColorRange(color, engine::Color::hex("#ffd64a"));
-    burst->colorOverLifetime =
-        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
-    burst->sprite = "fx/sparkle";
-    sparks->add<engine::ParticleRenderer>();
+    // A press that opens a page pauses the lobby; the sparks still fly out and fade on real time.
+    sparks->add<toolkit::UnScaleTimeParticle>();
 
     auto flash = tile->add<SlotMenuTouchController>();
     flash->bgColor = color;

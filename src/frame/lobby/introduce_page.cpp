@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/scene/particles.h"
 #include "engine/ui/button.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/language_text.h"
@@ -7,6 +8,16 @@
 #include "frame/popups/popup_view.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/animation/dorotate.h"
+#include "toolkit/animation/gui_anchor_move_sequence_animation.h"
+#include "toolkit/animation/gui_color_swap.h"
+#include "toolkit/animation/gui_image_alpha_animation.h"
+#include "toolkit/animation/gui_scale_animation.h"
+#include "toolkit/animation/image_alpha_animation.h"
+#include "toolkit/animation/material_property_animation.h"
+#include "toolkit/animation/material_property_animation_controller.h"
+#include "toolkit/effects/gold_sparks.h"
+#include "toolkit/effects/real_time_particles.h"
 #include "toolkit/util/gui_polygon_button.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
@@ -30,11 +41,111 @@ constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
 constexpr Vec2 cardSize{900, 500};
 constexpr float narrowScale = 0.85f;
 constexpr Vec2 coverBox{300, 314};
+// The cover's left edge inside the card, and its height above the card's middle.
+constexpr float coverInset = 36;
+constexpr float coverRise = 40;
+constexpr float coverCentre = coverInset + coverBox.x / 2;
 constexpr Vec2 betButtonSize{196, 76};
 constexpr float betButtonGap = 18;
 constexpr float arrowX = 480;
 constexpr float arrowSize = 92;
 constexpr float stripY = -6;
+constexpr int coverBulbsAcross = 10;
+constexpr int coverBulbsDown = 9;
+constexpr float glowBreathSeconds = 1.6f;
+constexpr float coverShineEvery = 4;
+constexpr const char* brightness = "_Brightness";
+constexpr float raysTintSeconds = 1.5f;
+constexpr float glintDrift = 14;
+constexpr float glintDriftSeconds = 1.3f;
+constexpr float nameSwell = 1.06f;
+constexpr float nameSwellSeconds = 0.35f;
+// The scale back to rest closes each pass; an unchanged scale over it makes the pause.
+constexpr float nameRestSeconds = 2.5f;
+
+// Every few seconds the cover's picture flares up and settles again.
+void shineNowAndThen(const Ref<engine::Image>& cover) {
+    cover->material = std::make_shared<engine::Material>("CarouselCover");
+    cover->material->setFloat(brightness, 1);
+    auto& owner = cover->owner();
+    owner.add<toolkit::MaterialPropertyAnimation>();
+    auto shine = owner.add<toolkit::MaterialPropertyAnimationController>();
+    shine->playOnEnable = true;
+    shine->isLoop = true;
+    shine->loops = -1;
+    shine->delay = 1;
+    shine->interval = coverShineEvery;
+    shine->animationSetting = {.target = cover->material,
+                               .valueName = brightness,
+                               .maxVal = 1.45f,
+                               .minVal = 1,
+                               .duration = 0.35f,
+                               .loops = 1,
+                               .complete = {},
+                               .delay = 0};
+}
+
+// Gold sparks drifting up round the padlock, on real time.
+void lockSparks(const Ref<engine::Node>& padlock) {
+    auto sparks = padlock->addChild("Sparks");
+    auto system = toolkit::addGoldSparks(sparks);
+    system->rateOverTime = 12;
+    system->maxParticles = 40;
+    system->shape = {.type = engine::EmitterShape::Circle, .radius = 56};
+    system->startLifetime = {0.8f, 1.4f};
+    system->startSpeed = {20, 60};
+    system->startSize = {8, 18};
+    sparks->add<toolkit::UnScaleTimeParticle>();
+}
+
+// A card's cover with its dressing: light turning and changing colour behind it, a breathing glow,
+// a flare now and then, a ring of bulbs and a drifting glint.
+Ref<engine::Image> buildCover(const Ref<engine::Node>& card) {
+    // A burst of light turns behind the cover.
+    constexpr float raysSize = coverBox.y * 1.24f;
+    auto rays = widgets::image(card, "CoverRays", "fx/rays", {raysSize, raysSize});
+    rays->raycastTarget = false;
+    rays->setColor({1, 0.85f, 0.45f, 0.35f});
+    place(rays->node(), Align::Left, {coverCentre - raysSize / 2, coverRise});
+    rays->node()->add<toolkit::Dorotate>()->rt = rays->node();
+    // ... and changes its light as it turns.
+    auto tint = rays->node()->add<toolkit::GUIColorSwap>();
+    tint->PlayOnStart = true;
+    tint->colorToSwap = {{1, 0.55f, 0.8f, 0.35f}, {0.55f, 0.85f, 1, 0.35f}};
+    tint->interval = raysTintSeconds;
+    tint->delay = raysTintSeconds;
+    tint->loop = true;
+    auto coverGlow = glow(card, "CoverGlow", coverBox * 1.35f, {1, 0.8f, 0.4f, 0.5f});
+    place(coverGlow->node(), Align::Left, {coverCentre - coverBox.x * 1.35f / 2, coverRise});
+    // The glow behind the cover breathes.
+    auto breathe = coverGlow->node()->add<toolkit::GUIImageAlphaAnimation>();
+    breathe->targetAlpha = 0.2f;
+    breathe->duration = glowBreathSeconds;
+    breathe->loops = -1;
+    breathe->PlayOnStart = true;
+    auto cover = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
+    cover->raycastTarget = false;
+    place(cover->node(), Align::Left, {coverInset, coverRise});
+    shineNowAndThen(cover);
+    // A ring of bulbs round the cover, swapping colours like a cabinet's sign.
+    const Vec2 bulbsBox = coverBox + Vec2{18, 18};
+    auto bulbs = buildMarqueeRect(card, "CoverBulbs", bulbsBox, coverBulbsAcross, coverBulbsDown);
+    place(bulbs->node(), Align::Left, {coverCentre - bulbsBox.x / 2, coverRise});
+    // A glint drifts up and down over the cover's corner.
+    auto glint = sparkle(card, "Sparkle", 40)->node();
+    place(glint, Align::TopLeft, {300, -40});
+    auto drift = glint->add<toolkit::GUIAnchorMoveSequenceAnimation>();
+    drift->allSequence = {{.endValue = glint->anchoredPosition() + Vec2{0, glintDrift},
+                           .duration = glintDriftSeconds,
+                           .curve = engine::AnimationCurve::linear(),
+                           .useEase = true,
+                           .ease = engine::Ease::InOutSine}};
+    drift->isLoop = true;
+    drift->interval = glintDriftSeconds;
+    drift->loops = -1;
+    drift->loopType = engine::LoopType::Restart;
+    return cover;
+}
 
 IntroduceSlotButton::Look buttonLook(engine::Resources& res, Tone tone) {
     return {res.sprite(buttonSprite(Shape::Rounded, tone)),
@@ -53,16 +164,17 @@ Ref<SlotIntroduceViewController> buildCard(Ref<engine::Node> strip, int number,
     // Lamps chase around the card's rim, as round a machine's cabinet.
     buildMarqueeLights(card, "Lamps", cardSize - Vec2{14, 14}, 40);
 
-    auto coverGlow = glow(card, "CoverGlow", coverBox * 1.35f, {1, 0.8f, 0.4f, 0.5f});
-    place(coverGlow->node(), Align::Left, {-10, 40});
-    view->CoverImage = widgets::box(card, "Cover", coverBox)->add<engine::Image>();
-    view->CoverImage->raycastTarget = false;
-    place(view->CoverImage->node(), Align::Left, {36, 40});
-    place(sparkle(card, "Sparkle", 40)->node(), Align::TopLeft, {300, -40});
+    view->CoverImage = buildCover(card);
 
     auto name = displayText(card, "Name", "", {510, 72}, goldText(54));
     place(name->node(), Align::TopRight, {-34, -30});
     view->slotNameText = name;
+    // The name swells a little and settles, over and over.
+    auto swell = name->node()->add<toolkit::GUIScaleAnimation>();
+    swell->allSequence = {{{nameSwell, nameSwell, 1}, nameSwellSeconds}, {{1, 1, 1}, nameSwellSeconds}};
+    swell->isLoop = true;
+    swell->interval = nameRestSeconds;
+    swell->loops = -1;
 
     auto well = panel(card, "About", {510, 200}, {.tone = Tone::Purple, .deep = true});
     place(well, Align::TopRight, {-34, -118});
@@ -158,7 +270,12 @@ Ref<engine::Node> buildLevelNotEnoughView(Ref<engine::Node> mainUI) {
     page->setActive(false);
     auto sheet = page->add<engine::Image>();
     sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
+    // The view pauses the lobby behind it, so its sheet darkens and its sparks move on real time.
+    sheet->setColor(sheetColor.withAlpha(0));
+    auto darken = page->add<toolkit::ImageAlphaAnimation>();
+    darken->finalAlpha = sheetColor.a;
+    darken->duration = PageGrowIn::seconds;
+    darken->isIndependUpdate = true;
 
     auto view = popupView(page, "Frame", "", {620, 380}, {.ribbon = Tone::Orange});
     page->add<PageGrowIn>()->frame = view.node;
@@ -167,6 +284,7 @@ Ref<engine::Node> buildLevelNotEnoughView(Ref<engine::Node> mainUI) {
 
     auto padlock = picture(view.content, "Padlock", "icons/lock", 96);
     place(padlock->node(), Align::Top, {0, -10});
+    lockSparks(padlock->node());
     auto detail = widgets::box(view.content, "Detail", {570, 120});
     place(detail, Align::Center, {0, -10});
     script->detail = detail->add<engine::Text>();

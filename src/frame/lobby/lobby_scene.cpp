@@ -29,6 +29,9 @@
 #include "frame/ui_switch_manager.h"
 #include "progression/lobby/daily_layouts.h"
 #include "progression/rewards/reward_layouts.h"
+#include "toolkit/animation/gui_rotate_seqence_animation.h"
+#include "toolkit/animation/transform_animation.h"
+#include "toolkit/animation/zoom_in_zoom_out.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
@@ -60,6 +63,9 @@ constexpr int rows = 2;
 // The table games sit among the first machines, where a new player sees them.
 constexpr int rouletteColumnSlot = 2;
 constexpr int baccaratColumnSlot = 5;
+constexpr float raysTurnSeconds = 120;
+constexpr float gearRestSeconds = 5;
+constexpr float downloadBeatScale = 1.12f;
 
 // The block the machine buttons fill: two rows of covers with room for the download marks.
 float stripHeight() {
@@ -73,9 +79,11 @@ void buildBackground(Ref<engine::Node> canvas) {
     auto rays = glow(canvas, "Rays", {1100, 1100}, {0.8f, 0.55f, 1, 0.16f});
     rays->sprite = engine::resources(canvas->world()).sprite("fx/rays");
     rays->node()->setAnchoredPosition({0, -10});
-    engine::tween::rotate(rays->node(), {0, 0, 360}, 120.f, engine::RotateMode::FastBeyond360)
-        .ease(engine::Ease::Linear)
-        .loops(-1);
+    auto turn = rays->node()->add<toolkit::TransformAnimation>();
+    turn->type = toolkit::TransformAnimation::Type::rotate;
+    turn->targetValue = {0, 0, 360};
+    turn->duration = raysTurnSeconds;
+    turn->loops = -1;
 }
 
 // The profile bar, with the settings button at its right end.
@@ -84,6 +92,14 @@ Ref<engine::Node> buildTopBar(Ref<engine::Node> mainUI, Ref<engine::Node> settin
     auto bar = buildLobbyTopBar(mainUI);
     auto settings = iconButton(bar.gameTop, "Settings", Icon::Gear, Tone::Blue, {}, 54);
     place(settings, Align::Right, {-24, 2});
+    // Now and then the gear gives a turn.
+    auto gear = settings.icon->node()->add<toolkit::GUIRotateSeqenceAnimation>();
+    gear->allSequence = {
+        {.rotateValue = {0, 0, -360}, .duration = 1.2f, .rotateMode = 1, .ease = engine::Ease::InOutQuad}};
+    gear->isLoop = true;
+    gear->interval = gearRestSeconds;
+    gear->loops = -1;
+    gear->delay = gearRestSeconds;
     settings.button->onClick.add([settingsPage] {
         if (auto switcher = UISwitchManager::Instance()) switcher->ShowUI(settingsPage);
     });
@@ -145,6 +161,10 @@ void buildMachineButton(Ref<engine::Node> grid, const SlotIntroduceEntity& entit
         enter->downloadAssetName = entity.downloadAssetName;
         auto mark = buildDownloadProgress(made.node);
         place(mark, Align::Top, {0, -4});
+        // The mark beats gently, inviting the download.
+        auto beat = mark->add<toolkit::ZoomInZoomOut>();
+        beat->rt = mark;
+        beat->outVec = {downloadBeatScale, downloadBeatScale, 1};
         for (auto& graphic : mark->getAllInChildren<engine::Graphic>(true))
             graphic->raycastTarget = false;
         enter->downloadIndicator = mark->get<DownloadProgress>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "frame/language_text.h"
+#include "frame/paytable/machine_info_tabs.h"
 #include "frame/popups/popup_view.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
@@ -9,6 +10,9 @@
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/scale_to_fit.h"
+#include "toolkit/widgets/tone.h"
+
+#include <array>
 
 namespace frame {
 
@@ -23,6 +27,12 @@ constexpr Vec2 pageDesignSize{1200, 720};
 constexpr Vec2 frameSize{1120, 600};
 constexpr float frameRise = 30;
 constexpr Vec2 pictureSize{1040, 500};
+// On the information page the tabs take the top of the frame and the views fill the rest.
+constexpr Vec2 tabSize{220, 50};
+constexpr float tabGap = 14;
+constexpr Vec2 paneSize{1040, 460};
+// The rule and feature texts, shrunk to fit when long.
+constexpr float infoFontSize = 30;
 constexpr float arrowSize = 64;
 constexpr float numberSize = 52;
 constexpr int sceneTypes = 21;
@@ -86,6 +96,10 @@ Ref<engine::Text> bodyText(Ref<Node> parent, std::string name, Vec2 size, float 
     return text;
 }
 
+// The tab row over the paged pictures, with the rules and the feature description as the other
+// two tabs' views in the pictures' place.
+void buildInfoTabs(Ref<Node> content, Ref<Node> pictures, Ref<Node> pagingRoot, Ref<Node> frame);
+
 } // namespace
 
 std::string featureSpriteFolder(int sceneType) {
@@ -114,10 +128,12 @@ PaytablePageParts buildPaytablePage(Ref<Node> canvas, PaytablePageOptions option
     localise(frame.title, "paytable_title");
     parts.node->add<PageGrowIn>()->frame = frame.node;
     frame.close.button->onClick.add(widgets::bind(view, &NewPaytableViewController::HideSelf));
-    auto picture = widgets::box(frame.content, "Picture", pictureSize)->add<engine::Image>();
+    auto picture = widgets::box(frame.content, "Picture", paneSize)->add<engine::Image>();
+    widgets::place(picture->node(), widgets::Align::Bottom, {0, 0});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     view->mainInfoImage = picture;
+    buildInfoTabs(frame.content, picture->node(), holder, frame.node);
 
     auto bottomCentre = [](Ref<Node> node) {
         node->setAnchors({0.5f, 0}, {0.5f, 0});
@@ -162,7 +178,7 @@ Ref<SlotRuleViewController> buildRuleView(Ref<Node> parent, Vec2 size) {
     engine::World::BuildScope scope(parent->world());
     auto panel = widgets::panel(parent, "RuleView", size, {.tone = widgets::Tone::Purple, .deep = true});
     auto rules = panel->add<SlotRuleViewController>();
-    rules->RuleText = bodyText(panel, "Rules", {size.x - 48, size.y - 40}, 24);
+    rules->RuleText = bodyText(panel, "Rules", {size.x - 48, size.y - 40}, infoFontSize);
     return rules;
 }
 
@@ -176,9 +192,49 @@ Ref<SlotFeatureViewController> buildFeatureView(Ref<Node> parent, Vec2 size) {
     feature->title =
         widgets::displayText(panel, "Title", "", {size.x - 48, titleHeight}, widgets::goldText(36));
     widgets::place(feature->title->node(), widgets::Align::Top, {0, -14});
-    feature->content = bodyText(panel, "Content", {size.x - 48, size.y - titleHeight - 44}, 24);
+    feature->content = bodyText(panel, "Content", {size.x - 48, size.y - titleHeight - 44}, infoFontSize);
     widgets::place(feature->content->node(), widgets::Align::Bottom, {0, 18});
     return feature;
 }
+
+namespace {
+
+void buildInfoTabs(Ref<Node> content, Ref<Node> pictures, Ref<Node> pagingRoot, Ref<Node> frame) {
+    auto& res = engine::resources(content->world());
+    auto tabs = content->add<MachineInfoTabs>();
+    tabs->pagingRoot = pagingRoot;
+    tabs->frame = frame;
+    tabs->panes[MachineInfoTabs::Pays] = pictures;
+    for (auto& pane : {buildRuleView(content, paneSize)->node(), buildFeatureView(content, paneSize)->node()})
+        widgets::place(pane, widgets::Align::Bottom, {0, 0});
+    tabs->panes[MachineInfoTabs::Rules] = content->find("RuleView");
+    tabs->panes[MachineInfoTabs::Feature] = content->find("FeatureView");
+
+    struct TabFace {
+        const char* name;
+        const char* caption;
+        const char* key;
+    };
+    static constexpr std::array<TabFace, MachineInfoTabs::tabCount> faces{
+        {{"PaysTab", "PAYS", "paytable_tab_pays"},
+         {"RulesTab", "RULES", "paytable_tab_rules"},
+         {"FeatureTab", "FEATURES", "paytable_tab_feature"}}};
+    const float rowWidth = MachineInfoTabs::tabCount * tabSize.x + (MachineInfoTabs::tabCount - 1) * tabGap;
+    for (int i = 0; i < MachineInfoTabs::tabCount; ++i) {
+        const auto& face = faces[std::size_t(i)];
+        auto tab = widgets::button(content, face.name, widgets::Tone::Purple, face.caption, {}, tabSize);
+        widgets::place(tab, widgets::Align::Top,
+                       {-rowWidth / 2 + tabSize.x / 2 + float(i) * (tabSize.x + tabGap), 0});
+        localise(tab.caption, face.key);
+        tab.button->onClick.add([tabs, i] {
+            if (auto* t = tabs.get()) t->show(i);
+        });
+        tabs->buttons[std::size_t(i)] = {
+            tab.button, res.sprite(widgets::buttonSprite(widgets::Shape::Rounded, widgets::Tone::Purple)),
+            res.sprite(widgets::buttonSprite(widgets::Shape::Rounded, widgets::Tone::Gold))};
+    }
+}
+
+} // namespace
 
 } // namespace frame

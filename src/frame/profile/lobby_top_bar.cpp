@@ -2,6 +2,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
+#include "toolkit/animation/image_sprite_frame_animation.h"
+#include "toolkit/layout/screen_scalers.h"
+#include "toolkit/numbers/number_font_size.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/pictures.h"
@@ -20,6 +23,12 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 coinWellSize{230, 38};
+// Characters the coin label shows at its full size ("99,999,999"), and the points each further one takes off.
+constexpr int coinDigitsAtFullSize = 10;
+constexpr int coinFontStep = 2;
+// The coin's turn and rest, frame by frame.
+constexpr int coinSpinFrames = 24;
+constexpr float coinSpinFps = 12;
 constexpr Vec2 experienceSize{240, 30};
 constexpr float starSize = 62;
 // The fill sits inside the track's rim, as on every kit bar.
@@ -100,6 +109,15 @@ LobbyTopBarParts buildLobbyTopBar(Ref<Node> canvas) {
     auto coins = widgets::coinWell(top, "Coins", coinWellSize, 0);
     widgets::place(coins, widgets::Align::Left, {80, 2});
     coins.coin->owner().setName("Image");
+    // The coin turns, rests face on for as long, and turns again.
+    auto spin = coins.coin->owner().add<toolkit::ImageSpriteFrameAnimation>();
+    spin->imagePath = "celebrations/coin_spin";
+    spin->animationStartIndex = 1;
+    spin->totalFramesCnt = coinSpinFrames;
+    spin->FPS = coinSpinFps;
+    spin->loop = true;
+    spin->autoDestroy = false;
+    spin->fadeOut = false;
     // Ripples of arriving coins spread from the coin itself.
     const Node& coin = coins.coin->owner();
     auto waves = widgets::box(coins.node, "WaveParent", {});
@@ -108,10 +126,17 @@ LobbyTopBarParts buildLobbyTopBar(Ref<Node> canvas) {
     waves->setAnchoredPosition(coin.anchoredPosition());
     waves->setSizeDelta(coin.sizeDelta());
     controller->moneyDisplay = coins.label;
+    // Long balances step the font down a size per extra character rather than squeezing to fit.
+    coins.label->style.bestFit = false;
+    toolkit::fitNumberFont(coins.label, coinDigitsAtFullSize)->oneLengthMinus = coinFontStep;
 
     controller->levelSweap = buildExperienceBar(top, experienceSize);
     auto bar = controller->levelSweap->node();
     widgets::place(bar, widgets::Align::Right, {-lobbyTopBarRightRoom, 2});
+    // On screens narrower than 16:9 the two ends of the bar shrink toward their edges, leaving the
+    // middle to the shop's buttons.
+    coins.node->add<toolkit::ScaleForA_W>();
+    bar->add<toolkit::ScaleForA_W>();
     auto caption = widgets::displayText(bar, "Level", "LEVEL 1", {experienceSize.x - 60, experienceSize.y},
                                         widgets::whiteText(experienceSize.y * 0.66f));
     caption->owner().setAnchoredPosition({14, 1});

@@ -16,7 +16,7 @@ struct LobbyTopBarParts {
 };
 
 // Room the top bar leaves at its right end, for the settings button.
-inline constexpr float lobbyTopBarRightRoom = 100;
+inline constexpr float lobbyTopBarRightRoom = 112;
 inline constexpr float lobbyTopBarHeight = 64;
 
 LobbyTopBarParts buildLobbyTopBar(engine::Ref<engine::Node> canvas);

@@ -1,6 +1,7 @@
 #include "frame/startup/quit_dialog.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frame/mes_view_handler.h"
 #include "toolkit/widgets/button.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr engine::Vec2 dialogSize{560, 330};
 constexpr engine::Vec2 buttonSize{200, 72};
 constexpr float buttonGap = 120;
+constexpr int dialogSortingOrder = 100;
 
 } // namespace
 
@@ -22,6 +24,10 @@ engine::Ref<engine::Node> buildQuitDialog(engine::Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto parts = widgets::popup(parent, "MessageView", "EXIT?", dialogSize,
                                 {.ribbon = widgets::Tone::Purple, .closeButton = false});
+    // A layer of its own above the screen's effects (particles sort above the rest of a canvas).
+    auto layer = parts.node->add<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = dialogSortingOrder;
     auto handler = parts.node->add<MesViewHandler>();
     handler->title = parts.title;
 

@@ -33,6 +33,10 @@ void Tournament::UserRank(int value) {
     GUIPersistenceData::SetInt(userCurRanKey, value);
 }
 
+void Tournament::onAwake() {
+    npcRandom_.seed(world().random().generator()());
+}
+
 void Tournament::onMachineSceneStart() {
     if (GUIPersistenceData::HasKey(mainKey)) SyncDataFromStaticInstance();
     TryStartTournament();
@@ -68,7 +72,7 @@ void Tournament::payoutLine() {
 }
 
 void Tournament::TryStartTournament() {
-    if (!field->hasCharts()) field->ResetNPCData(world().random());
+    if (!field->hasCharts()) field->ResetNPCData(npcRandom());
     payoutLine();
     if (sideBar) {
         sideBar->updateUserProcessText(UserRank(), realUserGet());
@@ -93,13 +97,13 @@ void Tournament::StartTournament() {
     if (tournamentOnProcess) return;
     tournamentOnProcess = true;
     if (!GUIPersistenceData::HasKey(mainKey)) {
-        field->ResetNPCData(world().random());
+        field->ResetNPCData(npcRandom());
         payoutLine();
         realUserGet(0);
         UserRank(entrants());
     } else if (!field->hasCharts()) {
         // Resumed after an unclean exit: the tables did not survive, so the field starts afresh.
-        field->ResetNPCData(world().random());
+        field->ResetNPCData(npcRandom());
     }
     stopWatch()->GetSetGo(mainKey, duration * 60);
     armTicks();
@@ -107,7 +111,7 @@ void Tournament::StartTournament() {
 }
 
 void Tournament::restartTournament() {
-    field->ResetNPCData(world().random());
+    field->ResetNPCData(npcRandom());
     payoutLine();
     field->TournamentPrizePool = 0;
     field->playerIDMap.clear();
@@ -123,7 +127,7 @@ void Tournament::restartTournament() {
 void Tournament::updateTourmentScore() {
     const bool online = Tournament_Network_OK();
     if (NetWorkUnavailablePanel) NetWorkUnavailablePanel->setActive(!online);
-    field->RobotPlay(world().random());
+    field->RobotPlay(npcRandom());
     updateUserRank();
     if (!UIElementExist) return;
     if (online) {
@@ -144,7 +148,7 @@ void Tournament::updateTourmentScore() {
 }
 
 void Tournament::updateUserRank() {
-    if (!field->hasCharts()) field->ResetNPCData(world().random());
+    if (!field->hasCharts()) field->ResetNPCData(npcRandom());
     UserRank(field->rankOf(realUserGet()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "frame/mono_singletion.h"
 #include "progression/tournament/tournament_rules.h"
 #include "progression/tournament/tournament_views.h"
@@ -91,9 +92,15 @@ public:
     engine::Ref<toolkit::GUICountDown> stopWatch();
 
 protected:
+    void onAwake() override;
     void onDisable() override;
 
 private:
+    // The simulated players draw from a generator of their own, seeded once from the world's when the
+    // tournament is made: their ticks follow the wall clock's minute, so drawing from the world's
+    // generator would change every later draw of the machine being played with the time of day.
+    engine::Random& npcRandom() { return npcRandom_; }
+
     void armTicks();
     void stopTicks();
     void payoutLine();
@@ -101,6 +108,7 @@ private:
 
     engine::Ref<toolkit::GUICountDown> sw_;
     PrizeLadder ladder_;
+    engine::Random npcRandom_;
 };
 
 } // namespace progression

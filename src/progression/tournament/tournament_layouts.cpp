@@ -59,7 +59,7 @@ void buildSideBar(Ref<engine::Node> root, Tournament& tournament) {
     view->lastCanPayout = label(marker, "Paid", "200", {50, 24}, 18);
     view->lastCanPayout->node()->setAnchoredPosition({40, 0});
 
-    auto avatar = widgets::box(track->node(), "Player", {44, 44});
+    auto avatar = widgets::box(track->node(), "PlayerMark", {44, 44});
     avatar->setAnchors({0.5f, 0}, {0.5f, 0});
     avatar->setAnchoredPosition({0, 0});
     widgets::picture(avatar, "Star", "icons/star", 44);

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "frame/sound/sound_clips.h"
+#include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
@@ -11,10 +12,16 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace reels3 {
 
 using engine::Ref;
 using engine::Vec2;
+
+namespace {
+constexpr float titleScale = 0.8f;
+} // namespace
 
 Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
@@ -41,14 +48,20 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
         if (board) board->breakAnimation();
     });
 
-    const char* titles[] = {"BIG WIN", "HUGE WIN", "MEGA WIN"};
-    const engine::Color tints[] = {{1, 0.55f, 0.1f, 1}, {0.95f, 0.2f, 0.3f, 1}, {0.75f, 0.3f, 1, 1}};
+    // One animated title per board level; each plays as it is shown. They sit in holders scaled to
+    // the board, as the epic title swells its own node.
+    using TitleBuilder = Ref<engine::Node> (*)(Ref<engine::Node>);
+    const std::array<TitleBuilder, 3> builders{
+        [](Ref<engine::Node> at) { return toolkit::buildBigWinTitle(at)->node(); },
+        [](Ref<engine::Node> at) { return toolkit::buildMegaWinTitle(at)->node(); },
+        [](Ref<engine::Node> at) { return toolkit::buildEpicWinTitle(at)->node(); }};
     for (int i = 0; i < 3; ++i) {
-        auto title = widgets::displayText(main, fmt::format("Title{}", i), titles[i], {720, 150},
-                                          widgets::tintedText(tints[i], 118));
-        widgets::place(title->node(), widgets::Align::Top, {0, -10});
-        title->node()->setActive(false);
-        board->victoryTitleObjects.push_back(title->node());
+        auto holder = main->addChild(fmt::format("Title{}", i));
+        holder->setAnchoredPosition({0, 120});
+        holder->setLocalScale(titleScale);
+        builders[std::size_t(i)](holder);
+        holder->setActive(false);
+        board->victoryTitleObjects.push_back(holder);
     }
 
     auto coins = widgets::box(main, "Coins", {640, 120});

@@ -4,15 +4,20 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/particles.h"
 #include "engine/ui/button.h"
-#include "engine/ui/effect_graphics.h"
 #include "toolkit/animation/material_property_animation.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
 #include "toolkit/celebrations/big_win_animation.h"
 #include "toolkit/celebrations/epic_win_animation.h"
 #include "toolkit/celebrations/mega_win_animation.h"
 #include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+#include "toolkit/effects/cai_qiu_animation.h"
+#include "toolkit/effects/emit_fire_line.h"
 #include "toolkit/effects/firework.h"
+#include "toolkit/effects/gold_sparks.h"
+#include "toolkit/effects/random_display_particles.h"
+#include "toolkit/pools/object_pool_simple.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +110,94 @@ Ref<T> poppingTitle(const Ref<engine::Node>& parent, const char* name, std::stri
     return animation;
 }
 
+// The width the letters of a title take side by side.
+float rowWidth(const std::vector<Ref<engine::Node>>& letters) {
+    float left = 0, right = 0;
+    for (const auto& node : letters) {
+        const float half = node->size().x / 2;
+        left = std::min(left, node->anchoredPosition().x - half);
+        right = std::max(right, node->anchoredPosition().x + half);
+    }
+    return right - left;
+}
+
+Ref<engine::ParticleSystem> sparkSystem(const Ref<engine::Node>& node, int maxParticles, float rate) {
+    auto system = addGoldSparks(node);
+    system->rateOverTime = rate;
+    system->maxParticles = maxParticles;
+    system->startLifetime = {0.5f, 1.1f};
+    system->startSpeed = {10, 50};
+    system->startSize = {8, 18};
+    return system;
+}
+
+// Two baubles hang either side of a title and swing apart when it shows; then sparks rain down.
+void hangBaubles(const Ref<engine::Node>& title, float width) {
+    constexpr float swing = 30;
+    constexpr float cordTop = 90;
+    auto holder = title->addChild("Baubles");
+    auto balls = holder->add<CaiQiuAnimation>();
+    auto hang = [&](const char* name, const char* sprite, float x, float restAngle) {
+        auto ball = picture(holder, name, sprite);
+        ball->node()->setPivot({0.5f, 1});
+        ball->node()->setAnchoredPosition({x, cordTop});
+        ball->node()->setLocalEulerAngles({0, 0, restAngle});
+        return ball->node();
+    };
+    // At rest (hidden) they lean in; showing swings the left one to -30 degrees and the right to 30.
+    balls->LeftBall = hang("LeftBall", "celebrations/bauble_red", -width / 2 - 40, swing);
+    balls->RightBall = hang("RightBall", "celebrations/bauble_blue", width / 2 + 40, -swing);
+    auto rain = holder->addChild("Sparks");
+    rain->setSizeDelta({width + 120, 40});
+    rain->setAnchoredPosition({0, cordTop});
+    auto system = sparkSystem(rain, 80, 30);
+    system->shape = {.type = engine::EmitterShape::Box, .box = {width + 120, 20}};
+    system->gravity = {0, -240};
+    rain->setActive(false);
+    balls->particle = rain;
+}
+
+constexpr float flameScale = 1.6f;
+
+// Tongues of flame lick behind a title: every so often the pieces are taken back and scattered anew
+// over the title's area. The pool lives on a node of its own, as every child of the emitter counts
+// as a piece in use.
+void flamesBehind(const Ref<engine::Node>& title, float width) {
+    constexpr int pieces = 18;
+    // The flames rise from behind the letters' upper half, over the whole title.
+    constexpr float flameRise = 52;
+    constexpr float flameBand = 40;
+    auto pool = title->addChild("FlamePool")->add<ObjectPoolSimple>();
+    pool->templateNode = NodeTemplate("Flame", [](Ref<engine::Node> parent) {
+        auto flame = picture(parent, "Flame", "celebrations/flame");
+        flame->setColor({1, 1, 1, 0.9f});
+        flame->node()->setLocalScale(flameScale);
+        return flame->node();
+    });
+    pool->initialCapacity = pieces;
+    auto emitter = title->addChild("Flames")->add<EmitFireLine>();
+    emitter->node()->setAsFirstSibling();
+    emitter->node()->setAnchoredPosition({0, flameRise});
+    emitter->pool = pool;
+    emitter->count = pieces;
+    emitter->rotateCount = pieces / 2;
+    emitter->size = {width, flameBand};
+    emitter->timeLine = {0.12f, 0.16f, 0.1f};
+}
+
+// Sparks run round the title's outline.
+void sparksRound(const Ref<engine::Node>& title, float width) {
+    // Half the maximum is emitted each second; above 120 it emits every frame.
+    constexpr int maxSparks = 360;
+    auto outline = title->addChild("Outline");
+    outline->setSizeDelta({width + 40, 170});
+    outline->setAsFirstSibling();
+    auto system = sparkSystem(outline, maxSparks, 0);
+    system->startSpeed = {0, 12};
+    system->startLifetime = {0.4f, 0.8f};
+    outline->add<RandomDisplayParticles>()->particle = system;
+}
+
 } // namespace
 
 Ref<BigWinAnimation> buildBigWinTitle(const Ref<engine::Node>& parent) {
@@ -115,7 +208,12 @@ Ref<BigWinAnimation> buildBigWinTitle(const Ref<engine::Node>& parent) {
     animation->bounceDistance = 28;
     animation->tranformDuration = 0.8f;
     animation->bounceDuration = 0.22f;
-    for (auto& letter : titleLetters(title, "celebrations/big_win", 6, 3, "_Brightness", nullptr)) {
+    auto letters = titleLetters(title, "celebrations/big_win", 6, 3, "_Brightness", nullptr);
+    std::vector<Ref<engine::Node>> nodes;
+    for (const auto& letter : letters)
+        nodes.push_back(letter.image->node());
+    hangBaubles(title, rowWidth(nodes));
+    for (auto& letter : letters) {
         auto node = letter.image->node();
         // Authored right of their rest and turned, so the first showing spins them in too.
         node->setAnchoredPosition(node->anchoredPosition() + Vec2{slide, 0});
@@ -133,11 +231,15 @@ Ref<MegaWinAnimation> buildMegaWinTitle(const Ref<engine::Node>& parent) {
         poppingTitle<MegaWinAnimation>(parent, "MegaWinTitle", "celebrations/mega_win", 7, "_brightness");
     for (auto& material : title->titleImageMaterials)
         material->setFloat("_maskTint", 0);
+    flamesBehind(title->node(), rowWidth(title->titleRects));
     return title;
 }
 
 Ref<EpicWinAnimation> buildEpicWinTitle(const Ref<engine::Node>& parent) {
-    return poppingTitle<EpicWinAnimation>(parent, "EpicWinTitle", "celebrations/epic_win", 7, "_Brightness");
+    auto title =
+        poppingTitle<EpicWinAnimation>(parent, "EpicWinTitle", "celebrations/epic_win", 7, "_Brightness");
+    sparksRound(title->node(), rowWidth(title->titleRects));
+    return title;
 }
 
 void styleGoldNumber(engine::Text& label, float size) {
@@ -179,7 +281,7 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
 
     // A ring of sparks as the middle word lands.
     auto sparks = title->addChild("Sparks");
-    auto burst = sparks->add<engine::ParticleSystem>();
+    auto burst = addGoldSparks(sparks);
     burst->playOnAwake = false;
     burst->looping = false;
     burst->duration = 0.2f;
@@ -189,11 +291,6 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
     burst->startLifetime = {0.5f, 0.9f};
     burst->startSpeed = {160, 360};
     burst->startSize = {12, 24};
-    burst->startColor = engine::ColorRange(engine::Color::hex("#fff3b0"), engine::Color::hex("#ffd64a"));
-    burst->colorOverLifetime =
-        engine::Gradient{{0, engine::colors::white}, {1, engine::colors::white.withAlpha(0)}};
-    burst->sprite = "fx/sparkle";
-    sparks->add<engine::ParticleRenderer>();
     controller->particle = burst;
     return controller;
 }
@@ -216,6 +313,8 @@ Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& pare
     auto board = parent->addChild("ScoreBoard");
     board->setTag("scoreText");
     board->setSizeDelta({900, 220});
+    // Shrunk away until a count sets it to full size, as the hiding leaves it.
+    board->setLocalScale(0);
     auto script = board->add<AnimateScoreTextScript>();
     // The count's rolling sound: silent until a count switches it on, which plays it.
     auto rolling = board->add<engine::AudioSource>();

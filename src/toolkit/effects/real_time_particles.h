@@ -26,7 +26,8 @@ protected:
     void onUpdate() override;
 };
 
-// Moves the system and every system below it on by the frame's real length, without restarting.
+// Moves the system and every system below it on by the frame's real length, without restarting:
+// what its own clock did not already move it this step.
 void advanceByRealTime(const engine::Ref<engine::ParticleSystem>& system);
 
 } // namespace toolkit

@@ -12,43 +12,35 @@ namespace toolkit {
 // Where the scalers read the screen's size: the world's screen, in pixels.
 engine::Vec2 screenPixels(engine::World& world);
 
-// With a canvas on "Canvas" that does not match height fully: scale by d / a.
-class ScaleW2H : public engine::Component {
+// What the scalers that compare the screen with a design size share: the design's width and height,
+// and a factor applied on top of the computed one.
+class DesignScaler : public engine::Component {
 public:
     engine::Vec2 design{1280, 720};
     float scaleFactor = 1;
+};
 
+// With a canvas on "Canvas" that does not match height fully: scale by d / a.
+class ScaleW2H : public DesignScaler {
 protected:
     void onStart() override;
 };
 
 // On a screen narrower than the design (d > a): scale by a / d and move the node as much closer to
 // its anchor.
-class ScaleForA_W : public engine::Component {
-public:
-    engine::Vec2 design{1280, 720};
-    float scaleFactor = 1;
-
+class ScaleForA_W : public DesignScaler {
 protected:
     void onStart() override;
 };
 
 // On a screen wider than the design (d < a): scale by d / a.
-class ScaleForA : public engine::Component {
-public:
-    engine::Vec2 design{1280, 720};
-    float scaleFactor = 1;
-
+class ScaleForA : public DesignScaler {
 protected:
     void onStart() override;
 };
 
 // Always: scale by a / d. A canvas switch enables it on wide screens.
-class ScaleChangeForWidth : public engine::Component {
-public:
-    engine::Vec2 design{1280, 720};
-    float scaleFactor = 1;
-
+class ScaleChangeForWidth : public DesignScaler {
 protected:
     void onStart() override;
 };

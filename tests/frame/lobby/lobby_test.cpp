@@ -1,9 +1,11 @@
 #include "classic/bets/bet_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "frame/decoration/lobby_decoration.h"
 #include "frame/downloads/scene_asset_downloader.h"
 #include "frame/game_test.h"
 #include "frame/language_service.h"
@@ -19,6 +21,7 @@
 #include "reels3/slot_bet_info.h"
 #include "support/lobby_entry.h"
 
+#include <cmath>
 #include <set>
 
 namespace frame {
@@ -92,6 +95,7 @@ protected:
         root->add<SceneAssetDownloader>();
         IntroduceSlotButton::betTarget.reset();
         testsupport::skipLobbyEntryPages();
+        registerDecorationTemplates(world);
         buildHomePage(world);
         steps(240);
         carousel = node(page)->get<SlotIntroductionManager>();
@@ -200,6 +204,44 @@ TEST_F(Lobby, ALockedMachineSaysWhichLevelOpensIt) {
     tap(locked + "/Frame/Content/Confirm");
     EXPECT_FALSE(shown(locked));
     EXPECT_EQ(world.timeScale(), 1);
+}
+
+TEST_F(Lobby, ItsDecorationsMoveOnTheirOwnAndTheLockedViewsEvenWhileTheLobbyIsPaused) {
+    auto coin = node("mainUI/TopBar/GameTop/Coins/Image")->get<engine::Image>();
+    std::set<const void*> coinFrames;
+    for (int i = 0; i < 60; ++i) {
+        steps(1);
+        coinFrames.insert(coin->sprite.get());
+    }
+    EXPECT_GE(coinFrames.size(), 6u) << "the coin turns frame by frame";
+
+    auto label = node("mainUI/TopBar/GameTop/Coins/Label")->get<engine::Text>();
+    const float fullSize = label->fontSize();
+    PlayerData::Instance()->Money(123'456'789'012);
+    steps(60);
+    EXPECT_EQ(label->text(), "123456789012");
+    EXPECT_FLOAT_EQ(label->fontSize(), std::floor(fullSize) - 2 * 2) << "two characters beyond ten";
+
+    tap("mainUI/Machines/Fit/Content/Machine2");
+    auto bulbs = node(page + "/Strip/Card1/CoverBulbs");
+    ASSERT_TRUE(bulbs);
+    EXPECT_EQ(bulbs->childCount(), 2 * (10 + 9));
+    auto first = bulbs->child(0)->get<engine::Image>();
+    steps(20);
+    const auto before = first->sprite;
+    steps(40);
+    EXPECT_NE(first->sprite, before) << "the bulbs swap colours";
+    tap(page + "/Close");
+
+    tap("mainUI/Machines/Fit/Content/Machine3");
+    ASSERT_TRUE(shown(locked));
+    EXPECT_EQ(world.timeScale(), 0) << "the locked view pauses the lobby";
+    auto sparks = node(locked + "/Frame/Content/Padlock/Sparks")->get<engine::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    steps(60);
+    EXPECT_GT(sparks->particleCount(), 4) << "its sparks move on real time";
+    auto sheet = node(locked)->get<engine::Image>();
+    EXPECT_NEAR(sheet->alpha(), 0.7f, 1e-3f) << "its sheet darkened on real time too";
 }
 
 TEST_F(Lobby, EveryPressOfABetButtonHandsItsOwnBetOn) {

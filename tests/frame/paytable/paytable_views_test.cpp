@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "frame/game_test.h"
+#include "frame/paytable/machine_info_tabs.h"
 #include "frame/paytable/paytable_page.h"
 #include "frame/paytable/paytable_pages.h"
 #include "frame/slot_scene_info.h"
@@ -204,6 +205,48 @@ TEST_F(PaytableTest, TheRuleAndFeatureViewsShowTheirMachinesTexts) {
               InlineSpriteSet{featureSpriteFolder(13)}.resolve(texts->gamefeature[12]));
     EXPECT_NE(feature->content->text().find("<sprite name=frame/paytable/feature/13/"), std::string::npos);
     EXPECT_EQ(rules->RuleText->text(), texts->gamerule[12]);
+}
+
+TEST_F(PaytableTest, TheTabsShowTheRulesAndTheFeatureInThePicturesPlaceWithoutTheirPaging) {
+    auto parts = openPage(14, NewPaytableViewController::Machine::ThreeReel);
+    auto content = parts.node->find("Paytable/Frame/Content");
+    ASSERT_TRUE(content);
+    auto tabs = content->get<MachineInfoTabs>();
+    ASSERT_TRUE(tabs);
+    auto picture = parts.view->mainInfoImage->node();
+    auto rules = content->find("RuleView");
+    auto feature = content->find("FeatureView");
+    auto numbers = parts.node->find("Paytable/pageNumber(Clone)");
+    ASSERT_TRUE(rules && feature && numbers);
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_FALSE(rules->activeSelf());
+
+    auto press = [&](const char* tab) { content->find(tab)->get<engine::Button>()->press(); };
+    press("RulesTab");
+    steps(1);
+    EXPECT_TRUE(rules->activeInHierarchy());
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_FALSE(feature->activeSelf());
+    EXPECT_FALSE(parts.view->leftArrow->activeSelf()) << "no pages to turn on the rules";
+    EXPECT_FALSE(numbers->activeSelf());
+    auto texts = MachineInfoTexts::load(world);
+    EXPECT_EQ(rules->get<SlotRuleViewController>()->RuleText->text(), texts->gamerule[13]);
+
+    press("FeatureTab");
+    steps(1);
+    EXPECT_TRUE(feature->activeInHierarchy());
+    EXPECT_FALSE(rules->activeSelf());
+    EXPECT_EQ(feature->get<SlotFeatureViewController>()->title->text(), texts->gamefeatureTitle[13]);
+
+    // Closed on the feature, the page opens on its pictures again.
+    parts.view->HideSelf();
+    steps(1);
+    parts.node->setActive(true);
+    steps(1);
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_FALSE(feature->activeSelf());
+    EXPECT_TRUE(parts.view->rightArrow->activeSelf());
+    EXPECT_TRUE(numbers->activeSelf());
 }
 
 } // namespace

@@ -88,3 +88,18 @@ TEST_F(CelebrationPicture, JackpotBoardAndWinTitles) {
     seconds(3);
     EXPECT_LE(shoot("celebrations.png"), 40);
 }
+
+TEST_F(CelebrationPicture, WinTitlesWithTheirBaublesFlamesAndSparks) {
+    auto canvas = world.createRoot("Canvas");
+    canvas->add<Canvas>()->referenceSize = {1280, 720};
+    steps(1);
+    const float rows[] = {220, 0, -220};
+    auto big = toolkit::buildBigWinTitle(canvas);
+    auto mega = toolkit::buildMegaWinTitle(canvas);
+    auto epic = toolkit::buildEpicWinTitle(canvas);
+    big->node()->setAnchoredPosition({0, rows[0]});
+    mega->node()->setAnchoredPosition({0, rows[1]});
+    epic->node()->setAnchoredPosition({0, rows[2]});
+    seconds(1.6);
+    EXPECT_LE(shoot("win_titles.png"), 40);
+}

@@ -184,6 +184,10 @@ TEST_F(EffectsTest, RealTimeParticlesMoveBehindAPausedScene) {
     auto held = make("Held", false);
     auto live = make("Live", true);
     steps(1);
+    const float startedAt = live->time();
+    seconds(1);
+    EXPECT_NEAR(live->time() - startedAt, 1, 0.05) << "at full speed, not twice it";
+    EXPECT_NEAR(held->time() - startedAt, 1, 0.05);
     world.setTimeScale(0);
     const int heldCount = held->particleCount();
     const float before = live->time();

@@ -1,0 +1,255 @@
+// The pirate machine played from the lobby with downloaded files that force what is under test: its
+// pick bonus, picked by the player or completing itself, paying exactly the chests found; the
+// tournament of the classic scene counting a paid win; and the double-up gamble after a won round,
+// won and lost, paying the stake as it stands.
+#include "classic/bets/bet_controller.h"
+#include "classic/machine/slot_machine.h"
+#include "classic/rules/pick_bonus.h"
+#include "classic/state/slot_state.h"
+#include "classic_scenes/gamble/double_up_handler.h"
+#include "classic_scenes/pirate/bonus_pirate_ui.h"
+#include "classic_scenes/pirate/gui_guess_button.h"
+#include "frame/player_data.h"
+#include "platform/temp_folder.h"
+#include "progression/tournament/tournament.h"
+#include "support/lobby_entry.h"
+#include "support/playtest.h"
+#include "support/playtest_script.h"
+#include "support/three_reel_play.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using classic::SlotState;
+
+// A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
+// of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
+std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
+                       int lineWin = 0) {
+    std::string symbols = R"({"id": 0, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    for (int id = 1; id <= 8; ++id)
+        symbols += fmt::format(
+            R"(, {{"id": {}, "type": "normal", "payMode": "line", "paytable": [0, 0, 0, 0, 0, {}]}})", id,
+            id == 1 ? lineWin : 0);
+    symbols += R"(, {"id": 9, "type": "scatter", "payMode": "anywhere", "paytable": [0, 0, 0, 0, 0, 0]})";
+    symbols += R"(, {"id": 10, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    symbols += R"(, {"id": 11, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    const std::string scatterReel = bonus ? "[9, 2, 3, 9, 2, 3]" : "[1, 1, 1, 1, 1, 1]";
+    const std::string plainReel = bonus ? "[4, 5, 6, 7, 8, 3]" : "[1, 1, 1, 1, 1, 1]";
+    const std::string set = fmt::format(
+        R"({{"probability": 1, "wheels": {{"base_wheel": [{0}, {0}, {0}, {1}, {1}],
+             "treasure_bonus_of_pirate": {{"candidate_multiplier_number": {2}, "candidate_coin_number": {3},
+               "select_item_number": 3, "coinRange": {{"min": {4}, "max": {4}}}, "candidate_multipliers": [2]}}}}}})",
+        scatterReel, plainReel, multiplierChests, coinChests, coinMultiple);
+    return fmt::format(R"({{"symbols": [{}], "paylines": [[1, 1, 1, 1, 1]], "maxFreeSpin": 0,
+        "window": {{"width": 5, "height": 3}}, "allWheels": [{}, {}, {}]}})",
+                       symbols, set, set, set);
+}
+
+class ClassicFeatures : public ::testing::Test {
+protected:
+    platform::testing::TempFolder folder;
+    std::unique_ptr<playtest::Driver> driver;
+    engine::Ref<frame::PlayerData> profile;
+
+    void start(const std::string& pirate, std::uint64_t seed = 4) {
+        {
+            std::ofstream file(folder.path() / "pirate_online.json");
+            file << pirate;
+        }
+        playtest::installGameHooks();
+        playtest::Options options;
+        options.seed = seed;
+        options.dataFolder = folder.path();
+        driver = std::make_unique<playtest::Driver>(options);
+        driver->setInt("level", 40);
+        driver->launch();
+        testsupport::passLobbyEntry(*driver);
+        ASSERT_EQ(testsupport::enterMachine(*driver, "pirate"), "slots_new_style\n");
+        profile = frame::PlayerData::Instance();
+    }
+
+    SlotState::gameState state() { return SlotState::getInstance()->State(); }
+    std::int64_t bet() {
+        return classic::BetController::StaticBetPerLine * classic::BetController::StaticPlayedLines;
+    }
+    engine::Ref<classic::slotMachine> machine() {
+        return driver->world().find("slotMachine")->get<classic::slotMachine>();
+    }
+    engine::Ref<classic::BonusPirateUI> screen() {
+        return driver->world().findComponent<classic::BonusPirateUI>();
+    }
+    bool waitFor(const std::function<bool()>& done, double seconds) {
+        for (int step = 0; step < int(seconds * 60) && !done(); ++step)
+            driver->steps(1);
+        return done();
+    }
+    // The round's bonus screen is up and the machine waits behind it.
+    void spinIntoTheBonus() {
+        driver->tap("BottomBar/Spin");
+        ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+        EXPECT_NE(state(), SlotState::Normal);
+    }
+    // What the chests picked so far pay.
+    std::int64_t pickedPay() {
+        std::int64_t coins = 0;
+        float multiple = 1;
+        for (auto& chest : screen()->AllGuessButton) {
+            if (!chest->clicked) continue;
+            if (chest->isSpecial)
+                multiple *= chest->Reward();
+            else
+                coins += classic::chestCoins(chest->Reward());
+        }
+        return classic::pickBonusPayout(coins, multiple);
+    }
+};
+
+TEST_F(ClassicFeatures, ThePlayersThreePicksOfThePirateBonusPayTheCoinsFound) {
+    start(pirateFile(true, 8, 0, 2));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    // Picking opens once the welcome bubbles are gone: a tap before does nothing.
+    driver->wait(2);
+    driver->tap("Chest1");
+    EXPECT_EQ(screen()->LostCount(), 0);
+    ASSERT_TRUE(waitFor([this] { return bool(driver->findOrNone("Bubble1")); }, 5));
+    driver->tap("Bubble1");
+    ASSERT_TRUE(waitFor([this] { return bool(driver->findOrNone("Bubble2")); }, 3));
+    driver->tap("Bubble2");
+    driver->wait(0.6);
+    ASSERT_TRUE(screen()->canTouch);
+    for (const char* chest : {"Chest0", "Chest3", "Chest5"}) {
+        driver->tap(chest);
+        driver->wait(0.3);
+    }
+    EXPECT_EQ(screen()->LostCount(), 3);
+    EXPECT_EQ(screen()->userTouchCount, 3);
+    EXPECT_EQ(screen()->WinCount(), 3 * 2 * stake);
+    EXPECT_EQ(profile->Money(), before - stake);
+    // Nothing is paid until the player collects.
+    ASSERT_TRUE(waitFor([this] { return bool(driver->findOrNone("Collect")); }, 10));
+    driver->shot("pirate_bonus_revealed.png");
+    driver->tap("Collect");
+    ASSERT_TRUE(waitFor([this] { return !screen() && state() == SlotState::Normal; }, 3));
+    EXPECT_EQ(profile->Money(), before - stake + 6 * stake);
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, APirateBonusLeftAloneCompletesItselfAndMultipliesTheCoins) {
+    start(pirateFile(true, 5, 3, 1.5f));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    std::int64_t pay = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!screen()) return true;
+            if (screen()->LostCount() == 3) pay = pickedPay();
+            return false;
+        },
+        60));
+    EXPECT_EQ(state(), SlotState::Normal);
+    EXPECT_EQ(profile->Money(), before - stake + pay);
+    // The next spin is paid again.
+    driver->tap("BottomBar/Spin");
+    EXPECT_EQ(profile->Money(), before - 2 * stake + pay);
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineReadyWhenCoinsAreShort) {
+    // Chests of multipliers only: the bonus pays nothing.
+    start(pirateFile(true, 0, 8, 2));
+    for (bool coinsShort : {false, true}) {
+        driver->hold("BottomBar/Spin", 0.6);
+        ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+        EXPECT_EQ(state(), SlotState::prepareToBonus);
+        if (coinsShort) profile->Money(bet() - 1);
+        ASSERT_TRUE(waitFor([this] { return !screen(); }, 60));
+        driver->steps(2);
+        if (!coinsShort) {
+            EXPECT_EQ(state(), SlotState::AutoSpin);
+            // Stopped again before the next bonus.
+            driver->hold("BottomBar/Spin", 0.6);
+            ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+            ASSERT_TRUE(waitFor([this] { return !screen(); }, 60));
+            ASSERT_TRUE(waitFor([this] { return state() == SlotState::Normal; }, 5));
+            continue;
+        }
+        EXPECT_EQ(state(), SlotState::Normal);
+        EXPECT_TRUE(driver->findOrNone("OutOfMoneyView"));
+    }
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, ThePirateBonusPaysInSixtyFourBitsAtTheTopBet) {
+    start(pirateFile(true, 8, 0, 12));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    driver->tap("BottomBar/Spin");
+    // The screen reads the top total bet of 100,000,000: each chest holds 1.2e9, and 32 bits cannot
+    // hold three of them.
+    classic::BetController::StaticBetPerLine = 100'000'000;
+    ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
+    ASSERT_TRUE(waitFor([this] { return !screen(); }, 60));
+    EXPECT_EQ(profile->Money(), before - stake + 3'600'000'000);
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, TheTournamentCountsAPaidWin) {
+    start(pirateFile(false, 8, 0, 2, 40));
+    auto tournament = machine()->tournamentController;
+    ASSERT_TRUE(tournament);
+    ASSERT_TRUE(waitFor([&] { return tournament->tournamentOnProcess; }, 90));
+    const auto before = tournament->realUserGet();
+    driver->tap("BottomBar/Spin");
+    ASSERT_TRUE(
+        waitFor([this] { return state() == SlotState::Normal && machine()->scoreGetThisRound > 0; }, 20));
+    EXPECT_EQ(machine()->scoreGetThisRound, 40 * classic::BetController::StaticBetPerLine);
+    EXPECT_EQ(tournament->realUserGet(), before + machine()->scoreGetThisRound);
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, TheDoubleUpAfterAWinIsWonAndLostAndPaysTheStakeAsItStands) {
+    start(pirateFile(false, 8, 0, 2, 40), 6);
+    bool won = false, lost = false;
+    for (int round = 0; round < 12 && !(won && lost); ++round) {
+        const auto before = profile->Money();
+        driver->tap("BottomBar/Spin");
+        ASSERT_TRUE(waitFor([this] { return state() == SlotState::Normal; }, 20));
+        const auto win = machine()->scoreGetThisRound;
+        ASSERT_EQ(win, 40 * classic::BetController::StaticBetPerLine);
+        ASSERT_TRUE(waitFor([this] { return driver->findOrNone("DoubleUp") != nullptr; }, 3));
+        driver->wait(1.2);
+        EXPECT_FLOAT_EQ(driver->find("DoubleUp")->anchoredPosition().x, -26);
+        driver->tap("DoubleUp");
+        auto gamble = driver->world().findComponent<classic::DoubleUpHandler>();
+        ASSERT_TRUE(gamble && gamble->node()->activeInHierarchy());
+        EXPECT_EQ(profile->Money(), before - bet());
+        driver->tap(round % 2 ? "Low" : "High");
+        ASSERT_TRUE(waitFor([&] { return !gamble->dropShaizi; }, 5));
+        // Leaving while the count still runs pays the stake the roll made.
+        const auto stake = classic::DoubleUpHandler::moneyGetThisRoundToPlay;
+        EXPECT_TRUE(stake == 0 || stake == 2 * win);
+        EXPECT_NE(gamble->shownMoney(), stake);
+        won = won || stake > 0;
+        lost = lost || stake == 0;
+        driver->tap("Take");
+        EXPECT_EQ(profile->Money(), before - bet() + stake);
+        EXPECT_FALSE(gamble->node()->activeInHierarchy());
+        if (round == 0) driver->shot("double_up.png");
+    }
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(lost);
+    driver->check();
+}
+
+} // namespace
