@@ -1,5 +1,6 @@
 #include "commerce/outside_bridges.h"
 
+#include "commerce/analytics/flurry_init.h"
 #include "commerce/offers/tapjoy_manager.h"
 #include "commerce/offers/tenjin_connector.h"
 #include "commerce/social/facebook_controller.h"
@@ -10,6 +11,10 @@
 namespace commerce {
 
 void placeOutsideBridges(engine::Node& serviceRoot) {
+    // The named-event service starts with the root, with its key from the settings.
+    if (!serviceRoot.get<FlurryInit>() && platform::hasServices())
+        serviceRoot.add<FlurryInit>()->FLURRY_API_KEY =
+            platform::services().settings.text(FlurryInit::keySetting, "");
     if (!serviceRoot.get<FacebookController>()) serviceRoot.add<FacebookController>();
     if (!serviceRoot.get<RtUtil>()) serviceRoot.add<RtUtil>();
     // There from the start, so that the install's deep link is asked for at launch.

@@ -39,6 +39,8 @@ public:
     void Close();
 
 protected:
+    // A run starts with its controller: the quit of an earlier run in the same process is over.
+    void onAwake() override { AboutToQuit = false; }
     void onUpdate() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;

@@ -9,11 +9,7 @@
 #include "reels3/slot_scene_manager.h"
 
 #include "commerce/analytics/stastics_reporter.h"
-#include "commerce/offers/slot_action_controller.h"
-#include "commerce/offers/slot_action_interstitial_ad.h"
-#include "commerce/offers/slot_action_reward_video.h"
-#include "commerce/store/small_iap_layout.h"
-#include "commerce/store/small_iap_page.h"
+#include "commerce/outofmoney/out_of_money_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "frame/player_data.h"
@@ -343,7 +339,7 @@ void GUISlotMachine::spinLongpress() {
 
 void GUISlotMachine::cannotSpin() {
     commerce::StasticsReporter::reportCoinEmpty();
-    // The out-of-coins view (`outOfMoneyViewPath`) opens here once the game has it.
+    commerce::showOutOfMoneyPopup();
     CurrentState(&Normal());
 }
 
@@ -388,57 +384,12 @@ void GUISlotMachine::playerWinLineSymbolEffect() {
 }
 
 void GUISlotMachine::registerOffers(bool on) {
-    auto offers = commerce::SlotActionController::Instance();
-    if (!offers) return;
     if (!on) {
-        offers->ShowSmallPackCoinAction.removeAll(this);
-        offers->ShowRewardADAction.removeAll(this);
-        offers->ShowInterstitialADAction.removeAll(this);
+        offerHooks_.unhook();
         return;
     }
-    // The multiplier wheels and the double window have no views in the game yet; with no hook the
-    // offer controller ends the chain at them.
-    offers->ShowSmallPackCoinAction.add(this, &GUISlotMachine::ShowSmallIAP);
-    offers->ShowRewardADAction.add(this, &GUISlotMachine::ShowRewardVideo);
-    offers->ShowInterstitialADAction.add(this, &GUISlotMachine::ShowInterstitialAD);
-}
-
-void GUISlotMachine::ShowSmallIAP(int actionIndex, std::function<void()> continuation) {
-    auto canvas = world().find("Canvas");
-    auto node = canvas ? engine::resources(world()).instantiate(commerce::smallIapTemplate, canvas)
-                       : engine::Ref<engine::Node>();
-    auto page = node ? node->get<commerce::SmallIAPPage>() : engine::Ref<commerce::SmallIAPPage>();
-    if (!page) {
-        if (continuation) continuation();
-        return;
-    }
-    node->setLocalScale(1);
-    node->setAnchoredPosition({0, 0});
-    page->indexAtActions = actionIndex;
-    node->setActive(true);
-    page->deliverAction.add(std::move(continuation));
-}
-
-void GUISlotMachine::ShowRewardVideo(int actionIndex, std::function<void()> continuation) {
-    auto video = commerce::SlotActionRewardVideo::Instance();
-    if (!video) {
-        if (continuation) continuation();
-        return;
-    }
-    video->indexAtActions = actionIndex;
-    video->deliverAction.add(std::move(continuation));
-    video->tryShowVideo();
-}
-
-void GUISlotMachine::ShowInterstitialAD(int actionIndex, std::function<void()> continuation) {
-    auto ad = commerce::SlotActionInterstitialAD::Instance();
-    if (!ad) {
-        if (continuation) continuation();
-        return;
-    }
-    ad->indexAtActions = actionIndex;
-    ad->deliverAction.add(std::move(continuation));
-    ad->TryShowAD();
+    // The wheel multiplies, and a watched double window pays again, the win the chain passes.
+    offerHooks_.hook(*this, nullptr, nullptr);
 }
 
 void GUISlotMachine::ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus) {

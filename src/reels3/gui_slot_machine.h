@@ -10,6 +10,7 @@
 #include "reels3/slot_win_symbol_animation.h"
 #include "reels3/symbol_entity_manager.h"
 
+#include "commerce/offers/machine_offer_hooks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "platform/clock.h"
@@ -49,7 +50,6 @@ public:
     static constexpr float spinFadeSeconds = 0.1f;
     // A win above this many total bets counts as a big win for the daily tasks.
     static constexpr std::int64_t bigWinTimes = 7;
-    static constexpr const char* outOfMoneyViewPath = "fire_cannon/Prefabs/OutofMoneyPanel";
 
     std::vector<engine::Ref<SlotLine>> AllLines;
     // Background music; optional.
@@ -143,9 +143,6 @@ private:
     void playerWinLineSymbolEffect();
     // The post-spin offers this machine can show.
     void registerOffers(bool on);
-    void ShowSmallIAP(int actionIndex, std::function<void()> continuation);
-    void ShowRewardVideo(int actionIndex, std::function<void()> continuation);
-    void ShowInterstitialAD(int actionIndex, std::function<void()> continuation);
     std::string reportedSceneName() const;
 
     std::string sceneName_;
@@ -157,6 +154,7 @@ private:
     std::unique_ptr<GUISettleFSM> settle_;
     std::unique_ptr<GUIInterruptFSM> interrupt_;
     engine::Ref<engine::AudioSource> spinAudio_;
+    commerce::MachineOfferHooks offerHooks_;
     bool started_ = false;
 };
 

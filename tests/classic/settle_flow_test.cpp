@@ -196,7 +196,7 @@ TEST_F(SettleFlow, ARefusedSpinCountsForTheTaskAndTakesNothing) {
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(profile->Money(), bets->betMoney() - 1);
     EXPECT_EQ(state(), SlotState::Normal);
-    EXPECT_TRUE(world.find("OutOfMoney")->activeSelf());
+    EXPECT_TRUE(world.find("OutOfMoneyView")->activeSelf());
 
     profile->Money(1'000'000);
     nothingPays();

@@ -185,7 +185,7 @@ TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineRea
             continue;
         }
         EXPECT_EQ(state(), SlotState::Normal);
-        EXPECT_TRUE(driver->findOrNone("OutOfMoney"));
+        EXPECT_TRUE(driver->findOrNone("OutOfMoneyView"));
     }
     driver->check();
 }

@@ -43,6 +43,7 @@ protected:
         driver->setInt("level", 5);
         driver->launch();
         testsupport::passLobbyEntry(*driver);
+        testsupport::withoutOffers(*driver);
         profile = frame::PlayerData::Instance();
         profile->Money(5'000'000);
         if (auto hub = classic::Slot3x5FGameEventHandler::Instance())
@@ -212,6 +213,12 @@ TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
         ASSERT_EQ(engine::Log::errorCount(), 0);
         const int action = random.range(0, 20);
         waitForTheMachine();
+        // A bet the coins do not cover opens the out-of-coins panel; the player closes it.
+        if (driver->findOrNone("OutOfMoneyView/Frame/Close")) {
+            driver->tap("OutOfMoneyView/Frame/Close");
+            profile->Money(5'000'000);
+            continue;
+        }
 
         if (action == 0) {
             driver->tap("TopBar/Back");
@@ -238,7 +245,7 @@ TEST_F(ClassicRounds, TwoThousandSeededSpinsAllEnd) {
             driver->tap("BottomBar/Spin");
             if (action < 10) {
                 driver->wait(0.2);
-                driver->tap("BottomBar/Spin");
+                if (!driver->findOrNone("OutOfMoneyView/Frame/Close")) driver->tap("BottomBar/Spin");
             }
         }
         ASSERT_TRUE(everythingEnds(400)) << "round " << rounds << " never ended, state " << int(state());

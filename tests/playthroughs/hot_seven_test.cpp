@@ -108,6 +108,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
             books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
             driver.steps(1);
         }
+        testsupport::closeOutOfCoins(driver);
         const int action = int(random() % 20);
         if (action < 2) {
             driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
@@ -138,7 +139,8 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
             driver.tap("Buttom/Spin");
             if (action < 10) {
                 driver.wait(0.05 * double(random() % 12));
-                driver.tap("Buttom/Spin");
+                // A refused spin's out-of-coins popup takes the tap instead.
+                if (!testsupport::closeOutOfCoins(driver)) driver.tap("Buttom/Spin");
             }
             if (!testsupport::playOut(driver)) {
                 for (auto& button : driver.buttons())

@@ -2,6 +2,9 @@
 
 #include "progression/entry/daily_task_handler.h"
 #include "support/playtest.h"
+#include "support/playtest_script.h"
+
+#include <sstream>
 
 namespace testsupport {
 
@@ -24,6 +27,13 @@ inline void passLobbyEntry(playtest::Driver& driver) {
         quiet = closed ? 0 : quiet + 1;
         driver.wait(1);
     }
+}
+
+// From now on no spin is followed by offers of the chain, for tests that count a round's coins
+// without them (the offers have their own playthroughs).
+inline void withoutOffers(playtest::Driver& driver) {
+    std::ostringstream out;
+    (*playtest::findWord("offers"))(driver, {"none"}, out);
 }
 
 } // namespace testsupport

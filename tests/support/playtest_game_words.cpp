@@ -1,5 +1,9 @@
+#include "commerce/offers/realisation_controller.h"
+#include "commerce/offers/slot_action_controller.h"
 #include "frame/home_page_view_controller.h"
 #include "frame/lobby/lobby_scene.h"
+#include "frame/mono_singletion.h"
+#include "platform/files.h"
 #include "platform/sandbox/desktop_ad_plugin.h"
 #include "platform/sandbox/desktop_attribution.h"
 #include "platform/sandbox/desktop_offer_wall.h"
@@ -8,6 +12,7 @@
 #include "platform/sandbox/desktop_social_network.h"
 #include "platform/sandbox/desktop_toolkit.h"
 #include "platform/services/outside_services.h"
+#include "platform/services_bundle.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_enter.h"
@@ -19,6 +24,7 @@
 #include "tables/roulette/roulette_scene.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -284,6 +290,33 @@ void enterTable(Driver& driver, const Args& args, std::ostream& out) {
     out << driver.sceneName() << '\n';
 }
 
+// `offers ACTION...`: from now on every spin that wins at least its bet is followed by these offers
+// of the chain in this order (a downloaded strategy of one strategy, read again as the next machine
+// starts and at once in a machine); `offers none` follows no spin with anything.
+void offersWord(Driver& driver, const Args& args, std::ostream&) {
+    if (args.empty()) throw Failure("offers wants the actions of the chain, or none");
+    nlohmann::json actions = nlohmann::json::array();
+    if (!(args.size() == 1 && args[0] == "none"))
+        for (auto& action : args)
+            actions.push_back({{"type", "show"}, {"content", action}});
+    const nlohmann::json condition = {{"parament", "pay_ratio"}, {"relation", "GE"}, {"value", "1"}};
+    const nlohmann::json strategy = {
+        {"occasions",
+         {{{"occasion", commerce::SlotActionController::OccasionSpinWinning},
+           {"situations",
+            {{{"conditions", {condition}},
+              {"sub_situations", {{{"conditions", {condition}}, {"actions", actions}}}}}}}}}}};
+    driver.host();
+    auto& services = platform::services();
+    auto written =
+        platform::writeFileAtomically(services.dataFolder / commerce::RealisationController::onlineFileName,
+                                      nlohmann::json{{"strategies", {strategy}}}.dump());
+    if (!written) throw Failure(written.error());
+    services.preferences.setInt(commerce::RealisationController::selectedIndexKey, 0);
+    if (auto loaded = frame::findRootService<commerce::RealisationController>())
+        loaded->initRealisationJson();
+}
+
 } // namespace
 
 // Each screen of the game that needs words of its own (entering a machine, a table, scripting a
@@ -305,6 +338,7 @@ void addGameWords() {
                                                              platform::UiThread::Mode::Inline);
     platform::installOutsideServices(bundle.get());
     addWord("journal", journalWord);
+    addWord("offers", offersWord);
     addWord("service", serviceWord);
     addWord("table", enterTable);
     // `lobby`: closes the day's entry pages (sign-in, its result, the sale, the daily wheel) as a

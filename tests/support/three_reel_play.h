@@ -92,7 +92,8 @@ private:
 };
 
 // Helps a machine round along as a player would, every half second: closes an ad or offer cover,
-// spins a wheel, picks a gift box, takes a cash offer, collects a view, closes a popup.
+// spins a wheel, picks a gift box, takes a cash offer, collects a view, closes a popup, skips the
+// multiplier wheel.
 inline void helpAlong(playtest::Driver& driver, int step) {
     auto& covers = platform::outsideServices().covers;
     if (auto top = covers.top())
@@ -103,7 +104,7 @@ inline void helpAlong(playtest::Driver& driver, int step) {
             }
     if (step % 30 != 29) return;
     for (const char* control : {"wheel/panel/SpinWheel", "gift_boxes/Box0", "wheelPage/SpinWheel",
-                                "gameview/TakeOffer", "View/Collect", "Close"})
+                                "gameview/TakeOffer", "View/Collect", "Close", "Column/Skip"})
         if (driver.findOrNone(control)) {
             // A view still growing in takes the tap itself; the next try reaches the control.
             try {
@@ -112,6 +113,17 @@ inline void helpAlong(playtest::Driver& driver, int step) {
             }
             return;
         }
+}
+
+// Closes the out-of-coins popup that a spin the coins do not cover opened, as a player would; true
+// when there was one.
+inline bool closeOutOfCoins(playtest::Driver& driver) {
+    constexpr const char* close = "OutofMoneyPanel(Clone)/Frame/Close";
+    if (!driver.findOrNone(close)) return false;
+    // It pops in from nothing in 0.2 s.
+    driver.wait(0.3);
+    driver.tap(close);
+    return true;
 }
 
 // Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.

@@ -3,6 +3,7 @@
 #include "classic/reels/line.h"
 #include "classic/rules/slot_result.h"
 #include "classic/rules/symbol_grid.h"
+#include "commerce/offers/machine_offer_hooks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -49,6 +50,8 @@ public:
     // The number of reel stops that complete a spin; the respins need fewer.
     static inline int targetSpinLineNumber = 5;
     static constexpr int bigwinMultiple = 7;
+    // The win a multiplier wheel offered before any round of the scene multiplies.
+    static constexpr std::int64_t noRoundWheelWin = 1000;
 
     bool skipAnimation = false;
     bool didEnterAnimation = false;
@@ -184,11 +187,6 @@ public:
     // The double-up button: the win becomes the gamble's stake.
     void showDoubleMoneyUI();
 
-    // Post-spin offer hooks: each opens its offer with the chain's index and continuation.
-    void ShowSmallIAP(int actionIndex, std::function<void()> actionToDo);
-    void ShowRewardVideo(int actionIndex, std::function<void()> actionToDo);
-    void ShowInterstitialAD(int actionIndex, std::function<void()> actionToDo);
-
     // Free spins.
     void showLeftSpinCount();
     void updateLeftSpinText();
@@ -241,7 +239,7 @@ private:
     // A level-up view is up and the round end waits for it to close.
     bool roundEndAfterLevelUp_ = false;
     std::optional<engine::RoutineId> bonusRoll_;
-    std::optional<unsigned long long> smallPackHook_, rewardVideoHook_, interstitialHook_;
+    commerce::MachineOfferHooks offerHooks_;
 };
 
 } // namespace classic

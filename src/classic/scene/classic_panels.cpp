@@ -138,22 +138,6 @@ void buildFreeSpinStartPanel(Ref<engine::Node> canvas, GameHandler& handler) {
     root->setActive(false);
 }
 
-Ref<engine::Node> buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
-    auto root = blocker(canvas, "OutOfMoney");
-    auto frame = panel(root, "Frame", {560, 300}, {.tone = Tone::Blue});
-    ribbon(frame, "Title", "OUT OF COINS", 440, Tone::Red)->setAnchoredPosition({0, 140});
-    caption(frame, "Message", "Lower your bet or get more coins", {480, 36}, 30, whiteText());
-    auto weak = root;
-    auto close = button(frame, "Close", Tone::Green, "OK",
-                        [weak] {
-                            if (weak) weak->setActive(false);
-                        },
-                        {220, 76});
-    close->setAnchoredPosition({0, -90});
-    root->setActive(false);
-    return root;
-}
-
 void registerClassicTemplates(engine::World& world) {
     auto& res = engine::resources(world);
     res.registerTemplate(freeSpinEndTemplate, buildFreeSpinEnd);

@@ -20,9 +20,6 @@ void buildFreeSpinInfo(engine::Ref<engine::Node> canvas, slotMachine& machine);
 // machine's buttons cannot be pressed while it is up.
 void buildFreeSpinStartPanel(engine::Ref<engine::Node> canvas, GameHandler& handler);
 
-// The out-of-coins notice shown when a spin is refused.
-engine::Ref<engine::Node> buildOutOfMoneyPanel(engine::Ref<engine::Node> canvas);
-
 // The free-spin end window and the four win-level boards ("prefab/game/L1Animation".."L4Animation").
 void registerClassicTemplates(engine::World& world);
 

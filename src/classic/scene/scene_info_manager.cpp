@@ -2,6 +2,7 @@
 
 #include "classic/bets/bet_controller.h"
 #include "classic/config/symbol_manager.h"
+#include "commerce/offers/realisation_controller.h"
 #include "engine/assets/package.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ void SceneInfoManager::FetchSceneInfo(std::string_view scene) {
     iconSprite = res.sprites("icons/" + childText(row, "symbols"));
 
     if (auto strategy = reels3::RTPStrategyController::Instance()) strategy->loadJSON();
+    if (auto offers = commerce::RealisationController::Instance()) offers->initRealisationJson();
     if (auto symbols = SymbolManager::Instance()) symbols->fetchSymbolDataForScene(slotID);
 
     bgImg = childText(row, "background");

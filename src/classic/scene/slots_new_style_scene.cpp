@@ -23,6 +23,7 @@
 #include "classic_scenes/jackpot/jackpot_layouts.h"
 #include "classic_scenes/paytable/paytable_panel.h"
 #include "classic_scenes/tips/tips_bars.h"
+#include "commerce/outofmoney/out_of_money_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
@@ -314,7 +315,7 @@ void buildSlotsNewStyle(engine::World& world) {
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
     buildMachineJackpotParts(canvas, jackpot);
-    auto outOfMoney = buildOutOfMoneyPanel(canvas);
+    auto outOfMoney = commerce::buildOutOfMoneyPanel(canvas).panel;
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
     buildFreeSpinStartPanel(canvas, *handler);
     buildPaytablePanel(canvas);

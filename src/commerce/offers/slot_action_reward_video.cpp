@@ -67,6 +67,15 @@ void SlotActionRewardVideo::videoEnded() {
     if (deliverAction) continueChain();
 }
 
+engine::Ref<CBRewardVideo> CBRewardVideo::Instance() {
+    return frame::addRootService<CBRewardVideo>();
+}
+
+void CBRewardVideo::onAwake() {
+    if (auto* service = videos())
+        service->cacheRewardedVideo(platform::RewardedVideoService::defaultLocation);
+}
+
 void ChartboostADEventController::onStart() {
     auto* service = videos();
     if (DidAdd || !service) return;
@@ -78,8 +87,11 @@ void ChartboostADEventController::onStart() {
 }
 
 void ChartboostADEventController::onDestroy() {
-    if (auto* service = videos(); service && subscription_)
-        service->didCompleteRewardedVideo.remove(subscription_);
+    if (!subscription_) return;
+    if (auto* service = videos()) service->didCompleteRewardedVideo.remove(subscription_);
+    // The one that pays is gone with its run: the next run's controller subscribes again.
+    subscription_ = 0;
+    DidAdd = false;
 }
 
 } // namespace commerce

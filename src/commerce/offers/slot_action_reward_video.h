@@ -32,6 +32,16 @@ private:
     std::vector<engine::Event<std::string>::Id> closes_;
 };
 
+// Gets a video of the second service ready at its default location when it is first asked for. A
+// service on the root, added on first use; nothing asks for it yet.
+class CBRewardVideo : public engine::Component {
+public:
+    static engine::Ref<CBRewardVideo> Instance();
+
+protected:
+    void onAwake() override;
+};
+
 // Pays 1000 coins for every video of the second service watched to the end. It subscribes once per
 // run, so it sits on the service root and nowhere else.
 class ChartboostADEventController : public engine::Component {

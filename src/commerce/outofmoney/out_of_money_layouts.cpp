@@ -29,15 +29,14 @@ struct Popup {
     widgets::ButtonParts store, video, close;
 };
 
-// The message with a coin stack, and the store and video buttons.
-Popup outOfMoney(Ref<engine::Node> parent, std::string name, bool sheet) {
+// The message with a coin stack, and the store and video buttons, over a dim sheet that takes
+// every tap.
+Popup outOfMoney(Ref<engine::Node> parent, std::string name) {
     auto root = parent->addChild(std::move(name));
     root->stretch();
-    if (sheet) {
-        auto dim = root->add<engine::Image>();
-        dim->sprite = engine::resources(parent->world()).sprite("ui/white");
-        dim->setColor({0.04f, 0.01f, 0.08f, 0.72f});
-    }
+    auto dim = root->add<engine::Image>();
+    dim->sprite = engine::resources(parent->world()).sprite("ui/white");
+    dim->setColor({0.04f, 0.01f, 0.08f, 0.72f});
     auto view = frame::popupView(root, "Frame", "OUT OF COINS", frameSize);
     auto glow = widgets::glow(view.content, "Glow", {260, 200});
     glow->node()->setAnchoredPosition({0, 90});
@@ -58,11 +57,11 @@ Popup outOfMoney(Ref<engine::Node> parent, std::string name, bool sheet) {
 
 Ref<engine::Node> buildOutOfMoneyPopup(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto popup = outOfMoney(parent, "OutofMoneyPanel", false);
+    auto popup = outOfMoney(parent, "OutofMoneyPanel");
     auto view = popup.root->add<GUIOutofMoneyView>();
     popup.store.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::GoToStore));
-    popup.video.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::WatchVideo));
-    popup.close.button->onClick.add(widgets::bind(view, &GUIOutofMoneyView::Close));
+    popup.video.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::Close));
     return popup.root;
 }
 
@@ -71,15 +70,17 @@ Ref<engine::Node> showOutOfMoneyPopup() {
         frame::GUIView::DisplayExistedView(shown, {1, 1, 1}, 0.2f, true, true, false);
         return shown;
     }
+    // No backdrop of the presenter's: the popup's own sheet takes every tap, and its close, which
+    // hides the popup, leaves nothing behind over the machine.
     return frame::GUIView::DisplayAndStoreToSubviews(outOfMoneyPopupTemplate, "Canvas",
-                                                     outOfMoneyPopupTemplate, 0.2f, true,
+                                                     outOfMoneyPopupTemplate, 0.2f, false,
                                                      engine::Ease::OutBack, true, false);
 }
 
 OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
     auto store = buildStorePage(canvas);
-    auto popup = outOfMoney(canvas, "OutOfMoneyView", true);
+    auto popup = outOfMoney(canvas, "OutOfMoneyView");
     auto view = popup.root->add<OutOfMoneyView>();
     view->storeTemplate = store.node;
     view->store = store.manager;
@@ -92,8 +93,8 @@ OutOfMoneyPanelParts buildOutOfMoneyPanel(Ref<engine::Node> canvas) {
         else if (page)
             page->setActive(true);
     });
-    popup.video.button->onClick.add(widgets::bind(view, &OutOfMoneyView::WatchVideo));
-    popup.close.button->onClick.add(widgets::bind(view, &OutOfMoneyView::Close));
+    popup.video.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::WatchVideo));
+    popup.close.button->onClick.add(widgets::bind<OutOfMoneyPopup>(view, &OutOfMoneyPopup::Close));
     popup.root->setActive(false);
     return {popup.root, view, store.node};
 }

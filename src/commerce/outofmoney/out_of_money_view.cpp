@@ -1,6 +1,5 @@
 #include "commerce/outofmoney/out_of_money_view.h"
 
-#include "commerce/ads/admob_controller.h"
 #include "commerce/store/store_manager.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
@@ -10,41 +9,29 @@ namespace commerce {
 
 namespace {
 
-void showPage(const engine::Ref<engine::Node>& page) {
+// Shows or hides a page through the page switcher, which pauses the game behind it.
+void setPageShown(const engine::Ref<engine::Node>& page, bool shown) {
     if (!page) return;
-    if (auto switcher = frame::UISwitchManager::Instance())
+    auto switcher = frame::UISwitchManager::Instance();
+    if (!switcher)
+        page->setActive(shown);
+    else if (shown)
         switcher->ShowUI(page);
     else
-        page->setActive(true);
-}
-
-void hidePage(const engine::Ref<engine::Node>& page) {
-    if (!page) return;
-    if (auto switcher = frame::UISwitchManager::Instance())
         switcher->HideUI(page);
-    else
-        page->setActive(false);
 }
 
 } // namespace
 
 void OutOfMoneyView::onEnable() {
-    auto& videos = *platform::outsideServices().rewardedVideos;
+    auto* videos = platform::outsideServices().rewardedVideos.get();
     const auto where = platform::RewardedVideoService::defaultLocation;
-    if (videos.hasRewardedVideo(where)) {
+    if (videos && videos->hasRewardedVideo(where)) {
         node()->setAsLastSibling();
         return;
     }
-    showPage(storeTemplate);
-    videos.cacheRewardedVideo(where);
-    node()->setActive(false);
-}
-
-void OutOfMoneyView::onDestroy() {
-    stopListening();
-}
-
-void OutOfMoneyView::Close() {
+    setPageShown(storeTemplate, true);
+    if (videos) videos->cacheRewardedVideo(where);
     node()->setActive(false);
 }
 
@@ -54,31 +41,7 @@ void OutOfMoneyView::GoToStore() {
         store->showTime = (profile ? profile->CurrentScene : std::string()) + ":Not enough money:Store";
         store->RequestCheckIfBuyCoin = true;
     }
-    node()->setActive(false);
-}
-
-void OutOfMoneyView::WatchVideo() {
-    auto ads = AdmobController::Instance();
-    if (!ads || !ads->IsRewardBasedVideoLoaded()) return;
-    node()->setActive(false);
-    if (!listening_) {
-        ads->RvAdClosed.add(this, &OutOfMoneyView::admob_RewardedVideoClose);
-        listening_ = true;
-    }
-    ads->ShowRewardBasedVideo();
-}
-
-void OutOfMoneyView::admob_RewardedVideoClose(bool rewarded) {
-    stopListening();
-    if (!rewarded) return;
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
-}
-
-void OutOfMoneyView::stopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    if (auto ads = AdmobController::Instance())
-        ads->RvAdClosed.remove(this, &OutOfMoneyView::admob_RewardedVideoClose);
+    Close();
 }
 
 void OutOfMoneySubview::onStart() {
@@ -88,8 +51,8 @@ void OutOfMoneySubview::onStart() {
 void OutOfMoneySubview::CloseView() {
     auto profile = frame::PlayerData::Instance();
     ShouldShowNextView = profile && profile->Money() == moneyAtStart;
-    hidePage(node());
-    if (ShouldShowNextView && NextView) showPage(NextView);
+    setPageShown(node(), false);
+    if (ShouldShowNextView && NextView) setPageShown(NextView, true);
 }
 
 } // namespace commerce

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "commerce/outofmoney/out_of_money_popup.h"
+
+#include <cstdint>
 
 namespace commerce {
 
@@ -11,26 +13,15 @@ class StoreManager;
 // at once (and asks the network for one). Its store button only labels the store's entry; the
 // scene's own button opens the page after it. A rewarded video watched from here pays 1000 coins,
 // as the three-reel popup does.
-class OutOfMoneyView : public engine::Component {
+class OutOfMoneyView : public OutOfMoneyPopup {
 public:
-    static constexpr int reward = 1000;
-
     engine::Ref<engine::Node> storeTemplate;
     engine::Ref<StoreManager> store;
 
-    void Close();
     void GoToStore();
-    void WatchVideo();
-    void admob_RewardedVideoClose(bool rewarded);
 
 protected:
     void onEnable() override;
-    void onDestroy() override;
-
-private:
-    void stopListening();
-
-    bool listening_ = false;
 };
 
 // One page of a sequence of out-of-coins pages: closing it without having gained coins since it

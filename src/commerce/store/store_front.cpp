@@ -8,6 +8,7 @@
 #include "commerce/store/in_apps_integration.h"
 #include "commerce/store/small_iap_layout.h"
 #include "commerce/store/store_page.h"
+#include "commerce/videos/free_coin_buttons.h"
 #include "commerce/videos/reward_video_layouts.h"
 #include "commerce/wheel/multiplier_wheel_layout.h"
 #include "engine/assets/resources.h"
@@ -126,13 +127,7 @@ void build(engine::World& w) {
         },
         {300, 80}, widgets::Shape::Pill);
     widgets::place(doubleWin, Align::Center, {170, -60});
-    auto video = buildRewardVideoButton(canvas, "store_front");
-    widgets::place(video, Align::Bottom, {-120, 40});
-    auto wall = widgets::button(canvas, "OfferWallButton", widgets::Tone::Purple, "FREE OFFERS", {},
-                                {240, 70}, widgets::Shape::Pill);
-    auto opener = wall.node->add<TapjoyWall>();
-    wall.button->onClick.add(widgets::bind(opener, &TapjoyWall::OpenWall));
-    widgets::place(wall, Align::Bottom, {140, 70});
+    buildFreeCoinButtons(canvas, "store_front", {0, 40});
     // The store page lies above the screen's buttons.
     page->setSiblingIndex(int(canvas->childCount()) - 1);
 }

@@ -2,7 +2,6 @@
 
 #include "commerce/ads/admob_controller.h"
 #include "commerce/analytics/flurry_manager.h"
-#include "frame/application_controller.h"
 
 namespace commerce {
 
@@ -16,25 +15,7 @@ void DoublePlayerBonusRewardVideoView::onStart() {
 }
 
 void DoublePlayerBonusRewardVideoView::delayLoadAction() {
-    if (listening_ || decided_) return;
-    auto ads = AdmobController::Instance();
-    if (!ads) return;
-    ads->RvAdClosed.add(this, &DoublePlayerBonusRewardVideoView::OnRewardVideo);
-    ads->RvAdClick.add(this, &DoublePlayerBonusRewardVideoView::OnRewardVideoClick);
-    listening_ = true;
-}
-
-void DoublePlayerBonusRewardVideoView::stopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    if (auto ads = AdmobController::Instance()) {
-        ads->RvAdClosed.remove(this, &DoublePlayerBonusRewardVideoView::OnRewardVideo);
-        ads->RvAdClick.remove(this, &DoublePlayerBonusRewardVideoView::OnRewardVideoClick);
-    }
-}
-
-void DoublePlayerBonusRewardVideoView::onDestroy() {
-    if (!frame::ApplicationController::AboutToQuit) stopListening();
+    if (!decided_) listen();
 }
 
 void DoublePlayerBonusRewardVideoView::Open() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commerce/videos/reward_video_listening_view.h"
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace commerce {
 // Watch and skip are one choice: once either is pressed the other does nothing. The view hears its
 // video's close whenever it was opened: it listens from 0.1 s after it starts, or from `Open` if the
 // player is quicker, and never twice. Any rewarded close it hears is its outcome, and it has one.
-class DoublePlayerBonusRewardVideoView : public engine::Component {
+class DoublePlayerBonusRewardVideoView : public RewardVideoListeningView {
 public:
     static constexpr const char* doubleWinWhere = "double_win";
     static constexpr float closeDelay = 0.05f;
@@ -32,21 +32,18 @@ public:
     // The no-thanks button.
     void Skip();
 
-    void OnRewardVideo(bool success);
-    void OnRewardVideoClick();
+    void OnRewardVideo(bool success) override;
+    void OnRewardVideoClick() override;
 
 protected:
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void delayLoadAction();
     void onRewardVideoSuccess();
     void onRewardVideoFail();
-    void stopListening();
     void closeSoon();
 
-    bool listening_ = false;
     bool decided_ = false;
 };
 

@@ -2,30 +2,12 @@
 
 #include "commerce/ads/admob_controller.h"
 #include "commerce/analytics/flurry_manager.h"
-#include "frame/application_controller.h"
 #include "frame/player_data.h"
 
 namespace commerce {
 
 void LanchBonusRewardVideoView::onStart() {
-    auto ads = AdmobController::Instance();
-    if (!ads) return;
-    ads->RvAdClosed.add(this, &LanchBonusRewardVideoView::OnRewardVideo);
-    ads->RvAdClick.add(this, &LanchBonusRewardVideoView::OnRewardVideoClick);
-    listening_ = true;
-}
-
-void LanchBonusRewardVideoView::stopListening() {
-    if (!listening_) return;
-    listening_ = false;
-    if (auto ads = AdmobController::Instance()) {
-        ads->RvAdClosed.remove(this, &LanchBonusRewardVideoView::OnRewardVideo);
-        ads->RvAdClick.remove(this, &LanchBonusRewardVideoView::OnRewardVideoClick);
-    }
-}
-
-void LanchBonusRewardVideoView::onDestroy() {
-    if (!frame::ApplicationController::AboutToQuit) stopListening();
+    listen();
 }
 
 void LanchBonusRewardVideoView::Open() {

@@ -43,7 +43,7 @@ void RewardVideoControl::onDestroy() {
         ads->RvAdLoaded.remove(this, &RewardVideoControl::admob_RewardedLoaded);
         ads->RvAdShow.remove(this, &RewardVideoControl::adShow);
     }
-    stopListeningToVideo();
+    RewardVideoListeningView::onDestroy();
 }
 
 // The clapper claps and the coins hop and flip, in two endless loops paused while hidden.
@@ -107,21 +107,8 @@ void RewardVideoControl::ShowRewardVideo() {
     auto ads = AdmobController::Instance();
     if (!ads) return;
     FlurryManager::Instance()->RewardVideoShow(where);
-    if (!listeningToVideo_) {
-        ads->RvAdClosed.add(this, &RewardVideoControl::admob_RewardedVideoClose);
-        ads->RvAdClick.add(this, &RewardVideoControl::admob_RewardedVideoClick);
-        listeningToVideo_ = true;
-    }
+    listen();
     ads->ShowRewardBasedVideo();
-}
-
-void RewardVideoControl::stopListeningToVideo() {
-    if (!listeningToVideo_) return;
-    listeningToVideo_ = false;
-    if (auto ads = AdmobController::Instance()) {
-        ads->RvAdClosed.remove(this, &RewardVideoControl::admob_RewardedVideoClose);
-        ads->RvAdClick.remove(this, &RewardVideoControl::admob_RewardedVideoClick);
-    }
 }
 
 void RewardVideoControl::admob_RewardedVideoClose(bool rewarded) {
@@ -129,7 +116,7 @@ void RewardVideoControl::admob_RewardedVideoClose(bool rewarded) {
         FlurryManager::Instance()->RewardVideoComplete(where);
         if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
     }
-    stopListeningToVideo();
+    stopListening();
 }
 
 void RewardVideoControl::admob_RewardedVideoClick() {

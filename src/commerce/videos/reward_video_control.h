@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commerce/videos/reward_video_listening_view.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/component.h"
 #include "engine/timing/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -15,7 +15,7 @@ namespace commerce {
 // while a video is loaded, and animated then (on real time, so it moves while a page holds the
 // game). A video watched through it pays 1000 coins; any video starting hides it until the next is
 // loaded.
-class RewardVideoControl : public engine::Component {
+class RewardVideoControl : public RewardVideoListeningView {
 public:
     static constexpr int reward = 1000;
 
@@ -33,6 +33,8 @@ public:
     void adShow();
     void admob_RewardedVideoClose(bool rewarded);
     void admob_RewardedVideoClick();
+    void OnRewardVideo(bool rewarded) override { admob_RewardedVideoClose(rewarded); }
+    void OnRewardVideoClick() override { admob_RewardedVideoClick(); }
 
 protected:
     void onAwake() override;
@@ -41,10 +43,8 @@ protected:
 
 private:
     void buildSequences();
-    void stopListeningToVideo();
 
     engine::Sequence sequence, sequenceCoin;
-    bool listeningToVideo_ = false;
     bool subscribed_ = false;
 };
 

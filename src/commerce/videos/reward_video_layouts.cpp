@@ -54,7 +54,8 @@ VideoOffer videoOffer(Ref<engine::Node> parent, std::string name, std::string ti
     auto watch = widgets::button(view.content, "Watch", widgets::Tone::Green, "WATCH", {}, {300, 84},
                                  widgets::Shape::Pill);
     watch.node->setAnchoredPosition({150, -120});
-    auto skip = widgets::button(view.content, "Skip", widgets::Tone::Grey, "NO, THANKS", {}, {240, 64},
+    // The plainest way out, so named as every popup's.
+    auto skip = widgets::button(view.content, "Close", widgets::Tone::Grey, "NO, THANKS", {}, {240, 64},
                                 widgets::Shape::Pill);
     skip.node->setAnchoredPosition({-150, -120});
     return {root, text, watch, skip};

@@ -3,6 +3,7 @@
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/slot_button_manager.h"
 #include "commerce/store/lobby_store_buttons.h"
+#include "commerce/videos/free_coin_buttons.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/timing/tween.h"
@@ -278,7 +279,8 @@ void buildHomePage(engine::World& world) {
 
     classic::buildJackpotRegistry(world);
     auto music = buildMusic(canvas);
-    progression::placeLobbyDaily(canvas, mainUI, saleButton);
+    auto daily = progression::placeLobbyDaily(canvas, mainUI, saleButton);
+    commerce::placeLobbyFreeCoinButtons(daily.bottomBar);
     progression::placeRewardAnimateLayer(canvas);
     // Entering a machine fades the lobby's music out under the loading page.
     buildLoadingPage(canvas, loadingHandler::loadType::Slot).handler->musicToSilence = music;

@@ -1,7 +1,5 @@
 #include "platform/sandbox/desktop_rewarded_videos.h"
 
-#include <algorithm>
-
 namespace platform {
 
 DesktopRewardedVideos::DesktopRewardedVideos(ServiceJournal& journal, Covers& covers)
@@ -22,7 +20,7 @@ void DesktopRewardedVideos::cacheRewardedVideo(std::string_view location) {
     journal_.record(service, "cache", {ServiceJournal::quoted(location)});
     if (!script.available || cached_.contains(location) || caching_.contains(location)) return;
     caching_.emplace(location);
-    after(script.cacheSeconds, [this, where = std::string(location)] {
+    due_.after(script.cacheSeconds, [this, where = std::string(location)] {
         caching_.erase(where);
         if (script.available) cached_.insert(where);
     });
@@ -33,7 +31,7 @@ void DesktopRewardedVideos::showRewardedVideo(std::string_view location) {
     std::string where(location);
     if (!script.available || !cached_.contains(location)) {
         // Nothing to show: the close still comes, a step later, so no caller waits for good.
-        after(0, [this, where] { didCloseRewardedVideo.raise(where); });
+        due_.after(0, [this, where] { didCloseRewardedVideo.raise(where); });
         return;
     }
     cached_.erase(where);
@@ -52,22 +50,8 @@ void DesktopRewardedVideos::showRewardedVideo(std::string_view location) {
     });
 }
 
-void DesktopRewardedVideos::after(double seconds, std::function<void()> fire) {
-    due_.emplace_back(now_ + std::max(0.0, seconds) + 1e-9, std::move(fire));
-}
-
 void DesktopRewardedVideos::advance(double seconds) {
-    now_ += seconds;
-    std::vector<std::function<void()>> ready;
-    for (auto it = due_.begin(); it != due_.end();)
-        if (it->first <= now_) {
-            ready.push_back(std::move(it->second));
-            it = due_.erase(it);
-        } else {
-            ++it;
-        }
-    for (auto& fire : ready)
-        fire();
+    due_.advance(seconds);
 }
 
 } // namespace platform

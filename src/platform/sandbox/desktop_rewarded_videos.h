@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/sandbox/due_queue.h"
 #include "platform/services/covers.h"
 #include "platform/services/rewarded_video_service.h"
 #include "platform/services/service_journal.h"
 
-#include <functional>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -36,14 +35,11 @@ public:
     static constexpr const char* service = "videos";
 
 private:
-    void after(double seconds, std::function<void()> fire);
-
     ServiceJournal& journal_;
     Covers& covers_;
     std::set<std::string, std::less<>> cached_{std::string(defaultLocation)};
     std::set<std::string, std::less<>> caching_;
-    double now_ = 0;
-    std::vector<std::pair<double, std::function<void()>>> due_;
+    DueQueue due_;
 };
 
 } // namespace platform

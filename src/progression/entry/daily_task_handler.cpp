@@ -1,8 +1,10 @@
 #include "progression/entry/daily_task_handler.h"
 
+#include "commerce/ads/admob_controller.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "commerce/sale/limited_sale_controller.h"
 #include "commerce/sale/promotion_controller.h"
+#include "commerce/videos/reward_video_layouts.h"
 #include "engine/assets/resources.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
@@ -133,7 +135,11 @@ void DailyTaskHandler::ShowOpeningCurtain() {
 }
 
 void DailyTaskHandler::launchOffer() {
-    // The launch chest video is the rewarded-video offers' view; it is considered once a process.
+    // The launch chest is considered once a process, at the first curtain: only with a video ready.
+    if (!alreadyShow)
+        if (auto ads = commerce::AdmobController::Instance(); ads && ads->IsRewardBasedVideoLoaded())
+            if (auto canvas = world().find("Canvas"))
+                engine::resources(world()).instantiate(commerce::launchChestTemplate, canvas);
     alreadyShow = true;
 }
 
