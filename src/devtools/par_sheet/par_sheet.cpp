@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +51,17 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == reels3::fire_cannon::sceneName) {
+            machine.featureName = "cannon shells";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace fc = reels3::fire_cannon;
+                if (auto symbols = fc::checkThemeSymbols(config.symbols); !symbols) return symbols.failure();
+                auto counts = fc::readUpgradeNumber(file);
+                if (!counts) return counts.failure();
+                return fc::featureOdds(config, *counts, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;
