@@ -15,6 +15,8 @@
 #include "support/playtest_script.h"
 
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -140,6 +142,58 @@ inline void closeCovers(playtest::Driver& driver) {
         helpAlong(driver, step);
         driver.steps(1);
     }
+}
+
+// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
+// out is closed.
+inline void backToLobby(playtest::Driver& driver) {
+    driver.wait(0.3);
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    driver.settleScreen();
+}
+
+// One seeded action of a long run on the machine shown: a bet change, a short auto-spin series
+// ended by a hold early in a paid roll, or a spin, often stopped early. False (with the reason in
+// `why`) when the machine did not come back to waiting.
+inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std::string& why) {
+    closeCovers(driver);
+    const int action = int(random() % 20);
+    if (action < 2) {
+        driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+        return true;
+    }
+    if (action == 2) {
+        driver.hold("Buttom/Spin", 0.7);
+        driver.wait(5);
+        auto machine = reels3::GUISlotMachine::Instance();
+        // A hold ends the series only during a paid auto spin's roll.
+        for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+            for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
+                driver.steps(1);
+            for (int step = 0; step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                                    machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                 ++step) {
+                helpAlong(driver, step);
+                driver.steps(1);
+            }
+            closeCovers(driver);
+            driver.hold("Buttom/Spin", 0.7);
+        }
+        if (!playOut(driver)) why = "auto spin did not end";
+        return why.empty();
+    }
+    driver.tap("Buttom/Spin");
+    if (action < 10) {
+        driver.wait(0.05 * double(random() % 12));
+        closeCovers(driver);
+        driver.tap("Buttom/Spin");
+    }
+    if (!playOut(driver)) why = "a round did not end";
+    return why.empty();
 }
 
 } // namespace testsupport
