@@ -189,11 +189,15 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
         }
         std::string why;
         ASSERT_TRUE(testsupport::playMixedAction(driver, random, why)) << why << ", spin " << finished + books->rounds;
-        if (auto tips = driver.world().find("Canvas/FireCannon_tips(Clone)"))
+        // Between rounds the tips are away; a fire since the last look left its shells' draw.
+        if (auto tips = driver.world().find("Canvas/FireCannon_tips(Clone)")) {
             EXPECT_FLOAT_EQ(tips->anchoredPosition().y,
                             reels3::fire_cannon::FireCannonAnimation::tipsRestPosition.y);
-        if (auto animation = reels3::fire_cannon::FireCannonAnimation::Instance())
+        }
+        if (auto animation = reels3::fire_cannon::FireCannonAnimation::Instance()) {
             fired += !animation->LuckyDrawBox.empty();
+            animation->LuckyDrawBox.clear();
+        }
         if (books->rounds >= wanted / 5) {
             EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
             EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;

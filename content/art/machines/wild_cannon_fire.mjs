@@ -141,7 +141,7 @@ function shell(w = 64, h = 96) {
 
 function tips() {
     const plaque = raised({ w: 600, h: 128, r: 30, tone: 'red' });
-    const text = glyphText('LUCKY SHELLS MAKE WILDS!', 330, 64, { size: 40, fill: 'gold', rim: 'gold' }) +
+    const text = glyphText('LUCKY SHELLS MAKE WILDS!', 352, 64, { size: 33, fill: 'gold', rim: 'gold' }) +
         `<g transform="translate(14 4) scale(0.6)">${cannon({ fired: true })}</g>`;
     return { path: 'fire_cannon/FireCannon/tips', width: plaque.width, height: plaque.height,
         svg: plaque.svg.replace('</svg>', `${text}</svg>`), pad: plaque.pad };
@@ -161,7 +161,7 @@ function scenery(w, h) {
 export default [
     ...symbolEntries,
     ...overlayEntries,
-    { path: 'fire_cannon/FireCannon/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('WILD CANNON FIRE', 310, 62, { font: FONTS.slab, size: 58, fill: 'orange', rim: 'gold' })) },
+    { path: 'fire_cannon/FireCannon/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('WILD CANNON FIRE', 310, 62, { font: FONTS.slab, size: 48, fill: 'orange', rim: 'gold' })) },
     tips(),
     { path: `${fx}/shell`, width: 64, height: 96, svg: shell() },
     ...frames('fire', 300, blast),
