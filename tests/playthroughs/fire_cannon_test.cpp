@@ -51,8 +51,8 @@ constexpr const char* cannonAlways = R"({
 })";
 
 // Levels climbed by one centre symbol of the fixture, and the multiplier it shows then.
-const std::map<int, std::pair<int, int>> fixtureLevels{
-    {13, {0, 1}}, {6, {1, 1}}, {7, {2, 2}}, {3, {0, 1}}, {4, {1, 2}}, {5, {2, 3}}};
+const std::map<int, std::pair<int, int>> fixtureLevels{{13, {0, 1}}, {6, {1, 1}}, {7, {2, 2}},
+                                                       {3, {0, 1}},  {4, {1, 2}}, {5, {2, 3}}};
 
 // What the fixture's centre row pays, in total bets: sevens with wilds 26, three wilds 32, times
 // every multiplier on the line.
@@ -188,7 +188,8 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
             driver.steps(1);
         }
         std::string why;
-        ASSERT_TRUE(testsupport::playMixedAction(driver, random, why)) << why << ", spin " << finished + books->rounds;
+        ASSERT_TRUE(testsupport::playMixedAction(driver, random, why))
+            << why << ", spin " << finished + books->rounds;
         // Between rounds the tips are away; a fire since the last look left its shells' draw.
         if (auto tips = driver.world().find("Canvas/FireCannon_tips(Clone)")) {
             EXPECT_FLOAT_EQ(tips->anchoredPosition().y,

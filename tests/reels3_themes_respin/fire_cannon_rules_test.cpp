@@ -41,11 +41,12 @@ constexpr int bar1 = 0, bar3 = 2, cannon = 3, topCannon = 5, wild = 6, wildX2 = 
 // A lucky shell raises what it hits by one level, and nothing past the top of its kind.
 TEST(FireCannonRules, AnUpgradeClimbsOneLevelOfItsKind) {
     const auto symbols = shippedConfig().symbols;
-    const std::pair<int, int> cases[] = {{bar1, wild}, {bar3, wild},        {seven, wild},
-                                         {sevenBar, wild}, {wild, wildX2},  {11, topWild},
-                                         {topWild, topWild}, {cannon, 4},   {4, topCannon},
+    const std::pair<int, int> cases[] = {{bar1, wild},           {bar3, wild},    {seven, wild},
+                                         {sevenBar, wild},       {wild, wildX2},  {11, topWild},
+                                         {topWild, topWild},     {cannon, 4},     {4, topCannon},
                                          {topCannon, topCannon}, {anyBar, anyBar}};
-    for (auto [from, to] : cases) EXPECT_EQ(upgradedSymbol(symbols, from), to) << from;
+    for (auto [from, to] : cases)
+        EXPECT_EQ(upgradedSymbol(symbols, from), to) << from;
 }
 
 // The cannon fires only on a paying line with the cannon in the middle reel's centre and no ghost
@@ -132,14 +133,16 @@ TEST(FireCannonOdds, TheShippedSetsAreOnTargetAndNoUpgradeLowersAPay) {
         return evaluateWindow(evaluator, config.paylines, window, bet, {}).rewardMoney;
     };
     int fired = 0;
-    meanOverWindows(config, 0, bet, [&](const std::vector<std::vector<int>>& window, const GUISlotResult& lines) {
-        if (!cannonFires(config.symbols, window, lines.rewardMoney)) return 0.0;
-        ++fired;
-        forEachUpgrade(config, *counts, window, [&](const std::vector<std::vector<int>>& upgraded, double) {
-            EXPECT_GE(win(upgraded), lines.rewardMoney);
-        });
-        return 0.0;
-    });
+    meanOverWindows(config, 0, bet,
+                    [&](const std::vector<std::vector<int>>& window, const GUISlotResult& lines) {
+                        if (!cannonFires(config.symbols, window, lines.rewardMoney)) return 0.0;
+                        ++fired;
+                        forEachUpgrade(config, *counts, window,
+                                       [&](const std::vector<std::vector<int>>& upgraded, double) {
+                                           EXPECT_GE(win(upgraded), lines.rewardMoney);
+                                       });
+                        return 0.0;
+                    });
     EXPECT_GT(fired, 0);
 }
 

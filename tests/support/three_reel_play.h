@@ -175,7 +175,7 @@ inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std:
             for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step)
                 driver.steps(1);
             for (int step = 0; step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
-                                                    machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                                                   machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
                  ++step) {
                 helpAlong(driver, step);
                 driver.steps(1);

@@ -54,7 +54,8 @@ void FireCannonAnimation::Init() {
     auto& resources = engine::resources(world);
     animationRect.clear();
     for (int i = 0; i < reelCount; ++i)
-        animationRect.push_back(world.find(std::string(animationPanelRootName) + "/line" + std::to_string(i + 1)));
+        animationRect.push_back(
+            world.find(std::string(animationPanelRootName) + "/line" + std::to_string(i + 1)));
     // Each template carries the place its instances take; read it once from a sample.
     for (int k = 0; k < animationCount; ++k)
         if (auto sample = resources.instantiate(templatePath(k), node())) {
@@ -75,7 +76,8 @@ void FireCannonAnimation::Init() {
 
 Ref<engine::Node> FireCannonAnimation::LineRect() {
     if (!lineRect_)
-        if (auto machine = GUISlotMachine::Instance(); machine && !machine->AllLines.empty() && machine->AllLines[0])
+        if (auto machine = GUISlotMachine::Instance();
+            machine && !machine->AllLines.empty() && machine->AllLines[0])
             lineRect_ = machine->AllLines[0]->node();
     return lineRect_;
 }
@@ -124,15 +126,16 @@ void FireCannonAnimation::PlayFireCannonAt(int rectIdx, int numsOfFire) {
     HideTileSymbol(rectIdx, upgradedRow);
     play(fireSound_);
     Ref<FireCannonAnimation> self(this);
-    PlayAnimationAt(FireCannon, rectIdx, std::nullopt, animationPoss[FireCannon], [self, rectIdx, numsOfFire] {
-        if (!self) return;
-        self->ShowTileSymbol(rectIdx, upgradedRow);
-        auto& random = self->world().random();
-        const int shells = drawShellCount(random);
-        self->LuckyDrawBox.assign(std::size_t(shells), 0);
-        self->LuckyDrawBox[std::size_t(drawLuckyShell(shells, random))] = 1;
-        self->ArtilleryShellsFall(rectIdx, shells, numsOfFire);
-    });
+    PlayAnimationAt(FireCannon, rectIdx, std::nullopt, animationPoss[FireCannon],
+                    [self, rectIdx, numsOfFire] {
+                        if (!self) return;
+                        self->ShowTileSymbol(rectIdx, upgradedRow);
+                        auto& random = self->world().random();
+                        const int shells = drawShellCount(random);
+                        self->LuckyDrawBox.assign(std::size_t(shells), 0);
+                        self->LuckyDrawBox[std::size_t(drawLuckyShell(shells, random))] = 1;
+                        self->ArtilleryShellsFall(rectIdx, shells, numsOfFire);
+                    });
 }
 
 void FireCannonAnimation::ArtilleryShellsFall(int rectIdx, int numsOfShellsToFall, int numsOfFire) {
@@ -170,10 +173,12 @@ void FireCannonAnimation::ArtilleryShellsFall(int rectIdx, int numsOfShellsToFal
     ArtilleryShellsFallAt(target, point, std::move(explode), [] {});
 }
 
-void FireCannonAnimation::ArtilleryShellsFallAt(int rectIdx, Vec2 anchorPosition, toolkit::AnimationAction action,
+void FireCannonAnimation::ArtilleryShellsFallAt(int rectIdx, Vec2 anchorPosition,
+                                                toolkit::AnimationAction action,
                                                 std::function<void()> completion) {
     if (rectIdx < 0 || rectIdx >= int(animationRect.size()) || !animationRect[std::size_t(rectIdx)]) return;
-    auto shell = engine::resources(world()).instantiate(templatePath(Shell), animationRect[std::size_t(rectIdx)]);
+    auto shell =
+        engine::resources(world()).instantiate(templatePath(Shell), animationRect[std::size_t(rectIdx)]);
     auto move = shell ? shell->get<toolkit::GUIMoveAnimation>() : Ref<toolkit::GUIMoveAnimation>();
     if (!move) {
         // Without its template the shell lands at once.
@@ -190,15 +195,16 @@ void FireCannonAnimation::ArtilleryShellsFallAt(int rectIdx, Vec2 anchorPosition
     shell->setActive(true);
 }
 
-void FireCannonAnimation::PlayAnimationAt(int animationIdx, int rectIdx, std::optional<toolkit::AnimationAction> action,
-                                          Vec2 anchorPosition, std::function<void()> completion) {
+void FireCannonAnimation::PlayAnimationAt(int animationIdx, int rectIdx,
+                                          std::optional<toolkit::AnimationAction> action, Vec2 anchorPosition,
+                                          std::function<void()> completion) {
     if (rectIdx < 0 || rectIdx >= int(animationRect.size()) || !animationRect[std::size_t(rectIdx)]) {
         if (action) action->DoAction();
         if (completion) completion();
         return;
     }
-    auto effect =
-        engine::resources(world()).instantiate(templatePath(animationIdx), animationRect[std::size_t(rectIdx)]);
+    auto effect = engine::resources(world()).instantiate(templatePath(animationIdx),
+                                                         animationRect[std::size_t(rectIdx)]);
     auto frames = effect ? effect->get<toolkit::ImageSpriteFrameAnimation>()
                          : Ref<toolkit::ImageSpriteFrameAnimation>();
     if (!frames) {
@@ -236,7 +242,8 @@ void FireCannonAnimation::UpgradeSymbol(int lineIdx, int idxOfTile) {
 }
 
 void FireCannonAnimation::switchTileCannonSymbol(int lineIdx, int idxOfTile) {
-    if (auto tile = tileAt(lineIdx, idxOfTile)) tile->setSpriteForBaseImage(FireCannonTileManager::firedCannon, false);
+    if (auto tile = tileAt(lineIdx, idxOfTile))
+        tile->setSpriteForBaseImage(FireCannonTileManager::firedCannon, false);
 }
 
 void FireCannonAnimation::HideTileSymbol(int lineIdx, int idxOfTile) {

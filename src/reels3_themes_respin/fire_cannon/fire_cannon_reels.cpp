@@ -45,7 +45,8 @@ void FireCannonTileManager::SetImageForTile(int symbolID, bool blur, SlotTile& t
     const auto base = BaseImageStringFor(symbolID);
     if (targetTile.baseImage) targetTile.baseImage->setEnabled(!base.empty());
     if (!base.empty()) targetTile.setSpriteForBaseImage(base, blur);
-    if (addtionImageEnableFor(symbolID)) targetTile.setSpriteForAdditionImage(addtionImageStringFor(symbolID), blur);
+    if (addtionImageEnableFor(symbolID))
+        targetTile.setSpriteForAdditionImage(addtionImageStringFor(symbolID), blur);
 }
 
 std::string FireCannonTileManager::BaseImageStringFor(int symbolID) {

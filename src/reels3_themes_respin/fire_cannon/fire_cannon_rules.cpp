@@ -102,10 +102,10 @@ int drawTargetReel(engine::Random& random) {
     return random.range(0, reelCount);
 }
 
-void forEachUpgrade(const MachineConfig& config, const std::vector<int>& upgradeNumber,
-                    const std::vector<std::vector<int>>& window,
-                    const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>&
-                        visit) {
+void forEachUpgrade(
+    const MachineConfig& config, const std::vector<int>& upgradeNumber,
+    const std::vector<std::vector<int>>& window,
+    const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>& visit) {
     if (upgradeNumber.empty()) return;
     const double perCount = 1.0 / double(upgradeNumber.size());
     for (int count : upgradeNumber) {
@@ -113,7 +113,8 @@ void forEachUpgrade(const MachineConfig& config, const std::vector<int>& upgrade
         const double perSequence = perCount / std::pow(double(reelCount), fires);
         // Every sequence of target reels, as a number in base 3.
         long sequences = 1;
-        for (int k = 0; k < fires; ++k) sequences *= reelCount;
+        for (int k = 0; k < fires; ++k)
+            sequences *= reelCount;
         for (long sequence = 0; sequence < sequences; ++sequence) {
             auto upgraded = window;
             long rest = sequence;

@@ -79,9 +79,9 @@ FeatureOdds featureOdds(const MachineConfig& config, const std::vector<int>& upg
                         std::int64_t totalBet);
 // The upgraded line wins of a window for every fire count and reel sequence, each with its
 // probability, handed to `visit` (used by the odds and by the check that no upgrade lowers a pay).
-void forEachUpgrade(const MachineConfig& config, const std::vector<int>& upgradeNumber,
-                    const std::vector<std::vector<int>>& window,
-                    const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>&
-                        visit);
+void forEachUpgrade(
+    const MachineConfig& config, const std::vector<int>& upgradeNumber,
+    const std::vector<std::vector<int>>& window,
+    const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>& visit);
 
 } // namespace reels3::fire_cannon

@@ -10,7 +10,8 @@
 
 namespace reels3::fire_cannon {
 
-void FireCannonSettelFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) {
+void FireCannonSettelFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
+                                                       Continuation done) {
     startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 

@@ -42,7 +42,8 @@ bool FireCannonSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) 
     return s && fire_cannon::symbolCanTriggerAnticipation(*s);
 }
 
-int FireCannonSymbolEntityManager::specialSymbolCntBeforeLine(const std::vector<std::vector<int>>& lineOutCome) {
+int FireCannonSymbolEntityManager::specialSymbolCntBeforeLine(
+    const std::vector<std::vector<int>>& lineOutCome) {
     int count = 0;
     for (std::size_t reel = 0; reel < lineOutCome.size() && reel < 2; ++reel)
         if (lineOutCome[reel].size() > 1 && symbolCanTriggerAnticipation(lineOutCome[reel][1])) ++count;
