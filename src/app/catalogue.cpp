@@ -20,6 +20,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -55,6 +56,7 @@ void registerGame(engine::World& world) {
     reels3::registerSlot33(world);
     reels3::hot_seven::registerHotSeven(world);
     reels3::fire_cannon::registerFireCannon(world);
+    reels3::burning_rewind::registerBurningRewind(world);
 }
 
 std::string firstScene() {

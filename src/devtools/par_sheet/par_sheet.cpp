@@ -5,6 +5,7 @@
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 
 #include <fmt/format.h>
@@ -51,6 +52,17 @@ std::vector<SheetMachine> sheetMachines() {
                 auto tables = tdh::readFreeSpinTables(file);
                 if (!tables) return tables.failure();
                 return tdh::freeSpinOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == reels3::burning_rewind::sceneName) {
+            machine.featureName = "rewinds";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace br = reels3::burning_rewind;
+                if (auto symbols = br::checkThemeSymbols(config.symbols); !symbols) return symbols.failure();
+                auto tables = br::readRewindTables(file, config.setCount());
+                if (!tables) return tables.failure();
+                return br::featureOdds(config, *tables, set, totalBet);
             };
         }
         if (machine.sceneName == reels3::fire_cannon::sceneName) {
