@@ -51,10 +51,10 @@ Ref<engine::Node> effect(Ref<engine::Node> parent, const char* name, const char*
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = art(parent, "BurningRewind_tips", "fire_cannon/BurningRewind/tips_frame", {300, 160});
+    auto image = art(parent, "BurningRewind_tips", "fire_cannon/BurningRewind/tips_frame", {230, 124});
     auto root = image->node();
     auto tips = root->add<BurningRewindTips>();
-    tips->tipsImage = art(root, "tips", "fire_cannon/BurningRewind/tips_frame", {270, 130});
+    tips->tipsImage = art(root, "tips", "fire_cannon/BurningRewind/tips_frame", {208, 100});
     return root;
 }
 
@@ -86,7 +86,7 @@ void registerBurningRewind(engine::World& world) {
         return effect(parent, "flameAnimation", "flame", {1000, 220}, {0, 200}, true);
     });
     resources.registerTemplate(A::effectPath(A::FrameFlame), [](Ref<engine::Node> parent) {
-        return effect(parent, "frame_flame_animation", "frame_flame", {300, 410}, {0, 0}, true);
+        return effect(parent, "frame_flame_animation", "frame_flame", {270, 380}, {0, 0}, true);
     });
     resources.registerTemplate(A::effectPath(A::Glowing), [](Ref<engine::Node> parent) {
         return effect(parent, "发光", "glow", {1000, 420}, {0, 0}, false);
