@@ -8,6 +8,8 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_reels.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -85,6 +87,12 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     books->checkTiles = false;
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
+
+    // The package dresses the machine: its symbol sheets (one picture an id) and its "BR01" pieces.
+    auto tiles = reels3::burning_rewind::BurningRewindTileManager::Instance();
+    EXPECT_EQ(tiles->allSymbolSprites().size(), machine->sceneSymbolManager->symbols.size());
+    EXPECT_EQ(tiles->allSymbolBlurSprites().size(), machine->sceneSymbolManager->symbols.size());
+    EXPECT_GE(reels3::burning_rewind::packageSprites(driver.world(), "BR01").size(), 7u);
 
     // By hand: the rewinds roll the reels backwards, the new wild bursts on reel 0, the tips show.
     std::int64_t before = profile->Money();

@@ -37,6 +37,11 @@ bool BurningRewindSymbolEntityManager::symbolIsWild(int symbolID) const {
     return s && burning_rewind::symbolIsWild(*s);
 }
 
+bool BurningRewindSymbolEntityManager::symbolCategoryContainsType(int symbolID, std::string_view type) const {
+    auto s = symbol(symbolID);
+    return s && s->hasCategory(type);
+}
+
 bool BurningRewindSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) {
     auto s = symbol(symbolIdx);
     return s && burning_rewind::symbolCanTriggerAnticipation(*s);

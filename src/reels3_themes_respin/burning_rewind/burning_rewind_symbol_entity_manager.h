@@ -26,6 +26,7 @@ public:
     bool symbolIsType(int symbolID, std::string_view type) const;
     bool symbolIsSeven(int symbolID) const;
     bool symbolIsWild(int symbolID) const;
+    bool symbolCategoryContainsType(int symbolID, std::string_view type) const;
 
 protected:
     engine::Result<void> readThemeKeys(const nlohmann::json& root) override;

@@ -112,6 +112,10 @@ void FireCannonAnimation::StartFeature(int fires, std::function<void()> completi
     PlayFireCannonAt(cannonReel, fires);
 }
 
+void FireCannonAnimation::testFireCannon() {
+    PlayFireCannonAt(cannonReel, world().random().range(minShells, maxShells + 1));
+}
+
 void FireCannonAnimation::finish() {
     // The tips go first, so the last upgraded picture is in place before the window is scored.
     Ref<FireCannonAnimation> self(this);

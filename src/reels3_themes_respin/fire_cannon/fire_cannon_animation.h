@@ -61,6 +61,8 @@ public:
     void ShowTileSymbol(int lineIdx, int idxOfTile);
     void ShowTips();
     void HideTips();
+    // A test hook no control calls: the cannon fires 2 to 5 times with nothing waiting on it.
+    void testFireCannon();
 
 private:
     engine::Ref<engine::AudioSource> fireSound_;
