@@ -279,16 +279,6 @@ std::shared_ptr<const render::AlphaMask> Resources::alphaMask(std::string_view p
 
 std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     std::vector<SpritePtr> out;
-    // "<package>/<folder>" lists the pictures of that folder in an open package.
-    const auto key = normalise(folder);
-    if (auto slash = key.find('/'); slash != std::string::npos)
-        if (auto p = packages_.find(key.substr(0, slash)); p != packages_.end()) {
-            const auto inside = key.substr(slash + 1);
-            for (const auto& name : p->second->names())
-                if (folderOf(normalise(name)) == inside)
-                    if (auto s = p->second->sprite(name)) out.push_back(s);
-            return out;
-        }
     for (auto& path : list(folder))
         if (entries_.at(path).type == "image")
             if (auto s = sprite(path)) out.push_back(s);
