@@ -179,6 +179,14 @@ std::vector<std::string> Resources::list(std::string_view folder) const {
     std::vector<std::string> out;
     for (auto& [path, e] : entries_)
         if (folderOf(path) == prefix) out.push_back(path);
+    // "<package>/<folder>" lists that folder of an open package, as "<package>/<folder>/<name>".
+    if (auto slash = prefix.find('/'); slash != std::string::npos)
+        if (auto p = packages_.find(prefix.substr(0, slash)); p != packages_.end()) {
+            const auto inside = prefix.substr(slash + 1);
+            for (const auto& name : p->second->names())
+                if (const auto path = normalise(name); folderOf(path) == inside)
+                    out.push_back(p->first + "/" + path);
+        }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return numericLess(a, b); });
     return out;
 }
@@ -279,9 +287,11 @@ std::shared_ptr<const render::AlphaMask> Resources::alphaMask(std::string_view p
 
 std::vector<SpritePtr> Resources::sprites(std::string_view folder) {
     std::vector<SpritePtr> out;
-    for (auto& path : list(folder))
-        if (entries_.at(path).type == "image")
-            if (auto s = sprite(path)) out.push_back(s);
+    for (auto& path : list(folder)) {
+        // Package entries have no manifest entry; their pictures load through `sprite` too.
+        if (auto e = entries_.find(path); e != entries_.end() && e->second.type != "image") continue;
+        if (auto s = sprite(path)) out.push_back(s);
+    }
     return out;
 }
 

@@ -63,7 +63,8 @@ public:
 
     std::optional<std::string> text(std::string_view path);
     SpritePtr sprite(std::string_view path);
-    // Every sprite directly inside a folder, in numeric order.
+    // Every sprite directly inside a folder, in numeric order; "<package>/<folder>" reaches a folder
+    // of an open package.
     std::vector<SpritePtr> sprites(std::string_view folder);
     std::vector<std::string> list(std::string_view folder) const;
     // The opacity of a built-in picture, decoded from its file on first ask (also without a

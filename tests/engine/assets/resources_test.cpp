@@ -112,7 +112,11 @@ TEST_F(ResourcesTest, PackageTemplatesExistOnlyWhileThePackageIsOpen) {
     auto names = package->names();
     EXPECT_EQ(names[0], "paytable/page2");
     EXPECT_EQ(names[1], "paytable/page10");
+    // A folder of the open package lists under the package's name, in numeric order.
+    EXPECT_EQ(res().list("Theme/Paytable"),
+              (std::vector<std::string>{"theme/paytable/page2", "theme/paytable/page10"}));
     res().closePackage("theme");
+    EXPECT_TRUE(res().list("theme/paytable").empty());
     EXPECT_FALSE(res().hasTemplate("theme/frame"));
 }
 
