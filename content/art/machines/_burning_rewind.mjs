@@ -18,6 +18,9 @@ const flameWild = (label, light) => glowBlob(0, 0, S, light) + emoji('fire', S *
     glyphText('WILD', S / 2, S * 0.76, { size: 50, fill: 'orange', rim: 'gold' }) +
     (label ? glyphText(label, S * 0.8, S * 0.18, { size: 42, fill: 'red', rim: 'gold' }) : '');
 
+const anyOf = (word) => glyphText('ANY', S / 2, S * 0.3, { size: 64, fill: 'gold', rim: 'gold' }) +
+    glyphText(word, S / 2, S * 0.72, { size: 70, fill: 'orange', rim: 'gold' });
+
 const bodies = [
     () => flameWild('', '#ffb347'),
     () => flameWild('2X', '#ff9a3c'),
@@ -29,11 +32,15 @@ const bodies = [
     () => glowBlob(S * 0.04, S * 0.04, S * 0.92, '#ffb35a') + bar(-S * 0.06, -S * 0.06, S * 1.12, { tone: 'orange', count: 3 }),
     () => glowBlob(S * 0.04, S * 0.04, S * 0.92, '#ffb35a') + bar(-S * 0.06, -S * 0.06, S * 1.12, { tone: 'red', count: 2 }),
     () => glowBlob(S * 0.04, S * 0.04, S * 0.92, '#ffb35a') + bar(-S * 0.06, -S * 0.06, S * 1.12, { tone: 'purple', count: 1 }),
-    () => glyphText('ANY 7', S / 2, S / 2, { size: 50, fill: 'red', rim: 'gold' }),
-    () => glyphText('ANY BAR', S / 2, S / 2, { size: 40, fill: 'orange', rim: 'gold' }),
-    () => glyphText('ANY WILD', S / 2, S / 2, { size: 36, fill: 'orange', rim: 'gold' }),
+    () => anyOf('7'),
+    () => anyOf('BAR'),
+    () => anyOf('WILD'),
     () => '',
 ];
+
+// Symbol `id` drawn at (x, y) in a `size` cell, as on the reels.
+export const symbolPicture = (id, x, y, size) =>
+    `<g transform="translate(${num(x)} ${num(y)}) scale(${num(size / S)})">${bodies[id] ? bodies[id]() : ''}</g>`;
 
 // The sheets, one picture a symbol id.
 export const symbolSheets = (folder) => bodies.flatMap((body, id) => [

@@ -8,7 +8,22 @@ import { glyphText } from '../kit/text.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
 import { machinePieces } from './_machine_frame.mjs';
-import { flameWall, fireFrame, burst } from './_burning_rewind.mjs';
+import { flameWall, fireFrame, burst, symbolPicture } from './_burning_rewind.mjs';
+import { paytablePages } from './_machine_paytable.mjs';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+
+const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/BurningRewind.json', import.meta.url)), 'utf8'));
+
+// The rewind in pictures: a winning plain wild comes back hotter, level by level.
+function featurePage() {
+    let body = `<g transform="translate(0 330)">${flameWall(1040, 150, 0.4, { tongues: 26 })}</g>`;
+    [0, 1, 2, 3, 4].forEach((id, k) => {
+        body += symbolPicture(id, 70 + k * 190, 150, 150);
+        if (k) body += glyphText('>', 50 + k * 190, 225, { size: 60, fill: 'gold' });
+    });
+    return body;
+}
 
 const fx = 'fire_cannon/BurningRewind/fx';
 const FRAMES = 8;
@@ -27,6 +42,7 @@ function tipsFrame() {
 }
 
 export default [
+    ...paytablePages('游戏界面/paytable/BurningRewind', { title: 'BURNING REWIND', tone: 'orange', machine, picture: symbolPicture, feature: featurePage() }),
     { path: 'machines/burning_rewind/background', scale: 1, ...sceneBackground({
         top: '#1a0204', mid: '#6a0e06', bottom: '#120100', glow: '#ff5a10', seed: 19,
         rays: { count: 22, opacity: 0.1 }, scenery: scenery(1600, 720) }) },

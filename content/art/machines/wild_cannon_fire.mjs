@@ -15,6 +15,7 @@ import { raised } from '../kit/panel.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { blurred } from './_bonus_symbols.mjs';
 import { machinePieces } from './_machine_frame.mjs';
+import { paytablePages } from './_machine_paytable.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/wildCannonFire.json', import.meta.url)), 'utf8'));
 
@@ -158,7 +159,42 @@ function scenery(w, h) {
         emoji('collision', w * 0.12, h * 0.12, 90) + emoji('collision', w * 0.82, h * 0.08, 110);
 }
 
+// A symbol of the file as the tiles draw it: its picture by name, with the level of a wild.
+function symbolPicture(id, x, y, size) {
+    const symbol = machine.symbols[id];
+    const cats = symbol.category;
+    let body = '';
+    if (symbol.type === 'wild') {
+        const m = symbol.wildMultiplier ?? 1;
+        body = (cats.includes('cannon') ? pictures.cannon() : wild()) +
+            (cats.includes('cannon') && m === 1 ? overlays.addition_wild() : badgeOverlay(m));
+    } else if (symbol.type === 'any') {
+        const word = cats.includes('wild') ? 'WILD' : cats.includes('seven') ? '7' : 'BAR';
+        body = glyphText('ANY', S / 2, S * 0.3, { size: 64, fill: 'gold', rim: 'gold' }) +
+            glyphText(word, S / 2, S * 0.72, { size: 70, fill: 'orange', rim: 'gold' });
+    } else if (cats.includes('bar') && cats.includes('seven')) {
+        body = sevenBar();
+    } else if (cats.includes('bar')) {
+        body = bars(Math.min(id, 2));
+    } else if (cats.includes('seven')) {
+        body = pictures.seven();
+    }
+    return `<g transform="translate(${num(x)} ${num(y)}) scale(${num(size / S)})">${body}</g>`;
+}
+
+// The feature in pictures: the cannon fires shells; a lucky one makes a symbol wild, then raises
+// wilds and cannons level by level.
+function featurePage() {
+    const arrow = (x, y) => glyphText('>', x, y, { size: 50, fill: 'gold' });
+    const row = (ids, y) => ids.map((id, k) => symbolPicture(id, 250 + k * 130, y, 104) + (k ? arrow(240 + k * 130, y + 52) : '')).join('');
+    return `<g transform="translate(40 120) scale(0.85)">${pictures.cannon_2()}</g>` +
+        emoji('bomb', 80, 320, 100) +
+        row([0, 6, 7, 8, 9, 10, 11, 12].slice(0, 6), 110) + row([3, 4, 5], 260) +
+        glyphText('x1 - x10', 820, 420, { size: 40, fill: 'gold', rim: 'gold' });
+}
+
 export default [
+    ...paytablePages('游戏界面/paytable/wildCannonFire', { title: 'WILD CANNON FIRE', tone: 'red', machine, picture: symbolPicture, feature: featurePage() }),
     ...symbolEntries,
     ...overlayEntries,
     { path: 'fire_cannon/FireCannon/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('WILD CANNON FIRE', 310, 62, { font: FONTS.slab, size: 48, fill: 'orange', rim: 'gold' })) },
