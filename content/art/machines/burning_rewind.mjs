@@ -36,7 +36,7 @@ const scenery = (w, h) => `<g transform="translate(0 ${h * 0.78})">${flameWall(w
 
 function tipsFrame() {
     const plaque = raised({ w: 300, h: 160, r: 28, tone: 'red' });
-    const text = glyphText('REWIND!', 150, 80, { size: 50, fill: 'gold', rim: 'gold' });
+    const text = glyphText('<<', 150, 80, { size: 64, fill: 'gold', rim: 'gold' });
     return { path: 'fire_cannon/BurningRewind/tips_frame', width: plaque.width, height: plaque.height,
         svg: plaque.svg.replace('</svg>', `${text}</svg>`), pad: plaque.pad };
 }

@@ -142,8 +142,11 @@ function shell(w = 64, h = 96) {
 
 function tips() {
     const plaque = raised({ w: 600, h: 128, r: 30, tone: 'red' });
-    const text = glyphText('LUCKY SHELLS MAKE WILDS!', 352, 64, { size: 33, fill: 'gold', rim: 'gold' }) +
-        `<g transform="translate(14 4) scale(0.6)">${cannon({ fired: true })}</g>`;
+    // Pictures and the words every language keeps: the cannon's shells turn symbols wild.
+    const text = `<g transform="translate(14 4) scale(0.6)">${cannon({ fired: true })}</g>` +
+        emoji('bomb', 150, 24, 80) + glyphText('>', 262, 64, { size: 56, fill: 'gold' }) +
+        `<g transform="translate(290 -2) scale(0.66)">${wild()}</g>` +
+        glyphText('x1 - x10', 500, 64, { size: 44, fill: 'gold', rim: 'gold' });
     return { path: 'fire_cannon/FireCannon/tips', width: plaque.width, height: plaque.height,
         svg: plaque.svg.replace('</svg>', `${text}</svg>`), pad: plaque.pad };
 }

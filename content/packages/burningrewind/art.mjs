@@ -6,7 +6,7 @@ import { glyphText } from '../../art/kit/text.mjs';
 import { machineFrame } from '../../art/kit/frames.mjs';
 import { raised } from '../../art/kit/panel.mjs';
 import { GOLD_STOPS } from '../../art/kit/color.mjs';
-import { symbolSheets, flameWall } from '../../art/machines/_burning_rewind.mjs';
+import { symbolSheets, flameWall, symbolPicture } from '../../art/machines/_burning_rewind.mjs';
 
 function backing(w, h) {
     const g = uid('reel');
@@ -18,8 +18,9 @@ function backing(w, h) {
 
 function tips() {
     const plaque = raised({ w: 270, h: 130, r: 24, tone: 'orange' });
-    const text = glyphText('REWIND!', 135, 50, { size: 44, fill: 'red', rim: 'gold' }) +
-        glyphText('WILDS BURN HOTTER', 135, 96, { size: 20, fill: 'white' });
+    // The plain wild coming back hotter, in pictures: the tips carry no sentence.
+    const text = symbolPicture(0, 14, 22, 86) + glyphText('>', 112, 65, { size: 44, fill: 'gold' }) +
+        symbolPicture(1, 130, 22, 86) + glyphText('+', 232, 65, { size: 44, fill: 'gold' });
     return { width: plaque.width, height: plaque.height, svg: plaque.svg.replace('</svg>', `${text}</svg>`) };
 }
 
