@@ -76,23 +76,13 @@ engine::SpritePtr sprite(Ref<engine::Node> any, std::string_view path) {
 // ---- templates ----
 
 Ref<engine::Node> buildChip(Ref<engine::Node> parent) {
-    auto node = box(parent, "Chip", chipSize);
-    auto face = node->add<engine::Image>();
-    face->sprite = sprite(node, "Baccarat/chip/0");
-    face->raycastTarget = false;
-    auto flash = glow(node, "Flash", chipSize * 1.5f, {1, 0.9f, 0.5f, 1});
-    flash->setAlpha(0);
-    auto value = displayText(node, "Value", "", {70, 34}, whiteText(30));
-    value->raycastTarget = false;
-    value->setAlpha(0);
-    auto collider = node->add<engine::CircleCollider>();
-    collider->radius = chipColliderRadius;
-    auto chip = node->add<BJLMoveTrigger>();
-    chip->image = face;
-    chip->cc2d = collider;
-    chip->graphic = flash;
-    chip->choumaText = value;
-    return node;
+    return buildTableChip<BJLMoveTrigger>(parent, {.size = chipSize,
+                                                   .face = "Baccarat/chip/0",
+                                                   .faceSize = chipSize,
+                                                   .flashSize = chipSize * 1.5f,
+                                                   .valueSize = {70, 34},
+                                                   .valueFont = 30,
+                                                   .colliderRadius = chipColliderRadius});
 }
 
 std::shared_ptr<const engine::AnimatorController> cardFlip() {
@@ -272,22 +262,12 @@ Ref<CardAera> buildCardArea(Ref<engine::Node> table, const char* name, const cha
     return areaComponent;
 }
 
-// A chip button: the chip's face with its value, and a glow behind it while it is the selected one.
-Ref<BJLBetButton> chipButton(Ref<engine::Node> parent, std::string name, std::string_view art, float x) {
-    auto node = box(parent, std::move(name), chipSize);
-    place(node, Align::Left, {x, 0});
-    auto face = node->add<engine::Image>();
-    face->sprite = sprite(node, art);
-    auto ring = glow(node, "Highlight", chipSize * 1.55f, {1, 0.9f, 0.4f, 1});
+// A chip button shows a glow behind it while it is the selected one.
+void ringChipButton(BJLBetButton& button) {
+    auto ring = glow(button.node(), "Highlight", chipSize * 1.55f, {1, 0.9f, 0.4f, 1});
     ring->node()->setAsFirstSibling();
     ring->node()->setActive(false);
-    auto value = displayText(node, "Value", "", {64, 32}, whiteText(28));
-    value->raycastTarget = false;
-    auto button = node->add<BJLBetButton>();
-    button->highlight = ring->node();
-    button->BetText = value;
-    button->sprite = face->sprite;
-    return button;
+    button.highlight = ring->node();
 }
 
 struct BottomParts {
@@ -298,9 +278,16 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     BottomParts parts;
     auto bottom = buildTableBottomBar(canvas);
 
-    buildChipRow<BJLBetPanelSetting>(
-        bottom, {.art = "Baccarat/chip", .size = {6 * 92.f, 96}, .at = {24, 0}, .firstX = 4, .pitch = 92},
-        chipButton);
+    buildChipRow<BJLBetPanelSetting, BJLBetButton>(bottom,
+                                                   {.art = "Baccarat/chip",
+                                                    .size = {6 * 92.f, 96},
+                                                    .at = {24, 0},
+                                                    .firstX = 4,
+                                                    .pitch = 92,
+                                                    .buttonSize = chipSize,
+                                                    .valueSize = {64, 32},
+                                                    .valueFont = 28},
+                                                   ringChipButton);
 
     auto wells = box(bottom, "Totals", {220, 92});
     place(wells, Align::Center, {30, 0});
@@ -312,14 +299,13 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     parts.win = win.label;
 
     Ref<BJLGameController> table(&controller);
-    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "CLEAN",
-                        bind(table, &BJLGameController::CleanOrRepeat), {170, 70});
-    place(clean, Align::Right, {-240, 2});
-    parts.cleanTitle = clean.caption;
-    auto deal = button(bottom, "Deal", Tone::Green, "DEAL", bind(table, &BJLGameController::TryToPlayGame),
-                       {210, 86});
-    place(deal, Align::Right, {-16, 4});
-    localize(deal.caption, "baccarat_deal");
+    parts.cleanTitle = buildRoundButtons(bottom,
+                                         {.cleanLabel = "CLEAN",
+                                          .playName = "Deal",
+                                          .playLabel = "DEAL",
+                                          .playCaption = {textFile, "baccarat_deal", ""}},
+                                         bind(table, &BJLGameController::CleanOrRepeat),
+                                         bind(table, &BJLGameController::TryToPlayGame));
     return parts;
 }
 
@@ -333,13 +319,26 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
     localize(roads.caption, "baccarat_roads");
 }
 
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, std::string key,
-                               std::string english, BJLGameController& controller) {
+// The table's messages lie over a violet dim.
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, TableMessageText text,
+                               BJLGameController& controller) {
+    return buildTableMessage(canvas, std::move(name), text, {0.05f, 0.02f, 0.1f, 0.6f}, controller,
+                             &BJLGameController::DismissView);
+}
+
+// The warning before a large bet, which nothing shows: back to the bets (OK), or play at once.
+Ref<engine::Node> buildWarning(Ref<engine::Node> canvas, BJLGameController& controller) {
+    auto view = buildMessage(canvas, "WarningView",
+                             {textFile, "baccarat_warning", "Your bet is larger than usual. Play anyway?"},
+                             controller);
+    auto frame = view->find("Frame");
+    if (auto back = frame->find("Close")) place(back, Align::Bottom, {-100, 24});
     Ref<BJLGameController> table(&controller);
-    return buildTableMessage(canvas, std::move(name), {textFile, std::move(key), std::move(english)},
-                             {0.05f, 0.02f, 0.1f, 0.6f}, [table](Ref<engine::Node> view) {
-                                 if (table) table->DismissView(view);
-                             });
+    auto play = button(frame, "ContinueAnyway", Tone::Orange, "PLAY",
+                       bind(table, &BJLGameController::ContinueAnyway), {180, 66});
+    place(play, Align::Bottom, {100, 24});
+    localize(play.caption, "baccarat_play_anyway");
+    return view;
 }
 
 // A board of the road view: paper that clips its cells, with a content node the cells hang from.
@@ -408,10 +407,7 @@ void buildBaccaratScene(engine::World& world) {
     auto controllerNode = scene.controllerNode;
     controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
-    auto exit = controllerNode->add<BaccaratSwitchSceneController>();
-    exit->levelupPanel = progression::baccaratLevelUpTemplate;
-    exit->rootObject = scene.canvas;
-    exit->bgimg = scene.felt;
+    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate);
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;
@@ -460,12 +456,11 @@ void buildBaccaratScene(engine::World& world) {
     buildTopBar(canvas, *exit, *controller);
 
     controller->RoadView = buildRoadView(canvas, *paper);
-    controller->NotBetYetView = buildMessage(canvas, "NotBetYetView", "baccarat_no_bet",
-                                             "Place a chip on the table first!", *controller);
-    controller->OutOfMoneyView = buildMessage(canvas, "OutOfMoneyView", "baccarat_no_money",
-                                              "Not enough coins for this bet.", *controller);
-    controller->WarningView = buildMessage(canvas, "WarningView", "baccarat_warning",
-                                           "Your bet is larger than usual. Play anyway?", *controller);
+    controller->NotBetYetView =
+        buildMessage(canvas, "NotBetYetView",
+                     {textFile, "baccarat_no_bet", "Place a chip on the table first!"}, *controller);
+    controller->OutOfMoneyView = buildTableOutOfCoins(canvas, *controller, &BJLGameController::DismissView);
+    controller->WarningView = buildWarning(canvas, *controller);
 
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
 }

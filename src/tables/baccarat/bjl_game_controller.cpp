@@ -28,16 +28,6 @@ namespace tables {
 using engine::Ref;
 using engine::Vec2;
 
-Ref<BJLGameController> BJLGameController::Instance() {
-    static Ref<BJLGameController> cached;
-    if (!cached) {
-        if (engine::World::exists())
-            if (auto node = engine::World::current().find("GameController"))
-                cached = node->get<BJLGameController>();
-    }
-    return cached;
-}
-
 void BJLGameController::onAwake() {
     deck_ = get<Deck>();
 }
@@ -47,34 +37,9 @@ void BJLGameController::onStart() {
         deck_->initDeck();
         deck = deck_->deck;
     }
-    canTouchUI = true;
-    AlreadySelectOne = false;
     if (PlayerCardsAera) PlayerCardsAera->isPlayer = true;
     if (BankerCardsAera) BankerCardsAera->isPlayer = false;
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.add(this, &BJLGameController::DisableTouch);
-        switcher->OnPageDisAppear.add(this, &BJLGameController::EnableUI);
-    }
-    MaxBet = BJLBetPanelSetting::BetButtonInfo().back();
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.add(this, &BJLGameController::OnInterstitialEvent);
-    relabelCleanButton(true);
-    TotalBet(0);
-    TotalWin(0);
-}
-
-void BJLGameController::onDestroy() {
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.remove(this, &BJLGameController::DisableTouch);
-        switcher->OnPageDisAppear.remove(this, &BJLGameController::EnableUI);
-    }
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.remove(this, &BJLGameController::OnInterstitialEvent);
-    AlreadySelectOne = false;
-}
-
-std::string BJLGameController::localized(const char* key) const {
-    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
+    startTable(BJLBetPanelSetting::BetButtonInfo().back(), true);
 }
 
 // ---- touch ----
@@ -84,24 +49,8 @@ bool BJLGameController::viewOpen() const {
     return shown(WarningView) || shown(OutOfMoneyView) || shown(NotBetYetView) || shown(RoadView);
 }
 
-void BJLGameController::allowTouch() {
-    if (touch_.holds() || viewOpen()) return;
-    canTouchUI = true;
-}
-
-void BJLGameController::DisableTouch() {
-    touch_.pageShown();
-    canTouchUI = false;
-}
-
-void BJLGameController::EnableUI() {
-    touch_.pageGone();
-    allowTouch();
-}
-
 void BJLGameController::DismissView(Ref<engine::Node> view) {
-    if (view) view->setActive(false);
-    allowTouch();
+    closeView(view);
 }
 
 void BJLGameController::BackToBet() {
@@ -116,28 +65,12 @@ void BJLGameController::ShowRoadView() {
 
 // ---- labels ----
 
-void BJLGameController::TotalBet(std::int64_t value) {
-    totalBet_ = std::max<std::int64_t>(value, 0);
-    if (totalBetText) totalBetText->setText(localized("Bet:") + amountText(totalBet_));
+std::string BJLGameController::betLabel(std::int64_t value) const {
+    return localized("Bet:") + amountText(value);
 }
 
-void BJLGameController::TotalWin(std::int64_t value) {
-    totalWin_ = value;
-    if (totalWinText) totalWinText->setText(localized("WIN") + amountText(totalWin_));
-}
-
-void BJLGameController::relabelCleanButton(bool clean) {
-    if (cleanButtonTitle) cleanButtonTitle->setText(localized(clean ? "CLEAN" : "REPEAT"));
-}
-
-void BJLGameController::CanClean(bool value) {
-    canClean = value;
-    relabelCleanButton(value);
-}
-
-void BJLGameController::CanRepeat(bool value) {
-    canRepeat = value;
-    relabelCleanButton(!value);
+std::string BJLGameController::winLabel(std::int64_t value) const {
+    return localized("WIN") + amountText(value);
 }
 
 // ---- round ----
@@ -224,11 +157,7 @@ engine::Routine BJLGameController::playRound(float plus) {
     CleanTrigger();
 
     co_await engine::wait(0.4f);
-    if (interstitialDue_) {
-        TryShowAD();
-        while (adPlaying)
-            co_await engine::nextFrame();
-    }
+    if (interstitialDue_) co_await interstitialBreak();
     co_await engine::wait(0.4f);
     if (deck_) {
         deck_->initDeck();
@@ -238,10 +167,6 @@ engine::Routine BJLGameController::playRound(float plus) {
     TotalBet(0);
     touch_.round = false;
     allowTouch();
-}
-
-void BJLGameController::TryShowAD() {
-    tryShowInterstitial(adPlaying);
 }
 
 void BJLGameController::CheckGameResult() {
@@ -354,20 +279,6 @@ void BJLGameController::CleanTrigger() {
     run(settleBoard(false));
 }
 
-engine::Routine BJLGameController::settleBoard(bool cleanAfter) {
-    ++touch_.settling;
-    co_await engine::wait(boardSettleSeconds);
-    --touch_.settling;
-    if (cleanAfter) {
-        CanClean(true);
-        canRepeat = false;
-    } else {
-        CanClean(false);
-        canRepeat = true;
-    }
-    allowTouch();
-}
-
 void BJLGameController::CleanOrRepeat() {
     if (!canTouchUI || touch_.round) return;
     if (canClean) {
@@ -414,20 +325,8 @@ std::int64_t BJLGameController::chipValue(const BJLBetButton& button) const {
 
 Ref<BJLMoveTrigger> BJLGameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face,
                                                 bool held) {
-    if (triggleTemplate.empty() || !canvasRect) return {};
-    auto node = engine::resources(world()).instantiate(triggleTemplate, canvasRect);
-    if (!node) return {};
-    auto chip = node->get<BJLMoveTrigger>();
-    if (!chip) {
-        node->destroy();
-        return {};
-    }
-    node->setAnchoredPosition(at);
-    node->setLocalScale(chipScale);
-    chip->beenTouch = held;
-    chip->ThisBet(value);
-    chip->betImage(std::move(face));
-    return chip;
+    return instantiateChip<BJLMoveTrigger>(triggleTemplate, canvasRect, at, chipScale, value, std::move(face),
+                                           held);
 }
 
 bool BJLGameController::pointerOnLayer(Vec2 screenPoint, Vec2& layerPoint) const {

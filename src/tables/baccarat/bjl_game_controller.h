@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "tables/baccarat/bet_rules.h"
 #include "tables/baccarat/bjl_bet_info.h"
-#include "tables/common/table_touch.h"
+#include "tables/common/table_controller.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ class Deck;
 // repeat, and while a page is shown. Nothing turns it back on before the round closes: not a page
 // going away, not a closed view, not the chips' departure at the payout. So bets cannot change once
 // the stake is taken, and a second deal cannot start over a running one.
-class BJLGameController : public engine::Component {
+class BJLGameController : public TableController<BJLGameController> {
 public:
     // ---- scene references ----
     std::array<engine::Ref<engine::Node>, area::count> ResultHighlightMasks;
@@ -42,43 +42,25 @@ public:
     engine::Ref<engine::Node> RoadView;
     // The chip layer: every chip position is a local point of this node.
     engine::Ref<engine::Node> canvasRect;
-    engine::Ref<engine::Text> cleanButtonTitle;
     engine::Ref<CardAera> PlayerCardsAera, BankerCardsAera;
     engine::Ref<engine::Text> ResultText;
     std::string ResultDisplayTemplate;
     std::string triggleTemplate;
     std::string cardTemplate;
-    engine::Ref<engine::Text> totalBetText, totalWinText;
     engine::Vec2 FailPoint{0, 500};
     engine::Vec2 WinPoint{0, -500};
 
     // ---- state ----
-    std::int64_t MaxBet = 0;
     engine::Ref<BJLBetButton> selectBetButton;
     bool didCleanLastPoker = true;
     std::int64_t moneyCanGet = 0;
     std::vector<int> deck;
     std::vector<int> result;
-    bool canClean = false, canRepeat = false;
     std::vector<std::shared_ptr<BJLBetInfo>> AllBetList;
-    std::vector<engine::Ref<engine::Node>> AllTriggers;
-    // An interstitial of this table is on screen; the round waits for it to close.
-    bool adPlaying = false;
 
-    // The table accepts touches; and a chip on the table is being dragged.
-    static inline bool canTouchUI = true;
-    static inline bool AlreadySelectOne = false;
-
-    // The controller of the scene's "GameController".
-    static engine::Ref<BJLGameController> Instance();
-
-    // Seconds between a clean, a repeat or the chips' departure and the board taking bets again.
-    static constexpr float boardSettleSeconds = 0.7f;
     // Where chips go when they leave the table outside a payout.
     static constexpr engine::Vec2 chipHome{0, -520};
     static constexpr float chipScale = 0.65f;
-    // Chips lift from within this distance of the pointer, in chip-layer units.
-    static constexpr float pickUpDistance = 25;
 
     // ---- round ----
     void TryToPlayGame();
@@ -86,23 +68,7 @@ public:
     void BackToBet();
     void DismissView(engine::Ref<engine::Node> view);
     void ShowRoadView();
-    void DisableTouch();
-    void EnableUI();
-    void OnInterstitialEvent() { adPlaying = false; }
-    // Shows an interstitial when one is ready; counts a miss otherwise.
-    void TryShowAD();
-    // Turns touch back on unless a round, a clean or repeat, or a view keeps it off.
-    void allowTouch();
     bool roundRunning() const { return touch_.round; }
-
-    std::int64_t TotalBet() const { return totalBet_; }
-    void TotalBet(std::int64_t value);
-    std::int64_t TotalWin() const { return totalWin_; }
-    void TotalWin(std::int64_t value);
-    bool CanClean() const { return canClean; }
-    void CanClean(bool value);
-    bool CanRepeat() const { return canRepeat; }
-    void CanRepeat(bool value);
 
     // ---- bet board ----
     void AddBet(const std::shared_ptr<BJLBetInfo>& bet);
@@ -135,25 +101,20 @@ public:
 protected:
     void onAwake() override;
     void onStart() override;
-    void onDestroy() override;
+    std::string betLabel(std::int64_t value) const override;
+    std::string winLabel(std::int64_t value) const override;
+    bool viewOpen() const override;
 
 private:
     void PlayGame();
     engine::Routine dealCard(float delay, int index);
     engine::Routine playRound(float plus);
-    engine::Routine settleBoard(bool cleanAfter);
     void CheckGameResult();
     void CheckHowMuchIWin();
     void showResultBanner();
     void repeatBets();
-    void relabelCleanButton(bool clean);
-    std::string localized(const char* key) const;
-    bool viewOpen() const;
 
     engine::Ref<Deck> deck_;
-    std::int64_t totalBet_ = 0;
-    std::int64_t totalWin_ = 0;
-    TableTouch touch_;
     // The payout's play was a fifth one of the shared spin counter: the close tries an interstitial.
     bool interstitialDue_ = false;
     HandOutcome outcome_;

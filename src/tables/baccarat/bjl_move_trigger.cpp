@@ -4,6 +4,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
 #include "tables/baccarat/bjl_game_controller.h"
+#include "tables/common/chip_flash.h"
 #include "tables/common/table_sounds.h"
 
 namespace tables {
@@ -82,19 +83,8 @@ void BJLMoveTrigger::flyInWith(std::shared_ptr<BJLBetInfo> bet) {
 
 void BJLMoveTrigger::showGraphic() {
     playTableSound(world(), chipDropSound);
-    if (graphic) run(flash(graphic, 0.9f));
-    if (choumaText) run(flash(choumaText, 1.f));
-}
-
-engine::Routine BJLMoveTrigger::flash(engine::Ref<engine::Graphic> target, float alpha) {
-    target->setAlpha(0);
-    auto get = [target] { return target ? target->alpha() : 0.f; };
-    auto set = [target](float a) {
-        if (target) target->setAlpha(a);
-    };
-    engine::tween::to(target->node(), get, set, alpha, 0.3f);
-    co_await engine::wait(0.3f + 1.5f);
-    engine::tween::to(target->node(), get, set, 0.f, 0.3f);
+    if (graphic) run(flashChipPart(graphic, 0.9f, flashHold));
+    if (choumaText) run(flashChipPart(choumaText, 1.f, flashHold));
 }
 
 } // namespace tables

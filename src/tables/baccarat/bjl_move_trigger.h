@@ -56,7 +56,8 @@ protected:
 
 private:
     void release();
-    engine::Routine flash(engine::Ref<engine::Graphic> target, float alpha);
+    // How long the value shows when the chip is set down.
+    static constexpr float flashHold = 1.5f;
 };
 
 } // namespace tables

@@ -6,6 +6,7 @@
 #include "toolkit/widgets/display_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tables {
 
@@ -64,7 +65,7 @@ void RoadPaperUI::draw() {
             Vec2 at{beadCell.x * float(i / 6) + 2.9f, -beadCell.y * float(i % 6) - 3.3f};
             display.push_back(bead(ZhuLu, roads.bead[i], at, {1, 1, 1})->node());
         }
-        showNewest(ZhuLu, beadCell.x * float((roads.bead.size() + 5) / 6) + 2.9f);
+        showNewest(ZhuLu, beadCell.x * float((roads.bead.size() + 5) / 6) + 2.9f, beadCell.x);
     }
     if (DaLu) {
         const auto& big = roads.big;
@@ -83,7 +84,7 @@ void RoadPaperUI::draw() {
                     count->raycastTarget = false;
                 }
             }
-        showNewest(DaLu, bigCell.x * float(big.columns.size()) + 4.4f);
+        showNewest(DaLu, bigCell.x * float(big.columns.size()) + 4.4f, bigCell.x);
     }
     std::array<Ref<engine::Node>, 3> boards{DaYanZai, XiaoLu, XiaoQiangLu};
     for (std::size_t n = 0; n < boards.size(); ++n) {
@@ -96,15 +97,18 @@ void RoadPaperUI::draw() {
                     display.push_back(
                         cell(boards[n], daluImages[std::size_t(m - 1)], at, derivedScale, 28)->node());
                 }
-        showNewest(boards[n], derivedCell.x * float(road.columns.size()) + 3.5f);
+        showNewest(boards[n], derivedCell.x * float(road.columns.size()) + 3.5f, derivedCell.x);
     }
 }
 
-void RoadPaperUI::showNewest(Ref<engine::Node> content, float contentRight) {
+void RoadPaperUI::showNewest(Ref<engine::Node> content, float contentRight, float pitch) {
     auto board = content->parent();
     if (!board) return;
-    float width = board->size().x;
-    content->setAnchoredPosition({std::min(0.f, width - contentRight - 4), 0});
+    // Whole columns slide out on the left, so no cell is cut in half and the cells stay on the
+    // board's printed grid.
+    const float overflow = contentRight + 4 - board->size().x;
+    const float columns = overflow > 0 ? std::ceil(overflow / pitch) : 0;
+    content->setAnchoredPosition({-columns * pitch, 0});
 }
 
 void RoadPaperUI::clear() {

@@ -48,7 +48,7 @@ private:
     engine::Ref<engine::Image> cell(engine::Ref<engine::Node> parent, engine::SpritePtr sprite,
                                     engine::Vec2 at, float scale, float size);
     // Moves a board's contents left so that its newest column shows.
-    static void showNewest(engine::Ref<engine::Node> content, float contentRight);
+    static void showNewest(engine::Ref<engine::Node> content, float contentRight, float pitch);
 };
 
 } // namespace tables

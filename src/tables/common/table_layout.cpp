@@ -1,5 +1,6 @@
 #include "tables/common/table_layout.h"
 
+#include "commerce/outofmoney/out_of_money_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -89,6 +90,44 @@ Ref<engine::Node> chipRowNode(Ref<engine::Node> bottom, const ChipRowLook& look)
     return row;
 }
 
+ChipParts buildChipParts(Ref<engine::Node> parent, const ChipLook& look) {
+    auto node = box(parent, "Chip", look.size);
+    auto flash = glow(node, "Flash", look.flashSize, {1, 0.9f, 0.5f, 1});
+    flash->setAlpha(0);
+    flash->raycastTarget = false;
+    auto face = image(node, "Face", look.face, look.faceSize);
+    face->raycastTarget = false;
+    auto value = displayText(node, "Value", "", look.valueSize, whiteText(look.valueFont));
+    value->raycastTarget = false;
+    value->setAlpha(0);
+    place(value->node(), Align::Center, look.valueOffset);
+    auto collider = node->add<engine::CircleCollider>();
+    collider->radius = look.colliderRadius;
+    return {node, face, flash, value, collider};
+}
+
+ChipButtonParts chipButtonParts(Ref<engine::Node> row, std::string name, std::string_view art, float x,
+                                const ChipRowLook& look) {
+    auto node = box(row, std::move(name), look.buttonSize);
+    place(node, Align::Left, {x, 0});
+    auto face = node->add<engine::Image>();
+    face->sprite = engine::resources(row->world()).sprite(art);
+    auto value = displayText(node, "Value", "", look.valueSize, whiteText(look.valueFont));
+    value->raycastTarget = false;
+    return {node, value, face->sprite};
+}
+
+Ref<engine::Text> buildRoundButtons(Ref<engine::Node> bottom, const RoundButtonsLook& look,
+                                    std::function<void()> cleanOrRepeat, std::function<void()> play) {
+    auto clean =
+        button(bottom, "CleanOrRepeat", Tone::Orange, look.cleanLabel, std::move(cleanOrRepeat), {170, 70});
+    place(clean, Align::Right, {-245, 2});
+    auto round = button(bottom, look.playName, Tone::Green, look.playLabel, std::move(play), {210, 86});
+    place(round, Align::Right, {-18, 4});
+    localize(round.caption, look.playCaption.file, look.playCaption.key);
+    return clean.caption;
+}
+
 Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
                                     engine::Color dim, std::function<void(Ref<engine::Node>)> close) {
     auto view = box(canvas, std::move(name), {});
@@ -110,6 +149,28 @@ Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, 
     place(ok, Align::Bottom, {0, 24});
     view->setActive(false);
     return view;
+}
+
+namespace {
+
+// Tells the table when its panel has been hidden.
+class ClosedHook : public engine::Component {
+public:
+    std::function<void(Ref<engine::Node>)> closed;
+
+protected:
+    void onDisable() override {
+        if (closed && !node()->activeSelf()) closed(node());
+    }
+};
+
+} // namespace
+
+Ref<engine::Node> buildTableOutOfCoins(Ref<engine::Node> canvas,
+                                       std::function<void(Ref<engine::Node>)> closed) {
+    auto panel = commerce::buildOutOfMoneyPanel(canvas).panel;
+    panel->add<ClosedHook>()->closed = std::move(closed);
+    return panel;
 }
 
 } // namespace tables

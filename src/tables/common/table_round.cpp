@@ -1,6 +1,7 @@
 #include "tables/common/table_round.h"
 
 #include "commerce/ads/admob_controller.h"
+#include "commerce/toolkit/rt_util.h"
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
 #include "progression/tasks/task_center.h"
@@ -17,10 +18,12 @@ std::int32_t taskAmount(std::int64_t win) {
 bool payRound(std::int64_t stake, std::int64_t win, const RoundTasks& tasks) {
     auto profile = frame::PlayerData::Instance();
     profile->Money(profile->Money() + win);
-    if (auto centre = progression::TaskCenter::getInstance()) {
-        if (win >= stake) centre->ToggleTask(tasks.win, 1);
-        centre->ToggleTask(tasks.totalWin, taskAmount(win));
+    auto centre = progression::TaskCenter::getInstance();
+    if (win >= stake) {
+        commerce::RtUtil::popupDialog();
+        if (centre) centre->ToggleTask(tasks.win, 1);
     }
+    if (centre) centre->ToggleTask(tasks.totalWin, taskAmount(win));
     profile->AddEXForCasino(stake);
     return platform::services().preferences.getInt("total_spin_cnt", 0) % playsPerInterstitial == 0;
 }

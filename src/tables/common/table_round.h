@@ -18,7 +18,8 @@ struct RoundTasks {
 // saturates instead of wrapping to a negative count.
 std::int32_t taskAmount(std::int64_t win);
 
-// Pays a finished round: the return goes to the player's coins, the tasks are told, and the stake
+// Pays a finished round: the return goes to the player's coins, the tasks are told (a winning round
+// also gives the rating prompt its chance, `RtUtil::popupDialog`), and the stake
 // counts as a play (`PlayerData::AddEXForCasino`: the spin counter shared with the machines and the
 // table experience, which may raise a level-up). Answers whether the shared spin counter now asks
 // for an interstitial (every fifth play).

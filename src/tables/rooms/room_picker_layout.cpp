@@ -93,11 +93,16 @@ Ref<engine::Node> buildRoomPicker(Ref<engine::Node> parent) {
         room->setAnchoredPosition({12 + roomSize.x / 2 + float(i) * (roomSize.x + roomSpacing), 0});
         auto chips = image(room, "Chips", "Roulette/chip/" + std::to_string(i), {96, 96});
         chips->raycastTarget = false;
-        place(chips->node(), Align::Center, {0, 26});
+        place(chips->node(), Align::Center, {0, 34});
         auto title = displayText(room, "Title", "", {176, 40}, whiteText(32));
         title->raycastTarget = false;
-        place(title->node(), Align::Bottom, {0, 30});
-        room->add<SelectButton>()->level = title;
+        place(title->node(), Align::Bottom, {0, 50});
+        auto stakes = displayText(room, "Stakes", "", {150, 30}, goldText(26));
+        stakes->raycastTarget = false;
+        place(stakes->node(), Align::Bottom, {0, 18});
+        auto select = room->add<SelectButton>();
+        select->level = title;
+        select->stakes = stakes;
         room->setActive(false);
         controller->buttons.push_back(room);
     }

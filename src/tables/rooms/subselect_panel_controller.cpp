@@ -9,6 +9,7 @@
 #include "frame/switching/loading_page.h"
 #include "frame/ui_switch_manager.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
+#include "tables/common/coin_labels.h"
 #include "tables/rooms/room_chip_sets.h"
 #include "tables/roulette/bet_panel_setting.h"
 
@@ -61,8 +62,11 @@ void SubselectPanelController::LayoutButtonForGame(std::string_view game) {
         auto& button = buttons[i];
         if (!button) continue;
         button->setActive(true);
-        if (auto select = button->get<SelectButton>(); select && select->level)
-            select->level->setText(titles[i]);
+        if (auto select = button->get<SelectButton>()) {
+            if (select->level) select->level->setText(titles[i]);
+            if (auto chips = rooms::roomChips(game, int(i)); chips && select->stakes)
+                select->stakes->setText(buttonLabel(chips->front()) + " - " + buttonLabel(chips->back()));
+        }
         button->setName(std::to_string(i));
         auto clickable = button->get<engine::Button>();
         if (!clickable) continue;

@@ -12,10 +12,12 @@
 
 namespace tables {
 
-// A room button of the picker: the text that shows the room's title.
+// A room button of the picker: the text that shows the room's title, and the one that shows its
+// stakes, from the smallest chip to the table limit.
 class SelectButton : public engine::Component {
 public:
     engine::Ref<engine::Text> level;
+    engine::Ref<engine::Text> stakes;
 };
 
 // The lobby's table-room picker, "Canvas/mainUI/SubselectPanel". Shown for a game ("roulette" or

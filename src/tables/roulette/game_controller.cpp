@@ -27,73 +27,25 @@ using engine::Vec2;
 
 namespace {
 
-std::string localized(const char* key) {
-    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
-}
-
 Ref<MoveTrigger> chipOf(const Ref<engine::Node>& node) {
     return node ? node->get<MoveTrigger>() : Ref<MoveTrigger>();
 }
 
 } // namespace
 
-Ref<GameController> GameController::Instance() {
-    static Ref<GameController> cached;
-    if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("GameController")) cached = node->get<GameController>();
-    return cached;
-}
-
 void GameController::onStart() {
-    canTouchUI = true;
-    AlreadySelectOne = false;
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.add(this, &GameController::DisableTouch);
-        switcher->OnPageDisAppear.add(this, &GameController::EnableUI);
-    }
-    MaxBet = BetPanelSetting::BetButtonInfo().back();
-    relabelCleanButton(false);
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.add(this, &GameController::OnInterstitialEvent);
-    TotalBet(0);
-    TotalWin(0);
-}
-
-void GameController::onDestroy() {
-    if (auto switcher = frame::UISwitchManager::Instance()) {
-        switcher->OnPageAppear.remove(this, &GameController::DisableTouch);
-        switcher->OnPageDisAppear.remove(this, &GameController::EnableUI);
-    }
-    if (auto ads = commerce::AdmobController::Instance())
-        ads->ItAdClosed.remove(this, &GameController::OnInterstitialEvent);
-    AlreadySelectOne = false;
+    startTable(BetPanelSetting::BetButtonInfo().back(), false);
 }
 
 // ---- touch ----
 
-bool GameController::messageOpen() const {
+bool GameController::viewOpen() const {
     auto shown = [](const Ref<engine::Node>& panel) { return panel && panel->activeSelf(); };
     return shown(NotBetMessagePanel) || shown(OutOfMoneyMessagePanel);
 }
 
-void GameController::allowTouch() {
-    if (touch_.holds() || messageOpen()) return;
-    canTouchUI = true;
-}
-
-void GameController::DisableTouch() {
-    touch_.pageShown();
-    canTouchUI = false;
-}
-
-void GameController::EnableUI() {
-    touch_.pageGone();
-    allowTouch();
-}
-
 void GameController::dismissNode(Ref<engine::Node> go) {
-    if (go) go->setActive(false);
-    allowTouch();
+    closeView(go);
 }
 
 void GameController::openStore(Ref<engine::Node> go) {
@@ -106,28 +58,12 @@ void GameController::watchVideo(Ref<engine::Node> go) {
 
 // ---- labels ----
 
-void GameController::TotalBet(std::int64_t value) {
-    totalBet_ = std::max<std::int64_t>(value, 0);
-    if (totalBetText) totalBetText->setText(roulette::amountText(totalBet_));
+std::string GameController::betLabel(std::int64_t value) const {
+    return roulette::amountText(value);
 }
 
-void GameController::TotalWin(std::int64_t value) {
-    totalWin_ = value;
-    if (totalWinText) totalWinText->setText(roulette::amountText(totalWin_));
-}
-
-void GameController::relabelCleanButton(bool clean) {
-    if (cleanButtonTitle) cleanButtonTitle->setText(localized(clean ? "CLEAN" : "REPEAT"));
-}
-
-void GameController::CanClean(bool value) {
-    canClean = value;
-    relabelCleanButton(value);
-}
-
-void GameController::CanRepeat(bool value) {
-    canRepeat = value;
-    relabelCleanButton(!value);
+std::string GameController::winLabel(std::int64_t value) const {
+    return roulette::amountText(value);
 }
 
 // ---- chips in and out of play ----
@@ -260,15 +196,9 @@ void GameController::Restart() {
 }
 
 engine::Routine GameController::finishAfterAd() {
-    TryShowAD();
-    while (adPlaying)
-        co_await engine::nextFrame();
+    co_await interstitialBreak();
     co_await engine::wait(0.4f);
     finishSpin();
-}
-
-void GameController::TryShowAD() {
-    tryShowInterstitial(adPlaying);
 }
 
 void GameController::finishSpin() {
@@ -305,22 +235,11 @@ void GameController::animateWinChips() {
         const Vec2 at = node->anchoredPosition();
         node->destroy(1.55f + 0.05f * float(i));
         if (!ResultAnimatePanel) continue;
-        for (int k = 0; k < 15; ++k) {
-            auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
-            if (!image) break;
-            image->setAnchors({0, 0}, {0, 0});
-            image->setLocalScale(1);
-            image->setAnchoredPosition({at.x, 665});
-            if (auto face = image->get<engine::Image>(); face && chip->betInfo->betImage)
-                face->sprite = chip->betInfo->betImage;
-            engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
-                .delay(1.55f + 0.05f * float(k));
-            animateTemplatesList.push_back(image);
-        }
+        dropStack(at, chip->betInfo->betImage, 1.55f);
         if (auto label = resources.instantiate(winMoneyDisplayTemplate, ResultAnimatePanel)) {
             label->setAnchors({0, 0}, {0, 0});
             label->setLocalScale(1);
-            label->setAnchoredPosition({at.x, 665});
+            label->setAnchoredPosition({at.x, stackDropHeight});
             if (auto board = label->get<WinMoneyBoard>(); board && board->rewardDisplay)
                 board->rewardDisplay->setText(std::to_string(winMoneyDisplayList[i]));
             engine::tween::anchorPos(label, {at.x, at.y + 75}, 0.5f).delay(2.25f);
@@ -334,18 +253,23 @@ void GameController::animateWinChips() {
 engine::Routine GameController::AnimateWinResult() {
     co_await engine::wait(0.5f);
     if (!ResultAnimatePanel || result < 0 || result >= roulette::numberCount) co_return;
-    const Vec2 at = roulette::winStackPosition(result);
+    dropStack(roulette::winStackPosition(result), {}, 0.1f);
+    run(clearWinAnimation());
+}
+
+void GameController::dropStack(Vec2 at, engine::SpritePtr face, float firstDelay) {
     auto& resources = engine::resources(world());
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < stackChips; ++k) {
         auto image = resources.instantiate(animateTemplate, ResultAnimatePanel);
         if (!image) break;
         image->setAnchors({0, 0}, {0, 0});
         image->setLocalScale(1);
-        image->setAnchoredPosition({at.x, 665});
-        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f).delay(0.1f + 0.05f * float(k));
+        image->setAnchoredPosition({at.x, stackDropHeight});
+        if (auto picture = image->get<engine::Image>(); picture && face) picture->sprite = face;
+        engine::tween::anchorPos(image, {at.x, at.y + 3.f * float(k)}, 0.5f)
+            .delay(firstDelay + 0.05f * float(k));
         animateTemplatesList.push_back(image);
     }
-    run(clearWinAnimation());
 }
 
 engine::Routine GameController::clearWinAnimation() {
@@ -407,45 +331,22 @@ void GameController::repeatBets() {
     }
 }
 
-engine::Routine GameController::settleBoard(bool cleanAfter) {
-    ++touch_.settling;
-    co_await engine::wait(boardSettleSeconds);
-    --touch_.settling;
-    if (cleanAfter) {
-        CanClean(true);
-        canRepeat = false;
-    } else {
-        for (auto& node : AllTriggersToBeRemove)
-            if (node) node->destroy();
-        AllTriggersToBeRemove.clear();
-        AllBetList.clear();
-        AllTriggers.clear();
-        TotalBet(0);
-        if (auto masks = MaskUI::Instance()) masks->dismissAllGreenMask();
-        CanClean(false);
-        canRepeat = true;
-    }
-    allowTouch();
+void GameController::boardCleaned() {
+    for (auto& node : AllTriggersToBeRemove)
+        if (node) node->destroy();
+    AllTriggersToBeRemove.clear();
+    AllBetList.clear();
+    AllTriggers.clear();
+    TotalBet(0);
+    if (auto masks = MaskUI::Instance()) masks->dismissAllGreenMask();
 }
 
 // ---- chips ----
 
 Ref<MoveTrigger> GameController::makeChip(Vec2 at, std::int64_t value, engine::SpritePtr face, bool held) {
-    if (triggleTemplate.empty() || !MoveTriggerRect) return {};
-    auto node = engine::resources(world()).instantiate(triggleTemplate, MoveTriggerRect);
-    if (!node) return {};
-    auto chip = node->get<MoveTrigger>();
-    if (!chip) {
-        node->destroy();
-        return {};
-    }
-    node->setAnchors({0, 0}, {0, 0});
-    node->setAnchoredPosition(at);
-    node->setLocalScale(1);
-    chip->beenTouch = held;
-    if (held) AlreadySelectOne = true;
-    chip->ThisBet(value);
-    chip->betImage(std::move(face));
+    auto chip =
+        instantiateChip<MoveTrigger>(triggleTemplate, MoveTriggerRect, at, 1, value, std::move(face), held);
+    if (chip && held) AlreadySelectOne = true;
     return chip;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/timing/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "tables/common/table_touch.h"
+#include "tables/common/table_controller.h"
 #include "tables/roulette/bet_info.h"
 
 #include <array>
@@ -31,7 +31,7 @@ class MoveTrigger;
 // spin has finished and the wheel is hidden, during the 0.7 s of a clean or a repeat, while a message
 // panel is up and while a page is shown; nothing turns it on before all of them are over. Spin and
 // clean-or-repeat do nothing in those times either, so a stake is taken once and paid bets stay put.
-class GameController : public engine::Component {
+class GameController : public TableController<GameController> {
 public:
     // ---- scene references ----
     engine::Ref<MaskController> maskController;
@@ -40,7 +40,6 @@ public:
     engine::Ref<engine::Node> zhuanpan;
     engine::Ref<engine::Node> NotBetMessagePanel, OutOfMoneyMessagePanel;
     engine::Ref<engine::Node> ResultAnimatePanel;
-    engine::Ref<engine::Text> cleanButtonTitle, totalBetText, totalWinText;
     engine::Ref<engine::Node> normalNumberWinLight;
     std::array<engine::Ref<engine::Graphic>, 3> allWinLight;
     std::string triggleTemplate, animateTemplate, winMoneyDisplayTemplate;
@@ -48,26 +47,15 @@ public:
     engine::Vec2 WinPoint{0, -485};
 
     // ---- state ----
-    std::int64_t MaxBet = 0;
     int result = -1;
-    bool canClean = false, canRepeat = false;
-    bool adPlaying = false;
     std::vector<std::shared_ptr<BetInfo>> AllBetList, AllBetListCopy;
-    std::vector<engine::Ref<engine::Node>> AllTriggers, AllTriggersToBeRemove;
+    std::vector<engine::Ref<engine::Node>> AllTriggersToBeRemove;
     std::vector<engine::Ref<engine::Node>> lostTriggers, winTriggers, animateTemplatesList;
     std::vector<std::int64_t> winMoneyDisplayList;
     engine::Ref<engine::Graphic> selectImage;
 
-    static inline bool canTouchUI = true;
-    static inline bool AlreadySelectOne = false;
-
-    static engine::Ref<GameController> Instance();
-
-    // Chips lift from within this distance of the pointer, in chip-layer units, and follow it this
-    // far above the finger.
-    static constexpr float pickUpDistance = 25;
+    // A held chip follows the pointer this far above the finger, in chip-layer units.
     static constexpr float fingerLift = 100;
-    static constexpr float boardSettleSeconds = 0.7f;
     // A room whose smallest chip is above this counts its spins toward the high-stakes task.
     static constexpr std::int64_t highStakesChip = 10;
 
@@ -91,23 +79,8 @@ public:
     void dismissNode(engine::Ref<engine::Node> go);
     void openStore(engine::Ref<engine::Node> go);
     void watchVideo(engine::Ref<engine::Node> go);
-    void DisableTouch();
-    void EnableUI();
-    void OnInterstitialEvent() { adPlaying = false; }
-    void TryShowAD();
-    // Turns touch on unless a spin, a clean or repeat, a message or a page keeps it off.
-    void allowTouch();
     bool spinRunning() const { return touch_.round; }
     bool boardSettling() const { return touch_.settling > 0; }
-
-    std::int64_t TotalBet() const { return totalBet_; }
-    void TotalBet(std::int64_t value);
-    std::int64_t TotalWin() const { return totalWin_; }
-    void TotalWin(std::int64_t value);
-    bool CanClean() const { return canClean; }
-    void CanClean(bool value);
-    bool CanRepeat() const { return canRepeat; }
-    void CanRepeat(bool value);
 
     // A chip from the template on the chip layer at a layer point, worth `value`, held by the
     // pointer or not.
@@ -117,11 +90,13 @@ public:
 
 protected:
     void onStart() override;
-    void onDestroy() override;
+    std::string betLabel(std::int64_t value) const override;
+    std::string winLabel(std::int64_t value) const override;
+    bool viewOpen() const override;
+    void boardCleaned() override;
 
 private:
     engine::Routine finishAfterAd();
-    engine::Routine settleBoard(bool cleanAfter);
     engine::Routine clearWinAnimation();
     void finishSpin();
     void cleanTable();
@@ -129,14 +104,14 @@ private:
     void showWinLight();
     void animateLostChips();
     void animateWinChips();
-    void relabelCleanButton(bool clean);
-    bool messageOpen() const;
+    // Fifteen chip images falling from above the board onto `at`, one on another, the first after
+    // `firstDelay` seconds; they join `animateTemplatesList`.
+    void dropStack(engine::Vec2 at, engine::SpritePtr face, float firstDelay);
+    static constexpr int stackChips = 15;
+    static constexpr float stackDropHeight = 665;
 
-    std::int64_t totalBet_ = 0;
-    std::int64_t totalWin_ = 0;
     // Counted once the stake is taken and until the spin has finished.
     std::int64_t spinStake_ = 0;
-    TableTouch touch_;
 };
 
 } // namespace tables

@@ -3,6 +3,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
+#include "tables/common/chip_flash.h"
 #include "tables/common/table_sounds.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/game_controller.h"
@@ -161,19 +162,8 @@ void MoveTrigger::onTriggerExit(Ref<engine::Collider> other) {
 
 void MoveTrigger::showGraphic() {
     playTableSound(world(), chipDropSound);
-    if (graphic) run(flash(graphic, 0.9f));
-    if (choumaText) run(flash(choumaText, 1.f));
-}
-
-engine::Routine MoveTrigger::flash(Ref<engine::Graphic> target, float alpha) {
-    target->setAlpha(0);
-    auto get = [target] { return target ? target->alpha() : 0.f; };
-    auto set = [target](float a) {
-        if (target) target->setAlpha(a);
-    };
-    engine::tween::to(target->node(), get, set, alpha, 0.3f);
-    co_await engine::wait(0.3f + 1.f);
-    if (target) engine::tween::to(target->node(), get, set, 0.f, 0.3f);
+    if (graphic) run(flashChipPart(graphic, 0.9f, flashHold));
+    if (choumaText) run(flashChipPart(choumaText, 1.f, flashHold));
 }
 
 } // namespace tables

@@ -63,7 +63,8 @@ protected:
 private:
     void contact(BetAreaCollider& area);
     void release();
-    engine::Routine flash(engine::Ref<engine::Graphic> target, float alpha);
+    // How long the value shows when the chip is set down.
+    static constexpr float flashHold = 1;
 
     bool leaving_ = false;
     bool flying_ = false;

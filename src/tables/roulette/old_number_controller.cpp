@@ -31,7 +31,13 @@ void OldNumberController::AddResultNumber(int rs) {
     entry->setAnchors({0, 0.5f}, {0, 0.5f});
     if (auto text = entry->getInChildren<engine::Text>(true)) {
         text->setText(roulette::numberText(rs));
-        text->setColor(colourOf(rs));
+        const auto colour = colourOf(rs);
+        text->setColor(colour);
+        // Display lettering draws its own fill: it takes the number's colour too.
+        if (text->style.gradient.enabled) {
+            text->style.gradient.top = engine::Color::lerp(colour, {1, 1, 1, 1}, 0.35f);
+            text->style.gradient.bottom = colour;
+        }
     }
     if (!fits(PanelWidth, resultList.size())) {
         for (auto& shown : OnVisibleTexts)

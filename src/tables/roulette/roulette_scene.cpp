@@ -83,23 +83,16 @@ Ref<engine::Node> gridFrame(Ref<engine::Node> parent, std::string name) {
 // ---- templates ----
 
 Ref<engine::Node> buildChip(Ref<engine::Node> parent) {
-    auto node = box(parent, "Chip", {2 * chipRadius, 2 * chipRadius});
-    auto flash = glow(node, "Flash", {70, 70}, {1, 0.9f, 0.5f, 1});
-    flash->setAlpha(0);
-    flash->raycastTarget = false;
-    auto face = image(node, "Face", "Roulette/chip/0", {42, 42});
-    face->raycastTarget = false;
-    auto value = displayText(node, "Value", "", {46, 24}, whiteText(20));
-    value->raycastTarget = false;
-    value->setAlpha(0);
-    place(value->node(), Align::Center, {0, 30});
-    auto collider = node->add<engine::CircleCollider>();
-    collider->radius = chipColliderRadius;
-    auto chip = node->add<MoveTrigger>();
-    chip->cc2d = collider;
-    chip->image = face;
-    chip->graphic = flash;
-    chip->choumaText = value;
+    auto node = buildTableChip<MoveTrigger>(parent, {.size = {2 * chipRadius, 2 * chipRadius},
+                                                     .face = "Roulette/chip/0",
+                                                     .faceSize = {42, 42},
+                                                     .flashSize = {70, 70},
+                                                     .valueSize = {46, 24},
+                                                     .valueFont = 20,
+                                                     .valueOffset = {0, 30},
+                                                     .colliderRadius = chipColliderRadius});
+    // Chips stand on the chip layer's lower-left corner, the grid's.
+    node->setAnchors({0, 0}, {0, 0});
     return node;
 }
 
@@ -380,19 +373,6 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
 
 // ---- bars and messages ----
 
-Ref<BetButton> chipButton(Ref<engine::Node> parent, std::string name, std::string_view art, float x) {
-    auto node = box(parent, std::move(name), chipButtonSize);
-    place(node, Align::Left, {x, 0});
-    auto face = node->add<engine::Image>();
-    face->sprite = sprite(node, art);
-    auto value = displayText(node, "Value", "", {58, 30}, whiteText(26));
-    value->raycastTarget = false;
-    auto button = node->add<BetButton>();
-    button->BetText = value;
-    button->sprite = face->sprite;
-    return button;
-}
-
 struct BarParts {
     Ref<engine::Text> bet, win, cleanTitle;
 };
@@ -401,9 +381,16 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     BarParts parts;
     auto bottom = buildTableBottomBar(canvas);
 
-    buildChipRow<BetPanelSetting>(
-        bottom, {.art = "Roulette/chip", .size = {7 * 84.f, 90}, .at = {20, -4}, .firstX = 3, .pitch = 84},
-        chipButton);
+    buildChipRow<BetPanelSetting, BetButton>(bottom,
+                                             {.art = "Roulette/chip",
+                                              .size = {7 * 84.f, 90},
+                                              .at = {20, -4},
+                                              .firstX = 3,
+                                              .pitch = 84,
+                                              .buttonSize = chipButtonSize,
+                                              .valueSize = {58, 30},
+                                              .valueFont = 26},
+                                             [](BetButton&) {});
 
     auto wells = box(bottom, "Totals", {230, 92});
     place(wells, Align::Center, {70, -2});
@@ -423,23 +410,14 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     parts.win = win.label;
 
     Ref<GameController> table(&controller);
-    auto clean = button(bottom, "CleanOrRepeat", Tone::Orange, "REPEAT",
-                        bind(table, &GameController::CleanOrRepeat), {170, 70});
-    place(clean, Align::Right, {-250, 0});
-    parts.cleanTitle = clean.caption;
-    auto spin = button(bottom, "Spin", Tone::Green, "SPIN", bind(table, &GameController::spin), {210, 86});
-    place(spin, Align::Right, {-20, 4});
-    localize(spin.caption, "roulette_spin");
+    parts.cleanTitle =
+        buildRoundButtons(bottom,
+                          {.cleanLabel = "REPEAT",
+                           .playName = "Spin",
+                           .playLabel = "SPIN",
+                           .playCaption = {textFile, "roulette_spin", ""}},
+                          bind(table, &GameController::CleanOrRepeat), bind(table, &GameController::spin));
     return parts;
-}
-
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, std::string key,
-                               std::string english, GameController& controller) {
-    Ref<GameController> table(&controller);
-    return buildTableMessage(canvas, std::move(name), {textFile, std::move(key), std::move(english)},
-                             {0.02f, 0.05f, 0.03f, 0.6f}, [table](Ref<engine::Node> view) {
-                                 if (table) table->dismissNode(view);
-                             });
 }
 
 } // namespace
@@ -448,10 +426,7 @@ void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
     auto scene = buildTableSceneFrame(world, "Roulette/felt");
     auto controller = scene.controllerNode->add<GameController>();
-    auto exit = scene.controllerNode->add<RouletteSwitchController>();
-    exit->levelupPanel = progression::rouletteLevelUpTemplate;
-    exit->rootObject = scene.canvas;
-    exit->bgimg = scene.felt;
+    auto exit = addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate);
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
     controller->winMoneyDisplayTemplate = rouletteWinLabelTemplate;
@@ -468,10 +443,11 @@ void buildRouletteScene(engine::World& world) {
     auto top = buildTableTopBar(canvas, *exit, "ROULETTE", 24);
     localize(top.title, "roulette_title");
 
-    controller->NotBetMessagePanel = buildMessage(canvas, "NotBetMessagePanel", "roulette_no_bet",
-                                                  "Drag a chip onto the table first!", *controller);
-    controller->OutOfMoneyMessagePanel = buildMessage(canvas, "OutOfMoneyMessagePanel", "roulette_no_money",
-                                                      "Not enough coins for this bet.", *controller);
+    controller->NotBetMessagePanel = buildTableMessage(
+        canvas, "NotBetMessagePanel", {textFile, "roulette_no_bet", "Drag a chip onto the table first!"},
+        {0.02f, 0.05f, 0.03f, 0.6f}, *controller, &GameController::dismissNode);
+    controller->OutOfMoneyMessagePanel =
+        buildTableOutOfCoins(canvas, *controller, &GameController::dismissNode);
     // Over everything, the back button included.
     controller->zhuanpan = buildWheelPanel(canvas);
 

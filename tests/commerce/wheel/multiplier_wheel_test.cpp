@@ -41,7 +41,7 @@ TEST(MultiplierWheelRulesTest, SpinArithmetic) {
 
 // The faces are drawn from numbers in the art script: they must be the ones the wheel pays.
 TEST(MultiplierWheelRulesTest, TheArtShowsTheTablesThatPay) {
-    auto script = std::filesystem::path(__FILE__).parent_path() / "../../../content/art/commerce/wheel.mjs";
+    auto script = std::filesystem::path(SLOTS_SOURCE_DIR) / "content/art/commerce/wheel.mjs";
     std::ifstream file(script);
     ASSERT_TRUE(file) << "the wheel's art script";
     std::stringstream text;

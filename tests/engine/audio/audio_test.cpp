@@ -14,7 +14,7 @@ using testsupport::EngineTest;
 
 namespace {
 
-const std::filesystem::path tone = std::filesystem::path(__FILE__).parent_path() / "data" / "tone.ogg";
+const std::filesystem::path tone = std::filesystem::path(SLOTS_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg";
 constexpr double toneSeconds = 16538.0 / 22050; // a little over 0.75 s
 
 // A world whose audio opens with the given SDL driver ("none" opens no device at all).

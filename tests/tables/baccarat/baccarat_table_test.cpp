@@ -97,6 +97,12 @@ protected:
             steps(1);
     }
     double dealtAt = 0;
+    std::vector<Ref<BJLMoveTrigger>> chipsOnTable() {
+        std::vector<Ref<BJLMoveTrigger>> chips;
+        for (auto& child : table->canvasRect->children())
+            if (auto chip = child->get<BJLMoveTrigger>()) chips.push_back(chip);
+        return chips;
+    }
     void showAndHidePage() {
         switcher->ShowUI(page);
         steps(2);
@@ -199,11 +205,17 @@ TEST_F(BaccaratTableTest, RepeatPutsTheSameBetsBackAndCleanKeepsThemForTheNextRe
     seconds(9);
     ASSERT_FALSE(table->roundRunning());
     EXPECT_EQ(profile->Money(), 15'000 - 150 + 200);
+    EXPECT_TRUE(chipsOnTable().empty()) << "every chip left at the payout";
 
     table->CleanOrRepeat(); // REPEAT
     EXPECT_FALSE(BJLGameController::canTouchUI);
     showAndHidePage(); // the repeat's 0.7 s are not cut short
     EXPECT_FALSE(BJLGameController::canTouchUI);
+    // In flight the chips count nowhere: an area crossed on the way takes no bet.
+    ASSERT_EQ(chipsOnTable().size(), 2u);
+    for (auto& chip : chipsOnTable())
+        EXPECT_FALSE(chip->cc2d->enabled());
+    EXPECT_EQ(table->TotalBet(), 0);
     seconds(0.8);
     EXPECT_TRUE(BJLGameController::canTouchUI);
     EXPECT_EQ(table->TotalBet(), 150);

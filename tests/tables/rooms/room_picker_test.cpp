@@ -63,13 +63,18 @@ protected:
 };
 
 TEST_F(RoomPickerTest, EachShowingListsTheGamesRoomsWithOneHandlerEach) {
+    auto stakes = [&](std::size_t i) { return picker->buttons[i]->get<SelectButton>()->stakes->text(); };
     switcher->ShowSubSelectPanelForGame("roulette");
     steps(1);
     EXPECT_EQ(shownRooms(), 5u);
+    EXPECT_EQ(stakes(0), "10 - 5K");
+    EXPECT_EQ(stakes(4), "1M - 100M");
     picker->HideSelf();
     switcher->ShowSubSelectPanelForGame("bacarrat");
     steps(1);
     EXPECT_EQ(shownRooms(), 4u);
+    EXPECT_EQ(stakes(0), "50 - 10K") << "each room shows its own game's stakes";
+    EXPECT_EQ(stakes(3), "100K - 10M");
     switcher->ShowSubSelectPanelForGame("bacarrat");
     steps(1);
     for (std::size_t i = 0; i < 4; ++i)

@@ -1,8 +1,10 @@
+#include "commerce/outofmoney/out_of_money_view.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "platform/sandbox/desktop_rewarded_videos.h"
 #include "progression/levelup/level_up_layouts.h"
 #include "tables/common/task_log.h"
 #include "tables/roulette/bet_button.h"
@@ -228,6 +230,34 @@ TEST_F(RouletteTableTest, ACleanOrRepeatHoldsTouchAndTheSpinForItsSettlingTime) 
     seconds(0.8);
     EXPECT_EQ(table->TotalBet(), 100);
     EXPECT_EQ(table->cleanButtonTitle->text(), "CLEAN");
+}
+
+TEST_F(RouletteTableTest, TooFewCoinsOpenTheOutOfCoinsPanelAndEveryWayOutOfItGivesTouchBack) {
+    place(cell(4), 1000);
+    profile->Money(500); // spent elsewhere after the chip was placed
+    table->spin();
+    auto panel = table->OutOfMoneyMessagePanel;
+    auto view = panel->get<commerce::OutOfMoneyView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(table->zhuanpan->activeSelf());
+    EXPECT_EQ(profile->Money(), 500);
+    EXPECT_FALSE(GameController::canTouchUI);
+    view->Close();
+    EXPECT_TRUE(GameController::canTouchUI);
+
+    // With no video ready the panel gives way to the store page at once; touch waits for the page.
+    dynamic_cast<platform::DesktopRewardedVideos&>(*outside->rewardedVideos).script.available = false;
+    table->spin();
+    steps(1);
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_TRUE(view->storeTemplate->activeSelf());
+    EXPECT_FALSE(GameController::canTouchUI);
+    switcher->HideUI(view->storeTemplate);
+    steps(1);
+    EXPECT_TRUE(GameController::canTouchUI);
+    EXPECT_EQ(profile->Money(), 500);
+    EXPECT_EQ(table->TotalBet(), 1000);
 }
 
 TEST_F(RouletteTableTest, TheTableLimitMayBeReachedButNotPassedAndWorthlessChipsAreRefused) {
