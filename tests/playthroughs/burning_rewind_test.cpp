@@ -3,6 +3,7 @@
 // by hand and in auto spin, each paid at its wild's level; and a long seeded run of the shipped
 // file in which every round ends and the coins add up.
 #include "frame/player_data.h"
+#include "mixed_long_run.h"
 #include "platform/temp_folder.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
@@ -153,37 +154,19 @@ TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     driver.setText("money", "900000000");
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    std::mt19937 random(43);
-    int finished = 0;
     int rewinds = 0;
-    engine::Ref<testsupport::ThreeReelBooks> books;
-    const int wanted = testsupport::longRun(2000, 10);
-    while (finished + (books ? books->rounds : 0) < wanted) {
-        if (!books) {
-            driver.wait(1.5);
-            driver.settle();
-            enterBurningRewind(driver);
-            books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-            books->checkTiles = false;
-            reels3::GameEventHandler::Instance()->onEnterBonusAnimation.addFor(*books,
-                                                                               [&rewinds] { ++rewinds; });
-            driver.steps(1);
-        }
-        std::string why;
-        ASSERT_TRUE(testsupport::playMixedAction(driver, random, why))
-            << why << ", spin " << finished + books->rounds;
-        EXPECT_FALSE(reelsRollBackwards());
-        if (books->rounds >= wanted / 5) {
-            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
-            finished += books->rounds;
-            testsupport::backToLobby(driver);
-            books = {};
-        }
-        driver.check();
-    }
-    if (books) {
-        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
-    }
+    testsupport::MixedRun run;
+    run.machine = "BurningRewind";
+    run.seed = 43;
+    // Backward reels show the centre on tile 0, so the books check only the coins.
+    run.checkTiles = false;
+    // A chain of four rewinds on anticipating reels lasts about a minute.
+    run.roundSeconds = 150;
+    run.onEnter = [&rewinds](testsupport::ThreeReelBooks& books) {
+        reels3::GameEventHandler::Instance()->onEnterBonusAnimation.addFor(books, [&rewinds] { ++rewinds; });
+    };
+    run.atRest = [] { EXPECT_FALSE(reelsRollBackwards()); };
+    testsupport::playMixedRun(driver, run);
     EXPECT_GT(rewinds, 0) << "no round entered the rewind";
     driver.quit();
 }

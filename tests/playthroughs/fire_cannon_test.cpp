@@ -2,6 +2,7 @@
 // cannon forces the cannon feature, by hand and in auto spin, whose lucky shells upgrade the centre
 // row before it pays; and a long seeded run in which every round ends and the coins add up.
 #include "frame/player_data.h"
+#include "mixed_long_run.h"
 #include "platform/temp_folder.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -172,26 +173,13 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     driver.setText("money", "900000000");
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    std::mt19937 random(41);
-    int finished = 0;
     int fired = 0;
-    engine::Ref<testsupport::ThreeReelBooks> books;
-    const int wanted = testsupport::longRun(2000, 10);
-    while (finished + (books ? books->rounds : 0) < wanted) {
-        if (!books) {
-            driver.wait(1.5);
-            driver.settle();
-            driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
-            driver.wait(1);
-            ASSERT_EQ(testsupport::enterMachine(driver, "wildCannonFire"), "Slot33_2\n");
-            books = driver.world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-            driver.steps(1);
-        }
-        std::string why;
-        ASSERT_TRUE(testsupport::playMixedAction(driver, random, why))
-            << why << ", spin " << finished + books->rounds;
-        // Between rounds the tips are away; a fire since the last look left its shells' draw.
-        if (auto tips = driver.world().find("Canvas/FireCannon_tips(Clone)")) {
+    testsupport::MixedRun run;
+    run.machine = "wildCannonFire";
+    run.seed = 41;
+    // Between rounds the tips are away; a fire since the last look left its shells' draw.
+    run.atRest = [&fired] {
+        if (auto tips = engine::World::current().find("Canvas/FireCannon_tips(Clone)")) {
             EXPECT_FLOAT_EQ(tips->anchoredPosition().y,
                             reels3::fire_cannon::FireCannonAnimation::tipsRestPosition.y);
         }
@@ -199,19 +187,8 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
             fired += !animation->LuckyDrawBox.empty();
             animation->LuckyDrawBox.clear();
         }
-        if (books->rounds >= wanted / 5) {
-            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
-            EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-            finished += books->rounds;
-            testsupport::backToLobby(driver);
-            books = {};
-        }
-        driver.check();
-    }
-    if (books) {
-        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected);
-        EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-    }
+    };
+    testsupport::playMixedRun(driver, run);
     EXPECT_GT(fired, 0) << "the cannon never fired";
     driver.quit();
 }

@@ -1,13 +1,12 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
 
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
 #include "frame/downloads/file_download_controller.h"
 #include "frame/game_test.h"
 #include "platform/files.h"
 #include "reels3/machine_odds.h"
 #include "reels3/rtp_strategy_controller.h"
+#include "reels3_themes_respin/shipped_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,7 @@ namespace reels3::burning_rewind {
 namespace {
 
 nlohmann::json shippedFile() {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/BurningRewind");
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
+    return testsupport::shippedMachineFile(sceneName);
 }
 
 MachineConfig shippedConfig() {

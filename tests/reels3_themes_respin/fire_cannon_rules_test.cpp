@@ -1,8 +1,6 @@
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_symbol_entity_manager.h"
 
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
 #include "frame/downloads/file_download_controller.h"
 #include "frame/game_test.h"
 #include "platform/files.h"
@@ -10,6 +8,7 @@
 #include "reels3/gui_slot_result_handler.h"
 #include "reels3/machine_odds.h"
 #include "reels3/rtp_strategy_controller.h"
+#include "reels3_themes_respin/shipped_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +18,7 @@ namespace reels3::fire_cannon {
 namespace {
 
 nlohmann::json shippedFile() {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/wildCannonFire");
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
+    return testsupport::shippedMachineFile(sceneName);
 }
 
 MachineConfig shippedConfig() {

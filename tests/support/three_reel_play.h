@@ -158,8 +158,9 @@ inline void backToLobby(playtest::Driver& driver) {
 
 // One seeded action of a long run on the machine shown: a bet change, a short auto-spin series
 // ended by a hold early in a paid roll, or a spin, often stopped early. False (with the reason in
-// `why`) when the machine did not come back to waiting.
-inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std::string& why) {
+// `why`) when the machine did not come back to waiting within `roundSeconds`.
+inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std::string& why,
+                            double roundSeconds = 60) {
     closeCovers(driver);
     const int action = int(random() % 20);
     if (action < 2) {
@@ -183,7 +184,7 @@ inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std:
             closeCovers(driver);
             driver.hold("Buttom/Spin", 0.7);
         }
-        if (!playOut(driver)) why = "auto spin did not end";
+        if (!playOut(driver, roundSeconds)) why = "auto spin did not end";
         return why.empty();
     }
     driver.tap("Buttom/Spin");
@@ -192,7 +193,7 @@ inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std:
         closeCovers(driver);
         driver.tap("Buttom/Spin");
     }
-    if (!playOut(driver)) why = "a round did not end";
+    if (!playOut(driver, roundSeconds)) why = "a round did not end";
     return why.empty();
 }
 

@@ -6,9 +6,9 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
+#include "reels3_themes_respin/effect_templates.h"
 
 #include "engine/assets/resources.h"
-#include "toolkit/animation/image_sprite_frame_animation.h"
 #include "toolkit/widgets/widget.h"
 
 namespace reels3::burning_rewind {
@@ -22,45 +22,35 @@ constexpr const char* fxPath = "fire_cannon/BurningRewind/fx/";
 constexpr int effectFrames = 8;
 constexpr float effectFps = 16;
 
-Ref<engine::Image> art(Ref<engine::Node> parent, std::string name, std::string_view sprite, Vec2 size) {
-    auto image = widgets::image(parent, std::move(name), sprite, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A frame animation of "<fx><frames>(1)" to "(8)" that stays for the scene: looping ones run while
 // shown, the others play once and fade each time they are switched on.
 Ref<engine::Node> effect(Ref<engine::Node> parent, const char* name, const char* frames, Vec2 size,
                          Vec2 position, bool loop) {
-    engine::World::BuildScope scope(parent->world());
-    const std::string first = std::string(fxPath) + frames;
-    auto image = art(parent, name, first + "(1)", size);
-    auto root = image->node();
-    root->setAnchoredPosition(position);
-    auto animation = root->add<toolkit::ImageSpriteFrameAnimation>();
-    animation->image = image;
-    animation->imagePath = first;
-    animation->animationStartIndex = 1;
-    animation->totalFramesCnt = effectFrames;
-    animation->FPS = effectFps;
-    animation->loop = loop;
-    animation->autoDestroy = false;
-    animation->fadeOut = !loop;
-    return root;
+    respin::FrameEffect effect;
+    effect.frames = std::string(fxPath) + frames;
+    effect.count = effectFrames;
+    effect.fps = effectFps;
+    effect.loop = loop;
+    effect.autoDestroy = false;
+    effect.fadeOut = !loop;
+    return respin::frameEffect(parent, name, effect, size, position);
 }
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = art(parent, "BurningRewind_tips", "fire_cannon/BurningRewind/tips_frame", {230, 124});
+    auto image = respin::decorationImage(parent, "BurningRewind_tips", "fire_cannon/BurningRewind/tips_frame",
+                                         {230, 124});
     auto root = image->node();
     auto tips = root->add<BurningRewindTips>();
-    tips->tipsImage = art(root, "tips", "fire_cannon/BurningRewind/tips_frame", {208, 100});
+    tips->tipsImage =
+        respin::decorationImage(root, "tips", "fire_cannon/BurningRewind/tips_frame", {208, 100});
     return root;
 }
 
 Ref<engine::Node> buildWildSymbol(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = art(parent, "WildSymbolPrefab", "fire_cannon/BurningRewind/fx/blowup(1)", {230, 230});
+    auto image = respin::decorationImage(parent, "WildSymbolPrefab", "fire_cannon/BurningRewind/fx/blowup(1)",
+                                         {230, 230});
     image->node()->add<WildSymbolBurst>();
     return image->node();
 }
@@ -70,9 +60,11 @@ Ref<engine::Node> buildStillFlame(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto root = widgets::box(parent, "flame", {980, 440});
     auto decoration = root->add<BurningRewindDecoration>();
-    decoration->fireImageTop = art(root, "fireTop", "fire_cannon/BurningRewind/fx/flame(1)", {900, 90});
+    decoration->fireImageTop =
+        respin::decorationImage(root, "fireTop", "fire_cannon/BurningRewind/fx/flame(1)", {900, 90});
     decoration->fireImageTop->node()->setAnchoredPosition({0, 215});
-    decoration->fireImageBottom = art(root, "fireBottom", "fire_cannon/BurningRewind/fx/flame(1)", {900, 90});
+    decoration->fireImageBottom =
+        respin::decorationImage(root, "fireBottom", "fire_cannon/BurningRewind/fx/flame(1)", {900, 90});
     decoration->fireImageBottom->node()->setAnchoredPosition({0, -215});
     return root;
 }

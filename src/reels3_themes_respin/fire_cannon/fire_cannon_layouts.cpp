@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
 
+#include "reels3_themes_respin/effect_templates.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_animation.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_reels.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
@@ -8,7 +9,6 @@
 
 #include "engine/assets/resources.h"
 #include "toolkit/animation/gui_move_animation.h"
-#include "toolkit/animation/image_sprite_frame_animation.h"
 #include "toolkit/widgets/widget.h"
 
 namespace reels3::fire_cannon {
@@ -26,34 +26,21 @@ constexpr float effectFps = 24;
 constexpr Vec2 shellStart{0, 560};
 constexpr float shellSeconds = 0.6f;
 
-Ref<engine::Image> art(Ref<engine::Node> parent, std::string name, std::string_view sprite, Vec2 size) {
-    auto image = widgets::image(parent, std::move(name), sprite, size);
-    image->raycastTarget = false;
-    return image;
-}
-
 // A self-ending frame animation of the frames "<fx>/<frames>(1)" to "(8)", inactive until placed.
 Ref<engine::Node> frameEffect(Ref<engine::Node> parent, const char* name, const char* frames, Vec2 size,
                               Vec2 position) {
-    engine::World::BuildScope scope(parent->world());
-    const std::string first = std::string(fxPath) + frames;
-    auto image = art(parent, name, first + "(1)", size);
-    auto root = image->node();
-    root->setAnchoredPosition(position);
-    auto animation = root->add<toolkit::ImageSpriteFrameAnimation>();
-    animation->image = image;
-    animation->imagePath = first;
-    animation->animationStartIndex = 1;
-    animation->totalFramesCnt = effectFrames;
-    animation->FPS = effectFps;
-    animation->fadeOut = false;
+    respin::FrameEffect effect;
+    effect.frames = std::string(fxPath) + frames;
+    effect.count = effectFrames;
+    effect.fps = effectFps;
+    auto root = respin::frameEffect(parent, name, effect, size, position);
     root->setActive(false);
     return root;
 }
 
 Ref<engine::Node> buildShell(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = art(parent, "炮弹飞行", std::string(fxPath) + "shell", {64, 96});
+    auto image = respin::decorationImage(parent, "炮弹飞行", std::string(fxPath) + "shell", {64, 96});
     auto root = image->node();
     auto move = root->add<toolkit::GUIMoveAnimation>();
     move->rt = root;
@@ -67,7 +54,8 @@ Ref<engine::Node> buildShell(Ref<engine::Node> parent) {
 // The panel that rises under the reels while the cannon fires.
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = art(parent, "FireCannon_tips", "fire_cannon/FireCannon/tips", {600, 128});
+    auto image =
+        respin::decorationImage(parent, "FireCannon_tips", "fire_cannon/FireCannon/tips", {600, 128});
     auto root = image->node();
     root->setAnchors({0.5f, 0}, {0.5f, 0});
     root->setPivot({0.5f, 0});
