@@ -1,11 +1,8 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
 
-#include "frame/downloads/file_download_controller.h"
-#include "frame/game_test.h"
 #include "platform/files.h"
 #include "reels3/machine_odds.h"
-#include "reels3/rtp_strategy_controller.h"
 #include "reels3_themes_respin/shipped_file.h"
 
 #include <gtest/gtest.h>
@@ -126,16 +123,9 @@ TEST(BurningRewindOdds, TheShippedSetsAreOnTargetWithTheRewinds) {
     }
 }
 
-class BurningRewindSymbols : public testsupport::GameTest {
+class BurningRewindSymbols : public testsupport::ThemeFileTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world.createRoot("Canvas");
-        RTPStrategyController::Instance()->loadJSON();
-    }
-    std::filesystem::path downloaded() const {
-        return frame::FileDownloadController::savedLocation(std::string(sceneName) + "_online");
-    }
+    BurningRewindSymbols() : ThemeFileTest(sceneName) {}
 };
 
 // A download with a short chance list would fail in the middle of a rewind, after the bet: it is

@@ -1,13 +1,10 @@
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_symbol_entity_manager.h"
 
-#include "frame/downloads/file_download_controller.h"
-#include "frame/game_test.h"
 #include "platform/files.h"
 #include "reels3/caculate3x3_payline_win.h"
 #include "reels3/gui_slot_result_handler.h"
 #include "reels3/machine_odds.h"
-#include "reels3/rtp_strategy_controller.h"
 #include "reels3_themes_respin/shipped_file.h"
 
 #include <gtest/gtest.h>
@@ -139,16 +136,9 @@ TEST(FireCannonOdds, TheShippedSetsAreOnTargetAndNoUpgradeLowersAPay) {
     EXPECT_GT(fired, 0);
 }
 
-class FireCannonSymbols : public testsupport::GameTest {
+class FireCannonSymbols : public testsupport::ThemeFileTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world.createRoot("Canvas");
-        RTPStrategyController::Instance()->loadJSON();
-    }
-    std::filesystem::path downloaded() const {
-        return frame::FileDownloadController::savedLocation(std::string(sceneName) + "_online");
-    }
+    FireCannonSymbols() : ThemeFileTest(sceneName) {}
 };
 
 // A download without fire counts would fail in the middle of a paid spin: it is refused at load,

@@ -3,9 +3,13 @@
 #include "engine/assets/json_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "frame/downloads/file_download_controller.h"
+#include "frame/game_test.h"
+#include "reels3/rtp_strategy_controller.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,5 +25,23 @@ inline nlohmann::json shippedMachineFile(std::string_view sceneName) {
     auto parsed = engine::parseJson(*text);
     return parsed ? std::move(*parsed) : nlohmann::json();
 }
+
+// A machine scene's "Canvas" and day's strategy, for reading a theme's file; `downloaded()` is where
+// a downloaded copy of the scene's file goes.
+class ThemeFileTest : public GameTest {
+protected:
+    explicit ThemeFileTest(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+    void SetUp() override {
+        GameTest::SetUp();
+        world.createRoot("Canvas");
+        reels3::RTPStrategyController::Instance()->loadJSON();
+    }
+    std::filesystem::path downloaded() const {
+        return frame::FileDownloadController::savedLocation(sceneName_ + "_online");
+    }
+
+private:
+    std::string sceneName_;
+};
 
 } // namespace testsupport

@@ -53,14 +53,8 @@ int BurningRewindLineManager::randomLocationForIndex(int indexAtSlot) {
 }
 
 bool BurningRewindLineManager::ShouldLineHaloAnimate(int indexAtSlot) {
-    auto machine = GUISlotMachine::Instance();
     auto symbols = table();
-    if (!machine || !symbols) return false;
-    for (int reel = 0; reel <= indexAtSlot && reel < int(machine->AllLines.size()); ++reel) {
-        const auto& line = machine->AllLines[std::size_t(reel)];
-        if (!line || line->OutCome.size() < 2 || !symbols->symbolIsSeven(line->OutCome[1])) return false;
-    }
-    return true;
+    return symbols && centresUpTo(indexAtSlot, [&symbols](int id) { return symbols->symbolIsSeven(id); });
 }
 
 void BurningRewindLineManager::ShowLineHaloAnimation(int indexAtSlot) {
