@@ -118,18 +118,6 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     driver.quit();
 }
 
-// Leaves the machine by its back control, as a player would: an offer or an ad shown on the way
-// out is closed.
-void backToLobby(playtest::Driver& driver) {
-    driver.wait(0.3);
-    driver.tap("TopBar/Back");
-    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-        testsupport::helpAlong(driver, step);
-        driver.steps(1);
-    }
-    driver.settleScreen();
-}
-
 // Two thousand seeded spins of each machine mixed with quick stops, auto spin, bet changes and a
 // visit to the lobby every 400 spins: every round ends and every visit's coins add up.
 TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
@@ -195,14 +183,14 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
             if (books->rounds >= wanted / 5) {
                 EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
                 finished += books->rounds;
-                backToLobby(driver);
+                testsupport::backToLobby(driver);
                 books = {};
             }
             driver.check();
         }
         if (books) {
             EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
-            backToLobby(driver);
+            testsupport::backToLobby(driver);
         }
     }
     driver.quit();
