@@ -27,6 +27,8 @@
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_layouts.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_layouts.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
 #include "tables/roulette/roulette_scene.h"
@@ -67,6 +69,8 @@ void registerGame(engine::World& world) {
     reels3::lucky_wild::registerLuckyWild(world);
     reels3::merry_chirsmas::registerMerryChirsmas(world);
     reels3::top_cash::registerTopCash(world);
+    reels3::fire_cannon::registerFireCannon(world);
+    reels3::burning_rewind::registerBurningRewind(world);
 }
 
 std::string firstScene() {

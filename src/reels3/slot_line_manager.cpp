@@ -1,6 +1,8 @@
 #include "reels3/slot_line_manager.h"
 
+#include "reels3/gui_slot_machine.h"
 #include "reels3/reel_outcome.h"
+#include "reels3/slot_line.h"
 #include "reels3/symbol_entity_manager.h"
 
 namespace reels3 {
@@ -24,6 +26,16 @@ int SlotLineManager::weightedStopFrom(const SymbolEntityManager& table, int reel
     const auto& lists = table.wheelIndexLocateList;
     if (reel < 0 || reel >= static_cast<int>(lists.size())) return 0;
     return drawStop(lists[static_cast<std::size_t>(reel)], world().random());
+}
+
+bool centresUpTo(int reel, const std::function<bool(int)>& accepts) {
+    auto machine = GUISlotMachine::Instance();
+    if (!machine) return false;
+    for (int r = 0; r <= reel && r < static_cast<int>(machine->AllLines.size()); ++r) {
+        const auto& line = machine->AllLines[static_cast<std::size_t>(r)];
+        if (!line || line->OutCome.size() < 2 || !accepts(line->OutCome[1])) return false;
+    }
+    return true;
 }
 
 bool ShouldPlayScatterStopSound(const SymbolEntityManager& table, int centreSymbol) {

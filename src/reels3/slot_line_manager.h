@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     static std::vector<int> stripFrom(const SymbolEntityManager& table, int reel);
     int weightedStopFrom(const SymbolEntityManager& table, int reel);
 };
+
+// Whether every reel from 0 to `reel` of the machine shows a centre symbol that `accepts` takes: the
+// pattern of the reels stopped so far that a theme's `ShouldLineHaloAnimate` looks for.
+bool centresUpTo(int reel, const std::function<bool(int)>& accepts);
 
 // Whether a centre symbol asks for the special stop sound: a wild or a seven.
 bool ShouldPlayScatterStopSound(const SymbolEntityManager& table, int centreSymbol);

@@ -131,14 +131,12 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(33);
     for (const std::string name : {"AmericaFlag", "TripleDoubleHeart"}) {
-        testsupport::playMixedRounds(driver, name, testsupport::longRun(2000, 10), random, [&driver, name] {
-            if (name != "TripleDoubleHeart") return;
-            // The day's wheel opens again in the lobby until it is spun: close it first.
-            driver.wait(1.5);
-            driver.settle();
-            driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
-            driver.wait(1);
-        });
+        testsupport::MixedRun run;
+        run.machine = name;
+        run.checkTiles = false;
+        if (name == "TripleDoubleHeart")
+            run.beforeEntry = [&driver] { testsupport::swipeToLaterMachines(driver); };
+        testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
         if (testing::Test::HasFatalFailure()) return;
     }
     driver.quit();

@@ -226,7 +226,9 @@ TEST(MerryChirsmasPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetCh
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(41);
-    testsupport::playMixedRounds(driver, "MerryChirsmas", testsupport::longRun(2000, 10), random, {}, true);
+    testsupport::MixedRun run;
+    run.machine = "MerryChirsmas";
+    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
     driver.quit();
 }
 

@@ -51,75 +51,20 @@ inline void respinLongRun(const std::string& machineName, unsigned seed, int wan
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(seed);
-    int finished = 0;
     int entries = 0;
-    engine::Ref<ThreeReelBooks> books;
-    std::int64_t drift = 0;
     freeSpins = 0;
-    auto countFree = [&freeSpins](std::int64_t) {
-        if (!reels3::GUISlotMachine::Instance()->Settle().ShouldAddEx()) ++freeSpins;
+    MixedRun run;
+    run.machine = machineName;
+    run.roundSeconds = respinRoundSeconds;
+    run.beforeEntry = [&driver] { swipeToLaterMachines(driver); };
+    run.onEnter = [&entries, &freeSpins](ThreeReelBooks& books) {
+        ++entries;
+        reels3::GameEventHandler::Instance()->onSlotResultFixed.addFor(books, [&freeSpins](std::int64_t) {
+            if (!reels3::GUISlotMachine::Instance()->Settle().ShouldAddEx()) ++freeSpins;
+        });
     };
-    while (finished + (books ? books->rounds : 0) < wanted) {
-        if (!books) {
-            ASSERT_EQ(enterMachine(driver, machineName), "Slot33_2\n");
-            ++entries;
-            auto controller = driver.world().find(reels3::GUISlotMachine::nodeName);
-            books = controller->add<ThreeReelBooks>();
-            reels3::GameEventHandler::Instance()->onSlotResultFixed.addFor(*books, countFree);
-            driver.steps(1);
-        }
-        closeCovers(driver);
-        const int action = int(random() % 20);
-        auto machine = reels3::GUISlotMachine::Instance();
-        if (action < 2) {
-            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
-        } else if (action == 2) {
-            driver.hold("Buttom/Spin", 0.7);
-            driver.wait(6 + double(random() % 10));
-            // A hold ends the series only during a paid roll of it.
-            for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
-                for (int step = 0;
-                     step < 60 * 120 && !(machine->CurrentState() == &machine->Spin() &&
-                                          machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
-                     ++step) {
-                    helpAlong(driver, step);
-                    driver.steps(1);
-                }
-                closeCovers(driver);
-                driver.hold("Buttom/Spin", 0.7);
-            }
-            ASSERT_TRUE(playOut(driver, respinRoundSeconds * 2)) << "auto spin did not end";
-        } else {
-            driver.tap("Buttom/Spin");
-            if (action < 10) {
-                driver.wait(0.05 * double(random() % 12));
-                closeCovers(driver);
-                driver.tap("Buttom/Spin");
-            }
-            ASSERT_TRUE(playOut(driver, respinRoundSeconds)) << "a round did not end";
-        }
-        atRest();
-        if (books->rounds >= wanted / 5) {
-            // Back to the lobby and in again: the books of this visit must add up.
-            drift += frame::PlayerData::Instance()->Money() - books->expected;
-            EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-            finished += books->rounds;
-            driver.wait(0.3);
-            driver.tap("TopBar/Back");
-            for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
-                helpAlong(driver, step);
-                driver.steps(1);
-            }
-            driver.settleScreen();
-            books = {};
-        }
-        driver.check();
-    }
-    if (books) {
-        drift += frame::PlayerData::Instance()->Money() - books->expected;
-        EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
-    }
-    EXPECT_EQ(drift, 0);
+    run.atRest = atRest;
+    playMixedRun(driver, random, wanted, run);
     EXPECT_GE(entries, 5);
     driver.quit();
 }

@@ -105,7 +105,9 @@ TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesA
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(43);
-    testsupport::playMixedRounds(driver, "TopCash", testsupport::longRun(2000, 10), random, {}, true);
+    testsupport::MixedRun run;
+    run.machine = "TopCash";
+    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
     driver.quit();
 }
 

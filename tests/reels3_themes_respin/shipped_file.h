@@ -3,22 +3,45 @@
 #include "engine/assets/json_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "frame/downloads/file_download_controller.h"
+#include "frame/game_test.h"
+#include "reels3/rtp_strategy_controller.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace testsupport {
 
-// The built-in machine file of a scene as the bake ships it, parsed; null when it is missing.
-inline nlohmann::json shippedMachineFile(const std::string& scene) {
+// The baked machine file "json/<scene>" as the game ships it, or null.
+inline nlohmann::json shippedMachineFile(std::string_view sceneName) {
     engine::World world;
     auto& resources = engine::resources(world);
     if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/" + scene);
+    auto text = resources.text("json/" + std::string(sceneName));
     if (!text) return nullptr;
     auto parsed = engine::parseJson(*text);
     return parsed ? std::move(*parsed) : nlohmann::json();
 }
+
+// A machine scene's "Canvas" and day's strategy, for reading a theme's file; `downloaded()` is where
+// a downloaded copy of the scene's file goes.
+class ThemeFileTest : public GameTest {
+protected:
+    explicit ThemeFileTest(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+    void SetUp() override {
+        GameTest::SetUp();
+        world.createRoot("Canvas");
+        reels3::RTPStrategyController::Instance()->loadJSON();
+    }
+    std::filesystem::path downloaded() const {
+        return frame::FileDownloadController::savedLocation(sceneName_ + "_online");
+    }
+
+private:
+    std::string sceneName_;
+};
 
 } // namespace testsupport

@@ -169,63 +169,99 @@ inline void closeCovers(playtest::Driver& driver) {
     }
 }
 
-// Plays `wanted` seeded rounds of a machine entered from the lobby, mixed with quick stops, auto
+// One seeded action of a long run on the machine shown: a bet change, a short auto-spin series
+// ended by a hold early in a paid roll, or a spin, often stopped early. A spin the coins do not cover
+// opens the out-of-coins popup, which is closed as a player would. False (with the reason in `why`)
+// when the machine did not come back to waiting within `roundSeconds`.
+inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std::string& why,
+                            double roundSeconds = 60) {
+    closeCovers(driver);
+    closeOutOfCoins(driver);
+    const int action = int(random() % 20);
+    if (action < 2) {
+        driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
+        return true;
+    }
+    if (action == 2) {
+        driver.hold("Buttom/Spin", 0.7);
+        driver.wait(5);
+        auto machine = reels3::GUISlotMachine::Instance();
+        // A hold ends the series only during a paid auto spin's roll, not during free spins.
+        for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
+            for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step) {
+                helpAlong(driver, step);
+                driver.steps(1);
+            }
+            for (int step = 0; step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
+                                                   machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
+                 ++step) {
+                helpAlong(driver, step);
+                driver.steps(1);
+            }
+            closeCovers(driver);
+            driver.hold("Buttom/Spin", 0.7);
+        }
+        if (!playOut(driver, roundSeconds)) why = "auto spin did not end";
+        return why.empty();
+    }
+    driver.tap("Buttom/Spin");
+    if (action < 10) {
+        driver.wait(0.05 * double(random() % 12));
+        closeCovers(driver);
+        // A refused spin's out-of-coins popup takes the tap instead.
+        if (!closeOutOfCoins(driver)) driver.tap("Buttom/Spin");
+    }
+    if (!playOut(driver, roundSeconds)) why = "a round did not end";
+    return why.empty();
+}
+
+// Back in the lobby the day's wheel may open again until it is spun: waits for it, closes it, and
+// swipes the grid toward the later machines.
+inline void swipeToLaterMachines(playtest::Driver& driver) {
+    driver.wait(1.5);
+    driver.settle();
+    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+    driver.wait(1);
+}
+
+// A long seeded run of one three-reel machine.
+struct MixedRun {
+    std::string machine;
+    // Whether the books also check that the tiles show the scored window (not for machines that
+    // draw stacks).
+    bool checkTiles = true;
+    // The longest a round may take, its feature included.
+    double roundSeconds = 60;
+    // Runs in the lobby before each entry (a swipe that brings the machine near, say).
+    std::function<void()> beforeEntry;
+    // Called on every visit's books when the machine is up (to count a feature, say).
+    std::function<void(ThreeReelBooks&)> onEnter;
+    // Called after every action, with the machine waiting again.
+    std::function<void()> atRest;
+};
+
+// Plays `wanted` seeded rounds of the machine entered from the lobby, mixed with quick stops, auto
 // spin, bet changes and a visit to the lobby after every fifth of them: every round must end and
-// every visit's coins add up. `beforeEntry` runs in the lobby before each entry (a swipe that brings
-// the machine near). Tiles are checked against the scored window unless the machine draws stacks.
-inline void playMixedRounds(playtest::Driver& driver, const std::string& name, int wanted,
-                            std::mt19937& random, const std::function<void()>& beforeEntry = {},
-                            bool checkTiles = false) {
-    using reels3::GUISlotMachine;
+// every visit's coins add up.
+inline void playMixedRun(playtest::Driver& driver, std::mt19937& random, int wanted, const MixedRun& run) {
     int finished = 0;
     engine::Ref<ThreeReelBooks> books;
     while (finished + (books ? books->rounds : 0) < wanted) {
         if (!books) {
-            if (beforeEntry) beforeEntry();
-            ASSERT_EQ(enterMachine(driver, name), "Slot33_2\n") << name;
-            books = driver.world().find(GUISlotMachine::nodeName)->add<ThreeReelBooks>();
-            books->checkTiles = checkTiles;
+            if (run.beforeEntry) run.beforeEntry();
+            ASSERT_EQ(enterMachine(driver, run.machine), "Slot33_2\n") << run.machine;
+            books = driver.world().find(reels3::GUISlotMachine::nodeName)->add<ThreeReelBooks>();
+            books->checkTiles = run.checkTiles;
+            if (run.onEnter) run.onEnter(*books);
             driver.steps(1);
         }
-        closeCovers(driver);
-        const int action = int(random() % 20);
-        if (action < 2) {
-            driver.tap(action == 0 ? "Buttom/BetPlus" : "Buttom/BetMinus");
-        } else if (action == 2) {
-            // Auto spin for a few spins, ended by a hold early in a roll.
-            closeCovers(driver);
-            driver.hold("Buttom/Spin", 0.7);
-            driver.wait(5);
-            auto machine = GUISlotMachine::Instance();
-            // A hold ends the series only during a paid auto spin's roll, not during free spins.
-            for (int tries = 0; tries < 20 && machine->AutoSpin().ShouldContinue; ++tries) {
-                for (int step = 0; step < 60 * 60 && machine->CurrentState() == &machine->Spin(); ++step) {
-                    helpAlong(driver, step);
-                    driver.steps(1);
-                }
-                for (int step = 0;
-                     step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
-                                         machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
-                     ++step) {
-                    helpAlong(driver, step);
-                    driver.steps(1);
-                }
-                closeCovers(driver);
-                driver.hold("Buttom/Spin", 0.7);
-            }
-            ASSERT_TRUE(playOut(driver)) << name << ": auto spin did not end";
-        } else {
-            driver.tap("Buttom/Spin");
-            if (action < 10) {
-                driver.wait(0.05 * double(random() % 12));
-                closeCovers(driver);
-                driver.tap("Buttom/Spin");
-            }
-            ASSERT_TRUE(playOut(driver)) << name << ": a round did not end";
-        }
-        EXPECT_EQ(books->mismatches, 0) << name << ": " << books->firstMismatch;
+        std::string why;
+        ASSERT_TRUE(playMixedAction(driver, random, why, run.roundSeconds))
+            << run.machine << ": " << why << ", spin " << finished + books->rounds;
+        if (run.atRest) run.atRest();
+        EXPECT_EQ(books->mismatches, 0) << run.machine << ": " << books->firstMismatch;
         if (books->rounds >= wanted / 5) {
-            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << run.machine;
             finished += books->rounds;
             backToLobby(driver);
             books = {};
@@ -233,7 +269,7 @@ inline void playMixedRounds(playtest::Driver& driver, const std::string& name, i
         driver.check();
     }
     if (books) {
-        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << name;
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << run.machine;
         backToLobby(driver);
     }
 }

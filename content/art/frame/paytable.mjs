@@ -55,6 +55,9 @@ const LOOKS = {
 
 const W = 1040, H = 500;
 
+// Machines whose own art module draws their pages from their file (`_machine_paytable.mjs`).
+const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind']);
+
 function symbol(desc, x, y, size) {
     const [kind, value] = desc.split(':');
     if (kind === 'e') return emoji(value, x + size * 0.08, y + size * 0.08, size * 0.84);
@@ -201,7 +204,7 @@ export default () => {
     const entries = [];
     for (const row of ROWS) {
         if (!LOOKS[row.sceneName]) throw new Error(`no paytable look for "${row.sceneName}"`);
-        for (let k = 1; k <= row.pages; k += 1)
+        for (let k = 1; k <= row.pages && !OWN_PAGES.has(row.sceneName); k += 1)
             entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
         entries.push(...featureSprites(row));
     }

@@ -12,6 +12,8 @@
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +124,28 @@ std::vector<SheetMachine> sheetMachines() {
             machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
                                       int set, std::int64_t) {
                 return reels3::top_cash::cashBonusOdds(file, config, set);
+            };
+        }
+        if (machine.sceneName == reels3::burning_rewind::sceneName) {
+            machine.featureName = "rewinds";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config,
+                                      int set, std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace br = reels3::burning_rewind;
+                if (auto symbols = br::checkThemeSymbols(config.symbols); !symbols) return symbols.failure();
+                auto tables = br::readRewindTables(file, config.setCount());
+                if (!tables) return tables.failure();
+                return br::featureOdds(config, *tables, set, totalBet);
+            };
+        }
+        if (machine.sceneName == reels3::fire_cannon::sceneName) {
+            machine.featureName = "cannon shells";
+            machine.featureOfSet = [](const nlohmann::json& file, const reels3::MachineConfig& config, int,
+                                      std::int64_t totalBet) -> engine::Result<reels3::FeatureOdds> {
+                namespace fc = reels3::fire_cannon;
+                if (auto symbols = fc::checkThemeSymbols(config.symbols); !symbols) return symbols.failure();
+                auto counts = fc::readUpgradeNumber(file);
+                if (!counts) return counts.failure();
+                return fc::featureOdds(config, *counts, totalBet);
             };
         }
         if (machine.sceneName != "HotSeven") continue;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reels3/settle_fsm_manager.h"
+
+namespace reels3::fire_cannon {
+
+// FireCannon's settle: a spin that already pays on the line, with a cannon in the centre of the
+// middle reel and no centre showing id 18, fires the cannon before the window is scored, so the
+// upgraded window is what pays. Wins celebrate on the machine's board.
+class FireCannonSettelFSMManager : public SceneRoleFactory<FireCannonSettelFSMManager, SettleFSMManager> {
+public:
+    static constexpr float boardDelay = 0.5f;
+
+    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
+    bool ShouldContinueThisState() override;
+    bool ChangeResultBeforeCalculate() override;
+    void BeforeCalcualteWithAction(Continuation done) override;
+
+private:
+    // The line win of the window as the reels stopped.
+    std::int64_t unchangedWin_ = 0;
+};
+
+} // namespace reels3::fire_cannon
