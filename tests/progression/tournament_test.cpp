@@ -154,6 +154,31 @@ TEST_F(TournamentTest, AResumedTournamentWithoutTablesStartsAFreshFieldAndTheLef
 namespace progression {
 namespace {
 
+TEST_F(TournamentTest, TheResultSpeaksOfAPrizeOnlyWhenOneWasMailed) {
+    auto tournament = placeTournament(canvas);
+    steps(2);
+    // A first visit waits between tournaments with nothing won.
+    tournament->onMachineSceneStart();
+    auto& result = *tournament->tournamentResult;
+    ASSERT_TRUE(result.owner().activeSelf());
+    EXPECT_TRUE(result.nowin->activeSelf());
+    EXPECT_FALSE(result.haveRewardObject->activeSelf());
+
+    // A tournament ended high up mails its prize, and the result says so.
+    clock->advanceSeconds(60);
+    seconds(1.1);
+    ASSERT_TRUE(tournament->tournamentOnProcess);
+    tournament->UpdatePlayerGetFromPlayerData(900'000'000'000);
+    for (int tick = 0; tick < 31; ++tick) {
+        clock->advanceSeconds(10);
+        seconds(10);
+    }
+    ASSERT_FALSE(tournament->tournamentOnProcess);
+    ASSERT_EQ(MailBoxCenter::Instance()->AllReward.size(), 1u);
+    EXPECT_TRUE(result.win->activeSelf());
+    EXPECT_TRUE(result.haveRewardObject->activeSelf());
+}
+
 TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
     auto tournament = placeTournament(canvas);
     ASSERT_TRUE(tournament);
