@@ -1,4 +1,5 @@
 #include "frame/gui_persistence_data.h"
+#include "platform/services_bundle.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "progression/tournament/tournament.h"
 #include "progression/tournament/tournament_layouts.h"
@@ -209,6 +210,16 @@ TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
     seconds(1);
     EXPECT_FALSE(tournament->detailInfoRT->activeSelf());
     EXPECT_TRUE(tournament->sideBar->node()->activeSelf());
+
+    // Without the internet, as the platform says, the next tick says so; back online it goes.
+    platform::services().internetReachable = false;
+    clock->advanceSeconds(10);
+    seconds(10);
+    EXPECT_TRUE(tournament->NetWorkUnavailablePanel->activeSelf());
+    platform::services().internetReachable = true;
+    clock->advanceSeconds(10);
+    seconds(10);
+    EXPECT_FALSE(tournament->NetWorkUnavailablePanel->activeSelf());
 }
 
 } // namespace
