@@ -13,8 +13,8 @@
 namespace platform {
 
 // What the machine gives the running game: the preferences store, HTTP, settings, the wall clock,
-// the device language and the data folder. One bundle is current while a game runs; game code
-// reaches it through `platform::services()`.
+// the device language, internet reachability and the data folder. One bundle is current while a game runs;
+// game code reaches it through `platform::services()`.
 struct Services {
     std::filesystem::path dataFolder;
     std::filesystem::path resourceFolder;
@@ -24,6 +24,9 @@ struct Services {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<WallClock> clock;
     Language language = Language::English;
+    // Whether the device reaches the internet. The game's own origin always answers, so it is true
+    // unless a test or the machine says otherwise.
+    bool internetReachable = true;
 
     explicit Services(Preferences prefs) : preferences(std::move(prefs)) {}
 };

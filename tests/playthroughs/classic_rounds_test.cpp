@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "frame/player_data.h"
 #include "progression/levelup/level_up_controller.h"
+#include "progression/tournament/tournament.h"
+#include "support/coin_flight.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -157,9 +159,39 @@ TEST_F(ClassicRounds, LineAndScatterWinsPayAndTheNextSpinWorks) {
     EXPECT_EQ(machine()->scoreGetThisRound, 0);
 }
 
+// A spin that brings the level up: the view's coins fly to the machine's own coin counter, its
+// bonus is paid once, and the next spin works.
+TEST_F(ClassicRounds, ALevelUpPaysOnceItsCoinsReachTheCounterAndPlayGoesOn) {
+    strips({{scatter, 2, 3}, {2, 3, 4}, {4, 5, 6}, {5, 6, 7}, {6, 7, 2}});
+    profile->Experience(profile->LevelupEX() - 0.01f);
+    const int level = profile->Level();
+    const auto before = profile->Money();
+    driver->tap("BottomBar/Spin");
+    for (int i = 0; i < 80 && !levelUpShown(); ++i)
+        driver->wait(0.25);
+    ASSERT_TRUE(levelUpShown());
+    EXPECT_EQ(profile->Level(), level + 1);
+    const auto bonus = profile->levelUPBonusCoins();
+    driver->tap("Holder/View/Collect");
+    testsupport::expectCoinsFlyToTheCounter(*driver, "classic");
+    ASSERT_TRUE(everythingEnds(20));
+    EXPECT_EQ(profile->Money(), before - bet() + machine()->scoreGetThisRound + bonus);
+
+    const auto next = profile->Money();
+    driver->tap("BottomBar/Spin");
+    ASSERT_TRUE(roundsEndInNormal());
+    EXPECT_EQ(profile->Money(), next - bet() + machine()->scoreGetThisRound);
+}
+
 TEST_F(ClassicRounds, FreeSpinsRunFromTheirPanelToTheirEndAndPayTheirTotal) {
     strips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}},
            {{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});
+    // The first tournament starts at the next full minute of the clock.
+    auto tournament = machine()->tournamentController;
+    ASSERT_TRUE(tournament);
+    driver->skip(60);
+    driver->wait(2);
+    ASSERT_TRUE(tournament->tournamentOnProcess);
     const auto before = profile->Money();
     const auto stake = bet();
     driver->tap("BottomBar/Spin");
@@ -169,6 +201,8 @@ TEST_F(ClassicRounds, FreeSpinsRunFromTheirPanelToTheirEndAndPayTheirTotal) {
     EXPECT_EQ(state(), SlotState::prepareToBonus);
     const auto afterTrigger = profile->Money();
     EXPECT_EQ(afterTrigger, before - stake + 50 * stake);
+    // The series' total counts toward the tournament once, when the series ends.
+    const auto scoreBefore = tournament->realUserGet();
     rounds = 0;
     driver->tap("FreeSpinStart/Frame/Start");
     EXPECT_EQ(state(), SlotState::Bonus);
@@ -178,6 +212,7 @@ TEST_F(ClassicRounds, FreeSpinsRunFromTheirPanelToTheirEndAndPayTheirTotal) {
     const std::int64_t total = 20 * (20 * 5 * classic::BetController::StaticBetPerLine * 3);
     EXPECT_EQ(machine()->BonusGetCoin(), total);
     EXPECT_EQ(profile->Money(), afterTrigger + total);
+    EXPECT_EQ(tournament->realUserGet(), scoreBefore + total);
 
     strips({{2, 3, 4}, {5, 6, 7}});
     driver->tap("BottomBar/Spin");

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "progression/levelup/level_up_controller.h"
+#include "support/coin_flight.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "tables/baccarat/bet_rules.h"
@@ -163,16 +164,23 @@ void levelUpDuringPlay(const Round& round) {
     // Any stake brings the level up.
     profile->Experience(profile->LevelupEX() - 0.01f);
 
+    auto levelUpShown = [&driver] {
+        return bool(driver.world().find("Canvas")->getInChildren<progression::LevelUpController>());
+    };
     for (int i = 0; i < 2; ++i) {
         driver.drag(round.chip, round.area, round.fingerOffset);
         driver.tap(round.start);
+        if (i == 0) {
+            for (double t = 0; t < round.seconds && !levelUpShown(); t += 0.1)
+                driver.wait(0.1);
+            ASSERT_TRUE(levelUpShown()) << round.table;
+            // Collected by a tap, its coins fly to the table's own counter; the view then goes.
+            driver.tap("Holder/View/Collect");
+            testsupport::expectCoinsFlyToTheCounter(driver, round.table);
+        }
         driver.wait(round.seconds);
         ASSERT_FALSE(roundRunning(*Table::Instance())) << round.table << " round " << i;
-        if (i == 0) {
-            EXPECT_TRUE(driver.world().find("Canvas")->getInChildren<progression::LevelUpController>())
-                << round.table;
-            driver.wait(10); // the view pays by itself and goes
-        }
+        if (i == 0) driver.wait(10);
     }
     EXPECT_EQ(ledger->rounds, 2) << round.table;
     EXPECT_EQ(ledger->levelUps, 1) << round.table;

@@ -1,4 +1,5 @@
 #include "frame/gui_persistence_data.h"
+#include "platform/services_bundle.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "progression/tournament/tournament.h"
 #include "progression/tournament/tournament_layouts.h"
@@ -154,6 +155,31 @@ TEST_F(TournamentTest, AResumedTournamentWithoutTablesStartsAFreshFieldAndTheLef
 namespace progression {
 namespace {
 
+TEST_F(TournamentTest, TheResultSpeaksOfAPrizeOnlyWhenOneWasMailed) {
+    auto tournament = placeTournament(canvas);
+    steps(2);
+    // A first visit waits between tournaments with nothing won.
+    tournament->onMachineSceneStart();
+    auto& result = *tournament->tournamentResult;
+    ASSERT_TRUE(result.owner().activeSelf());
+    EXPECT_TRUE(result.nowin->activeSelf());
+    EXPECT_FALSE(result.haveRewardObject->activeSelf());
+
+    // A tournament ended high up mails its prize, and the result says so.
+    clock->advanceSeconds(60);
+    seconds(1.1);
+    ASSERT_TRUE(tournament->tournamentOnProcess);
+    tournament->UpdatePlayerGetFromPlayerData(900'000'000'000);
+    for (int tick = 0; tick < 31; ++tick) {
+        clock->advanceSeconds(10);
+        seconds(10);
+    }
+    ASSERT_FALSE(tournament->tournamentOnProcess);
+    ASSERT_EQ(MailBoxCenter::Instance()->AllReward.size(), 1u);
+    EXPECT_TRUE(result.win->activeSelf());
+    EXPECT_TRUE(result.haveRewardObject->activeSelf());
+}
+
 TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
     auto tournament = placeTournament(canvas);
     ASSERT_TRUE(tournament);
@@ -184,6 +210,16 @@ TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
     seconds(1);
     EXPECT_FALSE(tournament->detailInfoRT->activeSelf());
     EXPECT_TRUE(tournament->sideBar->node()->activeSelf());
+
+    // Without the internet, as the platform says, the next tick says so; back online it goes.
+    platform::services().internetReachable = false;
+    clock->advanceSeconds(10);
+    seconds(10);
+    EXPECT_TRUE(tournament->NetWorkUnavailablePanel->activeSelf());
+    platform::services().internetReachable = true;
+    clock->advanceSeconds(10);
+    seconds(10);
+    EXPECT_FALSE(tournament->NetWorkUnavailablePanel->activeSelf());
 }
 
 } // namespace

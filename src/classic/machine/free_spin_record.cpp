@@ -120,6 +120,7 @@ void slotMachine::HideBonusRecord() {
     if (auto profile = frame::PlayerData::Instance(); profile && total > 0)
         profile->Money(profile->Money() + total);
     if (total > 0) RTPController::addWin(total);
+    if (tournamentController && total > 0) tournamentController->UpdatePlayerGetFromPlayerData(total);
     StopJumpBonusMoneyTextSetToEndValue();
     if (winScoreText && bonusCoinText) winScoreText->setText(bonusCoinText->text());
     if (FreeSpinInfoObject) FreeSpinInfoObject->setActive(false);

@@ -35,6 +35,7 @@
 #include "frame/switching/scene_fade_in_out.h"
 #include "frame/switching/ui_switch_controller.h"
 #include "progression/levelup/level_up_layouts.h"
+#include "progression/rewards/reward_layouts.h"
 #include "progression/tournament/tournament_layouts.h"
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/bar.h"
@@ -182,7 +183,7 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
     place(back, Align::Left, {24, 2});
     back->add<ButtonStateController>();
 
-    auto coins = coinWell(bar->node(), "Coins", {280, 40}, profile ? profile->Money() : 0);
+    auto coins = progression::coinCounter(bar->node(), {280, 40}, profile ? profile->Money() : 0);
     place(coins, Align::Left, {110, 2});
     if (profile) {
         auto label = coins.label;

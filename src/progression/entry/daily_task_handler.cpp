@@ -5,6 +5,7 @@
 #include "commerce/sale/limited_sale_controller.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/videos/reward_video_layouts.h"
+#include "commerce/toolkit/tookit_manager.h"
 #include "engine/assets/resources.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
@@ -25,9 +26,10 @@ void DailyTaskHandler::onStart() {
         ShouleShowOnSaleBtn();
         return;
     }
-    // Whether the game was opened from a notification is the notification bridge's to tell; without
-    // it every entry counts as one from the desktop.
-    commerce::StasticsReporter::reportEnterGame("Desktop");
+    // The toolkit tells whether one of the game's notifications opened it; when it cannot say, the
+    // entry counts as an ordinary one.
+    commerce::StasticsReporter::reportEnterGame(
+        commerce::AndroidTookit::TookitManager{}.LuncherFromNortification() ? "Notification" : "Desktop");
     auto canvas = world().find("Canvas");
     alreadyCheck = true;
 

@@ -468,10 +468,11 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
 
     parts.fifteenMinutes = buildFifteenMinuteGift(bar);
 
-    parts.curtain = buildCurtain(canvas);
-    parts.entry->openingCurtainAnimation = parts.curtain;
     parts.dailyWheel = buildDailyWheel(canvas);
     parts.megaWheel = buildMegaWheel(canvas);
+    // Over the wheels, so that a wheel shown on a new day is revealed as the curtain parts.
+    parts.curtain = buildCurtain(canvas);
+    parts.entry->openingCurtainAnimation = parts.curtain;
     parts.twoHours = buildMegaBonus(bar, engine::Ref<engine::Node>(&parts.megaWheel->owner()));
 
     auto daily = widgets::shortcutButton(bar, "DailyBonus", "icons/wheel", "DAILY BONUS",

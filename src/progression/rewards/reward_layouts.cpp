@@ -92,6 +92,20 @@ Ref<engine::Node> buildCoinWave(Ref<engine::Node> parent) {
 
 } // namespace
 
+widgets::CoinWellParts coinCounter(Ref<engine::Node> bar, widgets::Vec2 size, std::int64_t amount) {
+    auto top = widgets::box(bar, "GameTop", {});
+    top->stretch();
+    auto coins = widgets::coinWell(top, "Coins", size, amount);
+    const engine::Node& coin = coins.coin->owner();
+    coins.coin->owner().setName("Image");
+    auto waves = widgets::box(coins.node, "WaveParent", {});
+    waves->setAnchors(coin.anchorMin(), coin.anchorMax());
+    waves->setPivot(coin.pivot());
+    waves->setAnchoredPosition(coin.anchoredPosition());
+    waves->setSizeDelta(coin.sizeDelta());
+    return coins;
+}
+
 void localise(const Ref<engine::Text>& label, const char* key) {
     auto text = label->owner().add<frame::Language::LanguageText>();
     text->File = progressionTexts;

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "progression/rewards/collect_reward_coins.h"
 #include "progression/rewards/reward_animation_controller.h"
+#include "toolkit/widgets/well.h"
 
 #include <string>
 
@@ -29,6 +30,11 @@ RewardLayerParts placeRewardAnimateLayer(engine::Ref<engine::Node> canvas);
 // the left of them on their way to the coin counter.
 engine::Ref<CollectRewardCoinsParent> buildCoinGroup(engine::Ref<engine::Node> parent, int coins = 12,
                                                      float spread = 90);
+
+// A game top bar's coin counter where flying coins land: the well sits in a "GameTop" that fills
+// `bar`, its coin is "Image", and arriving coins ripple from a "WaveParent" laid over the coin, so
+// ".../GameTop/Coins/Image" and ".../GameTop/Coins/WaveParent" exist under the bar.
+widgets::CoinWellParts coinCounter(engine::Ref<engine::Node> bar, widgets::Vec2 size, std::int64_t amount);
 
 // Localises a label from the progression texts when it starts.
 void localise(const engine::Ref<engine::Text>& label, const char* key);

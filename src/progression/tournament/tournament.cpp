@@ -58,6 +58,10 @@ void Tournament::armTicks() {
     invokeRepeating("updateTourmentScore", firstTick, tickSeconds, &Tournament::updateTourmentScore);
 }
 
+bool Tournament::Tournament_Network_OK() {
+    return !platform::hasServices() || platform::services().internetReachable;
+}
+
 void Tournament::stopTicks() {
     cancelInvoke("updateTourmentScore");
 }

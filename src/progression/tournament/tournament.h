@@ -36,10 +36,8 @@ public:
 
     // The persistent instance, without views.
     static engine::Ref<Tournament> Instance();
-    // Whether the device reaches the internet. The game's own origin always answers, so it holds
-    // unless something that watches the network (or a test) says otherwise.
-    static inline bool networkReachable = true;
-    static bool Tournament_Network_OK() { return networkReachable; }
+    // Whether the device reaches the internet, as the platform says.
+    static bool Tournament_Network_OK();
 
     engine::Ref<engine::Node> NetWorkUnavailablePanel;
     int duration = 5;

@@ -192,6 +192,8 @@ void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     widgets::place(widgets::picture(reward, "Mail", "icons/mail", 48)->node(), Align::Left, {0, 0});
     widgets::place(label(reward, "Text", "PRIZE IN THE MAILBOX", {200, 30}, 20)->node(), Align::Right,
                    {0, 0});
+    // Shown only once a prize has been mailed.
+    reward->setActive(false);
     view->haveRewardObject = reward;
     auto next = label(panel, "Next", "NEXT IN", {120, 30}, 22);
     widgets::place(next->node(), Align::Bottom, {-60, 96});

@@ -38,7 +38,11 @@ void LeaderBoardController::changeShowValue() {
         target->setLocalScale(0.5f);
         engine::tween::scale(target, 1.f, 0.3f).ease(engine::Ease::OutBack);
     } else {
-        engine::tween::scale(target, 0.f, 0.25f).ease(engine::Ease::InBack);
+        // The dark sheet on the board's own node takes every tap while it is active, so the board
+        // goes inactive once it has shrunk away.
+        engine::tween::scale(target, 0.f, 0.25f).ease(engine::Ease::InBack).onComplete([this] {
+            if (!show) owner().setActive(false);
+        });
     }
 }
 

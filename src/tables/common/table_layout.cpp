@@ -8,6 +8,7 @@
 #include "frame/player_data.h"
 #include "frame/startup/loading_scene.h"
 #include "frame/switching/ui_switch_controller.h"
+#include "progression/rewards/reward_layouts.h"
 #include "tables/common/table_coin_counter.h"
 #include "tables/common/table_switch_controller.h"
 #include "toolkit/widgets/button.h"
@@ -65,7 +66,7 @@ TableTopBar buildTableTopBar(Ref<engine::Node> canvas, TableSwitchController& ex
     exit.backBTN = back.node;
 
     auto profile = frame::PlayerData::Instance();
-    auto coins = coinWell(top, "Coins", {250, 38}, profile->Money());
+    auto coins = progression::coinCounter(top, {250, 38}, profile->Money());
     place(coins, Align::Left, {100, 2});
     top->add<TableCoinCounter>()->label = coins.label;
 
