@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devtools {
+
+// Measures the classic machine from inside the running game, for developers: plays many grids of
+// the outcome steering without animation and adds up bets and wins. It changes no player data; the
+// counters are its own and add up over every run of the process.
+class SlotSimulationController : public engine::Component {
+public:
+    static inline std::int64_t SimulateWonMoney = 0;
+    static inline std::int64_t SimulateLostMoney = 0;
+    static inline std::int64_t MaxWin = 0;
+    static inline std::int64_t SimulateTime = 0;
+    static inline std::int64_t zeroCount = 0;
+    static inline std::int64_t bigWinCount = 0;
+    static inline std::int64_t huuugeWinCount = 0;
+    static inline int ranN = 0;
+    static inline std::int64_t SimulateBonusTime = 0;
+
+    // Ten million quick spins at the machine's current total bet; returns the summary lines.
+    static std::vector<std::string> ToggleSimulation();
+    // `times` quick spins at that total bet, then the three summary lines (also sent to the debug log).
+    static std::vector<std::string> SimulationForTimes(std::int64_t times, std::int64_t betMoney);
+    // One quick spin: a steered spin or a plain strip draw, scored and counted.
+    static void simulateSlot(std::int64_t betMoney);
+
+    // Plays `totalTimes` simulated players from `StartMoney` coins on band-targeted grids, 20 lines
+    // at 15 a line, and writes a row per player (paid spins, total win, bonuses) to "test2.txt" in the
+    // output folder. The live running-return counters and the bet are put back afterwards. False,
+    // with an error in the log, when the file cannot be written.
+    static bool SimulateWithMoneyAndTimes(std::int64_t StartMoney, int totalTimes);
+
+    // Where the result files go: "simulation" in the data folder.
+    static std::filesystem::path outputFolder();
+    // Opens a result file afresh in the output folder, creating the folder; none, with an error in
+    // the log, when that fails.
+    static std::optional<std::ofstream> openResultFile(const std::string& name);
+
+    // Zeroes the counters, as at the start of a process.
+    static void reset();
+};
+
+} // namespace devtools
