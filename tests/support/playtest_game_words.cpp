@@ -12,6 +12,7 @@
 #include "support/playtest.h"
 #include "support/playtest_enter.h"
 #include "support/playtest_script.h"
+#include "support/playtest_simulation.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/rooms/room_chip_sets.h"
@@ -314,6 +315,7 @@ void addGameWords() {
         testsupport::passLobbyEntry(driver);
     });
     addWord("enter", enterMachine);
+    addWord("simulate", simulateWord);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {
