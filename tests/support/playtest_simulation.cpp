@@ -1,6 +1,7 @@
 #include "support/playtest_simulation.h"
 
 #include "classic/bets/bet_controller.h"
+#include "classic/machine/slot_machine.h"
 #include "devtools/steering/fake_slot_controller.h"
 #include "devtools/steering/pre_spin_controller.h"
 #include "devtools/steering/slot_simulation_controller.h"
@@ -63,8 +64,9 @@ void steer(const Args& args, std::ostream& out) {
 
 } // namespace
 
-void simulateWord(Driver&, const Args& args, std::ostream& out) {
-    const char* usage = "usage: simulate quick [SPINS] | players [COUNT] [MONEY] | steer MODE | staged x|y";
+void simulateWord(Driver& driver, const Args& args, std::ostream& out) {
+    const char* usage = "usage: simulate quick [SPINS] | players [COUNT] [MONEY] | player [MONEY] [SPINS] | "
+                        "steer MODE | staged x|y";
     if (args.empty()) throw Failure(usage);
     if (!PreSpinController::takeCurrentMachine()) throw Failure("simulate: enter a classic machine first");
     const auto& what = args[0];
@@ -81,6 +83,17 @@ void simulateWord(Driver&, const Args& args, std::ostream& out) {
                                                                  static_cast<int>(count)))
             throw Failure("simulate players: the result file cannot be written");
         out << "wrote " << (SlotSimulationController::outputFolder() / "test2.txt").string() << "\n";
+    } else if (what == "player" && args.size() <= 3) {
+        auto machine = driver.world().findComponent<classic::slotMachine>();
+        if (!machine) throw Failure("simulate player: no classic machine in this scene");
+        const auto testRun = SlotSimulationController::testCnt + 1;
+        const auto left = SlotSimulationController::VerboseSimulation(
+            countAt(args, 1, 1'000'000),
+            static_cast<int>(std::min<std::int64_t>(countAt(args, 2, 100'000), 10'000'000)), *machine);
+        if (!left) throw Failure("simulate player: the result file cannot be written");
+        const auto file =
+            SlotSimulationController::outputFolder() / fmt::format("test_{}{}.txt", machine->slotID, testRun);
+        out << "wrote " << file.string() << "\nleftMoney=" << *left << "\n";
     } else if (what == "steer") {
         steer(args, out);
     } else if (what == "staged" && args.size() == 2 && (args[1] == "x" || args[1] == "y")) {

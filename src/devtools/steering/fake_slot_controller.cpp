@@ -2,8 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/services_bundle.h"
-
-#include <utility>
+#include "toolkit/util/array_tool.h"
 
 namespace devtools {
 
@@ -45,17 +44,9 @@ int deal(FakeSlotController::Deck& deck, int& index, bool countsTowardY) {
 
 } // namespace
 
-template <class Range>
-Range& FakeSlotController::RandomArray(Range& btns) {
-    for (int i = static_cast<int>(std::size(btns)) - 1; i >= 0; --i) {
-        const int j = random().range(0, i);
-        std::swap(btns[static_cast<std::size_t>(i)], btns[static_cast<std::size_t>(j)]);
-    }
-    return btns;
+std::span<int> FakeSlotController::RandomArray(std::span<int> btns) {
+    return toolkit::ArrayTool::RandomArray(btns, random());
 }
-
-template FakeSlotController::Deck& FakeSlotController::RandomArray(Deck&);
-template std::vector<int>& FakeSlotController::RandomArray(std::vector<int>&);
 
 const SteeringView& FakeSlotController::NewViewForX() {
     if (!XArray) SetXArray();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace devtools {
@@ -63,8 +64,7 @@ public:
     static void RearrangeXP2();
     static void RearrangeYP();
     // Shuffles in place: each element from the last down trades places with one drawn below it.
-    template <class Range>
-    static Range& RandomArray(Range& btns);
+    static std::span<int> RandomArray(std::span<int> btns);
 
     // The deck positions in the preferences store.
     static void Save();

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "classic/rules/slot_result.h"
+#include "classic/rules/symbol_grid.h"
 #include "engine/scene/component.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace classic {
+class slotMachine;
+class JackPotManager;
+} // namespace classic
 
 namespace devtools {
 
@@ -44,6 +52,26 @@ public:
     // Opens a result file afresh in the output folder, creating the folder; none, with an error in
     // the log, when that fails.
     static std::optional<std::ofstream> openResultFile(const std::string& name);
+
+    // Player model: one simulated player from `startMoney` coins through `totalTimes` base spins on
+    // the machine's own reels and evaluator, with experience and level-up coins, three simulated
+    // daily tasks, the jackpot, respins, free spins and the pick bonus. Writes a row per base spin to
+    // "test_<slot id><run>.txt" in the output folder (written afresh) and returns the coins left;
+    // none, with an error in the log, when the file cannot be written.
+    static std::optional<std::int64_t> VerboseSimulation(std::int64_t startMoney, int totalTimes,
+                                                         classic::slotMachine& adhereMachine);
+    // One spin of the machine's reels, scored as the machine scores.
+    static classic::SlotResult slotForNewWay(classic::slotMachine& adhereMachine);
+    // A sticky-wild respin sequence after `lastResult`.
+    static classic::SlotResult slotForRespinLoop(classic::slotMachine& adhereMachine,
+                                                 const classic::SlotResult& lastResult);
+    // Marks the wilds of reels 2 to 5 of `result` that the table lacks; true when it marked any.
+    static bool respinRefresh(classic::SymbolGrid& wildTable, const classic::SymbolGrid& result);
+
+    static inline std::array<int, 5> wildIndicator{};
+    static inline classic::SymbolGrid wildScatter;
+    static inline std::optional<classic::SymbolGrid> lastResult;
+    static inline int testCnt = 0;
 
     // Zeroes the counters, as at the start of a process.
     static void reset();
