@@ -102,6 +102,27 @@ TEST_F(VerboseSimulationTest, AResultFileThatCannotBeWrittenIsReported) {
     testsupport::expectLoggedErrors(1);
 }
 
+TEST_F(VerboseSimulationTest, FixedGridsAreScoredOnEveryPaylineAndFreshWindowsAreLogged) {
+    ASSERT_EQ(SlotSimulationController::simulateInFile(*machine), 4);
+    const auto scored = rowsOf(SlotSimulationController::outputFolder() / "test.txt");
+    ASSERT_EQ(scored.size(), 4u);
+    for (const auto& row : scored)
+        EXPECT_EQ(row.size(), tables().paylines.size());
+    // The first grid's top row is five of the best symbol: the top line pays its row at one coin.
+    const auto top = std::ranges::find(tables().paylines, std::array<int, 5>{0, 0, 0, 0, 0});
+    ASSERT_NE(top, tables().paylines.end());
+    EXPECT_EQ(std::stoll(scored[0][static_cast<std::size_t>(top - tables().paylines.begin())]),
+              tables().symbol(best).paytable[5]);
+
+    baseStrips({{cheap}, {best}, {cheap}, {best}, {scatter}});
+    ASSERT_TRUE(SlotSimulationController::simulationLogResult(3, *machine));
+    const auto windows = rowsOf(fileOfRun(1));
+    ASSERT_EQ(windows.size(), 3u);
+    const std::string c = std::to_string(cheap), b = std::to_string(best), s = std::to_string(scatter);
+    for (const auto& row : windows)
+        EXPECT_EQ(row, (std::vector<std::string>{c, b, c, b, s, c, b, c, b, s, c, b, c, b, s}));
+}
+
 TEST_F(VerboseSimulationTest, ASimulatedTaskPaysItsRewardOnce) {
     TaskSimulation tasks;
     ASSERT_EQ(tasks.selectedTask.size(), 3u);

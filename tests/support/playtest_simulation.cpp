@@ -66,6 +66,7 @@ void steer(const Args& args, std::ostream& out) {
 
 void simulateWord(Driver& driver, const Args& args, std::ostream& out) {
     const char* usage = "usage: simulate quick [SPINS] | players [COUNT] [MONEY] | player [MONEY] [SPINS] | "
+                        "file | grids [TIMES] | "
                         "steer MODE | staged x|y";
     if (args.empty()) throw Failure(usage);
     if (!PreSpinController::takeCurrentMachine()) throw Failure("simulate: enter a classic machine first");
@@ -94,6 +95,25 @@ void simulateWord(Driver& driver, const Args& args, std::ostream& out) {
         const auto file =
             SlotSimulationController::outputFolder() / fmt::format("test_{}{}.txt", machine->slotID, testRun);
         out << "wrote " << file.string() << "\nleftMoney=" << *left << "\n";
+    } else if ((what == "file" && args.size() == 1) || (what == "grids" && args.size() <= 2)) {
+        auto machine = driver.world().findComponent<classic::slotMachine>();
+        if (!machine) throw Failure("simulate: no classic machine in this scene");
+        if (what == "file") {
+            const auto grids = SlotSimulationController::simulateInFile(*machine);
+            if (!grids) throw Failure("simulate file: the grids cannot be read or the result written");
+            out << "wrote " << (SlotSimulationController::outputFolder() / "test.txt").string()
+                << "\ngrids=" << *grids << "\n";
+        } else {
+            const auto run = SlotSimulationController::testCnt + 1;
+            const auto times = std::min<std::int64_t>(countAt(args, 1, 1000), 10'000'000);
+            if (!SlotSimulationController::simulationLogResult(static_cast<int>(times), *machine))
+                throw Failure("simulate grids: the result file cannot be written");
+            out << "wrote "
+                << (SlotSimulationController::outputFolder() /
+                    fmt::format("test_{}{}.txt", machine->slotID, run))
+                       .string()
+                << "\n";
+        }
     } else if (what == "steer") {
         steer(args, out);
     } else if (what == "staged" && args.size() == 2 && (args[1] == "x" || args[1] == "y")) {

@@ -120,12 +120,14 @@ bool SlotSimulationController::SimulateWithMoneyAndTimes(std::int64_t StartMoney
     RTPController::probabilityIndex = indexBefore;
     BetController::StaticPlayedLines = linesBefore;
     BetController::StaticBetPerLine = betBefore;
-    file->flush();
-    if (!*file) {
-        engine::Log::error("simulation: could not write {}", (outputFolder() / "test2.txt").string());
-        return false;
-    }
-    return true;
+    return finishResultFile(*file, "test2.txt");
+}
+
+bool SlotSimulationController::finishResultFile(std::ofstream& file, const std::string& name) {
+    file.flush();
+    if (file) return true;
+    engine::Log::error("simulation: could not write {}", (outputFolder() / name).string());
+    return false;
 }
 
 std::filesystem::path SlotSimulationController::outputFolder() {

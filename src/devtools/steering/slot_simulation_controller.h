@@ -68,10 +68,22 @@ public:
     // Marks the wilds of reels 2 to 5 of `result` that the table lacks; true when it marked any.
     static bool respinRefresh(classic::SymbolGrid& wildTable, const classic::SymbolGrid& result);
 
+    // Scores every grid of the text resource "new_data_all" (a line of 15 tab-separated symbol ids a
+    // grid, row by row; the last line is not a grid) at one coin a line and writes the win of each
+    // of the machine's paylines, a line a grid, to "test.txt". The number of grids written, or none
+    // when the resource is missing or the file cannot be written.
+    static std::optional<int> simulateInFile(classic::slotMachine& adhereMachine);
+    // Writes `times` fresh windows of the machine's reels, the 15 symbols row by row, to
+    // "test_<slot id><run>.txt". False when the file cannot be written.
+    static bool simulationLogResult(int times, classic::slotMachine& adhereMachine);
+
     static inline std::array<int, 5> wildIndicator{};
     static inline classic::SymbolGrid wildScatter;
     static inline std::optional<classic::SymbolGrid> lastResult;
     static inline int testCnt = 0;
+
+    // Flushes a result file; false, with an error in the log, when not everything reached it.
+    static bool finishResultFile(std::ofstream& file, const std::string& name);
 
     // Zeroes the counters, as at the start of a process.
     static void reset();

@@ -12,14 +12,18 @@
 #include "devtools/steering/slot_simulation_controller.h"
 #include "devtools/steering/task_simulation.h"
 #include "devtools/steering/test_bonus_pirate.h"
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <sstream>
 
 namespace devtools {
 
@@ -103,7 +107,77 @@ std::int64_t wildStackRespins(classic::slotMachine& machine, int& freeSpins) {
     return win;
 }
 
+// A line of 15 tab-separated symbol ids as a grid of 3 rows by 5 reels; none when it is not one.
+std::optional<SymbolGrid> gridOfLine(const std::string& line) {
+    SymbolGrid grid(3, 5);
+    std::istringstream fields(line);
+    int cell = 0;
+    for (std::string field; std::getline(fields, field, '\t');) {
+        if (field.empty()) continue;
+        int value = 0;
+        auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error != std::errc() || end != field.data() + field.size() || cell >= 15 ||
+            !tables().hasSymbol(value))
+            return std::nullopt;
+        grid.at(cell / 5, cell % 5) = value;
+        ++cell;
+    }
+    if (cell != 15) return std::nullopt;
+    return grid;
+}
+
 } // namespace
+
+std::optional<int> SlotSimulationController::simulateInFile(classic::slotMachine&) {
+    const auto text = engine::resources(engine::World::current()).text("new_data_all");
+    if (!text) {
+        engine::Log::error("simulation: the grids \"new_data_all\" are missing");
+        return std::nullopt;
+    }
+    auto file = openResultFile("test.txt");
+    if (!file) return std::nullopt;
+    std::vector<std::string> lines;
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line, '\n');)
+        lines.push_back(line);
+    // The text ends with a line break, so its last line holds no grid.
+    if (!text->empty() && text->back() != '\n' && !lines.empty()) lines.pop_back();
+    int written = 0;
+    for (const auto& line : lines) {
+        const auto grid = gridOfLine(line);
+        if (!grid) {
+            engine::Log::warning("simulation: skipped a line of \"new_data_all\" that is no grid: {}", line);
+            continue;
+        }
+        const auto result = classic::SlotResultHandler::Instance()->resultForTestArray(
+            *grid, BetController::StaticPlayedLines, 1, SymbolGrid(), inFreeSpins());
+        for (std::size_t k = 0; k < tables().paylines.size(); ++k)
+            *file << (k < result.eachPaylineWinMoney.size() ? result.eachPaylineWinMoney[k] : 0) << '\t';
+        *file << '\n';
+        ++written;
+    }
+    if (!finishResultFile(*file, "test.txt")) return std::nullopt;
+    return written;
+}
+
+bool SlotSimulationController::simulationLogResult(int times, classic::slotMachine& adhereMachine) {
+    ++testCnt;
+    const auto fileName = fmt::format("test_{}{}.txt", adhereMachine.slotID, testCnt);
+    auto file = openResultFile(fileName);
+    if (!file) return false;
+    const int reels = std::min<int>(5, static_cast<int>(adhereMachine.Lines.size()));
+    for (int time = 0; time < times; ++time) {
+        std::array<std::vector<int>, 5> windows;
+        for (int reel = 0; reel < reels; ++reel)
+            windows[static_cast<std::size_t>(reel)] =
+                adhereMachine.Lines[static_cast<std::size_t>(reel)]->UpdateResultForTest();
+        for (std::size_t row = 0; row < 3; ++row)
+            for (const auto& window : windows)
+                *file << (row < window.size() ? window[row] : 0) << '\t';
+        *file << '\n';
+    }
+    return finishResultFile(*file, fileName);
+}
 
 SlotResult SlotSimulationController::slotForNewWay(classic::slotMachine& adhereMachine) {
     resetLineCounters();
@@ -263,11 +337,7 @@ std::optional<std::int64_t> SlotSimulationController::VerboseSimulation(std::int
     }
     clearRespin(adhereMachine);
     setState(classic::SlotState::Normal);
-    file->flush();
-    if (!*file) {
-        engine::Log::error("simulation: could not write {}", (outputFolder() / fileName).string());
-        return std::nullopt;
-    }
+    if (!finishResultFile(*file, fileName)) return std::nullopt;
     engine::Log::info("{} totalFreeSpinCnt:{}", adhereMachine.slotID, freeSpinTriggers);
     engine::Log::info("{} totalReSpinCnt:{}", adhereMachine.slotID, respinSequences);
     engine::Log::info("{} leftMoney:{}", adhereMachine.slotID, money);
