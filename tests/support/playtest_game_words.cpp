@@ -10,6 +10,7 @@
 #include "platform/services/outside_services.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/playtest_debug.h"
 #include "support/playtest_enter.h"
 #include "support/playtest_script.h"
 #include "support/playtest_simulation.h"
@@ -316,6 +317,7 @@ void addGameWords() {
     });
     addWord("enter", enterMachine);
     addWord("simulate", simulateWord);
+    addWord("debug", debugWord);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

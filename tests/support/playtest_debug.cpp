@@ -1,0 +1,65 @@
+#include "support/playtest_debug.h"
+
+#include "devtools/debug/debug_scripts.h"
+#include "engine/scene/world.h"
+#include "progression/mailbox/mail_box_center.h"
+#include "support/playtest.h"
+
+#include <fmt/format.h>
+
+namespace playtest {
+
+namespace {
+
+template <class T>
+engine::Ref<T> placed(Driver& driver) {
+    auto component = driver.world().findComponent<T>();
+    if (!component) throw Failure("debug: place it first");
+    return component;
+}
+
+void printMailbox(std::ostream& out) {
+    auto mailbox = progression::MailBoxCenter::Instance();
+    out << "mails=" << (mailbox ? mailbox->count() : 0) << "\n";
+}
+
+} // namespace
+
+void debugWord(Driver& driver, const Args& args, std::ostream& out) {
+    const char* usage =
+        "usage: debug place info|mailbox|language|video | info | mailbox add|remove | video show";
+    auto& world = driver.world();
+    if (args.size() == 2 && args[0] == "place") {
+        const auto& what = args[1];
+        if (what == "info") {
+            auto node = world.createRoot("TempInfoText");
+            node->add<devtools::TempInfoText>()->t = node->add<engine::Text>();
+        } else if (what == "mailbox") {
+            world.createRoot("TestMailBox")->add<devtools::TestMailBox>();
+        } else if (what == "language") {
+            devtools::registerDebugTemplates(world);
+            world.createRoot("Test")->add<devtools::Test>();
+        } else if (what == "video") {
+            world.createRoot("TestChartAD")->add<devtools::TestChartAD>();
+        } else {
+            throw Failure(usage);
+        }
+        driver.settleScreen();
+    } else if (args.size() == 1 && args[0] == "info") {
+        auto info = placed<devtools::TempInfoText>(driver);
+        out << info->t->text() << "\n";
+    } else if (args.size() == 2 && args[0] == "mailbox" && (args[1] == "add" || args[1] == "remove")) {
+        auto mailbox = placed<devtools::TestMailBox>(driver);
+        if (args[1] == "add")
+            mailbox->AddReward();
+        else
+            mailbox->RemoveReward();
+        printMailbox(out);
+    } else if (args.size() == 2 && args[0] == "video" && args[1] == "show") {
+        placed<devtools::TestChartAD>(driver)->ToggleRewardVideoAD();
+    } else {
+        throw Failure(usage);
+    }
+}
+
+} // namespace playtest
