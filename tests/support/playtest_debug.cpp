@@ -1,6 +1,7 @@
 #include "support/playtest_debug.h"
 
 #include "devtools/debug/debug_scripts.h"
+#include "devtools/debug/on_screen_log.h"
 #include "engine/scene/world.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "support/playtest.h"
@@ -26,8 +27,8 @@ void printMailbox(std::ostream& out) {
 } // namespace
 
 void debugWord(Driver& driver, const Args& args, std::ostream& out) {
-    const char* usage =
-        "usage: debug place info|mailbox|language|video | info | mailbox add|remove | video show";
+    const char* usage = "usage: debug place info|mailbox|language|fps|video | info | mailbox add|remove | "
+                        "log TEXT [VALUE] | fps | video show";
     auto& world = driver.world();
     if (args.size() == 2 && args[0] == "place") {
         const auto& what = args[1];
@@ -39,6 +40,8 @@ void debugWord(Driver& driver, const Args& args, std::ostream& out) {
         } else if (what == "language") {
             devtools::registerDebugTemplates(world);
             world.createRoot("Test")->add<devtools::Test>();
+        } else if (what == "fps") {
+            world.createRoot("FPSDisplay")->add<devtools::FPSDisplay>();
         } else if (what == "video") {
             world.createRoot("TestChartAD")->add<devtools::TestChartAD>();
         } else {
@@ -55,6 +58,15 @@ void debugWord(Driver& driver, const Args& args, std::ostream& out) {
         else
             mailbox->RemoveReward();
         printMailbox(out);
+    } else if ((args.size() == 2 || args.size() == 3) && args[0] == "log") {
+        if (args.size() == 2)
+            devtools::TestLog::Log(args[1]);
+        else
+            devtools::TestLog::Log(args[1], args[2]);
+        driver.settleScreen();
+        out << devtools::TestLog::instance->shownText() << "\n";
+    } else if (args.size() == 1 && args[0] == "fps") {
+        out << placed<devtools::FPSDisplay>(driver)->label->text() << "\n";
     } else if (args.size() == 2 && args[0] == "video" && args[1] == "show") {
         placed<devtools::TestChartAD>(driver)->ToggleRewardVideoAD();
     } else {
