@@ -2,6 +2,7 @@
 
 #include "devtools/debug/debug_scripts.h"
 #include "devtools/debug/on_screen_log.h"
+#include "devtools/debug/test_task.h"
 #include "engine/scene/world.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "support/playtest.h"
@@ -27,8 +28,9 @@ void printMailbox(std::ostream& out) {
 } // namespace
 
 void debugWord(Driver& driver, const Args& args, std::ostream& out) {
-    const char* usage = "usage: debug place info|mailbox|language|fps|video | info | mailbox add|remove | "
-                        "log TEXT [VALUE] | fps | video show";
+    const char* usage =
+        "usage: debug place info|mailbox|language|tasks|fps|video | info | mailbox add|remove | "
+        "log TEXT [VALUE] | fps | video show";
     auto& world = driver.world();
     if (args.size() == 2 && args[0] == "place") {
         const auto& what = args[1];
@@ -40,6 +42,11 @@ void debugWord(Driver& driver, const Args& args, std::ostream& out) {
         } else if (what == "language") {
             devtools::registerDebugTemplates(world);
             world.createRoot("Test")->add<devtools::Test>();
+        } else if (what == "tasks") {
+            auto node = world.createRoot("TestTask");
+            auto panel = world.createRoot("TestTaskPanel");
+            panel->setActive(false);
+            node->add<devtools::TestTask>()->taskPanel = panel;
         } else if (what == "fps") {
             world.createRoot("FPSDisplay")->add<devtools::FPSDisplay>();
         } else if (what == "video") {
