@@ -1,5 +1,6 @@
 #include "devtools/debug/debug_scripts.h"
 #include "devtools/debug/on_screen_log.h"
+#include "devtools/debug/test_new_rolling.h"
 #include "frame/game_test.h"
 #include "progression/mailbox/mail_box_center.h"
 
@@ -62,6 +63,39 @@ TEST_F(DebugScriptsTest, TheMailboxTestAddsTournamentPrizesAndCollectsTheFirst) 
     test->RemoveReward();
     test->RemoveReward();
     EXPECT_EQ(mailbox->count(), 0);
+}
+
+} // namespace
+} // namespace devtools
+
+namespace devtools {
+namespace {
+
+class TestNewRollingTest : public testsupport::GameTest {};
+
+TEST_F(TestNewRollingTest, EveryReelRollsItsRoundsDipsAndSettlesBackOnItsPlace) {
+    auto holder = world.createRoot("Rolling");
+    auto rolling = holder->add<TestNewRolling>();
+    for (float y : {0.f, 40.f, -60.f}) {
+        auto reel = holder->addChild("Reel");
+        reel->setLocalPosition({0, y, 0});
+        rolling->reels.push_back(reel);
+    }
+    steps(1);
+    rolling->hehe(0);
+    EXPECT_EQ(rolling->circles, 6);
+    float lowest = 0;
+    for (int step = 0; step < 60 * 20; ++step) {
+        steps(1);
+        lowest = std::min(lowest, rolling->reels[0]->localPosition().y);
+    }
+    const std::vector<float> origins{0.f, 40.f, -60.f};
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        EXPECT_EQ(rolling->eachRounds[i], 7);
+        EXPECT_FLOAT_EQ(rolling->reels[i]->localPosition().y, origins[i]);
+    }
+    // The reels fell to near the wrap at -200 (where they jump back to 200) before settling.
+    EXPECT_LT(lowest, -150.f);
 }
 
 } // namespace
