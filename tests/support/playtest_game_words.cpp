@@ -15,8 +15,10 @@
 #include "platform/services_bundle.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/playtest_debug.h"
 #include "support/playtest_enter.h"
 #include "support/playtest_script.h"
+#include "support/playtest_simulation.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/bjl_bet_panel_setting.h"
 #include "tables/rooms/room_chip_sets.h"
@@ -348,6 +350,8 @@ void addGameWords() {
         testsupport::passLobbyEntry(driver);
     });
     addWord("enter", enterMachine);
+    addWord("simulate", simulateWord);
+    addWord("debug", debugWord);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of
     // the game reaches yet.
     addWord("open", [](Driver& driver, const Args& args, std::ostream&) {

@@ -39,6 +39,13 @@ SlotPayTable::iconScore(const std::vector<std::string>& iconList) {
     return rows;
 }
 
+const std::array<int, payRowLength>& SlotPayTable::rowOfSymbol(int symbol) {
+    static constexpr std::array<int, payRowLength> nothing{};
+    return symbol >= 0 && symbol < static_cast<int>(legacyRows.size())
+               ? legacyRows[static_cast<std::size_t>(symbol)]
+               : nothing;
+}
+
 void SlotPayTable::CleanTable() {
     table().clear();
 }

@@ -20,6 +20,8 @@ public:
     // Built on first use from the first ten icon names of the scene; empty when it has fewer.
     static const std::map<std::string, std::array<int, payRowLength>>&
     iconScore(const std::vector<std::string>& iconList);
+    // The fixed pay row of a symbol id (0 to 9), by run length; zeros for any other id.
+    static const std::array<int, payRowLength>& rowOfSymbol(int symbol);
     // Forgets the rows; the machine scene calls it when it ends.
     static void CleanTable();
 
