@@ -47,7 +47,8 @@ inline void respinLongRun(const std::string& machineName, unsigned seed, int wan
     options.seed = seed;
     playtest::Driver driver(options);
     driver.setInt("level", 40);
-    driver.setText("money", "900000000");
+    // Respin chains pay well but the top bets of level 40 drain a smaller purse within the run.
+    driver.setText("money", "900000000000");
     driver.launch();
     testsupport::passLobbyEntry(driver);
     std::mt19937 random(seed);

@@ -246,7 +246,10 @@ struct MixedRun {
 inline void playMixedRun(playtest::Driver& driver, std::mt19937& random, int wanted, const MixedRun& run) {
     int finished = 0;
     engine::Ref<ThreeReelBooks> books;
+    // A run whose spins are all refused (no coins left for the lowest bet) must fail, not go on.
+    int actions = 0;
     while (finished + (books ? books->rounds : 0) < wanted) {
+        ASSERT_LT(++actions, wanted * 10) << run.machine << ": the spins stopped counting";
         if (!books) {
             if (run.beforeEntry) run.beforeEntry();
             ASSERT_EQ(enterMachine(driver, run.machine), "Slot33_2\n") << run.machine;
