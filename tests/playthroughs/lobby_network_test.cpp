@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/three_reel_play.h"
 #include "support/playtest_script.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,9 @@ TEST_F(LobbyOverHttp, TheCarouselDownloadsUnderTheLoadingPageAndComesBackAfterAF
     ASSERT_TRUE(playUntil([&] { return driver->sceneName() == "Slot33_2"; }));
     EXPECT_EQ(packageFiles(), std::vector<std::string>{"luckywild"});
     driver->wait(1);
-    driver->tap("TopBar/Back");
-    ASSERT_TRUE(playUntil([&] { return driver->sceneName() == "HomePage"; }));
+    // An exit offer may come up on the way out; a player closes it.
+    testsupport::backToLobby(*driver);
+    ASSERT_EQ(driver->sceneName(), "HomePage");
     driver->wait(1.5);
     driver->settle();
     expectLobbyUsable();

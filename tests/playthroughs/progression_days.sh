@@ -6,7 +6,8 @@
 set -uo pipefail
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-first="$("$1" --data-dir "$data" --now 2026-03-01T09:00:00 "$2" 2>&1)"
+# A seed whose fifty pirate spins bring no pick bonus, which would wait for picks.
+first="$("$1" --data-dir "$data" --seed 5 --now 2026-03-01T09:00:00 "$2" 2>&1)"
 code1=$?
 back="$("$1" --data-dir "$data" --now 2026-03-04T10:00:00 "${2%.playtest}_back.playtest" 2>&1)"
 code2=$?
