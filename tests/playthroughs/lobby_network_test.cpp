@@ -1,8 +1,8 @@
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
-#include "support/three_reel_play.h"
 #include "support/playtest_script.h"
+#include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
