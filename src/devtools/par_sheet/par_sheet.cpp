@@ -7,13 +7,13 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
-#include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
-#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
-#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
-#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
-#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
+#include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
+#include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
+#include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 
 #include <fmt/format.h>
 
