@@ -4,15 +4,27 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 status=0
 
-# kill_then_relaunch SECONDS FIRST SECOND: plays the script FIRST in the background, kills it with
-# SIGKILL after SECONDS, then plays the script SECOND on the same folder and prints what it printed.
+# kill_then_relaunch SECONDS|printed FIRST SECOND: plays the script FIRST in the background, kills it
+# with SIGKILL after SECONDS (or, with "printed", a second after it first printed, however slow the
+# build), then plays the script SECOND on the same folder and prints what it printed.
 kill_then_relaunch() {
-    local seconds="$1" first="$2" second="$3"
-    "$playtest" --data-dir "$data" --now "$now" >/dev/null 2>&1 <<<"$first" &
+    local seconds="$1" first="$2" second="$3" printed
+    printed="$(mktemp)"
+    "$playtest" --data-dir "$data" --now "$now" >"$printed" 2>/dev/null <<<"$first" &
     local game=$!
-    sleep "$seconds"
+    if [ "$seconds" = printed ]; then
+        local tries=0
+        while [ ! -s "$printed" ] && [ "$tries" -lt 3000 ] && kill -0 "$game" 2>/dev/null; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        sleep 1
+    else
+        sleep "$seconds"
+    fi
     kill -9 "$game"
     wait "$game" 2>/dev/null
+    rm -f "$printed"
     "$playtest" --data-dir "$data" --now "$now" 2>&1 <<<"$second"
 }
 

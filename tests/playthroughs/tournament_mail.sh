@@ -9,7 +9,8 @@ now=2026-03-01T09:00:30
 source "$(dirname "$0")/kill_relaunch.sh"
 
 # The first tournament starts at the next full minute and lasts five.
-output="$(kill_then_relaunch 8 "set level int 40
+# The game is killed a second after it says its level, once the tournament has ended.
+output="$(kill_then_relaunch printed "set level int 40
 set money text 10000000
 launch
 lobby
@@ -25,6 +26,7 @@ tap BottomBar/Spin
 wait 30
 skip 300
 wait 12
+get level
 wait 100000" "get UnCollectRewardCnt
 get MBCUnCollReward0_rewardSource
 get MBCUnCollReward0_rewardAmount
