@@ -49,10 +49,7 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     playtest::Options options;
     options.seed = 9;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "90000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30, "90000000");
     ASSERT_EQ(testsupport::enterMachine(driver, "AmericaFlag"), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     std::int64_t credited = 0;
@@ -125,10 +122,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     playtest::Options options;
     options.seed = 33;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     std::mt19937 random(33);
     for (const std::string name : {"AmericaFlag", "TripleDoubleHeart"}) {
         testsupport::MixedRun run;

@@ -149,10 +149,7 @@ TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     playtest::Options options;
     options.seed = 43;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     int rewinds = 0;
     testsupport::MixedRun run;
     run.machine = "BurningRewind";

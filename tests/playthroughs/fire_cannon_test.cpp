@@ -168,10 +168,7 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     playtest::Options options;
     options.seed = 41;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     int fired = 0;
     testsupport::MixedRun run;
     run.machine = "wildCannonFire";

@@ -90,10 +90,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
     playtest::Options options;
     options.seed = 21;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     std::mt19937 random(21);
     int spins = 0;
     int finished = 0;

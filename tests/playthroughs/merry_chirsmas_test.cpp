@@ -221,10 +221,7 @@ TEST(MerryChirsmasPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetCh
     playtest::Options options;
     options.seed = 41;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     std::mt19937 random(41);
     testsupport::MixedRun run;
     run.machine = "MerryChirsmas";

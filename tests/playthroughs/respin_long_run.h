@@ -46,11 +46,8 @@ inline void respinLongRun(const std::string& machineName, unsigned seed, int wan
     playtest::Options options;
     options.seed = seed;
     playtest::Driver driver(options);
-    driver.setInt("level", 40);
     // Respin chains pay well but the top bets of level 40 drain a smaller purse within the run.
-    driver.setText("money", "900000000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    launchWithPurse(driver, 40, "900000000000");
     std::mt19937 random(seed);
     int entries = 0;
     freeSpins = 0;

@@ -382,10 +382,7 @@ void longRunOf(const char* name, unsigned seed) {
     playtest::Options options;
     options.seed = seed;
     playtest::Driver driver(options);
-    driver.setInt("level", 40);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 40);
     std::mt19937 random(seed);
     mixedLongRun(driver, name, random);
     if (!::testing::Test::HasFatalFailure()) driver.quit();

@@ -100,10 +100,7 @@ TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesA
     playtest::Options options;
     options.seed = 43;
     playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.setText("money", "900000000");
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    testsupport::launchWithPurse(driver, 30);
     std::mt19937 random(43);
     testsupport::MixedRun run;
     run.machine = "TopCash";

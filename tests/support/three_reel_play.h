@@ -11,6 +11,7 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
+#include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
@@ -124,6 +125,14 @@ inline bool closeOutOfCoins(playtest::Driver& driver) {
     driver.wait(0.3);
     driver.tap(close);
     return true;
+}
+
+// Launches the game at a level with a purse for a long run, and passes the day's entry pages.
+inline void launchWithPurse(playtest::Driver& driver, int level, const char* money = "900000000") {
+    driver.setInt("level", level);
+    driver.setText("money", money);
+    driver.launch();
+    passLobbyEntry(driver);
 }
 
 // Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
