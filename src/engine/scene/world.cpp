@@ -371,10 +371,17 @@ void World::runSystems(StepPhase phase) {
 void World::step() {
     if (shutDown_) return;
     stepping_ = true;
+    // Game code without a node at hand reaches its world through current(), so while this world
+    // steps it is the current one, even with another world alive in the process.
     struct EndOfStep {
         bool& flag;
-        ~EndOfStep() { flag = false; }
-    } endOfStep{stepping_};
+        World* previous;
+        ~EndOfStep() {
+            flag = false;
+            currentWorld = previous;
+        }
+    } endOfStep{stepping_, currentWorld};
+    currentWorld = this;
     if (held()) {
         heldStep();
         return;

@@ -22,10 +22,8 @@ void LevelUpController::onStart() {
 
 engine::Routine LevelUpController::destroyView() {
     co_await engine::wait(autoConfirmSeconds);
-    if (DidHideUI) co_return;
-    DidHideUI = true;
-    payLevelUpBonus();
-    DisappleAnimate();
+    // Confirming by itself, the view shows the player the same coins flying to the counter as a tap.
+    hideUI();
 }
 
 void LevelUpController::hideUI() {
