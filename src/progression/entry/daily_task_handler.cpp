@@ -88,7 +88,8 @@ bool DailyTaskHandler::newDay() {
     const auto now = platform::services().clock->now();
     const auto day = testDay(now);
     isNewDay = day.newDay;
-    if (day.firstLaunch && !GUIPersistenceData::HasKey(firstLaunchKey)) writeStamp(firstLaunchKey, now.ticks());
+    if (day.firstLaunch && !GUIPersistenceData::HasKey(firstLaunchKey))
+        writeStamp(firstLaunchKey, now.ticks());
     if (!day.firstLaunch) GameAnalyseEnterDayReport();
     commerce::StasticsReporter::reportEnterApp(now.hour());
     GameAnalyseEnterTimeIntervalReport();

@@ -29,7 +29,8 @@ public:
 
 } // namespace
 
-SlotUpgradeViewController::Continuations& SlotUpgradeViewController::UpgradeViewWillDisappear(engine::World& world) {
+SlotUpgradeViewController::Continuations&
+SlotUpgradeViewController::UpgradeViewWillDisappear(engine::World& world) {
     return world.system<WaitingContinuations>().waiting;
 }
 
@@ -39,7 +40,8 @@ engine::Ref<engine::Node> SlotUpgradeViewController::templateRoot() const {
     return grand ? grand : node();
 }
 
-engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoComfirm, engine::World& world) {
+engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoComfirm,
+                                                                      engine::World& world) {
     auto canvas = world.find("Canvas");
     if (!canvas) return {};
     auto root = engine::resources(world).instantiate(templatePath, canvas);
