@@ -183,9 +183,9 @@ TEST_F(ClassicRounds, ALevelUpPaysOnceItsCoinsReachTheCounterAndPlayGoesOn) {
     EXPECT_EQ(profile->Money(), next - bet() + machine()->scoreGetThisRound);
 }
 
-// In auto spin the level-up view confirms itself: its coins still fly to the counter, the bonus is
-// paid once, and auto spin goes on after the view.
-TEST_F(ClassicRounds, AnAutoSpinLevelUpConfirmsItselfWithItsCoinFlightAndAutoSpinGoesOn) {
+// In auto spin the level-up view confirms itself: the bonus is paid once, and auto spin goes on
+// after the view.
+TEST_F(ClassicRounds, AnAutoSpinLevelUpConfirmsItselfPaysOnceAndAutoSpinGoesOn) {
     strips({{2, 3, 4}, {5, 6, 7}});
     profile->Experience(profile->LevelupEX() - 0.01f);
     const int level = profile->Level();
@@ -198,7 +198,6 @@ TEST_F(ClassicRounds, AnAutoSpinLevelUpConfirmsItselfWithItsCoinFlightAndAutoSpi
     ASSERT_EQ(state(), SlotState::AutoSpin);
     const int spinsSoFar = rounds;
     const auto bonus = profile->levelUPBonusCoins();
-    testsupport::expectCoinsFlyToTheCounter(*driver, "classic auto spin");
     for (int i = 0; i < 60 && levelUpShown(); ++i)
         driver->wait(0.25);
     EXPECT_FALSE(levelUpShown());

@@ -80,15 +80,9 @@ TEST_F(LevelUpTest, AtTheTablesItConfirmsItselfAfterFiveSecondsAndATapJustBefore
         auto auto_ = show(path);
         seconds(5.1);
         EXPECT_EQ(money(), before + 2000);
-        // Confirmed by itself, it still shows the coins reaching the counter before it closes.
-        bool landed = false;
-        for (int i = 0; i < 3 * int(engine::Time::stepsPerSecond) && !landed; ++i) {
-            steps(1);
-            landed = waves->childCount() > 0;
-        }
-        EXPECT_TRUE(landed) << "a coin rippled at the counter";
-        EXPECT_TRUE(auto_);
-        seconds(LevelUpController::closeAfterCoinsSeconds);
+        // Confirmed by itself it pays at once and closes with no coin flight.
+        seconds(0.7);
+        EXPECT_EQ(waves->childCount(), 0u) << "no coin rippled at the counter";
         EXPECT_FALSE(auto_);
         EXPECT_EQ(money(), before + 2000);
 

@@ -22,8 +22,10 @@ void LevelUpController::onStart() {
 
 engine::Routine LevelUpController::destroyView() {
     co_await engine::wait(autoConfirmSeconds);
-    // Confirming by itself, the view shows the player the same coins flying to the counter as a tap.
-    hideUI();
+    if (DidHideUI) co_return;
+    DidHideUI = true;
+    payLevelUpBonus();
+    DisappleAnimate();
 }
 
 void LevelUpController::hideUI() {

@@ -17,9 +17,9 @@ namespace progression {
 // game time, whichever comes first.
 //
 // The classic machine holds the time scale at 0 while the view of a manual spin is up, so that
-// view waits for the tap; during auto spin and at the tables it confirms itself, with the same
-// coin flight and closing as a tap. Its closing animation and the coin flight run on real time.
-// When it has gone it raises PlayerData::OnLevelUpViewDisappear, on which the machine resumes.
+// view waits for the tap; during auto spin and at the tables it confirms itself. Its closing
+// animation and the coin flight run on real time. When it has gone it raises
+// PlayerData::OnLevelUpViewDisappear, on which the machine resumes.
 //
 // The template's root carries the backdrop and is the view node's grandparent.
 class LevelUpController : public engine::Component {
