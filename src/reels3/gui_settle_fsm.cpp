@@ -97,11 +97,12 @@ void GUISettleFSM::updateEx() {
             player->updateBetNumberList();
             // The level-up view holds the settle until it has gone; its continuation does nothing
             // once this machine is gone.
-            progression::SlotUpgradeViewController::UpgradeViewWillDisappear.push_back(
-                continuation(&GUISettleFSM::prepareToLeaveSettle));
+            auto& world = slotMachine.world();
+            auto& waiting = progression::SlotUpgradeViewController::UpgradeViewWillDisappear(world);
+            waiting.push_back(continuation(&GUISettleFSM::prepareToLeaveSettle));
             const bool fromAuto = fromState && fromState->cameFrom(ProcessState::AutoSpin);
-            if (progression::SlotUpgradeViewController::Pop(fromAuto)) return;
-            progression::SlotUpgradeViewController::UpgradeViewWillDisappear.pop_back();
+            if (progression::SlotUpgradeViewController::Pop(fromAuto, world)) return;
+            waiting.pop_back();
         }
     }
     prepareToLeaveSettle();

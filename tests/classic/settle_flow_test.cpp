@@ -10,10 +10,13 @@
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scene_fixture.h"
 #include "engine/ui/button.h"
+#include "progression/tasks/task_center.h"
+#include "progression/tasks/task_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace classic {
@@ -203,6 +206,37 @@ TEST_F(SettleFlow, ARefusedSpinCountsForTheTaskAndTakesNothing) {
     machine->spinPanels();
     EXPECT_EQ(count(), 2);
     ASSERT_TRUE(playUntilNormal());
+}
+
+// The "spin" task counts every attempt the machine refuses for want of coins, here an auto spin the
+// coins no longer cover at any bet. The spin button tests the coins before it asks the machine, so
+// a tap short of coins never reaches it and counts nothing.
+TEST_F(SettleFlow, ASpinTheMachineRefusesAdvancesATrackedSpinTask) {
+    pugi::xml_document list;
+    list.load_string("<Task9><taskName>refusedSpins</taskName><conditionID>spin</conditionID>"
+                     "<conditionTargetAmount>50</conditionTargetAmount>"
+                     "<rewardID>coins</rewardID><rewardAmount>100</rewardAmount></Task9>");
+    auto centre = progression::TaskCenter::getInstance();
+    auto task = std::make_shared<progression::Task>("Task9", list.first_child());
+    centre->dictionary["slotTask9"] = task;
+    progression::TaskManager::Instance()->GetTask("slot", "Task9");
+    steps(1);
+
+    nothingPays();
+    handler->ToggleAutoSpinForTime(1024);
+    ASSERT_TRUE(playUntil([this] { return machine->JinRuJieSuan; }));
+    const int counted = task->condition.nowAmount;
+    EXPECT_GE(counted, 1);
+    profile->Money(1);
+    ASSERT_TRUE(playUntil([this] { return !handler->IsGameHandlerAutoSpinning(); }, 30));
+    ASSERT_TRUE(playUntilNormal());
+    EXPECT_EQ(task->condition.nowAmount, counted + 1) << "the refused auto spin counted";
+    EXPECT_EQ(profile->Money(), 1);
+    EXPECT_EQ(prefs().getInt("refusedSpinsprocess", -1), counted + 1);
+
+    handler->SpinHandler()->TapOnNormal();
+    EXPECT_EQ(task->condition.nowAmount, counted + 1);
+    EXPECT_EQ(state(), SlotState::Normal);
 }
 
 TEST_F(SettleFlow, TheRoundEndAfterAStopRequestReEnablesTheButtons) {

@@ -183,6 +183,31 @@ TEST_F(ClassicRounds, ALevelUpPaysOnceItsCoinsReachTheCounterAndPlayGoesOn) {
     EXPECT_EQ(profile->Money(), next - bet() + machine()->scoreGetThisRound);
 }
 
+// In auto spin the level-up view confirms itself: the bonus is paid once, and auto spin goes on
+// after the view.
+TEST_F(ClassicRounds, AnAutoSpinLevelUpConfirmsItselfPaysOnceAndAutoSpinGoesOn) {
+    strips({{2, 3, 4}, {5, 6, 7}});
+    profile->Experience(profile->LevelupEX() - 0.01f);
+    const int level = profile->Level();
+    const auto before = profile->Money();
+    rounds = 0;
+    driver->hold("BottomBar/Spin", 0.6);
+    for (int i = 0; i < 80 && !levelUpShown(); ++i)
+        driver->wait(0.25);
+    ASSERT_TRUE(levelUpShown());
+    ASSERT_EQ(state(), SlotState::AutoSpin);
+    const int spinsSoFar = rounds;
+    const auto bonus = profile->levelUPBonusCoins();
+    for (int i = 0; i < 60 && levelUpShown(); ++i)
+        driver->wait(0.25);
+    EXPECT_FALSE(levelUpShown());
+    EXPECT_EQ(profile->Level(), level + 1);
+    driver->wait(4);
+    EXPECT_GT(rounds, spinsSoFar) << "auto spin went on";
+    ASSERT_TRUE(everythingEnds(20));
+    EXPECT_EQ(profile->Money(), before + bonus - std::int64_t(rounds) * bet()) << "the bonus paid once";
+}
+
 TEST_F(ClassicRounds, FreeSpinsRunFromTheirPanelToTheirEndAndPayTheirTotal) {
     strips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}},
            {{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});

@@ -6,10 +6,14 @@
 #include "frame/gui_persistence_data.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/entry/new_day.h"
+#include "progression/entry/run_state.h"
 #include "progression/lobby/daily_layouts.h"
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/tasks/task_manager.h"
 #include "progression_test.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace progression {
 namespace {
@@ -38,20 +42,38 @@ protected:
 
     void SetUp() override {
         ProgressionTest::SetUp();
-        DailyTaskHandler::resetProcess();
-        DailyBonusController::spunToday = false;
+        beginRun();
         // The timed sale as the first scene places it.
         commerce::registerStoreTemplates(world);
         engine::World::BuildScope scope(world);
         root->add<commerce::PromotionController>()->promotionView = commerce::saleViewTemplate;
     }
     void startLobby() {
+        const auto before = canvas->children();
         auto mainUI = canvas->addChild("mainUI");
         mainUI->stretch();
         lobby = placeLobbyDaily(canvas, mainUI);
+        placed.clear();
+        for (auto& child : canvas->children())
+            if (std::find(before.begin(), before.end(), child) == before.end()) placed.push_back(child);
         lobby.curtain->completion.add([this] { ++curtains; });
         steps(2);
     }
+    // The lobby left: it goes with all it placed, its entry work too.
+    void leaveLobby() {
+        for (auto& node : placed)
+            engine::destroy(node);
+        engine::destroy(lobby.entry);
+        steps(1);
+        curtains = 0;
+    }
+    // The game run again: the run's answers are forgotten as the host forgets them, so each run's
+    // lobby has one entry work of its own.
+    void restart() {
+        leaveLobby();
+        beginRun();
+    }
+    std::vector<engine::Ref<engine::Node>> placed;
     engine::Ref<MeiRiQianDao> signIn() { return world.findComponent<MeiRiQianDao>(); }
     // The lobby is usable once the curtain has parted and nothing lies over it.
     bool usable() {
@@ -92,12 +114,11 @@ TEST_F(EntryTest, EveryRoadOfAnotherDayEndsInAUsableLobby) {
     for (const auto& [what, coins, buy] : std::vector<Road>{{"rich", 60'000, false},
                                                             {"short, sale closed", 10'000, false},
                                                             {"short, sale bought", 10'000, true}}) {
-        DailyTaskHandler::resetProcess();
-        curtains = 0;
+        if (lobby.entry) restart();
         frame::PlayerData::Instance()->Money(coins);
-        if (auto old = canvas->find("mainUI")) old->destroy();
-        steps(1);
         startLobby();
+        EXPECT_EQ(canvas->getAllInChildren<DailyTaskHandler>(true).size(), 1u) << what;
+        EXPECT_EQ(canvas->getAllInChildren<OpeningCurtain>(true).size(), 1u) << what;
         EXPECT_FALSE(DailyTaskHandler::isNewDay) << what;
         EXPECT_FALSE(signIn()) << what;
         auto sale = world.findComponent<commerce::LimitedSaleController>();
@@ -118,10 +139,9 @@ TEST_F(EntryTest, ALaterLobbyStartInTheProcessOnlyPlaysTheCurtain) {
     seconds(3);
     const auto onsale = GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1);
     const auto registered = TaskManager::Instance()->dictionary.size();
-    curtains = 0;
-    canvas->find("mainUI")->destroy();
-    steps(1);
+    leaveLobby();
     startLobby();
+    EXPECT_EQ(canvas->getAllInChildren<DailyTaskHandler>(true).size(), 1u);
     EXPECT_FALSE(signIn());
     EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1), onsale);
     EXPECT_EQ(TaskManager::Instance()->dictionary.size(), registered);

@@ -3,6 +3,9 @@
 #include "progression/levelup/slot_upgrade_view_controller.h"
 #include "progression_test.h"
 
+#include <memory>
+#include <vector>
+
 namespace progression {
 namespace {
 
@@ -12,10 +15,6 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         frame::PlayerData::Instance()->OnLevelUpViewDisappear.add([this] { ++disappeared; });
-    }
-    void TearDown() override {
-        SlotUpgradeViewController::UpgradeViewWillDisappear.clear();
-        ProgressionTest::TearDown();
     }
     void reachLevel(int level) {
         auto player = frame::PlayerData::Instance();
@@ -81,8 +80,11 @@ TEST_F(LevelUpTest, AtTheTablesItConfirmsItselfAfterFiveSecondsAndATapJustBefore
         auto auto_ = show(path);
         seconds(5.1);
         EXPECT_EQ(money(), before + 2000);
+        // Confirmed by itself it pays at once and closes with no coin flight.
         seconds(0.7);
+        EXPECT_EQ(waves->childCount(), 0u) << "no coin rippled at the counter";
         EXPECT_FALSE(auto_);
+        EXPECT_EQ(money(), before + 2000);
 
         auto tapped = show(path);
         seconds(4.85);
@@ -100,7 +102,7 @@ TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {
     reachLevel(10);
     const auto before = money();
     int resumed = 0;
-    SlotUpgradeViewController::UpgradeViewWillDisappear.push_back([&] { ++resumed; });
+    SlotUpgradeViewController::UpgradeViewWillDisappear().push_back([&] { ++resumed; });
     auto view = SlotUpgradeViewController::Pop(true);
     ASSERT_TRUE(view);
     steps(1);
@@ -110,7 +112,7 @@ TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {
     EXPECT_EQ(money(), before + 5000);
     seconds(2);
     EXPECT_EQ(resumed, 1);
-    EXPECT_TRUE(SlotUpgradeViewController::UpgradeViewWillDisappear.empty());
+    EXPECT_TRUE(SlotUpgradeViewController::UpgradeViewWillDisappear().empty());
     EXPECT_FALSE(view);
     EXPECT_EQ(money(), before + 5000) << "the scheduled confirm found the view gone";
 
@@ -120,6 +122,40 @@ TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {
     seconds(2);
     EXPECT_FALSE(automatic);
     EXPECT_EQ(resumed, 1) << "each Pop needs its own continuation";
+}
+
+TEST_F(LevelUpTest, EachWorldRunsItsOwnThreeReelContinuationsAndAnEndedSceneDropsThem) {
+    engine::World other{2};
+    ASSERT_TRUE(engine::resources(other).mount(SLOTS_RESOURCE_DIR));
+    frame::registerPopupTemplates(other);
+    registerProgressionTemplates(other);
+    {
+        engine::World::BuildScope scope(other);
+        other.createRoot("Canvas")->add<engine::Canvas>()->referenceSize = {1280, 720};
+    }
+    reachLevel(10);
+    std::vector<engine::World*> ranIn;
+    auto record = [&ranIn] { ranIn.push_back(&engine::World::current()); };
+    SlotUpgradeViewController::UpgradeViewWillDisappear(world).push_back(record);
+    ASSERT_TRUE(SlotUpgradeViewController::Pop(true, world));
+    SlotUpgradeViewController::UpgradeViewWillDisappear(other).push_back(record);
+    ASSERT_TRUE(SlotUpgradeViewController::Pop(true, other));
+
+    const auto eightSeconds = 8 * int(engine::Time::stepsPerSecond);
+    for (int i = 0; i < eightSeconds; ++i)
+        other.step();
+    EXPECT_EQ(ranIn, std::vector<engine::World*>{&other}) << "only the world whose view went resumes";
+    seconds(8);
+    EXPECT_EQ(ranIn, (std::vector<engine::World*>{&other, &world}));
+
+    auto held = std::make_shared<int>(0);
+    SlotUpgradeViewController::UpgradeViewWillDisappear(other).push_back([held, &ranIn] { ranIn.clear(); });
+    ASSERT_TRUE(SlotUpgradeViewController::Pop(false, other));
+    other.registerScene("Next", [](engine::World&) {});
+    other.loadSceneNow("Next");
+    EXPECT_EQ(held.use_count(), 1) << "the ended scene dropped the continuation";
+    EXPECT_TRUE(SlotUpgradeViewController::UpgradeViewWillDisappear(other).empty());
+    EXPECT_EQ(ranIn.size(), 2u);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(TaskTest, TellsALiveRowAndGoesOnWithoutADestroyedOne) {
 class TaskCenterTest : public testsupport::GameTest {
 protected:
     void TearDown() override {
-        DailyTaskHandler::isNewDay = false;
+        DailyTaskHandler::isNewDay = TaskCenter::isNewDay = false;
         GameTest::TearDown();
     }
     std::vector<std::string> ids(const char* game) {
@@ -209,6 +209,61 @@ TEST_F(TaskCenterTest, ProgressBeforeTheManagerStartsGoesNowhere) {
     centre->ToggleTask("spin", 1000);
     for (auto& id : ids("slot"))
         EXPECT_EQ(centre->task("slot", id)->condition.nowAmount, 0);
+}
+
+TEST_F(TaskCenterTest, TheOlderRoadKeepsSlotTasksUnderTheBareIdWhereTheOlderRowFindsThem) {
+    auto centre = TaskCenter::getInstance();
+    centre->changeDailyTask();
+    std::vector<std::string> older;
+    for (int position = 0; position < 3; ++position)
+        older.push_back(prefs().getString(TaskCenter::positionKey("", position), ""));
+    EXPECT_EQ(std::set(older.begin(), older.end()).size(), 3u);
+    for (auto& id : older) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(number(id), 1);
+        EXPECT_LT(number(id), TaskCenter::olderTaskRange);
+        EXPECT_EQ(prefs().getInt(id + "process", -1), 0);
+        auto task = centre->task("", id);
+        ASSERT_TRUE(task);
+        EXPECT_FALSE(task->taskName.empty()) << "a slot task of the list";
+    }
+
+    auto manager = TaskManager::Instance();
+    std::vector<TaskEventArgs> rewarded;
+    manager->rewardEvent.add([&](const TaskEventArgs& e) { rewarded.push_back(e); });
+    manager->GetTask(older[0]);
+    ASSERT_TRUE(manager->dictionary.contains(older[0]));
+    auto first = centre->task("", older[0]);
+    first->Reward();
+    ASSERT_EQ(rewarded.size(), first->taskRewards.size());
+    EXPECT_EQ(rewarded[0].amount, first->reward.amount);
+    EXPECT_FALSE(manager->dictionary.contains(older[0])) << "a rewarded task is dropped";
+
+    prefs().setInt(older[1] + "process", 4);
+    prefs().deleteKey("Taskid2");
+    centre->dictionary.clear();
+    centre->loadOldTask();
+    EXPECT_EQ(centre->task("", older[1])->condition.nowAmount, 4);
+    EXPECT_FALSE(centre->task("", older[2])) << "a missing id is left out";
+    centre->loadOldTaskIfNot();
+    const auto repaired = prefs().getString("Taskid2", "");
+    ASSERT_FALSE(repaired.empty());
+    EXPECT_NE(repaired, older[0]);
+    EXPECT_NE(repaired, older[1]);
+    EXPECT_TRUE(centre->task("", repaired));
+    EXPECT_EQ(prefs().getInt(repaired + "process", -1), 0);
+}
+
+TEST_F(TaskCenterTest, TheCentresOwnDayTestSeesANewDayOnceADay) {
+    auto centre = TaskCenter::getInstance();
+    EXPECT_TRUE(centre->IsNewDay()) << "the first launch";
+    clock->advanceSeconds(3600);
+    EXPECT_FALSE(centre->IsNewDay());
+    EXPECT_FALSE(TaskCenter::isNewDay);
+    clock->advanceSeconds(24 * 3600);
+    EXPECT_TRUE(centre->IsNewDay());
+    EXPECT_TRUE(TaskCenter::isNewDay);
+    EXPECT_FALSE(DailyTaskHandler::isNewDay) << "the lobby's flag is its own";
 }
 
 } // namespace

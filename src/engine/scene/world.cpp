@@ -11,6 +11,19 @@ namespace {
 World* currentWorld = nullptr;
 constexpr int sceneLoadSteps = 3;
 
+// Game code without a node at hand reaches its world through current(), so while a world steps,
+// pauses or shuts down it is the current one, even with another world alive in the process.
+class RunningWorld {
+public:
+    explicit RunningWorld(World& world) : previous_(currentWorld) { currentWorld = &world; }
+    ~RunningWorld() { currentWorld = previous_; }
+    RunningWorld(const RunningWorld&) = delete;
+    RunningWorld& operator=(const RunningWorld&) = delete;
+
+private:
+    World* previous_;
+};
+
 } // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -371,6 +384,7 @@ void World::runSystems(StepPhase phase) {
 void World::step() {
     if (shutDown_) return;
     stepping_ = true;
+    const RunningWorld running(*this);
     struct EndOfStep {
         bool& flag;
         ~EndOfStep() { flag = false; }
@@ -424,6 +438,7 @@ void World::heldStep() {
 }
 
 void World::applicationPause(bool paused) {
+    const RunningWorld running(*this);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->awoken_)
             c->guarded("onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
@@ -431,6 +446,7 @@ void World::applicationPause(bool paused) {
 
 void World::shutdown() {
     if (shutDown_) return;
+    const RunningWorld running(*this);
     applicationPause(true);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->awoken_)

@@ -23,7 +23,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 coinWellSize{230, 38};
-// Characters the coin label shows at its full size ("99,999,999"), and the points each further one takes off.
+// Characters the coin label shows at its full size ("9999999999"), and the points each further one takes off.
 constexpr int coinDigitsAtFullSize = 10;
 constexpr int coinFontStep = 2;
 // The coin's turn and rest, frame by frame.

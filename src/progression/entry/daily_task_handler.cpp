@@ -71,8 +71,7 @@ void DailyTaskHandler::onStart() {
     ShouleShowOnSaleBtn();
 }
 
-bool DailyTaskHandler::newDay() {
-    const auto now = platform::services().clock->now();
+DailyTaskHandler::DayTest DailyTaskHandler::testDay(const platform::DateTime& now) {
     const auto today = dayText(now);
     std::optional<std::string> stored;
     if (GUIPersistenceData::HasKey(lastLaunchKey)) stored = GUIPersistenceData::GetString(lastLaunchKey, "");
@@ -81,10 +80,17 @@ bool DailyTaskHandler::newDay() {
         const auto ticks = GUIPersistenceData::GetLong(lastEnterKey, -1);
         if (ticks >= 0) lastEnter = ticks;
     }
-    isNewDay = isNewDayAt(now, stored, lastEnter);
     if (!stored || *stored != today) GUIPersistenceData::SetString(lastLaunchKey, today);
-    if (!stored && !GUIPersistenceData::HasKey(firstLaunchKey)) writeStamp(firstLaunchKey, now.ticks());
-    if (stored) GameAnalyseEnterDayReport();
+    return {.newDay = isNewDayAt(now, stored, lastEnter), .firstLaunch = !stored};
+}
+
+bool DailyTaskHandler::newDay() {
+    const auto now = platform::services().clock->now();
+    const auto day = testDay(now);
+    isNewDay = day.newDay;
+    if (day.firstLaunch && !GUIPersistenceData::HasKey(firstLaunchKey))
+        writeStamp(firstLaunchKey, now.ticks());
+    if (!day.firstLaunch) GameAnalyseEnterDayReport();
     commerce::StasticsReporter::reportEnterApp(now.hour());
     GameAnalyseEnterTimeIntervalReport();
     return isNewDay;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/clock.h"
 #include "progression/entry/opening_curtain.h"
 #include "toolkit/animation/gui_anchor_move_sequence_animation.h"
 
@@ -41,6 +42,13 @@ public:
 
     // The day test with its reports; sets and returns isNewDay.
     bool newDay();
+    // The day test alone, on the stored day text and the last entry stamp; stores today's text when
+    // it differs. `firstLaunch` tells whether no day text was stored before.
+    struct DayTest {
+        bool newDay = false;
+        bool firstLaunch = false;
+    };
+    static DayTest testDay(const platform::DateTime& now);
     void ShowOpeningCurtain();
     void ShouleShowOnSaleBtn();
     void GameAnalyseEnterDayReport() {}

@@ -5,6 +5,8 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 
+#include <utility>
+
 namespace progression {
 
 using engine::Ease;
@@ -18,7 +20,19 @@ constexpr Vec3 burstHop{105, -141, -1000};
 constexpr Vec3 burstTo{-310, 230, -1000};
 constexpr float burstGap = 0.03f;
 
+// Each world's continuations waiting for the next Pop.
+class WaitingContinuations : public engine::System {
+public:
+    explicit WaitingContinuations(engine::World&) {}
+    SlotUpgradeViewController::Continuations waiting;
+};
+
 } // namespace
+
+SlotUpgradeViewController::Continuations&
+SlotUpgradeViewController::UpgradeViewWillDisappear(engine::World& world) {
+    return world.system<WaitingContinuations>().waiting;
+}
 
 engine::Ref<engine::Node> SlotUpgradeViewController::templateRoot() const {
     auto parent = owner().parent();
@@ -26,8 +40,8 @@ engine::Ref<engine::Node> SlotUpgradeViewController::templateRoot() const {
     return grand ? grand : node();
 }
 
-engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoComfirm) {
-    auto& world = engine::World::current();
+engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoComfirm,
+                                                                      engine::World& world) {
     auto canvas = world.find("Canvas");
     if (!canvas) return {};
     auto root = engine::resources(world).instantiate(templatePath, canvas);
@@ -36,6 +50,7 @@ engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoC
     root->setAnchoredPosition({0, 0});
     auto view = root->getInChildren<SlotUpgradeViewController>(true);
     if (!view) return {};
+    view->willDisappear_ = std::exchange(UpgradeViewWillDisappear(world), {});
     view->autoComfirm(autoComfirm);
     view->setupUI();
     return view;
@@ -89,10 +104,10 @@ void SlotUpgradeViewController::hide(bool destroy, float delay) {
         .delay(hideDelay)
         .ease(Ease::InBack)
         .unscaled()
-        .onComplete([root, destroy, delay] {
+        .onComplete([self = engine::Ref<SlotUpgradeViewController>(this), root, destroy, delay] {
             if (destroy) engine::destroy(root, delay);
-            auto continuations = std::move(UpgradeViewWillDisappear);
-            UpgradeViewWillDisappear.clear();
+            if (!self) return;
+            auto continuations = std::exchange(self->willDisappear_, {});
             for (auto& next : continuations)
                 if (next) next();
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "progression/levelup/level_up_bonus.h"
 #include "toolkit/util/node_template.h"
@@ -15,6 +16,9 @@ namespace progression {
 // handful of coins toward the counter and scales away on real time. Once it has gone the
 // continuations run, once, and are cleared, so each Pop needs its own.
 //
+// The waiting continuations belong to a world, and Pop hands them to the view it shows: they run in
+// that world only, and a scene that ends under the view takes them with it.
+//
 // The template's root carries the backdrop and is the view node's grandparent.
 class SlotUpgradeViewController : public engine::Component {
 public:
@@ -25,8 +29,9 @@ public:
     engine::Ref<engine::Node> coinPanel;
     bool didComfirm = false;
 
-    // What runs once the view has gone; cleared after it ran.
-    static inline std::vector<std::function<void()>> UpgradeViewWillDisappear;
+    using Continuations = std::vector<std::function<void()>>;
+    // What the next Pop in this world hands to its view, to run once that view has gone.
+    static Continuations& UpgradeViewWillDisappear(engine::World& world = engine::World::current());
 
     static constexpr float autoConfirmSeconds = 5;
     static constexpr int burstCoins = 13;
@@ -36,7 +41,8 @@ public:
     static constexpr float destroyDelay = 0.5f;
 
     // Shows the view on the scene's "Canvas"; with autoComfirm it confirms itself 5 s later.
-    static engine::Ref<SlotUpgradeViewController> Pop(bool autoComfirm);
+    static engine::Ref<SlotUpgradeViewController> Pop(bool autoComfirm,
+                                                      engine::World& world = engine::World::current());
 
     bool autoComfirm() const { return autoComfirm_; }
     void autoComfirm(bool value);
@@ -50,6 +56,8 @@ public:
 private:
     engine::Ref<engine::Node> templateRoot() const;
     bool autoComfirm_ = false;
+    // Taken over by Pop; run and cleared when the view has scaled out.
+    Continuations willDisappear_;
 };
 
 } // namespace progression

@@ -1,6 +1,7 @@
 #include "progression/tasks/task.h"
 
 #include "frame/gui_persistence_data.h"
+#include "progression/tasks/task_terminal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,6 +40,13 @@ Task::Task(std::string id, pugi::xml_node element) : taskID(std::move(id)) {
           [this](const char* rid, int amount) { taskRewards.push_back({.id = rid, .amount = amount}); });
     if (!taskConditions.empty()) condition = taskConditions.front();
     if (!taskRewards.empty()) reward = taskRewards.front();
+}
+
+std::shared_ptr<Task> Task::LoadTaskFromUserDefaults(const std::string& taskID) {
+    auto task = std::make_shared<Task>(taskID, TaskTerminal::Instance()->taskElement("slot", taskID));
+    task->condition.nowAmount = frame::GUIPersistenceData::GetInt(taskID + "process", 0);
+    task->condition.isFinish = task->condition.nowAmount == task->condition.targetAmount;
+    return task;
 }
 
 void Task::saveProcess() const {

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ public:
     // stores its progress again.
     bool Check(const TaskEventArgs& e);
 
+    // The older road's slot task `taskID`, with the progress stored under its id + "process".
+    static std::shared_ptr<Task> LoadTaskFromUserDefaults(const std::string& taskID);
     // The older row's actions: hand the task's rewards out, or drop it (see TaskManager).
     void Reward() const;
     void Cancel() const;

@@ -3,6 +3,7 @@
 #include "commerce/analytics/flurry_manager.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
+#include "platform/services_bundle.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/tasks/mes_manager.h"
 #include "progression/tasks/task_terminal.h"
@@ -94,6 +95,50 @@ void TaskCenter::FinishTaskForGame(std::string_view gameName) {
         auto player = frame::PlayerData::Instance();
         player->Money(player->Money() + finishBonusCoins);
         coinsPaid.raise(finishBonusCoins);
+    }
+}
+
+bool TaskCenter::IsNewDay() {
+    isNewDay = DailyTaskHandler::testDay(platform::services().clock->now()).newDay;
+    return isNewDay;
+}
+
+void TaskCenter::addOlderTask(std::shared_ptr<Task> task) {
+    const auto id = task->taskID;
+    dictionary[id] = std::move(task);
+    taskIDList.push_back(id);
+}
+
+void TaskCenter::changeDailyTask() {
+    std::vector<std::string> drawn;
+    for (int position = 0; position < tasksPerGame; ++position) {
+        drawn.push_back(freshId(drawn, olderTaskRange));
+        GUIPersistenceData::SetString(positionKey("", position), drawn.back());
+        GUIPersistenceData::SetInt(drawn.back() + "process", 0);
+        addOlderTask(Task::LoadTaskFromUserDefaults(drawn.back()));
+    }
+}
+
+void TaskCenter::loadOldTask() {
+    reloadOlderTasks(false);
+}
+
+void TaskCenter::loadOldTaskIfNot() {
+    reloadOlderTasks(true);
+}
+
+void TaskCenter::reloadOlderTasks(bool repair) {
+    std::vector<std::string> stored;
+    for (int position = 0; position < tasksPerGame; ++position)
+        stored.push_back(GUIPersistenceData::GetString(positionKey("", position), ""));
+    for (int position = 0; position < tasksPerGame; ++position) {
+        if (stored[position].empty()) {
+            if (!repair) continue;
+            stored[position] = freshId(stored, olderTaskRange);
+            GUIPersistenceData::SetString(positionKey("", position), stored[position]);
+            GUIPersistenceData::SetInt(stored[position] + "process", 0);
+        }
+        addOlderTask(Task::LoadTaskFromUserDefaults(stored[position]));
     }
 }
 

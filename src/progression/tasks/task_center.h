@@ -57,6 +57,21 @@ public:
     std::shared_ptr<Task> task(std::string_view game, std::string_view taskID) const;
     static std::string positionKey(std::string_view game, int position);
 
+    // The older daily road, which the lobby no longer takes: three slot tasks from Task1 to Task6,
+    // stored under "Taskid" + position with their progress under the task id + "process", and kept
+    // in the table under the bare id ("Task3"), where TaskManager's bare-id operations find them.
+    static constexpr int olderTaskRange = 7;
+    // The centre's own day flag, set by IsNewDay.
+    static inline bool isNewDay = false;
+    // The lobby's day test on the stored day text, into the centre's own flag; true on a new day.
+    bool IsNewDay();
+    // Draws the three slot tasks of the older road, with no progress.
+    void changeDailyTask();
+    // Reloads the older road's stored slot tasks; one whose id is missing is left out.
+    void loadOldTask();
+    // Reloads them as loadOldTask does, drawing a fresh id (with no progress) for a missing one.
+    void loadOldTaskIfNot();
+
 protected:
     void onAwake() override;
 
@@ -66,6 +81,8 @@ private:
     // A task id in [1, n) that the game has not taken yet.
     std::string freshId(const std::vector<std::string>& taken, int n);
     void addTask(std::string_view game, const std::string& id, bool reload);
+    void reloadOlderTasks(bool repair);
+    void addOlderTask(std::shared_ptr<Task> task);
 
     int finishTaskCount = 0;
 };

@@ -207,3 +207,29 @@ TEST_F(StepOrder, AHeldGameOnlyTakesInputAndResumesWithANormalDelta) {
     EXPECT_FLOAT_EQ(world.time().deltaTime, float(Time::stepSeconds));
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "update", "routine", "late"}));
 }
+
+// Code that reaches its world through current() finds the world that runs it, with a second world
+// alive in the process: in its updates and in its pause notice.
+namespace {
+
+class WorldProbe : public Component {
+public:
+    std::vector<World*> seen;
+    void onUpdate() override { seen.push_back(&World::current()); }
+    void onApplicationPause(bool) override { seen.push_back(&World::current()); }
+};
+
+} // namespace
+
+TEST(CurrentWorld, IsTheWorldThatRunsWhileAnotherLives) {
+    World first{1};
+    auto inFirst = first.createRoot("Probe")->add<WorldProbe>();
+    World second{2};
+    auto inSecond = second.createRoot("Probe")->add<WorldProbe>();
+    first.step();
+    second.step();
+    first.applicationPause(true);
+    EXPECT_EQ(inFirst->seen, (std::vector<World*>{&first, &first}));
+    EXPECT_EQ(inSecond->seen, std::vector<World*>{&second});
+    EXPECT_EQ(&World::current(), &second) << "outside a step the latest world is current again";
+}
