@@ -21,13 +21,18 @@ engine::Ref<engine::Image> artPicture(engine::Ref<engine::Node> parent, std::str
     return image;
 }
 
-engine::Ref<engine::Node> respinTips(engine::Ref<engine::Node> parent, std::string_view plaqueSprite,
-                                     std::string title, std::string lines) {
-    engine::World::BuildScope scope(engine::World::current());
-    auto root = templateRoot(parent, "respin_tips", {0, 0});
+engine::Ref<engine::Node> leftEdgeTipsRoot(engine::Ref<engine::Node> parent, std::string name) {
+    auto root = templateRoot(parent, std::move(name), {0, 0});
     root->setAnchors({0, 0.5f}, {0, 0.5f});
+    return root;
+}
+
+engine::Ref<engine::Node> respinTips(engine::Ref<engine::Node> parent, std::string_view plaqueSprite,
+                                     std::string title, std::string lines, engine::Vec2 placedAt) {
+    engine::World::BuildScope scope(engine::World::current());
+    auto root = leftEdgeTipsRoot(parent, "respin_tips");
     auto plaque = widgets::box(root, "plaque", {176, 250});
-    plaque->setAnchoredPosition({-62, -20});
+    plaque->setAnchoredPosition(tipsPlaqueCentre - placedAt);
     artPicture(plaque, "back", plaqueSprite, {176, 250});
     auto heading = widgets::displayText(plaque, "Text", std::move(title), {150, 120}, widgets::goldText(36));
     heading->node()->setAnchoredPosition({0, 44});

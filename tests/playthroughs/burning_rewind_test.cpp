@@ -97,10 +97,13 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     // By hand: the rewinds roll the reels backwards, the new wild bursts on reel 0, the tips show.
     std::int64_t before = profile->Money();
     driver.tap("Buttom/Spin");
-    bool sawBackwards = false, sawTips = false;
+    bool sawBackwards = false, sawTips = false, tipsOverAReel = false;
     for (int step = 0; step < 60 * 60 && !testsupport::idle(); ++step) {
         sawBackwards |= reelsRollBackwards();
-        sawTips |= bool(driver.findOrNone("BurningRewind_tips(Clone)"));
+        if (auto tips = driver.findOrNone("BurningRewind_tips(Clone)")) {
+            sawTips = true;
+            tipsOverAReel |= testsupport::coversAReel(*tips);
+        }
         if (step == 60 * 8) driver.shot("burning_rewind_chain.png");
         testsupport::helpAlong(driver, step);
         driver.steps(1);
@@ -108,6 +111,7 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     ASSERT_TRUE(testsupport::idle());
     EXPECT_TRUE(sawBackwards);
     EXPECT_TRUE(sawTips);
+    EXPECT_FALSE(tipsOverAReel) << "the rewind tips hide the symbols they speak of";
     EXPECT_EQ(profile->Money(), before - bet + chainPay * bet);
     EXPECT_EQ(machine->AllLines[0]->OutCome[1], 4) << "the last rewind shows the level-4 wild";
     EXPECT_FALSE(reelsRollBackwards());

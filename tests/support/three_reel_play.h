@@ -3,6 +3,7 @@
 // What the long three-reel playthroughs share: the books of a machine visit and the help a player
 // gives a round (closing covers and popups) until the machine waits again.
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -118,6 +121,27 @@ inline void helpAlong(playtest::Driver& driver, int step) {
 
 // Closes the out-of-coins popup that a spin the coins do not cover opened, as a player would; true
 // when there was one.
+// Whether a picture shown under `node` lies over the window of one of the running machine's reels,
+// where it would hide the symbols (compared as rectangles on screen).
+inline bool coversAReel(const engine::Node& node) {
+    auto bounds = [](const std::array<engine::Vec3, 4>& c) {
+        return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                    std::max(c[0].y, c[2].y)};
+    };
+    auto machine = reels3::GUISlotMachine::Instance();
+    if (!machine || !node.activeInHierarchy()) return false;
+    for (const auto& image : node.getAllInChildren<engine::Image>()) {
+        if (!image->isActiveAndEnabled() || image->alpha() <= 0) continue;
+        const auto picture = bounds(image->node()->worldCorners());
+        for (const auto& line : machine->AllLines) {
+            const auto window = bounds(line->node()->parent()->worldCorners());
+            if (picture[0] < window[2] && window[0] < picture[2] && picture[1] < window[3] && window[1] < picture[3])
+                return true;
+        }
+    }
+    return false;
+}
+
 inline bool closeOutOfCoins(playtest::Driver& driver) {
     constexpr const char* close = "OutofMoneyPanel(Clone)/Frame/Close";
     if (!driver.findOrNone(close)) return false;

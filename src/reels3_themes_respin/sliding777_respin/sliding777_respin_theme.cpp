@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 
+#include "reels3_themes_respin/respin_layout_kit.h"
 #include "reels3_themes_respin/sliding/sliding_templates.h"
 
 #include "reels3/game_event_handler.h"
@@ -8,7 +9,6 @@
 #include "reels3/slot_scene_manager.h"
 
 #include "engine/assets/resources.h"
-#include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/widget.h"
 
@@ -113,7 +113,7 @@ engine::Ref<engine::Node> Sliding777RespinBonusFSMManager::RespinTipsObject() {
     respinTips_->setActive(false);
     respinTips_->setLocalScale(1);
     respinTips_->setLocalPosition({0, 0, 0});
-    respinTips_->setAnchoredPosition({121, 0});
+    respinTips_->setAnchoredPosition(tipsPosition);
     return respinTips_;
 }
 
@@ -172,18 +172,10 @@ const sliding::SlidingGeometry& Sliding777RespinAppearence::geometry() const {
 
 namespace {
 
-// The tips while respins run, at the right of the reels.
+// The tips while respins run: the plaque left of the reels, clear of the held middle reel.
 engine::Ref<engine::Node> buildRespinTips(engine::Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "Respin_tips", {300, 120});
-    auto back = widgets::image(root, "back", "machines/sliding_777_respin/tips", {300, 120});
-    back->raycastTarget = false;
-    auto title = widgets::displayText(root, "Title", "RESPIN", {280, 56}, widgets::goldText(46));
-    title->node()->setAnchoredPosition({0, 20});
-    auto hint =
-        widgets::displayText(root, "Hint", "WIN AGAIN TO SPIN AGAIN", {280, 30}, widgets::whiteText(20));
-    hint->node()->setAnchoredPosition({0, -30});
-    return root;
+    return respinTips(parent, "machines/sliding_777_respin/tips", "RESPIN", "Win again\nto spin\nagain",
+                      Sliding777RespinBonusFSMManager::tipsPosition);
 }
 
 // The package's decoration: the machine's name over the reels.

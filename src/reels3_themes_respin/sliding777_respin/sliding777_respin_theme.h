@@ -75,6 +75,7 @@ class Sliding777RespinBonusFSMManager
     : public SceneRoleFactory<Sliding777RespinBonusFSMManager, BonusFSMManager> {
 public:
     static constexpr const char* tipsPath = "fire_cannon/Prefabs/Sliding777Respin/Respin_tips";
+    static constexpr engine::Vec2 tipsPosition{121, 0};
     static constexpr float firstRespinDelay = 0.7f;
 
     bool respinOn = false;
