@@ -11,6 +11,7 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_reels.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
+#include "playthroughs/respin_long_run.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -149,15 +150,9 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a
 // visit to the lobby every 400 spins: every round ends, rewinds included, and the coins add up.
 TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 43;
-    playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
     int rewinds = 0;
     testsupport::MixedRun run;
     run.machine = "BurningRewind";
-    run.beforeEntry = [&driver] { testsupport::swipeToLaterMachines(driver); };
     // Backward reels show the centre on tile 0, so the books check only the coins.
     run.checkTiles = false;
     // A chain of four rewinds on anticipating reels lasts about a minute.
@@ -166,10 +161,8 @@ TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
         reels3::GameEventHandler::Instance()->onEnterBonusAnimation.addFor(books, [&rewinds] { ++rewinds; });
     };
     run.atRest = [] { EXPECT_FALSE(reelsRollBackwards()); };
-    std::mt19937 random(43);
-    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
+    testsupport::playSeededMixedRun(43, run, testsupport::longRun(2000, 10));
     EXPECT_GT(rewinds, 0) << "no round entered the rewind";
-    driver.quit();
 }
 
 } // namespace

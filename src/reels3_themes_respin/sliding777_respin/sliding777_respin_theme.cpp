@@ -1,6 +1,7 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 
 #include "reels3_themes_respin/respin_layout_kit.h"
+#include "reels3_themes_respin/respin_theme_support.h"
 #include "reels3_themes_respin/sliding/sliding_templates.h"
 
 #include "reels3/game_event_handler.h"
@@ -40,18 +41,11 @@ bool Sliding777RespinSettleFSMManager::HaveBonusForResult(const GUISlotResult& r
 }
 
 void Sliding777RespinSettleFSMManager::HandleHitBonus() {
-    auto machine = GUISlotMachine::Instance();
-    auto bonus = Sliding777RespinBonusFSMManager::Instance();
-    if (!machine || !bonus) return;
-    auto& settle = machine->Settle();
-    auto& state = machine->Bonus();
-    if (settle.fromState && settle.fromState->cameFrom(ProcessState::Bonus))
-        state.Target(state.Target() + 1);
-    else
-        state.Target(1);
-    bonus->respinOn = true;
-    bonus->updateSpinReelNumber();
-    settle.destinationState = &state;
+    grantRespin();
+    if (auto bonus = Sliding777RespinBonusFSMManager::Instance()) {
+        bonus->respinOn = true;
+        bonus->updateSpinReelNumber();
+    }
 }
 
 void Sliding777RespinSettleFSMManager::HandleDoNotHitBonus() {

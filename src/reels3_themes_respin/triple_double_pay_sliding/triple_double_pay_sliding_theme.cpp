@@ -71,7 +71,7 @@ void TripleDoublePaySlidingAnimation::playWildSymbolAnimation(int reel) {
     if (!machine || !table || reel < 0 || reel >= int(machine->AllLines.size()) || reel >= 3) return;
     const auto& line = machine->AllLines[std::size_t(reel)];
     if (!line || line->OutCome.size() < 2 || line->tiles.size() < 2) return;
-    const SymbolEntity* wild = sliding::symbolAt(table->symbols, line->OutCome[1]);
+    const SymbolEntity* wild = symbolOf(table->symbols, line->OutCome[1]);
     const int multiplier = wild ? wild->wildMultiplier : 1;
     engine::Ref<engine::Node> shown = multiplier == 3   ? triplePaySymbolAnimations[std::size_t(reel)]
                                       : multiplier == 2 ? doublePaySymbolAnimations[std::size_t(reel)]
