@@ -150,8 +150,8 @@ void Sliding777RespinAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-const sliding::SlidingGeometry& Sliding777RespinAppearence::geometry() const {
-    static const sliding::SlidingGeometry g{
+const ReelGeometry& Sliding777RespinAppearence::geometry() const {
+    static const ReelGeometry g{
         .frameOffsets = {{30, 0}, {0, 0}, {-30, 0}},
         .frameSize = {294, 418.33f},
         .haloPositions = {{-312.8f, -2.45f}, {0, -2.45f}, {312.8f, -2.45f}},

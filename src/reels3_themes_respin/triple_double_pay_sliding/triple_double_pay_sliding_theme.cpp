@@ -100,8 +100,8 @@ void TripleDoublePaySlidingAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-const sliding::SlidingGeometry& TripleDoublePaySlidingAppearence::geometry() const {
-    static const sliding::SlidingGeometry g{
+const ReelGeometry& TripleDoublePaySlidingAppearence::geometry() const {
+    static const ReelGeometry g{
         .frameOffsets = {{28, 9.51f}, {0, 9.51f}, {-28.5f, 9.51f}},
         .frameSize = {299.5f, 379.21f},
         .haloPositions = {{-311, 6.12f}, {0, 6.12f}, {311, 6.12f}},
