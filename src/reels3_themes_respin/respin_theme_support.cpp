@@ -21,7 +21,8 @@ const SymbolEntity* symbolOf(const std::vector<SymbolEntity>& symbols, int id) {
     return id >= 0 && id < int(symbols.size()) ? &symbols[std::size_t(id)] : nullptr;
 }
 
-int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes, const std::function<bool(int)>& counts) {
+int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes,
+                           const std::function<bool(int)>& counts) {
     int count = 0;
     for (std::size_t reel = 0; reel < 2 && reel < outcomes.size(); ++reel)
         if (outcomes[reel].size() > 1 && counts(outcomes[reel][1])) ++count;

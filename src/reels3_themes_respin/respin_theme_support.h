@@ -22,7 +22,8 @@ bool anticipates(const SymbolEntity& symbol);
 const SymbolEntity* symbolOf(const std::vector<SymbolEntity>& symbols, int id);
 // Centre symbols (row 1) of the outcomes of the first two reels that `counts`; the engine lengthens the
 // third reel's spin when both do.
-int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes, const std::function<bool(int)>& counts);
+int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes,
+                           const std::function<bool(int)>& counts);
 // Centre symbols of the first two reels that make the third reel anticipate (`anticipates`).
 int centreAnticipationCount(const std::vector<SymbolEntity>& symbols,
                             const std::vector<std::vector<int>>& outcomes);

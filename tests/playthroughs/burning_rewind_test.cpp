@@ -4,6 +4,7 @@
 // file in which every round ends and the coins add up.
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -11,7 +12,6 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_reels.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
-#include "playthroughs/respin_long_run.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"

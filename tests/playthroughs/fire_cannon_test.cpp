@@ -3,11 +3,11 @@
 // row before it pays; and a long seeded run in which every round ends and the coins add up.
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_animation.h"
-#include "playthroughs/respin_long_run.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"

@@ -148,9 +148,7 @@ TEST_F(LuckyWildPlaythrough, AWinWithTheWildHoldsItsReelWhileTheOthersRespinUnti
 TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
-    auto books = driver->world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-    driver->steps(1);
-    driver->hold("Buttom/Spin", 0.7);
+    auto books = startAutoSpin();
     auto machine = GUISlotMachine::Instance();
     // Some paid spins and a chain into the series, a hold during a paid roll ends it.
     for (int step = 0;

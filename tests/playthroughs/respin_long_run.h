@@ -59,6 +59,14 @@ protected:
         bet = reels3::SlotBetInfo::TotalBet();
         ASSERT_GT(bet, 0);
     }
+
+    // Keeps the books of the machine from now on and starts auto spin with a long press.
+    engine::Ref<ThreeReelBooks> startAutoSpin() {
+        auto books = driver->world().find(reels3::GUISlotMachine::nodeName)->template add<ThreeReelBooks>();
+        driver->steps(1);
+        driver->hold("Buttom/Spin", 0.7);
+        return books;
+    }
 };
 
 // Plays `wanted` paid spins of the run's machine from a fresh game of that seed, launched at `level`

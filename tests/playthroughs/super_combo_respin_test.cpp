@@ -117,9 +117,7 @@ TEST_F(SuperComboRespinPlaythrough,
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
-    auto books = driver->world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-    driver->steps(1);
-    driver->hold("Buttom/Spin", 0.7);
+    auto books = startAutoSpin();
     auto machine = GUISlotMachine::Instance();
     // The second paid spin of the series is charged as its roll starts; a hold during it ends the
     // series after its chain.

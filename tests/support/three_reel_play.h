@@ -125,8 +125,8 @@ inline void helpAlong(playtest::Driver& driver, int step) {
 // where it would hide the symbols (compared as rectangles on screen).
 inline bool coversAReel(const engine::Node& node) {
     auto bounds = [](const std::array<engine::Vec3, 4>& c) {
-        return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                    std::max(c[0].y, c[2].y)};
+        return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                    std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
     };
     auto machine = reels3::GUISlotMachine::Instance();
     if (!machine || !node.activeInHierarchy()) return false;
@@ -135,7 +135,8 @@ inline bool coversAReel(const engine::Node& node) {
         const auto picture = bounds(image->node()->worldCorners());
         for (const auto& line : machine->AllLines) {
             const auto window = bounds(line->node()->parent()->worldCorners());
-            if (picture[0] < window[2] && window[0] < picture[2] && picture[1] < window[3] && window[1] < picture[3])
+            if (picture[0] < window[2] && window[0] < picture[2] && picture[1] < window[3] &&
+                window[1] < picture[3])
                 return true;
         }
     }

@@ -30,7 +30,7 @@ SlidePlan wildSlides(const std::vector<SymbolEntity>& symbols, const Window& win
     for (std::size_t reel = 0; reel < plan.size(); ++reel)
         plan[reel] = rowHas(symbols, window, reel, 0, &isPureWild)   ? SlideMove::Down
                      : rowHas(symbols, window, reel, 2, &isPureWild) ? SlideMove::Up
-                                                                      : SlideMove::Stay;
+                                                                     : SlideMove::Stay;
     return plan;
 }
 

@@ -116,8 +116,7 @@ protected:
 };
 
 // The package's decoration over the reels and this machine's geometry.
-class Sliding777RespinAppearence
-    : public SceneRoleFactory<Sliding777RespinAppearence, GeometryAppearence> {
+class Sliding777RespinAppearence : public SceneRoleFactory<Sliding777RespinAppearence, GeometryAppearence> {
 public:
     void SetupViewAppearence() override;
 
