@@ -103,7 +103,7 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
         sawBackwards |= reelsRollBackwards();
         if (auto tips = driver.findOrNone("BurningRewind_tips(Clone)")) {
             sawTips = true;
-            tipsOverAReel |= testsupport::coversAReel(*tips);
+            tipsOverAReel |= testsupport::coversTheMachine(*tips);
         }
         if (step == 60 * 8) driver.shot("burning_rewind_chain.png");
         testsupport::helpAlong(driver, step);

@@ -167,6 +167,33 @@ TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     driver->quit();
 }
 
+// On a 4:3 screen the gap left of the frame is narrower than the tips: they shrink into it and
+// still hide no reel while the chain runs.
+class LuckyWildOnANarrowScreen : public testsupport::DownloadedMachinePlaythrough<SpinLog> {
+protected:
+    void SetUp() override { enter("LuckyWild", wildOnTheRight, 12, {1024, 768}); }
+};
+
+TEST_F(LuckyWildOnANarrowScreen, TheChainTipsStandBesideTheReels) {
+    bool sawTips = false, tipsOverAReel = false;
+    for (int round = 0; round < 12 && !sawTips; ++round) {
+        driver->tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 60 && !testsupport::idle(); ++step) {
+            testsupport::helpAlong(*driver, step);
+            driver->steps(1);
+            auto tips = LuckyWildBonusFSMManager::Instance()->bonusTipsObject;
+            if (tips && tips->activeInHierarchy()) {
+                sawTips = true;
+                tipsOverAReel |= testsupport::coversTheMachine(*tips);
+            }
+        }
+    }
+    EXPECT_TRUE(sawTips);
+    EXPECT_FALSE(tipsOverAReel);
+    driver->check();
+    driver->quit();
+}
+
 TEST(LuckyWildLongRun, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
     const int wanted = testsupport::longRun(2000, 10);
     int respins = 0;

@@ -27,12 +27,13 @@ inline constexpr double respinRoundSeconds = 120;
 // A game launched on a data folder holding the downloaded file "<scene>_online.json", in the machine.
 inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem::path& folder,
                                                            const std::string& scene, const char* file,
-                                                           unsigned seed) {
+                                                           unsigned seed, engine::Vec2 screen = {1280, 720}) {
     playtest::installGameHooks();
     std::ofstream(folder / (scene + "_online.json")) << file;
     playtest::Options options;
     options.seed = seed;
     options.dataFolder = folder;
+    options.screenSize = screen;
     auto driver = std::make_unique<playtest::Driver>(options);
     driver->setInt("level", 40);
     driver->launch();
@@ -51,8 +52,8 @@ protected:
     engine::Ref<SpinLog> log;
     std::int64_t bet = 0;
 
-    void enter(const std::string& scene, const char* file, unsigned seed) {
-        driver = enterWithDownload(folder.path(), scene, file, seed);
+    void enter(const std::string& scene, const char* file, unsigned seed, engine::Vec2 screen = {1280, 720}) {
+        driver = enterWithDownload(folder.path(), scene, file, seed, screen);
         ASSERT_EQ(driver->sceneName(), "Slot33_2");
         log = driver->world().find(reels3::GUISlotMachine::nodeName)->template add<SpinLog>();
         driver->steps(1);

@@ -326,7 +326,8 @@ TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhi
         EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 2);
         EXPECT_EQ(machine->AllLines[1]->OutCome, (std::vector<int>{0, 3, 0}));
         EXPECT_TRUE(bonus->RespinTipsObject()->activeInHierarchy());
-        EXPECT_FALSE(testsupport::coversAReel(*bonus->RespinTipsObject())) << "the tips hide the held reel";
+        EXPECT_FALSE(testsupport::coversTheMachine(*bonus->RespinTipsObject()))
+            << "the tips hide the held reel";
     };
     fixture.afterRound = [&] {
         auto machine = GUISlotMachine::Instance();

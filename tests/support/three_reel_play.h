@@ -121,24 +121,22 @@ inline void helpAlong(playtest::Driver& driver, int step) {
 
 // Closes the out-of-coins popup that a spin the coins do not cover opened, as a player would; true
 // when there was one.
-// Whether a picture shown under `node` lies over the window of one of the running machine's reels,
-// where it would hide the symbols (compared as rectangles on screen).
-inline bool coversAReel(const engine::Node& node) {
+// Whether a picture shown under `node` lies over the running machine's frame (the reels and their
+// border), where it would hide symbols (compared as rectangles on screen).
+inline bool coversTheMachine(const engine::Node& node) {
     auto bounds = [](const std::array<engine::Vec3, 4>& c) {
         return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
                                     std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
     };
-    auto machine = reels3::GUISlotMachine::Instance();
-    if (!machine || !node.activeInHierarchy()) return false;
+    auto frame = node.world().find("Canvas/slotMachineObject/machineFrame");
+    if (!frame || !node.activeInHierarchy()) return false;
+    const auto machine = bounds(frame->worldCorners());
     for (const auto& image : node.getAllInChildren<engine::Image>()) {
         if (!image->isActiveAndEnabled() || image->alpha() <= 0) continue;
         const auto picture = bounds(image->node()->worldCorners());
-        for (const auto& line : machine->AllLines) {
-            const auto window = bounds(line->node()->parent()->worldCorners());
-            if (picture[0] < window[2] && window[0] < picture[2] && picture[1] < window[3] &&
-                window[1] < picture[3])
-                return true;
-        }
+        if (picture[0] < machine[2] && machine[0] < picture[2] && picture[1] < machine[3] &&
+            machine[1] < picture[3])
+            return true;
     }
     return false;
 }

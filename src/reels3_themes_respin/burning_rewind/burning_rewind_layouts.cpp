@@ -45,6 +45,7 @@ Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     auto tips = root->add<BurningRewindTips>();
     auto plaque = respin::decorationImage(root, "plaque", "fire_cannon/BurningRewind/tips_frame", {200, 108});
     plaque->node()->setAnchoredPosition(tipsPlaqueCentre - BurningRewindAnimation::tipsPosition);
+    root->add<TipsInGap>()->plaque = plaque->node();
     tips->tipsImage =
         respin::decorationImage(plaque->node(), "tips", "fire_cannon/BurningRewind/tips_frame", {181, 87});
     return root;
