@@ -21,13 +21,20 @@ const SymbolEntity* symbolOf(const std::vector<SymbolEntity>& symbols, int id) {
     return id >= 0 && id < int(symbols.size()) ? &symbols[std::size_t(id)] : nullptr;
 }
 
+int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes,
+                           const std::function<bool(int)>& counts) {
+    int count = 0;
+    for (std::size_t reel = 0; reel < 2 && reel < outcomes.size(); ++reel)
+        if (outcomes[reel].size() > 1 && counts(outcomes[reel][1])) ++count;
+    return count;
+}
+
 int centreAnticipationCount(const std::vector<SymbolEntity>& symbols,
                             const std::vector<std::vector<int>>& outcomes) {
-    int count = 0;
-    for (const auto& reel : outcomes)
-        if (reel.size() > 1)
-            if (const auto* symbol = symbolOf(symbols, reel[1]); symbol && anticipates(*symbol)) ++count;
-    return count;
+    return centresBeforeThirdReel(outcomes, [&symbols](int id) {
+        const auto* symbol = symbolOf(symbols, id);
+        return symbol && anticipates(*symbol);
+    });
 }
 
 bool centreSevensUpTo(const std::vector<SymbolEntity>& symbols, int reel) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 
+#include <functional>
 #include <vector>
 
 // What the respin machines share: the symbols that count as wilds and sevens on the centre row, the
@@ -19,7 +20,11 @@ bool isSeven(const SymbolEntity& symbol);
 bool anticipates(const SymbolEntity& symbol);
 // The symbol of an id, or null for an id the table lacks.
 const SymbolEntity* symbolOf(const std::vector<SymbolEntity>& symbols, int id);
-// Centre symbols (row 1) among the given reel outcomes that make the third reel anticipate.
+// Centre symbols (row 1) of the outcomes of the first two reels that `counts`; the engine lengthens the
+// third reel's spin when both do.
+int centresBeforeThirdReel(const std::vector<std::vector<int>>& outcomes,
+                           const std::function<bool(int)>& counts);
+// Centre symbols of the first two reels that make the third reel anticipate (`anticipates`).
 int centreAnticipationCount(const std::vector<SymbolEntity>& symbols,
                             const std::vector<std::vector<int>>& outcomes);
 // Whether every reel of the running machine from the first up to `reel` rests on a seven in its

@@ -4,6 +4,7 @@
 // file in which every round ends and the coins add up.
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -97,10 +98,13 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     // By hand: the rewinds roll the reels backwards, the new wild bursts on reel 0, the tips show.
     std::int64_t before = profile->Money();
     driver.tap("Buttom/Spin");
-    bool sawBackwards = false, sawTips = false;
+    bool sawBackwards = false, sawTips = false, tipsOverAReel = false;
     for (int step = 0; step < 60 * 60 && !testsupport::idle(); ++step) {
         sawBackwards |= reelsRollBackwards();
-        sawTips |= bool(driver.findOrNone("BurningRewind_tips(Clone)"));
+        if (auto tips = driver.findOrNone("BurningRewind_tips(Clone)")) {
+            sawTips = true;
+            tipsOverAReel |= testsupport::coversTheMachine(*tips);
+        }
         if (step == 60 * 8) driver.shot("burning_rewind_chain.png");
         testsupport::helpAlong(driver, step);
         driver.steps(1);
@@ -108,6 +112,7 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     ASSERT_TRUE(testsupport::idle());
     EXPECT_TRUE(sawBackwards);
     EXPECT_TRUE(sawTips);
+    EXPECT_FALSE(tipsOverAReel) << "the rewind tips hide the symbols they speak of";
     EXPECT_EQ(profile->Money(), before - bet + chainPay * bet);
     EXPECT_EQ(machine->AllLines[0]->OutCome[1], 4) << "the last rewind shows the level-4 wild";
     EXPECT_FALSE(reelsRollBackwards());
@@ -145,15 +150,9 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a
 // visit to the lobby every 400 spins: every round ends, rewinds included, and the coins add up.
 TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 43;
-    playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
     int rewinds = 0;
     testsupport::MixedRun run;
     run.machine = "BurningRewind";
-    run.beforeEntry = [&driver] { testsupport::swipeToLaterMachines(driver); };
     // Backward reels show the centre on tile 0, so the books check only the coins.
     run.checkTiles = false;
     // A chain of four rewinds on anticipating reels lasts about a minute.
@@ -162,10 +161,8 @@ TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
         reels3::GameEventHandler::Instance()->onEnterBonusAnimation.addFor(books, [&rewinds] { ++rewinds; });
     };
     run.atRest = [] { EXPECT_FALSE(reelsRollBackwards()); };
-    std::mt19937 random(43);
-    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
+    testsupport::playSeededMixedRun(43, run, testsupport::longRun(2000, 10));
     EXPECT_GT(rewinds, 0) << "no round entered the rewind";
-    driver.quit();
 }
 
 } // namespace

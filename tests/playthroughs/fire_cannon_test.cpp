@@ -3,6 +3,7 @@
 // row before it pays; and a long seeded run in which every round ends and the coins add up.
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
@@ -164,15 +165,9 @@ TEST_F(FireCannonPlaythrough, ADownloadedFileForcesTheCannonWhoseLuckyShellsUpgr
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a
 // visit to the lobby every 400 spins: every round ends and every visit's coins add up.
 TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 41;
-    playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
     int fired = 0;
     testsupport::MixedRun run;
     run.machine = "wildCannonFire";
-    run.beforeEntry = [&driver] { testsupport::swipeToLaterMachines(driver); };
     // Between rounds the tips are away; a fire since the last look left its shells' draw.
     run.atRest = [&fired] {
         if (auto tips = engine::World::current().find("Canvas/FireCannon_tips(Clone)")) {
@@ -184,10 +179,8 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
             animation->LuckyDrawBox.clear();
         }
     };
-    std::mt19937 random(41);
-    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
+    testsupport::playSeededMixedRun(41, run, testsupport::longRun(2000, 10));
     EXPECT_GT(fired, 0) << "the cannon never fired";
-    driver.quit();
 }
 
 } // namespace

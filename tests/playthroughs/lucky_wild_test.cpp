@@ -6,11 +6,9 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_respin.h"
 
 #include "frame/player_data.h"
-#include "platform/temp_folder.h"
 #include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
-#include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -22,7 +20,6 @@
 namespace {
 
 using reels3::GUISlotMachine;
-using reels3::SlotBetInfo;
 using reels3::lucky_wild::LuckyWildBonusFSMManager;
 
 // Three sevens pay 7 total bets, the wild standing in for one; nothing else pays.
@@ -73,21 +70,9 @@ protected:
     }
 };
 
-class LuckyWildPlaythrough : public ::testing::Test {
+class LuckyWildPlaythrough : public testsupport::DownloadedMachinePlaythrough<SpinLog> {
 protected:
-    platform::testing::TempFolder folder;
-    std::unique_ptr<playtest::Driver> driver;
-    engine::Ref<SpinLog> log;
-    std::int64_t bet = 0;
-
-    void SetUp() override {
-        driver = testsupport::enterWithDownload(folder.path(), "LuckyWild", wildOnTheRight, 12);
-        ASSERT_EQ(driver->sceneName(), "Slot33_2");
-        log = driver->world().find(GUISlotMachine::nodeName)->add<SpinLog>();
-        driver->steps(1);
-        bet = SlotBetInfo::TotalBet();
-        ASSERT_GT(bet, 0);
-    }
+    void SetUp() override { enter("LuckyWild", wildOnTheRight, 12); }
 
     // The spins of the log as a player sees them: every respin follows a win, leaves the held wild
     // reel standing (no stop, no anticipation, its lock shown) and waits for two stops; every paid
@@ -163,9 +148,7 @@ TEST_F(LuckyWildPlaythrough, AWinWithTheWildHoldsItsReelWhileTheOthersRespinUnti
 TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
-    auto books = driver->world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-    driver->steps(1);
-    driver->hold("Buttom/Spin", 0.7);
+    auto books = startAutoSpin();
     auto machine = GUISlotMachine::Instance();
     // Some paid spins and a chain into the series, a hold during a paid roll ends it.
     for (int step = 0;
@@ -180,6 +163,33 @@ TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     EXPECT_EQ(profile->Money(), before - paidSpins() * bet + wins() * winBets * bet);
     EXPECT_EQ(profile->Money(), books->expected);
     EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
+    driver->check();
+    driver->quit();
+}
+
+// On a 4:3 screen the gap left of the frame is narrower than the tips: they shrink into it and
+// still hide no reel while the chain runs.
+class LuckyWildOnANarrowScreen : public testsupport::DownloadedMachinePlaythrough<SpinLog> {
+protected:
+    void SetUp() override { enter("LuckyWild", wildOnTheRight, 12, {1024, 768}); }
+};
+
+TEST_F(LuckyWildOnANarrowScreen, TheChainTipsStandBesideTheReels) {
+    bool sawTips = false, tipsOverAReel = false;
+    for (int round = 0; round < 12 && !sawTips; ++round) {
+        driver->tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 60 && !testsupport::idle(); ++step) {
+            testsupport::helpAlong(*driver, step);
+            driver->steps(1);
+            auto tips = LuckyWildBonusFSMManager::Instance()->bonusTipsObject;
+            if (tips && tips->activeInHierarchy()) {
+                sawTips = true;
+                tipsOverAReel |= testsupport::coversTheMachine(*tips);
+            }
+        }
+    }
+    EXPECT_TRUE(sawTips);
+    EXPECT_FALSE(tipsOverAReel);
     driver->check();
     driver->quit();
 }

@@ -3,11 +3,15 @@
 // What the respin machines' playthroughs share: entering a machine that plays a downloaded file, and
 // the long seeded run of spins, quick stops, auto-spin series, bet changes and re-entries from the
 // lobby, with the books of every visit kept and checked.
+#include "platform/temp_folder.h"
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_bet_info.h"
 #include "support/lobby_entry.h"
 #include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,12 +27,13 @@ inline constexpr double respinRoundSeconds = 120;
 // A game launched on a data folder holding the downloaded file "<scene>_online.json", in the machine.
 inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem::path& folder,
                                                            const std::string& scene, const char* file,
-                                                           unsigned seed) {
+                                                           unsigned seed, engine::Vec2 screen = {1280, 720}) {
     playtest::installGameHooks();
     std::ofstream(folder / (scene + "_online.json")) << file;
     playtest::Options options;
     options.seed = seed;
     options.dataFolder = folder;
+    options.screenSize = screen;
     auto driver = std::make_unique<playtest::Driver>(options);
     driver->setInt("level", 40);
     driver->launch();
@@ -37,24 +42,59 @@ inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem
     return driver;
 }
 
+// A playthrough of a machine entered from the lobby on a downloaded file, with a spin log (a
+// component recording what the test checks) on the machine's node and the total bet it plays at.
+template <class SpinLog>
+class DownloadedMachinePlaythrough : public ::testing::Test {
+protected:
+    platform::testing::TempFolder folder;
+    std::unique_ptr<playtest::Driver> driver;
+    engine::Ref<SpinLog> log;
+    std::int64_t bet = 0;
+
+    void enter(const std::string& scene, const char* file, unsigned seed, engine::Vec2 screen = {1280, 720}) {
+        driver = enterWithDownload(folder.path(), scene, file, seed, screen);
+        ASSERT_EQ(driver->sceneName(), "Slot33_2");
+        log = driver->world().find(reels3::GUISlotMachine::nodeName)->template add<SpinLog>();
+        driver->steps(1);
+        bet = reels3::SlotBetInfo::TotalBet();
+        ASSERT_GT(bet, 0);
+    }
+
+    // Keeps the books of the machine from now on and starts auto spin with a long press.
+    engine::Ref<ThreeReelBooks> startAutoSpin() {
+        auto books = driver->world().find(reels3::GUISlotMachine::nodeName)->template add<ThreeReelBooks>();
+        driver->steps(1);
+        driver->hold("Buttom/Spin", 0.7);
+        return books;
+    }
+};
+
+// Plays `wanted` paid spins of the run's machine from a fresh game of that seed, launched at `level`
+// with `purse` coins; the machine is entered after a swipe to the later machines of the lobby.
+inline void playSeededMixedRun(unsigned seed, MixedRun run, int wanted, int level = 30,
+                               const char* purse = "900000000") {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = seed;
+    playtest::Driver driver(options);
+    launchWithPurse(driver, level, purse);
+    run.beforeEntry = [&driver] { swipeToLaterMachines(driver); };
+    std::mt19937 random(seed);
+    playMixedRun(driver, random, wanted, run);
+    driver.quit();
+}
+
 // Plays `wanted` paid spins of the machine with plenty of coins, from a fresh game of that seed.
 // After every action, with the machine waiting again, `atRest` checks what must hold between rounds.
 // `freeSpins` counts the respins played.
 inline void respinLongRun(const std::string& machineName, unsigned seed, int wanted,
                           const std::function<void()>& atRest, int& freeSpins) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = seed;
-    playtest::Driver driver(options);
-    // Respin chains pay well but the top bets of level 40 drain a smaller purse within the run.
-    launchWithPurse(driver, 40, "900000000000");
-    std::mt19937 random(seed);
     int entries = 0;
     freeSpins = 0;
     MixedRun run;
     run.machine = machineName;
     run.roundSeconds = respinRoundSeconds;
-    run.beforeEntry = [&driver] { swipeToLaterMachines(driver); };
     run.onEnter = [&entries, &freeSpins](ThreeReelBooks& books) {
         ++entries;
         reels3::GameEventHandler::Instance()->onSlotResultFixed.addFor(books, [&freeSpins](std::int64_t) {
@@ -62,9 +102,9 @@ inline void respinLongRun(const std::string& machineName, unsigned seed, int wan
         });
     };
     run.atRest = atRest;
-    playMixedRun(driver, random, wanted, run);
+    // Respin chains pay well but the top bets of level 40 drain a smaller purse within the run.
+    playSeededMixedRun(seed, run, wanted, 40, "900000000000");
     EXPECT_GE(entries, 5);
-    driver.quit();
 }
 
 } // namespace testsupport

@@ -320,12 +320,14 @@ TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhi
             EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 3);
             return;
         }
-        // A respin: two reels stopped, the middle one held, the tips shown.
+        // A respin: two reels stopped, the middle one held, the tips shown beside the reels.
         ++respins;
         EXPECT_TRUE(bonus->respinOn);
         EXPECT_EQ(machine->Spin().TargetSpinLineNumber, 2);
         EXPECT_EQ(machine->AllLines[1]->OutCome, (std::vector<int>{0, 3, 0}));
         EXPECT_TRUE(bonus->RespinTipsObject()->activeInHierarchy());
+        EXPECT_FALSE(testsupport::coversTheMachine(*bonus->RespinTipsObject()))
+            << "the tips hide the held reel";
     };
     fixture.afterRound = [&] {
         auto machine = GUISlotMachine::Instance();

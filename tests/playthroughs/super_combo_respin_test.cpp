@@ -6,11 +6,10 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_settle.h"
 
 #include "frame/player_data.h"
-#include "platform/temp_folder.h"
 #include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
-#include "reels3/slot_bet_info.h"
+#include "reels3/line_halo_mask.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -21,7 +20,6 @@
 namespace {
 
 using reels3::GUISlotMachine;
-using reels3::SlotBetInfo;
 using reels3::super_combo_respin::SuperComboRespinSettleFSMManager;
 
 // Red sevens pay 7 total bets on paid spins; every respin shows blue sevens, 3 total bets times the
@@ -79,21 +77,9 @@ void expectChain(const std::vector<SpinLog::Spin>& spins, std::size_t first) {
     }
 }
 
-class SuperComboRespinPlaythrough : public ::testing::Test {
+class SuperComboRespinPlaythrough : public testsupport::DownloadedMachinePlaythrough<SpinLog> {
 protected:
-    platform::testing::TempFolder folder;
-    std::unique_ptr<playtest::Driver> driver;
-    engine::Ref<SpinLog> log;
-    std::int64_t bet = 0;
-
-    void SetUp() override {
-        driver = testsupport::enterWithDownload(folder.path(), "SuperComboRespin", alwaysSevens, 8);
-        ASSERT_EQ(driver->sceneName(), "Slot33_2");
-        log = driver->world().find(GUISlotMachine::nodeName)->add<SpinLog>();
-        driver->steps(1);
-        bet = SlotBetInfo::TotalBet();
-        ASSERT_GT(bet, 0);
-    }
+    void SetUp() override { enter("SuperComboRespin", alwaysSevens, 8); }
 };
 
 TEST_F(SuperComboRespinPlaythrough,
@@ -109,6 +95,15 @@ TEST_F(SuperComboRespinPlaythrough,
                 driver->steps(1);
             ASSERT_TRUE(driver->findOrNone("superComboRespinWinText(Clone)/Text"));
             driver->shot("super_combo_respin_count_up.png");
+            // The big halo keeps its picture's aspect in its rectangle: both pictures (the chain's
+            // and the normal one) must have the rectangle's shape, or the halo stands narrower than
+            // the reels.
+            auto halos = reels3::LineHaloMask::Instance();
+            ASSERT_TRUE(halos->bigImage && halos->bigImage->preserveAspect);
+            const auto frame = halos->bigImage->node()->size();
+            ASSERT_EQ(halos->bigSpriteLists.size(), 2u);
+            for (const auto& picture : halos->bigSpriteLists)
+                EXPECT_NEAR(picture->size.x / picture->size.y, frame.x / frame.y, 0.05);
         }
         ASSERT_TRUE(testsupport::playOut(*driver, chainSeconds)) << "round " << round;
         EXPECT_EQ(profile->Money(), before + (chainBets - 1) * bet) << "round " << round;
@@ -122,9 +117,7 @@ TEST_F(SuperComboRespinPlaythrough,
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
-    auto books = driver->world().find(GUISlotMachine::nodeName)->add<testsupport::ThreeReelBooks>();
-    driver->steps(1);
-    driver->hold("Buttom/Spin", 0.7);
+    auto books = startAutoSpin();
     auto machine = GUISlotMachine::Instance();
     // The second paid spin of the series is charged as its roll starts; a hold during it ends the
     // series after its chain.

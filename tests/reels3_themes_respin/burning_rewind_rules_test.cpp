@@ -17,9 +17,7 @@ nlohmann::json shippedFile() {
 }
 
 MachineConfig shippedConfig() {
-    auto config = readMachineConfig(shippedFile());
-    EXPECT_TRUE(config) << config.error();
-    return config ? *config : MachineConfig{};
+    return testsupport::shippedMachineConfig(sceneName);
 }
 
 // Ids of the shipped file.

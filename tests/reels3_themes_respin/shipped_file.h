@@ -5,7 +5,10 @@
 #include "engine/scene/world.h"
 #include "frame/downloads/file_download_controller.h"
 #include "frame/game_test.h"
+#include "reels3/machine_config.h"
 #include "reels3/rtp_strategy_controller.h"
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,13 @@ inline nlohmann::json shippedMachineFile(std::string_view sceneName) {
     if (!text) return nullptr;
     auto parsed = engine::parseJson(*text);
     return parsed ? std::move(*parsed) : nlohmann::json();
+}
+
+// The shipped machine file read as the game reads it; a file that fails the check fails the test.
+inline reels3::MachineConfig shippedMachineConfig(std::string_view sceneName) {
+    auto config = reels3::readMachineConfig(shippedMachineFile(sceneName));
+    EXPECT_TRUE(config) << sceneName << ": " << config.error();
+    return config ? *config : reels3::MachineConfig{};
 }
 
 // A machine scene's "Canvas" and day's strategy, for reading a theme's file; `downloaded()` is where

@@ -5,8 +5,7 @@
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
+#include "reels3_themes_respin/shipped_file.h"
 
 #include <gtest/gtest.h>
 
@@ -86,15 +85,7 @@ TEST(SlidingOdds, ARespinChainIsWorthItsMeanWinOverTheShareThatEndsIt) {
 }
 
 MachineConfig shippedConfig(const std::string& scene) {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return {};
-    auto text = resources.text("json/" + scene);
-    auto parsed =
-        text ? engine::parseJson(*text) : engine::Result<nlohmann::json>(engine::failure("no file"));
-    auto config =
-        parsed ? reels3::readMachineConfig(*parsed) : engine::Result<MachineConfig>(parsed.failure());
-    return config ? *config : MachineConfig{};
+    return testsupport::shippedMachineConfig(scene);
 }
 
 // Each shipped file's usual, tight and generous sets are within half a point of their target with

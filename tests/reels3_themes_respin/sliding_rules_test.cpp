@@ -27,15 +27,15 @@ constexpr SlideMove St = SlideMove::Stay, Dn = SlideMove::Down, Up = SlideMove::
 
 TEST(SlidingRules, SymbolTestsTellPlainWildsAndSevensFromMixedOnes) {
     const auto s = table();
-    EXPECT_TRUE(isPlainWild(s[W]));
-    EXPECT_FALSE(isPlainWild(s[X]));
+    EXPECT_TRUE(reels3::isPureWild(s[W]));
+    EXPECT_FALSE(reels3::isPureWild(s[X]));
     EXPECT_TRUE(isPlainSeven(s[S]));
     SymbolEntity redSeven{7, "normal", 1, {"seven", "red"}};
     EXPECT_FALSE(isPlainSeven(redSeven));
-    EXPECT_TRUE(isSeven(redSeven));
-    EXPECT_FALSE(isSeven(s[X]));
-    EXPECT_EQ(symbolAt(s, 99), nullptr);
-    EXPECT_EQ(symbolAt(s, -1), nullptr);
+    EXPECT_TRUE(reels3::isSeven(redSeven));
+    EXPECT_FALSE(reels3::isSeven(s[X]));
+    EXPECT_EQ(reels3::symbolOf(s, 99), nullptr);
+    EXPECT_EQ(reels3::symbolOf(s, -1), nullptr);
 }
 
 struct Case {

@@ -3,6 +3,7 @@
 // What the long three-reel playthroughs share: the books of a machine visit and the help a player
 // gives a round (closing covers and popups) until the machine waits again.
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -118,6 +121,26 @@ inline void helpAlong(playtest::Driver& driver, int step) {
 
 // Closes the out-of-coins popup that a spin the coins do not cover opened, as a player would; true
 // when there was one.
+// Whether a picture shown under `node` lies over the running machine's frame (the reels and their
+// border), where it would hide symbols (compared as rectangles on screen).
+inline bool coversTheMachine(const engine::Node& node) {
+    auto bounds = [](const std::array<engine::Vec3, 4>& c) {
+        return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                    std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    };
+    auto frame = node.world().find("Canvas/slotMachineObject/machineFrame");
+    if (!frame || !node.activeInHierarchy()) return false;
+    const auto machine = bounds(frame->worldCorners());
+    for (const auto& image : node.getAllInChildren<engine::Image>()) {
+        if (!image->isActiveAndEnabled() || image->alpha() <= 0) continue;
+        const auto picture = bounds(image->node()->worldCorners());
+        if (picture[0] < machine[2] && machine[0] < picture[2] && picture[1] < machine[3] &&
+            machine[1] < picture[3])
+            return true;
+    }
+    return false;
+}
+
 inline bool closeOutOfCoins(playtest::Driver& driver) {
     constexpr const char* close = "OutofMoneyPanel(Clone)/Frame/Close";
     if (!driver.findOrNone(close)) return false;

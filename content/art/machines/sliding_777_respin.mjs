@@ -9,7 +9,7 @@ import { GOLD_STOPS } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 import { slideArrow } from './_sliding.mjs';
 
-function tips(w = 300, h = 120) {
+function tips(w = 176, h = 250) {
     const rim = uid('rim');
     const body = uid('body');
     return doc(w, h, defs(vGradient(rim, GOLD_STOPS) + vGradient(body, [[0, '#8a0d1c'], [1, '#3a030a']])) +
@@ -32,7 +32,7 @@ const at = (p) => `machines/sliding_777_respin/${p}`;
 export default [
     { path: at('background'), scale: 1, ...background() },
     { path: at('arrow'), width: 110, height: 150, svg: slideArrow('#ff9d2e') },
-    { path: at('tips'), width: 300, height: 120, svg: tips() },
+    { path: at('tips'), width: 176, height: 250, svg: tips() },
     ...machinePieces('sliding_777_respin', {
         body: [[0, '#ffe88a'], [0.5, '#c8102e'], [1, '#4a0610']],
         column: [[0, '#c4b9b2'], [0.22, '#faf4ef'], [0.5, '#ffffff'], [0.78, '#faf4ef'], [1, '#c4b9b2']],

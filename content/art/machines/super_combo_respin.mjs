@@ -117,8 +117,10 @@ export default [
     { path: machine('frame/4'), width: 620, height: 120, svg: doc(620, 120, glyphText('SUPER COMBO', 310, 62, { font: FONTS.slab, size: 70, fill: 'purple', rim: 'gold' })) },
     ...[5, 6, 7].map((k) => ({ path: machine(`frame/${k}`), width: 288, height: 423, scale: 1, svg: respinBacking() })),
     ...[0, 1, 2].map((k) => ({ path: machine(`halo_1/${k}`), width: 448, height: 498, scale: 1, svg: glowFrame(448, 498, '#d05bff', '#ffe6ff') })),
-    { path: machine('big_halo/0'), width: 1055, height: 518, scale: 1, svg: glowFrame(1055, 518, '#ffd64a') },
-    { path: machine('big_halo/1'), width: 1055, height: 518, scale: 1, svg: glowFrame(1055, 518, '#d05bff', '#ffe6ff') },
+    // The big halo keeps its aspect in the 940 x 340 rectangle the machine gives it, so it is drawn
+    // at that shape, or it would stand narrower than the reels.
+    { path: machine('big_halo/0'), width: 940, height: 340, scale: 1, svg: glowFrame(940, 340, '#ffd64a') },
+    { path: machine('big_halo/1'), width: 940, height: 340, scale: 1, svg: glowFrame(940, 340, '#d05bff', '#ffe6ff') },
     { path: `${folder}/win_progress/plaque`, width: 620, height: 96, svg: plaque(620, 96) },
     { path: `${folder}/win_progress/background`, width: 100, height: 84, svg: iconBackground() },
     ...[1, 2, 3, 4, 5].map((k) => ({ path: `${folder}/win_progress/x${k}`, width: 96, height: 64, svg: multiplierIcon(k) })),

@@ -249,34 +249,6 @@ void BurningRewindAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void BurningRewindAppearence::SetupLineFrame(const std::vector<Ref<engine::Node>>& lines) {
-    const Vec2 positions[] = {{79.38f, -4.15f}, {0, -4.15f}, {-79.3f, -4.15f}};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        lines[i]->setAnchoredPosition(positions[i % 3]);
-        lines[i]->setSizeDelta({251.66f, 361.81f});
-    }
-}
-
-void BurningRewindAppearence::SetuplineHalosFrame(const std::vector<Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-283.5f, 0, 283.5f};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -8});
-        lineHalos[i]->setSizeDelta({372.57f, 375.45f});
-    }
-}
-
-void BurningRewindAppearence::SetupbigHaloFrame(Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({0, -6.4f});
-    bigHalo->setSizeDelta({1001.85f, 375.14f});
-}
-
-void BurningRewindAppearence::SetupPaylineImage(Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -4});
-    payline->setEnabled(true);
-}
-
 void BurningRewindDecoration::onStart() {
     const auto sprites = packageSprites(world(), "BR01");
     if (sprites.size() < 7) return;
@@ -297,6 +269,21 @@ void WildSymbolBurst::onEnable() {
     engine::tween::killAll(self);
     engine::tween::scale(self, peakScale, growSeconds).ease(engine::Ease::OutBack);
     if (image) toolkit::tweenAlpha(image, 0, fadeSeconds).delay(growSeconds + holdSeconds);
+}
+
+// The third frame sits at -79.3, not at the mirror of 79.38.
+const ReelGeometry& BurningRewindAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{79.38f, -4.15f}, {0, -4.15f}, {-79.3f, -4.15f}},
+        .frameSize = {251.66f, 361.81f},
+        .haloPositions = {{-283.5f, -8}, {0, -8}, {283.5f, -8}},
+        .haloSize = {372.57f, 375.45f},
+        .bigHaloPosition = {0, -6.4f},
+        .bigHaloSize = {1001.85f, 375.14f},
+        .movePayline = true,
+        .paylinePosition = {0, -4},
+    };
+    return g;
 }
 
 } // namespace reels3::burning_rewind

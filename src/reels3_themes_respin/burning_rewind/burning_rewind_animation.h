@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reels3/scene_view_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
@@ -81,17 +81,16 @@ private:
 
 // BurningRewind's dressing: the resting flame over the reels, the reel frames, halos and payline
 // placed for its art, and the bar buttons re-skinned from the package's "UI" sprites.
-class BurningRewindAppearence : public SceneRoleFactory<BurningRewindAppearence, SceneViewAppearence> {
+class BurningRewindAppearence : public SceneRoleFactory<BurningRewindAppearence, GeometryAppearence> {
 public:
     static constexpr const char* paylineNumberIndicator = "fire_cannon/Prefabs/BurningRewind/flame";
 
     BurningRewindAppearence();
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
+
+protected:
+    const ReelGeometry& geometry() const override;
 };
 
 // The resting flame's fire, from the package's "BR01" sprites 5 and 6.

@@ -7,6 +7,7 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
 #include "reels3_themes_respin/effect_templates.h"
+#include "reels3_themes_respin/respin_layout_kit.h"
 
 #include "engine/assets/resources.h"
 #include "toolkit/widgets/widget.h"
@@ -36,14 +37,17 @@ Ref<engine::Node> effect(Ref<engine::Node> parent, const char* name, const char*
     return respin::frameEffect(parent, name, effect, size, position);
 }
 
+// The rewind tips: the package's picture on a plaque in the gap left of the reels, where it hides
+// none of the symbols the rewind is about to change.
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto image = respin::decorationImage(parent, "BurningRewind_tips", "fire_cannon/BurningRewind/tips_frame",
-                                         {230, 124});
-    auto root = image->node();
+    auto root = leftEdgeTipsRoot(parent, "BurningRewind_tips");
     auto tips = root->add<BurningRewindTips>();
+    auto plaque = respin::decorationImage(root, "plaque", "fire_cannon/BurningRewind/tips_frame", {200, 108});
+    plaque->node()->setAnchoredPosition(tipsPlaqueCentre - BurningRewindAnimation::tipsPosition);
+    root->add<TipsInGap>()->plaque = plaque->node();
     tips->tipsImage =
-        respin::decorationImage(root, "tips", "fire_cannon/BurningRewind/tips_frame", {208, 100});
+        respin::decorationImage(plaque->node(), "tips", "fire_cannon/BurningRewind/tips_frame", {181, 87});
     return root;
 }
 

@@ -22,13 +22,6 @@ engine::Ref<BurningRewindSymbolEntityManager> table() {
     return BurningRewindSymbolEntityManager::Instance();
 }
 
-// A sprite list of the machine's package ("<package>/<list>").
-std::vector<engine::SpritePtr> packageSprites(engine::World& world, const char* list) {
-    auto manager = SlotSceneManager::Instance();
-    if (!manager || manager->bundleName.empty()) return {};
-    return engine::resources(world).sprites(manager->bundleName + "/" + list);
-}
-
 } // namespace
 
 void BurningRewindLineManager::Init() {

@@ -1,5 +1,7 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 
+#include "reels3_themes_respin/respin_theme_support.h"
+
 #include "reels3/caculate3x3_payline_win.h"
 #include "reels3/gui_slot_result_handler.h"
 
@@ -19,26 +21,13 @@ bool known(const std::vector<SymbolEntity>& symbols, int id) {
 
 } // namespace
 
-bool symbolIsWild(const SymbolEntity& symbol) {
-    return symbol.type == "wild" && symbol.category.size() == 1 &&
-           symbol.category.front() == CategoryTypeWild;
-}
-
-bool symbolIsSeven(const SymbolEntity& symbol) {
-    return symbol.type == "normal" && symbol.hasCategory(CategoryTypeSeven);
-}
-
-bool symbolCanTriggerAnticipation(const SymbolEntity& symbol) {
-    return symbol.type == "wild" || symbolIsSeven(symbol);
-}
-
 engine::Result<void> checkThemeSymbols(const std::vector<SymbolEntity>& symbols) {
     if (!known(symbols, maxWildLevel)) return engine::failure("the four level wilds are missing");
     for (int level = 1; level <= maxWildLevel; ++level) {
         const auto& symbol = symbols[std::size_t(level)];
         if (symbol.type != "wild")
             return engine::failure(fmt::format("symbol {} must be a level wild", level));
-        if (level < maxWildLevel && !symbolIsWild(symbol))
+        if (level < maxWildLevel && !isPureWild(symbol))
             return engine::failure(
                 fmt::format("symbol {} must be a plain wild, or a chain stops there", level));
     }
@@ -76,7 +65,7 @@ std::vector<int> rewindReels(const std::vector<SymbolEntity>& symbols,
     if (lineWin < 1 || wildLevel > maxWildLevel - 1) return reels;
     for (std::size_t reel = 0; reel < window.size(); ++reel)
         if (window[reel].size() > 1 && known(symbols, window[reel][1]) &&
-            symbolIsWild(symbols[std::size_t(window[reel][1])]))
+            isPureWild(symbols[std::size_t(window[reel][1])]))
             reels.push_back(int(reel));
     return reels;
 }
@@ -104,7 +93,7 @@ double rewindShare(float probability) {
 }
 
 int rewoundSymbol(const std::vector<SymbolEntity>& symbols, int id, int wildLevel) {
-    return known(symbols, id) && symbolIsWild(symbols[std::size_t(id)]) ? wildLevel : id;
+    return known(symbols, id) && isPureWild(symbols[std::size_t(id)]) ? wildLevel : id;
 }
 
 FeatureOdds featureOdds(const MachineConfig& config, const RewindTables& tables, int set,

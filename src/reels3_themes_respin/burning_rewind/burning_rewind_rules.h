@@ -37,12 +37,6 @@ struct RewindTables {
     float reduce_rewind_probability_by = 0;
 };
 
-// Type "wild" with the one category "wild".
-bool symbolIsWild(const SymbolEntity& symbol);
-// Type "normal" with "seven" among its categories.
-bool symbolIsSeven(const SymbolEntity& symbol);
-bool symbolCanTriggerAnticipation(const SymbolEntity& symbol);
-
 // Whether the symbols fit the rewind: ids 1 to 4 are wilds, and 1 to 3 plain ones, so that a chain
 // finds its wild again after a rewind.
 engine::Result<void> checkThemeSymbols(const std::vector<SymbolEntity>& symbols);

@@ -2,6 +2,7 @@
 
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
+#include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
@@ -29,15 +30,7 @@ bool BurningRewindSettleFSMManager::HaveBonusForResult(const GUISlotResult& resu
 }
 
 void BurningRewindSettleFSMManager::HandleHitBonus() {
-    auto machine = GUISlotMachine::Instance();
-    if (!machine) return;
-    auto& settle = machine->Settle();
-    auto& bonus = machine->Bonus();
-    if (settle.fromState && settle.fromState->cameFrom(ProcessState::Bonus))
-        bonus.Target(bonus.Target() + 1);
-    else
-        bonus.Target(1);
-    settle.destinationState = &bonus;
+    grantRespin();
 }
 
 void BurningRewindBonusFSMManager::onStart() {

@@ -268,27 +268,17 @@ void FireCannonAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void FireCannonAppearence::SetupLineFrame(const std::vector<Ref<engine::Node>>& lines) {
-    const Vec2 positions[] = {{47.34f, -22.95f}, {0, -22.95f}, {-47.34f, -22.95f}};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        lines[i]->setAnchoredPosition(positions[i % 3]);
-        lines[i]->setSizeDelta({296.86f, 409.8f});
-    }
-}
-
-void FireCannonAppearence::SetuplineHalosFrame(const std::vector<Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-295, 0, 295};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -27});
-        lineHalos[i]->setSizeDelta({332.11f, 425.58f});
-    }
-}
-
-void FireCannonAppearence::SetupPaylineImage(Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -22.95f});
-    payline->setEnabled(true);
+const ReelGeometry& FireCannonAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{47.34f, -22.95f}, {0, -22.95f}, {-47.34f, -22.95f}},
+        .frameSize = {296.86f, 409.8f},
+        .haloPositions = {{-295, -27}, {0, -27}, {295, -27}},
+        .haloSize = {332.11f, 425.58f},
+        .placesBigHalo = false,
+        .movePayline = true,
+        .paylinePosition = {0, -22.95f},
+    };
+    return g;
 }
 
 } // namespace reels3::fire_cannon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reels3/scene_view_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include "engine/audio/audio_source.h"
 #include "toolkit/animation/animation_action.h"
@@ -79,14 +79,14 @@ private:
 };
 
 // FireCannon's dressing: the reel frames, halos and payline placed for its art, and its logo.
-class FireCannonAppearence : public SceneRoleFactory<FireCannonAppearence, SceneViewAppearence> {
+class FireCannonAppearence : public SceneRoleFactory<FireCannonAppearence, GeometryAppearence> {
 public:
     static constexpr const char* logoPath = "fire_cannon/FireCannon/logo";
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
+
+protected:
+    const ReelGeometry& geometry() const override;
 };
 
 } // namespace reels3::fire_cannon

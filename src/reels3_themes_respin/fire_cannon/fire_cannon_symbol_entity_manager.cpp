@@ -1,6 +1,7 @@
 #include "reels3_themes_respin/fire_cannon/fire_cannon_symbol_entity_manager.h"
 
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
+#include "reels3_themes_respin/respin_theme_support.h"
 
 namespace reels3::fire_cannon {
 
@@ -44,10 +45,7 @@ bool FireCannonSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) 
 
 int FireCannonSymbolEntityManager::specialSymbolCntBeforeLine(
     const std::vector<std::vector<int>>& lineOutCome) {
-    int count = 0;
-    for (std::size_t reel = 0; reel < lineOutCome.size() && reel < 2; ++reel)
-        if (lineOutCome[reel].size() > 1 && symbolCanTriggerAnticipation(lineOutCome[reel][1])) ++count;
-    return count;
+    return centresBeforeThirdReel(lineOutCome, [this](int id) { return symbolCanTriggerAnticipation(id); });
 }
 
 } // namespace reels3::fire_cannon

@@ -51,7 +51,7 @@ Ref<toolkit::GUIImageArrayAlphaAnimation> bulbChase(Ref<engine::Node> root, cons
 // The tips of a chain, from the package: held wilds respin for free.
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
     return respinTips(parent, std::string(packageName) + "/respin_tips", "WILD\nRESPIN!",
-                      "Wilds stay,\nthe other\nreels spin");
+                      "Wilds stay,\nthe other\nreels spin", LuckyWildBonusFSMManager::defaultTipsPosition);
 }
 
 // The dark frame round the reels, from the package.

@@ -64,34 +64,18 @@ void LuckyWildAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void LuckyWildAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
-    lineReelImages.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        const float x = i % 3 == 0 ? 36.8f : i % 3 == 1 ? 0.f : -36.8f;
-        lines[i]->setAnchoredPosition({x, -5.4f});
-        lines[i]->setSizeDelta({292.77f, 429.57f});
-        if (i < 3) lineReelImages.push_back(lines[i]->get<engine::Image>());
-    }
-}
-
-void LuckyWildAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-306.5f, 0, 306.5f};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -6.91f});
-        lineHalos[i]->setSizeDelta({345.01f, 478.7f});
-    }
-}
-
-void LuckyWildAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({0, -2.36f});
-    bigHalo->setSizeDelta({993, 492.34f});
-}
-
-void LuckyWildAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -4.2f});
-    payline->setEnabled(true);
+const ReelGeometry& LuckyWildAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{36.8f, -5.4f}, {0, -5.4f}, {-36.8f, -5.4f}},
+        .frameSize = {292.77f, 429.57f},
+        .haloPositions = {{-306.5f, -6.91f}, {0, -6.91f}, {306.5f, -6.91f}},
+        .haloSize = {345.01f, 478.7f},
+        .bigHaloPosition = {0, -2.36f},
+        .bigHaloSize = {993, 492.34f},
+        .movePayline = true,
+        .paylinePosition = {0, -4.2f},
+    };
+    return g;
 }
 
 } // namespace reels3::lucky_wild

@@ -5,8 +5,8 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
 #include "reels3_themes_respin/respin_roles.h"
 
-#include "reels3/scene_view_appearence.h"
 #include "reels3/slot_line_preferences.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include <vector>
 
@@ -36,21 +36,16 @@ class LuckyWildSlotTileView : public BrightnessTileView {};
 // LuckyWild's dressing: the racing lights and the package's black frame round the reels, the win
 // board a little lower, and the reel frames, halos and big halo placed for its art; the bar buttons
 // take the package's re-skin set.
-class LuckyWildAppearence : public SceneRoleFactory<LuckyWildAppearence, SceneViewAppearence> {
+class LuckyWildAppearence : public SceneRoleFactory<LuckyWildAppearence, GeometryAppearence> {
 public:
     static constexpr const char* racingLight = "fire_cannon/Prefabs/LuckyWild/RacingLight";
     static constexpr const char* blackFrame = "blackFrame";
     static constexpr const char* logoPath = "fire_cannon/LuckyWild/logo";
 
-    std::vector<engine::Ref<engine::Image>> lineReelImages;
-
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
 
 protected:
+    const ReelGeometry& geometry() const override;
     void onAwake() override;
 };
 

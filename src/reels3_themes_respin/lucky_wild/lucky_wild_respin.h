@@ -39,7 +39,8 @@ public:
     // From the chain's start to its end.
     bool wildFreeSpinOn = false;
     engine::Ref<engine::Node> bonusTipsObject;
-    engine::Vec2 tipsPosition{167, 0};
+    static constexpr engine::Vec2 defaultTipsPosition{167, 0};
+    engine::Vec2 tipsPosition = defaultTipsPosition;
     // The lock over each reel, shown while it is held.
     std::vector<engine::Ref<engine::Node>> heldMarks;
 

@@ -13,14 +13,14 @@ bool onlyCategory(const SymbolEntity& symbol, std::string_view word) {
 bool rowHas(const std::vector<SymbolEntity>& symbols, const Window& window, std::size_t reel, std::size_t row,
             bool (*test)(const SymbolEntity&)) {
     if (reel >= window.size() || row >= window[reel].size()) return false;
-    const SymbolEntity* symbol = symbolAt(symbols, window[reel][row]);
+    const SymbolEntity* symbol = symbolOf(symbols, window[reel][row]);
     return symbol && test(*symbol);
 }
 
 bool rowHasCategory(const std::vector<SymbolEntity>& symbols, const Window& window, std::size_t reel,
                     std::size_t row, std::string_view word) {
     if (reel >= window.size() || row >= window[reel].size()) return false;
-    const SymbolEntity* symbol = symbolAt(symbols, window[reel][row]);
+    const SymbolEntity* symbol = symbolOf(symbols, window[reel][row]);
     return symbol && symbol->hasCategory(word);
 }
 
@@ -28,9 +28,9 @@ bool rowHasCategory(const std::vector<SymbolEntity>& symbols, const Window& wind
 SlidePlan wildSlides(const std::vector<SymbolEntity>& symbols, const Window& window) {
     SlidePlan plan{};
     for (std::size_t reel = 0; reel < plan.size(); ++reel)
-        plan[reel] = rowHas(symbols, window, reel, 0, &isPlainWild)   ? SlideMove::Down
-                     : rowHas(symbols, window, reel, 2, &isPlainWild) ? SlideMove::Up
-                                                                      : SlideMove::Stay;
+        plan[reel] = rowHas(symbols, window, reel, 0, &isPureWild)   ? SlideMove::Down
+                     : rowHas(symbols, window, reel, 2, &isPureWild) ? SlideMove::Up
+                                                                     : SlideMove::Stay;
     return plan;
 }
 
@@ -40,21 +40,8 @@ bool anySlide(const SlidePlan& plan) {
     return std::any_of(plan.begin(), plan.end(), [](SlideMove move) { return move != SlideMove::Stay; });
 }
 
-bool isPlainWild(const SymbolEntity& symbol) {
-    return symbol.type == "wild" && onlyCategory(symbol, "wild");
-}
-
 bool isPlainSeven(const SymbolEntity& symbol) {
     return symbol.type == "normal" && onlyCategory(symbol, "seven");
-}
-
-bool isSeven(const SymbolEntity& symbol) {
-    return symbol.type == "normal" && symbol.hasCategory("seven");
-}
-
-const SymbolEntity* symbolAt(const std::vector<SymbolEntity>& symbols, int id) {
-    return id >= 0 && id < static_cast<int>(symbols.size()) ? &symbols[static_cast<std::size_t>(id)]
-                                                            : nullptr;
 }
 
 SlidePlan diamondNudges(const std::vector<SymbolEntity>& symbols, const Window& window) {
@@ -68,8 +55,8 @@ SlidePlan diamondNudges(const std::vector<SymbolEntity>& symbols, const Window& 
 
 SlidePlan respinWildSlides(const std::vector<SymbolEntity>& symbols, const Window& window) {
     for (std::size_t reel = 0; reel < 3; ++reel) {
-        const bool top = rowHas(symbols, window, reel, 0, &isPlainWild);
-        const bool bottom = rowHas(symbols, window, reel, 2, &isPlainWild);
+        const bool top = rowHas(symbols, window, reel, 0, &isPureWild);
+        const bool bottom = rowHas(symbols, window, reel, 2, &isPureWild);
         if (top && bottom) return {};
         if (top || bottom) return wildSlides(symbols, window);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reels3_themes_respin/respin_theme_support.h"
+
 #include "reels3/machine_config.h"
 
 #include <array>
@@ -17,15 +19,11 @@ using Window = std::vector<std::vector<int>>;
 
 bool anySlide(const SlidePlan& plan);
 
-// A wild of the sliding machines: type "wild" with the one category "wild".
-bool isPlainWild(const SymbolEntity& symbol);
 // A seven of SlidingDiamond: type "normal" with the one category "seven".
 bool isPlainSeven(const SymbolEntity& symbol);
-// A seven of the other two: type "normal" with "seven" among its categories.
-bool isSeven(const SymbolEntity& symbol);
-
-// The symbol with that id, or none for an id outside the table.
-const SymbolEntity* symbolAt(const std::vector<SymbolEntity>& symbols, int id);
+// The wilds of all three (type "wild" with the one category "wild", `isPureWild`) and the sevens of
+// the other two ("seven" among the categories of a "normal" symbol, `isSeven`) are the respin
+// machines' shared tests (respin_theme_support.h).
 
 // SlidingDiamond's nudges: a reel whose top symbol has the category "down" rolls it down, else one
 // whose bottom symbol has "up" rolls it up.

@@ -1,5 +1,7 @@
 #include "reels3_themes_respin/sliding/sliding_symbol_entity_manager.h"
 
+#include "reels3_themes_respin/respin_theme_support.h"
+
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
 
@@ -10,10 +12,7 @@ void SlidingSymbolEntityManager::fetchSymbolDataForScene(std::string_view sceneN
 }
 
 int SlidingSymbolEntityManager::specialSymbolCntBeforeLine(const std::vector<std::vector<int>>& lineOutCome) {
-    int count = 0;
-    for (std::size_t reel = 0; reel < 2 && reel < lineOutCome.size(); ++reel)
-        if (lineOutCome[reel].size() > 1 && symbolCanTriggerAnticipation(lineOutCome[reel][1])) ++count;
-    return count;
+    return centresBeforeThirdReel(lineOutCome, [this](int id) { return symbolCanTriggerAnticipation(id); });
 }
 
 bool SlidingSymbolEntityManager::symbolCanTriggerAnticipation(int symbolIdx) {
@@ -32,12 +31,12 @@ bool SlidingSymbolEntityManager::symbolCategoryContainsType(int symbolIdx, std::
 
 bool SlidingSymbolEntityManager::symbolIsWild(int symbolIdx) const {
     const SymbolEntity* s = symbol(symbolIdx);
-    return s && isPlainWild(*s);
+    return s && isPureWild(*s);
 }
 
 bool SlidingSymbolEntityManager::symbolIsSeven(int symbolIdx) const {
     const SymbolEntity* s = symbol(symbolIdx);
-    return s && isSeven(*s);
+    return s && reels3::isSeven(*s);
 }
 
 Window SlidingSymbolEntityManager::currentWindow() {

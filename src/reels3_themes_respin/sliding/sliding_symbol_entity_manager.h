@@ -40,7 +40,7 @@ public:
 
 protected:
     // The symbol with that id, or none.
-    const SymbolEntity* symbol(int symbolIdx) const { return symbolAt(symbols, symbolIdx); }
+    const SymbolEntity* symbol(int symbolIdx) const { return symbolOf(symbols, symbolIdx); }
 };
 
 } // namespace reels3::sliding

@@ -1,5 +1,7 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 
+#include "reels3_themes_respin/respin_layout_kit.h"
+#include "reels3_themes_respin/respin_theme_support.h"
 #include "reels3_themes_respin/sliding/sliding_templates.h"
 
 #include "reels3/game_event_handler.h"
@@ -8,7 +10,6 @@
 #include "reels3/slot_scene_manager.h"
 
 #include "engine/assets/resources.h"
-#include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/widget.h"
 
@@ -40,18 +41,11 @@ bool Sliding777RespinSettleFSMManager::HaveBonusForResult(const GUISlotResult& r
 }
 
 void Sliding777RespinSettleFSMManager::HandleHitBonus() {
-    auto machine = GUISlotMachine::Instance();
-    auto bonus = Sliding777RespinBonusFSMManager::Instance();
-    if (!machine || !bonus) return;
-    auto& settle = machine->Settle();
-    auto& state = machine->Bonus();
-    if (settle.fromState && settle.fromState->cameFrom(ProcessState::Bonus))
-        state.Target(state.Target() + 1);
-    else
-        state.Target(1);
-    bonus->respinOn = true;
-    bonus->updateSpinReelNumber();
-    settle.destinationState = &state;
+    grantRespin();
+    if (auto bonus = Sliding777RespinBonusFSMManager::Instance()) {
+        bonus->respinOn = true;
+        bonus->updateSpinReelNumber();
+    }
 }
 
 void Sliding777RespinSettleFSMManager::HandleDoNotHitBonus() {
@@ -113,7 +107,7 @@ engine::Ref<engine::Node> Sliding777RespinBonusFSMManager::RespinTipsObject() {
     respinTips_->setActive(false);
     respinTips_->setLocalScale(1);
     respinTips_->setLocalPosition({0, 0, 0});
-    respinTips_->setAnchoredPosition({121, 0});
+    respinTips_->setAnchoredPosition(tipsPosition);
     return respinTips_;
 }
 
@@ -156,8 +150,8 @@ void Sliding777RespinAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-const sliding::SlidingGeometry& Sliding777RespinAppearence::geometry() const {
-    static const sliding::SlidingGeometry g{
+const ReelGeometry& Sliding777RespinAppearence::geometry() const {
+    static const ReelGeometry g{
         .frameOffsets = {{30, 0}, {0, 0}, {-30, 0}},
         .frameSize = {294, 418.33f},
         .haloPositions = {{-312.8f, -2.45f}, {0, -2.45f}, {312.8f, -2.45f}},
@@ -172,18 +166,10 @@ const sliding::SlidingGeometry& Sliding777RespinAppearence::geometry() const {
 
 namespace {
 
-// The tips while respins run, at the right of the reels.
+// The tips while respins run: the plaque left of the reels, clear of the held middle reel.
 engine::Ref<engine::Node> buildRespinTips(engine::Ref<engine::Node> parent) {
-    engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "Respin_tips", {300, 120});
-    auto back = widgets::image(root, "back", "machines/sliding_777_respin/tips", {300, 120});
-    back->raycastTarget = false;
-    auto title = widgets::displayText(root, "Title", "RESPIN", {280, 56}, widgets::goldText(46));
-    title->node()->setAnchoredPosition({0, 20});
-    auto hint =
-        widgets::displayText(root, "Hint", "WIN AGAIN TO SPIN AGAIN", {280, 30}, widgets::whiteText(20));
-    hint->node()->setAnchoredPosition({0, -30});
-    return root;
+    return respinTips(parent, "machines/sliding_777_respin/tips", "RESPIN", "Win again\nto spin\nagain",
+                      Sliding777RespinBonusFSMManager::tipsPosition);
 }
 
 // The package's decoration: the machine's name over the reels.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reels3_themes_bonus/brightness_tile_view.h"
-#include "reels3_themes_respin/sliding/sliding_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 #include "reels3_themes_respin/sliding/sliding_arrow_animation.h"
 #include "reels3_themes_respin/sliding/sliding_line_manager.h"
 #include "reels3_themes_respin/sliding/sliding_line_view.h"
@@ -75,6 +75,7 @@ class Sliding777RespinBonusFSMManager
     : public SceneRoleFactory<Sliding777RespinBonusFSMManager, BonusFSMManager> {
 public:
     static constexpr const char* tipsPath = "fire_cannon/Prefabs/Sliding777Respin/Respin_tips";
+    static constexpr engine::Vec2 tipsPosition{121, 0};
     static constexpr float firstRespinDelay = 0.7f;
 
     bool respinOn = false;
@@ -115,13 +116,12 @@ protected:
 };
 
 // The package's decoration over the reels and this machine's geometry.
-class Sliding777RespinAppearence
-    : public SceneRoleFactory<Sliding777RespinAppearence, sliding::SlidingAppearence> {
+class Sliding777RespinAppearence : public SceneRoleFactory<Sliding777RespinAppearence, GeometryAppearence> {
 public:
     void SetupViewAppearence() override;
 
 protected:
-    const sliding::SlidingGeometry& geometry() const override;
+    const ReelGeometry& geometry() const override;
 };
 
 // Registers the theme's templates (the package's decoration among them) and adds its role classes

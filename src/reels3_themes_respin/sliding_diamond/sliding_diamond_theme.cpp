@@ -65,8 +65,8 @@ void SlidingDiamondAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-const sliding::SlidingGeometry& SlidingDiamondAppearence::geometry() const {
-    static const sliding::SlidingGeometry g{
+const ReelGeometry& SlidingDiamondAppearence::geometry() const {
+    static const ReelGeometry g{
         .frameOffsets = {{41, 0}, {0, 0}, {-41, 0}},
         .frameSize = {288, 423},
         .haloPositions = {{-301, -3}, {0, -3}, {301, -3}},

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reels3_themes_bonus/brightness_tile_view.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 #include "reels3_themes_respin/sliding/sliding_animation.h"
-#include "reels3_themes_respin/sliding/sliding_appearence.h"
 #include "reels3_themes_respin/sliding/sliding_line_manager.h"
 #include "reels3_themes_respin/sliding/sliding_odds.h"
 #include "reels3_themes_respin/sliding/sliding_settle_fsm_manager.h"
@@ -80,15 +80,14 @@ protected:
 };
 
 // The side lights around the reels and the geometry of SlidingDiamond's frame.
-class SlidingDiamondAppearence
-    : public SceneRoleFactory<SlidingDiamondAppearence, sliding::SlidingAppearence> {
+class SlidingDiamondAppearence : public SceneRoleFactory<SlidingDiamondAppearence, GeometryAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/sideLight";
 
     void SetupViewAppearence() override;
 
 protected:
-    const sliding::SlidingGeometry& geometry() const override;
+    const ReelGeometry& geometry() const override;
 };
 
 // The nudges as the odds sheet counts them.

@@ -168,36 +168,19 @@ void SuperComboRespinAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void SuperComboRespinAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
-    lineReelImages.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        const float x = i % 3 == 0 ? 78.6f : i % 3 == 1 ? 0.f : -79.8f;
-        lines[i]->setAnchoredPosition({x, -37.44f});
-        lines[i]->setSizeDelta({253.26f, 328.2f});
-        if (i < 3) lineReelImages.push_back(lines[i]->get<engine::Image>());
-    }
-}
-
-void SuperComboRespinAppearence::SetuplineHalosFrame(
-    const std::vector<engine::Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-290, 0, 290};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -37.7f});
-        lineHalos[i]->setSizeDelta({366.5f, 335.4f});
-    }
-}
-
-void SuperComboRespinAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({0, -38});
-    bigHalo->setSizeDelta({940, 340});
-    if (auto image = bigHalo->get<engine::Image>()) image->preserveAspect = true;
-}
-
-void SuperComboRespinAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -37.44f});
-    payline->setEnabled(true);
+const ReelGeometry& SuperComboRespinAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{78.6f, -37.44f}, {0, -37.44f}, {-79.8f, -37.44f}},
+        .frameSize = {253.26f, 328.2f},
+        .haloPositions = {{-290, -37.7f}, {0, -37.7f}, {290, -37.7f}},
+        .haloSize = {366.5f, 335.4f},
+        .bigHaloPosition = {0, -38},
+        .bigHaloSize = {940, 340},
+        .bigHaloKeepsAspect = true,
+        .movePayline = true,
+        .paylinePosition = {0, -37.44f},
+    };
+    return g;
 }
 
 } // namespace reels3::super_combo_respin

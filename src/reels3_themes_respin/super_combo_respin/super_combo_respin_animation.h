@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reels3/scene_view_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
@@ -66,21 +66,17 @@ private:
 // SuperComboRespin's dressing: the multiplier progress bar over the machine, the reel frames,
 // halos and big halo placed for its art, and the normal and respin looks of the reel frames (frame
 // sheet sprites 1 to 3 and 5 to 7).
-class SuperComboRespinAppearence : public SceneRoleFactory<SuperComboRespinAppearence, SceneViewAppearence> {
+class SuperComboRespinAppearence : public SceneRoleFactory<SuperComboRespinAppearence, GeometryAppearence> {
 public:
     static constexpr const char* winProgressPath = "fire_cannon/Prefabs/SuperComboRespin/win_progress";
 
-    std::vector<engine::Ref<engine::Image>> lineReelImages;
     std::vector<engine::SpritePtr> normalReelImages;
     std::vector<engine::SpritePtr> respinReelImage;
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
 
 protected:
+    const ReelGeometry& geometry() const override;
     void onStart() override;
 };
 

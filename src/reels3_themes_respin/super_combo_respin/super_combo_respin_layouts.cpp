@@ -68,7 +68,8 @@ protected:
 };
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent) {
-    return respinTips(parent, art("tips"), "WIN\nTO\nRESPIN!", "Every win\nraises the\nmultiplier");
+    return respinTips(parent, art("tips"), "WIN\nTO\nRESPIN!", "Every win\nraises the\nmultiplier",
+                      SuperComboRespinBonusFSMManager::defaultTipsPosition);
 }
 
 Ref<engine::Node> buildNotification(Ref<engine::Node> parent) {

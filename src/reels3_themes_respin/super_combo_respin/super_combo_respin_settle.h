@@ -54,7 +54,8 @@ public:
     static constexpr float chainStartDelay = 3;
 
     engine::Ref<engine::Node> respinTips;
-    engine::Vec2 tipsPosition{167, 0};
+    static constexpr engine::Vec2 defaultTipsPosition{167, 0};
+    engine::Vec2 tipsPosition = defaultTipsPosition;
     engine::Ref<engine::Node> respinNotificationObject;
     engine::Ref<engine::Node> respinRollingGlowObject;
     engine::Ref<toolkit::ImageSpriteFrameAnimation> respinRollingGlow;

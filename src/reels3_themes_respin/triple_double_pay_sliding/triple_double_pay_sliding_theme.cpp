@@ -71,7 +71,7 @@ void TripleDoublePaySlidingAnimation::playWildSymbolAnimation(int reel) {
     if (!machine || !table || reel < 0 || reel >= int(machine->AllLines.size()) || reel >= 3) return;
     const auto& line = machine->AllLines[std::size_t(reel)];
     if (!line || line->OutCome.size() < 2 || line->tiles.size() < 2) return;
-    const SymbolEntity* wild = sliding::symbolAt(table->symbols, line->OutCome[1]);
+    const SymbolEntity* wild = symbolOf(table->symbols, line->OutCome[1]);
     const int multiplier = wild ? wild->wildMultiplier : 1;
     engine::Ref<engine::Node> shown = multiplier == 3   ? triplePaySymbolAnimations[std::size_t(reel)]
                                       : multiplier == 2 ? doublePaySymbolAnimations[std::size_t(reel)]
@@ -100,8 +100,8 @@ void TripleDoublePaySlidingAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-const sliding::SlidingGeometry& TripleDoublePaySlidingAppearence::geometry() const {
-    static const sliding::SlidingGeometry g{
+const ReelGeometry& TripleDoublePaySlidingAppearence::geometry() const {
+    static const ReelGeometry g{
         .frameOffsets = {{28, 9.51f}, {0, 9.51f}, {-28.5f, 9.51f}},
         .frameSize = {299.5f, 379.21f},
         .haloPositions = {{-311, 6.12f}, {0, 6.12f}, {311, 6.12f}},

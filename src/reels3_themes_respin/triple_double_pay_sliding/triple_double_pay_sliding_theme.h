@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reels3_themes_bonus/brightness_tile_view.h"
-#include "reels3_themes_respin/sliding/sliding_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 #include "reels3_themes_respin/sliding/sliding_arrow_animation.h"
 #include "reels3_themes_respin/sliding/sliding_line_manager.h"
 #include "reels3_themes_respin/sliding/sliding_line_view.h"
@@ -96,7 +96,7 @@ protected:
 };
 
 class TripleDoublePaySlidingAppearence
-    : public SceneRoleFactory<TripleDoublePaySlidingAppearence, sliding::SlidingAppearence> {
+    : public SceneRoleFactory<TripleDoublePaySlidingAppearence, GeometryAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/TripleDoublePaySliding/sideLight";
     static constexpr const char* shadowPath = "fire_cannon/Prefabs/TripleDoublePaySliding/shadow";
@@ -104,7 +104,7 @@ public:
     void SetupViewAppearence() override;
 
 protected:
-    const sliding::SlidingGeometry& geometry() const override;
+    const ReelGeometry& geometry() const override;
 };
 
 // The wild slides as the odds sheet counts them.

@@ -1,20 +1,21 @@
-#include "reels3_themes_respin/sliding/sliding_appearence.h"
+#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include "engine/assets/resources.h"
-#include "engine/ui/graphic.h"
 
-namespace reels3::sliding {
+namespace reels3 {
 
-void SlidingAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
+void GeometryAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
     const auto& g = geometry();
+    lineReelImages.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i]) continue;
         lines[i]->setAnchoredPosition(g.frameOffsets[i % 3]);
         lines[i]->setSizeDelta(g.frameSize);
+        if (i < 3) lineReelImages.push_back(lines[i]->get<engine::Image>());
     }
 }
 
-void SlidingAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
+void GeometryAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
     const auto& g = geometry();
     for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
         if (!lineHalos[i]) continue;
@@ -23,23 +24,26 @@ void SlidingAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine
     }
 }
 
-void SlidingAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    if (!bigHalo) return;
-    bigHalo->setAnchoredPosition(geometry().bigHaloPosition);
-    bigHalo->setSizeDelta(geometry().bigHaloSize);
+void GeometryAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
+    const auto& g = geometry();
+    if (!bigHalo || !g.placesBigHalo) return;
+    bigHalo->setAnchoredPosition(g.bigHaloPosition);
+    bigHalo->setSizeDelta(g.bigHaloSize);
+    if (g.bigHaloKeepsAspect)
+        if (auto image = bigHalo->get<engine::Image>()) image->preserveAspect = true;
 }
 
-void SlidingAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
+void GeometryAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
     if (!payline) return;
     if (geometry().movePayline) payline->node()->setAnchoredPosition(geometry().paylinePosition);
     payline->setEnabled(true);
 }
 
-engine::Ref<engine::Node> SlidingAppearence::middle() {
+engine::Ref<engine::Node> GeometryAppearence::middle() {
     return engine::World::current().find("Canvas/slotMachineObject/addon-middle");
 }
 
-engine::Ref<engine::Node> SlidingAppearence::addToMiddle(std::string_view templatePath) {
+engine::Ref<engine::Node> GeometryAppearence::addToMiddle(std::string_view templatePath) {
     auto parent = middle();
     if (!parent) return {};
     auto made = engine::resources(parent->world()).instantiate(templatePath, parent);
@@ -49,4 +53,4 @@ engine::Ref<engine::Node> SlidingAppearence::addToMiddle(std::string_view templa
     return made;
 }
 
-} // namespace reels3::sliding
+} // namespace reels3
