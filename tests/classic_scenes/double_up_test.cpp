@@ -84,6 +84,29 @@ TEST_F(DoubleUpScreen, LeavingMidCountPaysTheStakeNotTheNumberShown) {
     }
 }
 
+// The stake has left the coins while the screen is open: a scene that ends then (the game closed
+// mid-gamble) pays it as it stands, and a screen already left pays nothing more.
+TEST_F(DoubleUpScreen, AScreenStillOpenWhenTheSceneEndsPaysTheStake) {
+    handler->Open(1000);
+    steps(2);
+    handler->MoneyMultiples(2);
+    EXPECT_EQ(profile->Money(), 4000);
+    engine::destroy(handler->node()->parent());
+    steps(1);
+    EXPECT_EQ(profile->Money(), 6000);
+
+    auto canvas = world.createRoot("Canvas");
+    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto again = buildDoubleUpPanel(canvas);
+    steps(1);
+    again->Open(500);
+    steps(2);
+    again->leaveDoubleUpPanel();
+    engine::destroy(canvas);
+    steps(1);
+    EXPECT_EQ(profile->Money(), 6000);
+}
+
 // A tapped guess rolls the die frame by frame and judges the face it lands on; the display ends on the
 // new stake.
 TEST_F(DoubleUpScreen, AGuessRollsTheDieAndJudgesTheFaceItShows) {

@@ -80,25 +80,25 @@ Ref<engine::Node> buildTickerTemplate(Ref<engine::Node> parent, const std::strin
     return root;
 }
 
-// The machine's panel: a red pill with the word JACKPOT and the ticker, and the notes below it.
+// The machine's panel: a red pill with the word JACKPOT and the ticker, in the middle of the top bar
+// between the coins and the level, so it hides none of the reels; the notes hang below it.
 Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    constexpr Vec2 size{760, 96};
+    constexpr Vec2 size{520, 56};
+    constexpr Vec2 ticker{330, 48};
     auto root = widgets::box(parent, "JackpotUIViewControllerNew", size);
-    root->setAnchors({0.5f, 0}, {0.5f, 0});
-    root->setPivot({0.5f, 1});
     auto panel = root->add<JackpotUIViewController>();
     auto pill = widgets::image(root, "Background", "ui/button/pill/red", size);
     pill->raycastTarget = false;
     panel->background = pill;
     panel->enableSprite = res.sprite("ui/button/pill/red");
     panel->disableSprite = res.sprite("ui/button/pill/grey");
-    auto title = widgets::displayText(pill->node(), "Title", "JACKPOT", {230, 56}, widgets::whiteText(44));
-    widgets::place(title->node(), widgets::Align::Left, {34, 2});
-    auto tickerNode = widgets::box(pill->node(), "Ticker", {470, 72});
-    widgets::place(tickerNode, widgets::Align::Right, {-30, 0});
-    auto banner = buildTickerInto(tickerNode, Tone::Red, {470, 72});
+    auto title = widgets::displayText(pill->node(), "Title", "JACKPOT", {160, 40}, widgets::whiteText(30));
+    widgets::place(title->node(), widgets::Align::Left, {20, 1});
+    auto tickerNode = widgets::box(pill->node(), "Ticker", ticker);
+    widgets::place(tickerNode, widgets::Align::Right, {-14, 0});
+    auto banner = buildTickerInto(tickerNode, Tone::Red, ticker);
     // The panel's ticker sits on the pill itself: its own frame stays out of sight.
     if (auto body = banner->themeImage.front()) body->setAlpha(0);
     banner->themeImage.clear();
@@ -111,10 +111,10 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     panel->ScoreShadow = shadow->node();
 
     auto note = [&](const char* name, const char* text, Tone tone) {
-        auto dialog = widgets::image(root, name, panelSprite(tone), {640, 54});
+        auto dialog = widgets::image(root, name, panelSprite(tone), {600, 48});
         dialog->raycastTarget = false;
-        widgets::place(dialog->node(), widgets::Align::Bottom, {0, -58});
-        widgets::displayText(dialog->node(), "Text", text, {600, 40}, widgets::whiteText(28));
+        widgets::place(dialog->node(), widgets::Align::Bottom, {0, -52});
+        widgets::displayText(dialog->node(), "Text", text, {560, 34}, widgets::whiteText(24));
         dialog->node()->setActive(false);
         return dialog->node();
     };
