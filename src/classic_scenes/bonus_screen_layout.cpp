@@ -20,7 +20,7 @@ BonusScreenParts buildBonusScreen(engine::Ref<engine::Node> parent, std::string 
     return parts;
 }
 
-std::string bonusScreenText(std::string_view key, std::string_view english) {
+std::string classicText(std::string_view key, std::string_view english) {
     return frame::Language::LanguageService::Instance().GetStringByKey(key, english);
 }
 

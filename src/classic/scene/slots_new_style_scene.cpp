@@ -258,7 +258,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
 // past the edge; the settlement slides it in after a won manual round and the next spin out again.
 // It opens the gamble with the round's win as the stake.
 void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<DoubleUpHandler> gamble) {
-    auto made = button(canvas, "DoubleUp", Tone::Purple, bonusScreenText("double_up_title", "DOUBLE UP"),
+    auto made = button(canvas, "DoubleUp", Tone::Purple, classicText("double_up_title", "DOUBLE UP"),
                        bind(machine, &slotMachine::showDoubleMoneyUI), {180, 76});
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});

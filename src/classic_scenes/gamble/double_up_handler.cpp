@@ -16,7 +16,7 @@ namespace {
 constexpr float rollFrameSeconds = 1.f / 6.f;
 
 std::string localised(const char* key) {
-    return bonusScreenText(key, key);
+    return classicText(key, key);
 }
 
 } // namespace

@@ -50,10 +50,10 @@ Ref<engine::Node> guessRow(Ref<engine::Node> content, const char* name, float wi
 void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
     auto help = widgets::panel(frame, "HelpPanel", {560, 300}, {.tone = Tone::Purple, .deep = true});
     const std::string pages[] = {
-        bonusScreenText("double_up_rules_1",
-                        "HIGH OR LOW: guess low (1 to 3) or high (4 to 6). A right guess doubles the stake."),
-        bonusScreenText("double_up_rules_2", "EXACT FACE: guess the face. A right guess pays six times the "
-                                             "stake. Roll again as often as you like; TAKE pays the stake."),
+        classicText("double_up_rules_1",
+                    "HIGH OR LOW: guess low (1 to 3) or high (4 to 6). A right guess doubles the stake."),
+        classicText("double_up_rules_2", "EXACT FACE: guess the face. A right guess pays six times the "
+                                         "stake. Roll again as often as you like; TAKE pays the stake."),
     };
     for (int k = 0; k < 2; ++k) {
         auto page = widgets::box(help, "Page" + std::to_string(k + 1), {500, 200});
@@ -69,7 +69,7 @@ void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
     auto right = widgets::button(help, "Right", Tone::Blue, ">",
                                  widgets::bind(handler, &DoubleUpHandler::rightButtonClick), {70, 60});
     widgets::place(right.node, Align::BottomRight, {-16, 12});
-    auto close = widgets::button(help, "HelpClose", Tone::Red, bonusScreenText("double_up_ok", "OK"),
+    auto close = widgets::button(help, "HelpClose", Tone::Red, classicText("double_up_ok", "OK"),
                                  widgets::bind(handler, &DoubleUpHandler::ShowHelpPanel), {110, 60});
     widgets::place(close.node, Align::Bottom, {0, 12});
     handler->helpPanel = help;
@@ -83,7 +83,7 @@ void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
 Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
     auto& res = engine::resources(canvas->world());
-    auto made = buildBonusScreen(canvas, "DoubleUpPanel", bonusScreenText("double_up_title", "DOUBLE UP"),
+    auto made = buildBonusScreen(canvas, "DoubleUpPanel", classicText("double_up_title", "DOUBLE UP"),
                                  frameSize, sheetColor, Tone::Purple);
     auto page = made.root;
     auto handler = page->add<DoubleUpHandler>();
@@ -106,8 +106,8 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     handler->moneyDisplay = stake.label;
 
     // The two games: the chosen one shows its tone, the other grey.
-    const std::string games[] = {bonusScreenText("double_up_high_or_low", "HIGH OR LOW"),
-                                 bonusScreenText("double_up_exact_face", "EXACT FACE")};
+    const std::string games[] = {classicText("double_up_high_or_low", "HIGH OR LOW"),
+                                 classicText("double_up_exact_face", "EXACT FACE")};
     for (int game = 0; game < 2; ++game) {
         auto button = widgets::button(content, game == 0 ? "HighOrLow" : "ExactFace", Tone::Orange,
                                       games[game], call(handler, &DoubleUpHandler::selectBetMode, game),
@@ -122,11 +122,10 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
 
     auto highLow = guessRow(content, "HighOrLowGuesses", 520);
     for (int guess = 0; guess < 2; ++guess) {
-        auto button =
-            widgets::button(highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
-                            guess == 0 ? bonusScreenText("double_up_low", "LOW 1-3")
-                                       : bonusScreenText("double_up_high", "HIGH 4-6"),
-                            call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
+        auto button = widgets::button(
+            highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
+            guess == 0 ? classicText("double_up_low", "LOW 1-3") : classicText("double_up_high", "HIGH 4-6"),
+            call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
         widgets::place(button.node, guess == 0 ? Align::Left : Align::Right);
     }
     auto faces = guessRow(content, "ExactFaceGuesses", 600);
@@ -137,7 +136,7 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     }
     handler->selectBetPanels = {highLow, faces};
 
-    auto take = widgets::button(content, "Take", Tone::Green, bonusScreenText("TAKE", "TAKE"),
+    auto take = widgets::button(content, "Take", Tone::Green, classicText("TAKE", "TAKE"),
                                 widgets::bind(handler, &DoubleUpHandler::leaveDoubleUpPanel), {200, 70});
     widgets::place(take.node, Align::TopRight, {-24, -52});
     handler->takeText = take.caption;

@@ -1,6 +1,7 @@
 #include "classic_scenes/jackpot/jackpot_layouts.h"
 
 #include "classic/machine/slot_machine_jackpot.h"
+#include "classic_scenes/bonus_screen_layout.h"
 #include "classic_scenes/jackpot/jackpot_ui_view_controller.h"
 #include "classic_scenes/jackpot/ui_notification_banner.h"
 #include "engine/assets/resources.h"
@@ -94,7 +95,8 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     panel->background = pill;
     panel->enableSprite = res.sprite("ui/button/pill/red");
     panel->disableSprite = res.sprite("ui/button/pill/grey");
-    auto title = widgets::displayText(pill->node(), "Title", "JACKPOT", {160, 40}, widgets::whiteText(30));
+    auto title = widgets::displayText(pill->node(), "Title", classicText("jackpot_title", "JACKPOT"),
+                                      {160, 40}, widgets::whiteText(30));
     widgets::place(title->node(), widgets::Align::Left, {20, 1});
     auto tickerNode = widgets::box(pill->node(), "Ticker", ticker);
     widgets::place(tickerNode, widgets::Align::Right, {-14, 0});
@@ -110,7 +112,7 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     shadow->node()->setActive(false);
     panel->ScoreShadow = shadow->node();
 
-    auto note = [&](const char* name, const char* text, Tone tone) {
+    auto note = [&](const char* name, const std::string& text, Tone tone) {
         auto dialog = widgets::image(root, name, panelSprite(tone), {600, 48});
         dialog->raycastTarget = false;
         widgets::place(dialog->node(), widgets::Align::Bottom, {0, -52});
@@ -118,9 +120,11 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
         dialog->node()->setActive(false);
         return dialog->node();
     };
-    panel->EnableDialog = note("EnableDialog", "YOUR BET PLAYS FOR THE JACKPOT!", Tone::Green);
+    panel->EnableDialog = note(
+        "EnableDialog", classicText("jackpot_bet_plays", "YOUR BET PLAYS FOR THE JACKPOT!"), Tone::Green);
     panel->DisableDialog =
-        note("DisableDialog", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT", Tone::Purple);
+        note("DisableDialog",
+             classicText("jackpot_bet_more", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT"), Tone::Purple);
     root->setActive(false);
     return root;
 }

@@ -94,9 +94,8 @@ void buildWelcome(Ref<engine::Node> content, BonusPirateUI& screen) {
     widgets::place(node, Align::Center, {0, 20});
     auto view = node->add<BonusPirateWelcomeView>();
     view->adHereUI = Ref<BonusPirateUI>(screen);
-    const std::string words[] = {
-        bonusScreenText("pirate_welcome_1", "AHOY! THE TREASURE IS YOURS TO FIND"),
-        bonusScreenText("pirate_welcome_2", "PICK CHESTS FOR COINS AND MULTIPLIERS")};
+    const std::string words[] = {classicText("pirate_welcome_1", "AHOY! THE TREASURE IS YOURS TO FIND"),
+                                 classicText("pirate_welcome_2", "PICK CHESTS FOR COINS AND MULTIPLIERS")};
     for (int k = 0; k < 2; ++k) {
         auto bubble = widgets::image(node, "Bubble" + std::to_string(k + 1), chestArt("bubble"), {560, 150});
         bubble->node()->setAnchoredPosition({0, k == 0 ? 60.f : -60.f});
@@ -123,7 +122,7 @@ void buildResult(Ref<engine::Node> content, BonusPirateUI& screen) {
     auto glow = widgets::image(panel, "Glow", "fx/glow", {600, 300});
     glow->raycastTarget = false;
     view->gc = glow;
-    view->winText = widgets::displayText(panel, "Title", bonusScreenText("pirate_found", "TREASURE FOUND"),
+    view->winText = widgets::displayText(panel, "Title", classicText("pirate_found", "TREASURE FOUND"),
                                          {500, 60}, widgets::goldText(48));
     widgets::place(view->winText->node(), Align::Top, {0, -26});
     view->winText->setEnabled(false);
@@ -143,7 +142,7 @@ void buildResult(Ref<engine::Node> content, BonusPirateUI& screen) {
 Ref<engine::Node> buildPirateBonus(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto made = buildBonusScreen(parent, "BonusPirateUI", bonusScreenText("pirate_title", "TREASURE PICK"),
+    auto made = buildBonusScreen(parent, "BonusPirateUI", classicText("pirate_title", "TREASURE PICK"),
                                  frameSize, sheetColor, Tone::Orange);
     auto root = made.root;
     auto screen = root->add<BonusPirateUI>();
@@ -162,21 +161,20 @@ Ref<engine::Node> buildPirateBonus(Ref<engine::Node> parent) {
     // Five chests of coins and three of multipliers unless the machine's file says otherwise.
     screen->rewards = {0, 0, 0, 0, 0, 1, 1, 1};
 
-    auto coins = buildCounter(content, "WinCount", bonusScreenText("pirate_coins", "COINS"), "0", -300);
+    auto coins = buildCounter(content, "WinCount", classicText("pirate_coins", "COINS"), "0", -300);
     screen->winText = coins.value;
     screen->winCountShadowText = coins.shadow;
     screen->winCountShadowRT = coins.shadow->node();
     screen->winTextGraphic = coins.shadow;
     auto multiple =
-        buildCounter(content, "Multiple", bonusScreenText("pirate_multiplier", "MULTIPLIER"), "x1.0", 300);
+        buildCounter(content, "Multiple", classicText("pirate_multiplier", "MULTIPLIER"), "x1.0", 300);
     screen->multipleText = multiple.value;
     screen->mulShadowText = multiple.shadow;
     screen->mulShadowRT = multiple.shadow->node();
     screen->mulShadowGraphic = multiple.shadow;
 
-    auto collect =
-        widgets::button(content, "Collect", Tone::Green, bonusScreenText("pirate_collect", "COLLECT"),
-                        widgets::bind(screen, &BonusPirateUI::ExitBonus), {240, 74});
+    auto collect = widgets::button(content, "Collect", Tone::Green, classicText("pirate_collect", "COLLECT"),
+                                   widgets::bind(screen, &BonusPirateUI::ExitBonus), {240, 74});
     widgets::place(collect.node, Align::Bottom, {0, 18});
     collect.node->setActive(false);
     screen->exitButton = collect.node;
