@@ -98,7 +98,8 @@ void buildWelcome(Ref<engine::Node> content, BonusPirateUI& screen) {
                                  classicText("pirate_welcome_2", "PICK CHESTS FOR COINS AND MULTIPLIERS")};
     for (int k = 0; k < 2; ++k) {
         auto bubble = widgets::image(node, "Bubble" + std::to_string(k + 1), chestArt("bubble"), {560, 150});
-        bubble->node()->setAnchoredPosition({0, k == 0 ? 60.f : -60.f});
+        // Both can stand at once (the first stays until tapped), so they sit one above the other.
+        bubble->node()->setAnchoredPosition({0, k == 0 ? 82.f : -82.f});
         auto text = widgets::displayText(bubble->node(), "Text", words[k], {500, 70},
                                          widgets::tintedText({0.35f, 0.15f, 0.03f, 1}, 30));
         widgets::place(text->node(), Align::Center, {0, 12});
