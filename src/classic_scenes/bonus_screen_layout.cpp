@@ -3,7 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
-#include "frame/language_service.h"
 
 namespace classic {
 
@@ -18,10 +17,6 @@ BonusScreenParts buildBonusScreen(engine::Ref<engine::Node> parent, std::string 
     parts.view = frame::popupView(parts.root, "Frame", std::string(title), frameSize, {.ribbon = ribbon});
     parts.view.close.node->setActive(false);
     return parts;
-}
-
-std::string classicText(std::string_view key, std::string_view english) {
-    return frame::Language::LanguageService::Instance().GetStringByKey(key, english);
 }
 
 } // namespace classic

@@ -20,8 +20,4 @@ struct BonusScreenParts {
 BonusScreenParts buildBonusScreen(engine::Ref<engine::Node> parent, std::string name, std::string_view title,
                                   engine::Vec2 frameSize, engine::Color sheetColor, widgets::Tone ribbon);
 
-// A text of the classic scene's screens in the player's language, the English one when the key is
-// missing.
-std::string classicText(std::string_view key, std::string_view english);
-
 } // namespace classic

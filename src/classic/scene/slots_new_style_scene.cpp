@@ -17,7 +17,7 @@
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic_scenes/appearance/appearance_layouts.h"
-#include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_handler.h"
 #include "classic_scenes/gamble/double_up_panel.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"

@@ -1,6 +1,6 @@
 #include "classic_scenes/gamble/double_up_handler.h"
 
-#include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "engine/scene/world.h"

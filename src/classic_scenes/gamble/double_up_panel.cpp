@@ -1,6 +1,7 @@
 #include "classic_scenes/gamble/double_up_panel.h"
 
 #include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"

@@ -1,7 +1,7 @@
 #include "classic_scenes/jackpot/jackpot_layouts.h"
 
 #include "classic/machine/slot_machine_jackpot.h"
-#include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/jackpot/jackpot_ui_view_controller.h"
 #include "classic_scenes/jackpot/ui_notification_banner.h"
 #include "engine/assets/resources.h"

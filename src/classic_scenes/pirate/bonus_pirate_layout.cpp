@@ -2,6 +2,7 @@
 
 #include "classic/rules/pick_bonus.h"
 #include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/pirate/bonus_pirate_ui.h"
 #include "classic_scenes/pirate/bonus_pirate_views.h"
 #include "classic_scenes/pirate/gui_guess_button.h"

@@ -2,7 +2,7 @@
 
 #include "classic/bets/bet_controller.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
-#include "frame/language_service.h"
+#include "classic_scenes/classic_text.h"
 
 #include <string>
 
@@ -10,21 +10,9 @@ namespace classic {
 
 namespace {
 
-using frame::Language::LanguageService;
-
 std::string betPerLineText() {
-    return LanguageService::formatOne(
-        LanguageService::Instance().GetStringByKey("tips_bet_per_line", "Bet per line {0}"),
-        std::to_string(BetController::StaticBetPerLine));
-}
-
-// "Line 3 wins 1200" in the player's language: the line's number is {0}, its win {1}.
-std::string lineWinText(int lineIdx, std::int64_t lineWin) {
-    auto text = LanguageService::formatOne(
-        LanguageService::Instance().GetStringByKey("tips_line_wins", "Line {0} wins {1}"),
-        std::to_string(lineIdx));
-    if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, std::to_string(lineWin));
-    return text;
+    return classicText("tips_bet_per_line", "Bet per line {0}",
+                       {std::to_string(BetController::StaticBetPerLine)});
 }
 
 } // namespace
@@ -51,7 +39,8 @@ void SlotBottomTips::UpdateWinLine(int lineIdx, std::int64_t lineWin) {
     if (!winText) return;
     if (!winText->enabled()) winText->setEnabled(true);
     // The hub carries the line's number already counted from 1.
-    winText->setText(lineWinText(lineIdx, lineWin));
+    winText->setText(classicText("tips_line_wins", "Line {0} wins {1}",
+                                 {std::to_string(lineIdx), std::to_string(lineWin)}));
 }
 
 void SlotBottomTips::hideWinLine() {
@@ -74,9 +63,8 @@ void SlotBottomTips::GameFinishSpin() {
 void SlotBottomTips::ShowSpinStopMidTips() {
     if (isSpinning) return;
     if (bottomMidTipsText)
-        bottomMidTipsText->setText(bottomTipIndex == 1 ? betPerLineText()
-                                                       : LanguageService::Instance().GetStringByKey(
-                                                             "tips_play_now", "Game over - Play Now"));
+        bottomMidTipsText->setText(
+            bottomTipIndex == 1 ? betPerLineText() : classicText("tips_play_now", "Game over - Play Now"));
     bottomTipIndex = 1 - bottomTipIndex;
     cancelInvoke("ShowSpinStopMidTips");
     invoke("ShowSpinStopMidTips", idleSeconds, &SlotBottomTips::ShowSpinStopMidTips);
