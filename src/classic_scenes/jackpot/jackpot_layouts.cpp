@@ -86,8 +86,8 @@ Ref<engine::Node> buildTickerTemplate(Ref<engine::Node> parent, const std::strin
 Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    constexpr Vec2 size{520, 56};
-    constexpr Vec2 ticker{330, 48};
+    constexpr Vec2 size{400, 54};
+    constexpr Vec2 ticker{264, 46};
     auto root = widgets::box(parent, "JackpotUIViewControllerNew", size);
     auto panel = root->add<JackpotUIViewController>();
     auto pill = widgets::image(root, "Background", "ui/button/pill/red", size);
@@ -96,10 +96,10 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     panel->enableSprite = res.sprite("ui/button/pill/red");
     panel->disableSprite = res.sprite("ui/button/pill/grey");
     auto title = widgets::displayText(pill->node(), "Title", classicText("jackpot_title", "JACKPOT"),
-                                      {160, 40}, widgets::whiteText(30));
-    widgets::place(title->node(), widgets::Align::Left, {20, 1});
+                                      {112, 36}, widgets::whiteText(24));
+    widgets::place(title->node(), widgets::Align::Left, {14, 1});
     auto tickerNode = widgets::box(pill->node(), "Ticker", ticker);
-    widgets::place(tickerNode, widgets::Align::Right, {-14, 0});
+    widgets::place(tickerNode, widgets::Align::Right, {-10, 0});
     auto banner = buildTickerInto(tickerNode, Tone::Red, ticker);
     // The panel's ticker sits on the pill itself: its own frame stays out of sight.
     if (auto body = banner->themeImage.front()) body->setAlpha(0);
