@@ -76,6 +76,13 @@ TEST_F(Appearance, OceanWorldTurnsBlueForFreeSpins) {
     auto blue = canvas->find("SloViewObject/addup_background/blue(Clone)");
     ASSERT_TRUE(blue);
     auto image = blue->get<engine::Image>();
+    // The overlay panels lie over the reels, so the colour must leave the symbols clear: a rim on
+    // the reel area, in the usual colour from the start.
+    EXPECT_EQ(image->color(), engine::Color::rgb8(255, 186, 100));
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->type, engine::ImageType::Sliced);
+    EXPECT_NEAR(blue->worldPosition().x, reels->worldPosition().x, 0.5f);
+    EXPECT_NEAR(blue->worldPosition().y, reels->worldPosition().y, 0.5f);
     auto hub = Slot3x5FGameEventHandler::Instance();
     hub->onEnterState.raise("Bonus");
     EXPECT_EQ(image->color(), engine::Color::rgb8(13, 64, 142));

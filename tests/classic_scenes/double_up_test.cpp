@@ -2,6 +2,7 @@
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "engine/ui/canvas.h"
 #include "frame/game_test.h"
+#include "frame/language_service.h"
 #include "frame/player_data.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,46 @@ TEST_F(DoubleUpScreen, LeavingMidCountPaysTheStakeNotTheNumberShown) {
         EXPECT_EQ(profile->Money(), 4000 + paid) << factor;
         steps(1);
     }
+}
+
+// The stake has left the coins while the screen is open: a scene that ends then (the game closed
+// mid-gamble) pays it as it stands, and a screen already left pays nothing more.
+TEST_F(DoubleUpScreen, AScreenStillOpenWhenTheSceneEndsPaysTheStake) {
+    handler->Open(1000);
+    steps(2);
+    handler->MoneyMultiples(2);
+    EXPECT_EQ(profile->Money(), 4000);
+    engine::destroy(handler->node()->parent());
+    steps(1);
+    EXPECT_EQ(profile->Money(), 6000);
+
+    auto canvas = world.createRoot("Canvas");
+    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto again = buildDoubleUpPanel(canvas);
+    steps(1);
+    again->Open(500);
+    steps(2);
+    again->leaveDoubleUpPanel();
+    engine::destroy(canvas);
+    steps(1);
+    EXPECT_EQ(profile->Money(), 6000);
+}
+
+// The screen speaks the player's language: its title, games, guesses and leave button.
+TEST_F(DoubleUpScreen, TheScreenSpeaksThePlayersLanguage) {
+    auto& language = frame::Language::LanguageService::Instance();
+    language.Language(frame::Language::LanguageInfo("Japanese"));
+    auto canvas = world.createRoot("JapaneseCanvas");
+    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    buildDoubleUpPanel(canvas);
+    language.Language(frame::Language::LanguageInfo::English);
+    auto caption = [&](const char* name) {
+        return canvas->findDeep(name)->getInChildren<engine::Text>(true)->text();
+    };
+    EXPECT_EQ(caption("Ribbon"), "ダブルアップ");
+    EXPECT_EQ(caption("HighOrLow"), "ハイ＆ロー");
+    EXPECT_EQ(caption("Low"), "ロー 1-3");
+    EXPECT_EQ(caption("Take"), "受け取る");
 }
 
 // A tapped guess rolls the die frame by frame and judges the face it lands on; the display ends on the

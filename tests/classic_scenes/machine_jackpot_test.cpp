@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace classic {
@@ -109,6 +111,25 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
     EXPECT_FALSE(jackpot->ShouldShowPlayerGetJackpotAnimation());
     ASSERT_TRUE(playUntilNormal());
     EXPECT_EQ(profile->Money(), next - bet + machine->scoreGetThisRound);
+}
+
+// The panel sits in the top bar, between the coins and the level, and hides none of the symbols.
+TEST_F(MachineJackpot, ThePanelLiesInTheTopBarClearOfTheReels) {
+    auto panel = jackpot->jackpotUIVC();
+    ASSERT_TRUE(panel);
+    auto span = [](const engine::Node& node) {
+        const auto corners = node.worldCorners();
+        float low = corners[0].y, high = corners[0].y;
+        for (const auto& c : corners)
+            low = std::min(low, c.y), high = std::max(high, c.y);
+        return std::pair{low, high};
+    };
+    const auto [panelLow, panelHigh] = span(*panel->node());
+    const auto [barLow, barHigh] = span(*world.find("Canvas/TopBar"));
+    const auto [reelsLow, reelsHigh] = span(*world.find("Canvas/SlotArea/Reels"));
+    EXPECT_GE(panelLow, barLow - 0.5f);
+    EXPECT_LE(panelHigh, barHigh + 0.5f);
+    EXPECT_GT(panelLow, reelsHigh);
 }
 
 TEST_F(MachineJackpot, TheBoardIsCountingWhenItsPopupShowsAndEndsOnTheExactAmount) {

@@ -80,9 +80,9 @@ TEST(PaylineLines, SlopesIntersectionsAndPerpendiculars) {
 
     KLine vertical;
     vertical.Setup(Vec3{3, 0, 0}, Vec3{3, 9, 0});
-    EXPECT_TRUE(vertical.vertical);
+    EXPECT_TRUE(vertical.isXLine);
     KLine across = vertical.GetVerticalLine({1, 5, 0});
-    EXPECT_TRUE(across.horizontal);
+    EXPECT_TRUE(across.isYLine);
     EXPECT_FLOAT_EQ(across.LineY, 5);
     expectNear(vertical.ComputeIntersection(across), {3, 5, 0}, "vertical meets horizontal");
 

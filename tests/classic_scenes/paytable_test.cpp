@@ -40,6 +40,8 @@ TEST(PaytableRules, TheScatterNamesItsFreeSpinsUnlessTheMachineHasNone) {
     SymbolTables tables;
     tables.freeSpinNum = std::vector<int>{0, 0, 0, 8, 12, 20};
     EXPECT_EQ(scatterFreeSpinText(tables), "5,4,3 scatter trigger <color=#ffff00>20,12,8</color> free spins");
+    // Another language may put the numbers elsewhere; each place takes its own count.
+    EXPECT_EQ(scatterFreeSpinText(tables, "{2} / {1} / {0} {0}"), "8 / 12 / 20 20");
     tables.freeSpinNum.reset();
     EXPECT_EQ(scatterFreeSpinText(tables), "");
 }

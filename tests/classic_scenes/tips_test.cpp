@@ -3,6 +3,7 @@
 #include "classic_scenes/tips/tips_bars.h"
 #include "engine/ui/canvas.h"
 #include "frame/game_test.h"
+#include "frame/language_service.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,22 @@ TEST_F(TipsBarsTest, TheLineWinIsShownInSixtyFourBitsAndClearedBySpin) {
     hub->GameWillSpin();
     EXPECT_FALSE(bottom->winText->enabled());
     EXPECT_EQ(bottom->winText->text(), "");
+}
+
+// The bars speak the player's language, with the numbers in their places.
+TEST_F(TipsBarsTest, TheBarsSpeakThePlayersLanguage) {
+    auto& language = frame::Language::LanguageService::Instance();
+    language.Language(frame::Language::LanguageInfo("German"));
+    auto bottom = buildTipsBars(canvas).bottom;
+    BetController::StaticBetPerLine = 25;
+    steps(1);
+    hub->ChangeWinLine(3, 1200);
+    EXPECT_EQ(bottom->winText->text(), "Linie 3 gewinnt 1200");
+    hub->GameWillSpin();
+    EXPECT_EQ(bottom->bottomMidTipsText->text(), "Einsatz pro Linie 25");
+    hub->GameFinishSpin();
+    EXPECT_EQ(bottom->bottomMidTipsText->text(), "Vorbei - Jetzt spielen");
+    language.Language(frame::Language::LanguageInfo::English);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Ocean world: deep-sea blues, dolphins and shells over a coral floor.
 
 import { classicMachine, sideProps, bokeh, sparkle, reelBacking } from './_classic.mjs';
-import { defs, vGradient, path, rect, uid, doc } from '../kit/svg.mjs';
+import { defs, vGradient, path, rect, uid, doc, roundRectPath, blurFilter } from '../kit/svg.mjs';
 import { gem } from '../kit/gems.mjs';
 
 function scenery(w, h) {
@@ -37,6 +37,20 @@ function rowMark(right, top, bottom) {
     return { width: w, height: h, svg: doc(w, h, body) };
 }
 
+// A soft white glow round the reels with a clear middle, stretched over the reel area and tinted
+// by the machine: warm at rest, deep blue while free spins run.
+function reelGlow() {
+    const size = 120;
+    const inset = 10;
+    const blur = uid('glow');
+    const ring = roundRectPath(inset, inset, size - inset * 2, size - inset * 2, 22);
+    const body = defs(blurFilter(blur, 4)) +
+        path(ring, { fill: 'none', stroke: '#ffffff', 'stroke-width': 12, 'stroke-opacity': 0.55, filter: `url(#${blur})` }) +
+        path(ring, { fill: 'none', stroke: '#ffffff', 'stroke-width': 3 });
+    const edge = 40;
+    return { width: size, height: size, svg: doc(size, size, body), slice: [edge, edge, edge, edge] };
+}
+
 // Ocean world swaps its reel backing and row marks while free spins run.
 const bonus = 'NewSlotResources/SlotSceneTexture/OceanWorld/New';
 export default [
@@ -47,4 +61,5 @@ export default [
     { path: `${bonus}/normal/left`, ...rowMark(false, '#bff4ff', '#2fa8ff') },
     { path: `${bonus}/bonus/right`, ...rowMark(true, '#fff3a8', '#e08a00') },
     { path: `${bonus}/bonus/left`, ...rowMark(false, '#fff3a8', '#e08a00') },
+    { path: `${bonus}/reel_glow`, ...reelGlow() },
 ];

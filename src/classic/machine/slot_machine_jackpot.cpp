@@ -23,7 +23,8 @@ namespace classic {
 
 namespace {
 
-constexpr engine::Vec2 panelPosition{0, -38};
+// The panel sits in the middle of the top bar.
+constexpr engine::Vec2 panelPosition{0, 0};
 constexpr float barSlideSeconds = 0.5f;
 
 void replaceAll(std::string& text, std::string_view what, std::string_view with) {

@@ -17,6 +17,7 @@
 #include "classic/state/button_state_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic_scenes/appearance/appearance_layouts.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_handler.h"
 #include "classic_scenes/gamble/double_up_panel.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
@@ -257,7 +258,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
 // past the edge; the settlement slides it in after a won manual round and the next spin out again.
 // It opens the gamble with the round's win as the stake.
 void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<DoubleUpHandler> gamble) {
-    auto made = button(canvas, "DoubleUp", Tone::Purple, "DOUBLE UP",
+    auto made = button(canvas, "DoubleUp", Tone::Purple, classicText("double_up_title", "DOUBLE UP"),
                        bind(machine, &slotMachine::showDoubleMoneyUI), {180, 76});
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});

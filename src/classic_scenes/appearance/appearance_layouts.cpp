@@ -17,6 +17,7 @@ using engine::Ref;
 using engine::Vec2;
 
 constexpr engine::Color dividerColour{1, 0.84f, 0.42f, 0.55f};
+constexpr const char* oceanReelGlowSprite = "NewSlotResources/SlotSceneTexture/OceanWorld/New/reel_glow";
 
 // An image that takes its sprite when the scene starts.
 Ref<engine::Image> emptyImage(Ref<engine::Node> parent, const char* name, Vec2 size) {
@@ -59,13 +60,15 @@ Ref<engine::Node> buildLineSpace(Ref<engine::Node> parent, const AppearenceGeome
     return root;
 }
 
-// Ocean world's reel background, recoloured in free spins.
+// Ocean world's reel colour, recoloured in free spins: a glow round the reel area that leaves the
+// symbols clear, since the payline panels it hangs in lie over the reels.
 Ref<engine::Node> buildBlue(Ref<engine::Node> parent, const AppearenceGeometry& g) {
     engine::World::BuildScope scope(parent->world());
-    auto root = widgets::box(parent, "blue", g.linesParentSize * SlotViewAppearence3x5::layoutScale);
-    auto image = root->add<engine::Image>();
+    constexpr Vec2 glowMargin{18, 18};
+    auto image = widgets::image(parent, "blue", oceanReelGlowSprite,
+                                g.linesParentSize * SlotViewAppearence3x5::layoutScale + glowMargin);
     image->raycastTarget = false;
-    return root;
+    return image->node();
 }
 
 } // namespace

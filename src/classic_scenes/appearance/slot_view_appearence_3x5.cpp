@@ -178,8 +178,11 @@ void OceanWorldAppearence::SetupViewAppearence() {
     auto& res = engine::resources(world());
     if (back && res.hasTemplate(LineDecorationBackgroundPath)) {
         auto blue = res.instantiate(LineDecorationBackgroundPath, back);
-        attach(blue, back, {0, linesParentY * layoutScale});
+        // The background panel already lies over the reel parent, which stands at (0, -40) itself.
+        attach(blue, back);
         if (blue) backgroundColorImage = blue->get<engine::Image>();
+        // The machine opens in its usual colours; free spins switch them.
+        if (backgroundColorImage) backgroundColorImage->setColor(NormalColor);
     }
     SetupDecoration();
 }

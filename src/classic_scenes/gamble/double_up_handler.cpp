@@ -1,9 +1,9 @@
 #include "classic_scenes/gamble/double_up_handler.h"
 
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "engine/scene/world.h"
-#include "frame/language_service.h"
 #include "frame/player_data.h"
 
 #include <string>
@@ -16,7 +16,7 @@ namespace {
 constexpr float rollFrameSeconds = 1.f / 6.f;
 
 std::string localised(const char* key) {
-    return frame::Language::LanguageService::Instance().GetStringByKey(key, key);
+    return classicText(key, key);
 }
 
 } // namespace
@@ -32,6 +32,7 @@ void DoubleUpHandler::Open(std::int64_t win) {
 }
 
 void DoubleUpHandler::onEnable() {
+    holdingStake_ = true;
     selectBetMode(selectBet_);
     dropShaizi = false;
     moneyMultiples_ = 1;
@@ -128,11 +129,20 @@ void DoubleUpHandler::showMoney(std::int64_t amount) {
     if (moneyDisplay) moneyDisplay->setText(std::to_string(amount));
 }
 
-void DoubleUpHandler::leaveDoubleUpPanel() {
+void DoubleUpHandler::payStake() {
+    holdingStake_ = false;
     // The stake as it stands, not the number the display has counted to so far: leaving mid-count
     // must neither refund part of a lost stake nor hold back part of a win.
     if (auto profile = frame::PlayerData::Instance())
         profile->Money(profile->Money() + moneyGetThisRoundToPlay);
+}
+
+void DoubleUpHandler::onDestroy() {
+    if (holdingStake_) payStake();
+}
+
+void DoubleUpHandler::leaveDoubleUpPanel() {
+    payStake();
     stopRoutine(countRoutine_);
     showMoney(moneyGetThisRoundToPlay);
     owner().setAsFirstSibling();

@@ -15,7 +15,9 @@ namespace classic {
 
 // The double-up gamble screen: after a won manual round the round's win becomes the stake, and the
 // player rolls a die on high or low (twice the stake) or on the exact face (six times) as often as
-// they like. Leaving pays the stake as it stands, even while its display is still counting.
+// they like. Leaving pays the stake as it stands, even while its display is still counting; a scene
+// that ends with the screen still open (the game closed mid-gamble) pays it the same way, since the
+// stake has already left the player's coins.
 //
 // It lives inactive in the classic scene. `Open` shows it for a win; the game and guess buttons call
 // `selectBetMode` and `selectMyBetNumber`, the leave button `leaveDoubleUpPanel`, the rules button
@@ -78,16 +80,20 @@ public:
 protected:
     void onEnable() override;
     void onStart() override;
+    void onDestroy() override;
 
 private:
     engine::Routine roll();
     engine::Routine jumpMoneyText(std::int64_t target);
     void showMoney(std::int64_t amount);
+    void payStake();
     void dynamicSetMoneyText(std::int64_t money);
 
     int selectBet_ = 0;
     int moneyMultiples_ = 1;
     std::int64_t shown_ = 0;
+    // The stake is out of the player's coins: from showing the screen until it pays.
+    bool holdingStake_ = false;
     engine::RoutineId rollRoutine_{};
     engine::RoutineId countRoutine_{};
 };

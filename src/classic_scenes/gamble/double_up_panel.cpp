@@ -1,5 +1,7 @@
 #include "classic_scenes/gamble/double_up_panel.h"
 
+#include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
@@ -48,10 +50,11 @@ Ref<engine::Node> guessRow(Ref<engine::Node> content, const char* name, float wi
 
 void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
     auto help = widgets::panel(frame, "HelpPanel", {560, 300}, {.tone = Tone::Purple, .deep = true});
-    const char* pages[] = {
-        "HIGH OR LOW: guess low (1 to 3) or high (4 to 6). A right guess doubles the stake.",
-        "EXACT FACE: guess the face. A right guess pays six times the stake. Roll again as often as you "
-        "like; TAKE pays the stake.",
+    const std::string pages[] = {
+        classicText("double_up_rules_1",
+                    "HIGH OR LOW: guess low (1 to 3) or high (4 to 6). A right guess doubles the stake."),
+        classicText("double_up_rules_2", "EXACT FACE: guess the face. A right guess pays six times the "
+                                         "stake. Roll again as often as you like; TAKE pays the stake."),
     };
     for (int k = 0; k < 2; ++k) {
         auto page = widgets::box(help, "Page" + std::to_string(k + 1), {500, 200});
@@ -67,7 +70,7 @@ void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
     auto right = widgets::button(help, "Right", Tone::Blue, ">",
                                  widgets::bind(handler, &DoubleUpHandler::rightButtonClick), {70, 60});
     widgets::place(right.node, Align::BottomRight, {-16, 12});
-    auto close = widgets::button(help, "HelpClose", Tone::Red, "OK",
+    auto close = widgets::button(help, "HelpClose", Tone::Red, classicText("double_up_ok", "OK"),
                                  widgets::bind(handler, &DoubleUpHandler::ShowHelpPanel), {110, 60});
     widgets::place(close.node, Align::Bottom, {0, 12});
     handler->helpPanel = help;
@@ -81,15 +84,11 @@ void buildRules(Ref<engine::Node> frame, Ref<DoubleUpHandler> handler) {
 Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
     auto& res = engine::resources(canvas->world());
-    auto page = canvas->addChild("DoubleUpPanel");
-    page->stretch();
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
+    auto made = buildBonusScreen(canvas, "DoubleUpPanel", classicText("double_up_title", "DOUBLE UP"),
+                                 frameSize, sheetColor, Tone::Purple);
+    auto page = made.root;
     auto handler = page->add<DoubleUpHandler>();
-
-    auto view = frame::popupView(page, "Frame", "DOUBLE UP", frameSize, {.ribbon = Tone::Purple});
-    view.close.node->setActive(false);
+    auto& view = made.view;
     page->add<frame::PageGrowIn>()->frame = view.node;
     auto content = view.content;
 
@@ -108,7 +107,8 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     handler->moneyDisplay = stake.label;
 
     // The two games: the chosen one shows its tone, the other grey.
-    const char* games[] = {"HIGH OR LOW", "EXACT FACE"};
+    const std::string games[] = {classicText("double_up_high_or_low", "HIGH OR LOW"),
+                                 classicText("double_up_exact_face", "EXACT FACE")};
     for (int game = 0; game < 2; ++game) {
         auto button = widgets::button(content, game == 0 ? "HighOrLow" : "ExactFace", Tone::Orange,
                                       games[game], call(handler, &DoubleUpHandler::selectBetMode, game),
@@ -123,10 +123,10 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
 
     auto highLow = guessRow(content, "HighOrLowGuesses", 520);
     for (int guess = 0; guess < 2; ++guess) {
-        auto button =
-            widgets::button(highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
-                            guess == 0 ? "LOW 1-3" : "HIGH 4-6",
-                            call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
+        auto button = widgets::button(
+            highLow, guess == 0 ? "Low" : "High", guess == 0 ? Tone::Blue : Tone::Red,
+            guess == 0 ? classicText("double_up_low", "LOW 1-3") : classicText("double_up_high", "HIGH 4-6"),
+            call(handler, &DoubleUpHandler::selectMyBetNumber, guess), {230, 74});
         widgets::place(button.node, guess == 0 ? Align::Left : Align::Right);
     }
     auto faces = guessRow(content, "ExactFaceGuesses", 600);
@@ -137,7 +137,7 @@ Ref<DoubleUpHandler> buildDoubleUpPanel(Ref<engine::Node> canvas) {
     }
     handler->selectBetPanels = {highLow, faces};
 
-    auto take = widgets::button(content, "Take", Tone::Green, "TAKE",
+    auto take = widgets::button(content, "Take", Tone::Green, classicText("TAKE", "TAKE"),
                                 widgets::bind(handler, &DoubleUpHandler::leaveDoubleUpPanel), {200, 70});
     widgets::place(take.node, Align::TopRight, {-24, -52});
     handler->takeText = take.caption;

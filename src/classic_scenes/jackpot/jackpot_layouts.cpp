@@ -1,6 +1,7 @@
 #include "classic_scenes/jackpot/jackpot_layouts.h"
 
 #include "classic/machine/slot_machine_jackpot.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/jackpot/jackpot_ui_view_controller.h"
 #include "classic_scenes/jackpot/ui_notification_banner.h"
 #include "engine/assets/resources.h"
@@ -80,25 +81,26 @@ Ref<engine::Node> buildTickerTemplate(Ref<engine::Node> parent, const std::strin
     return root;
 }
 
-// The machine's panel: a red pill with the word JACKPOT and the ticker, and the notes below it.
+// The machine's panel: a red pill with the word JACKPOT and the ticker, in the middle of the top bar
+// between the coins and the level, so it hides none of the reels; the notes hang below it.
 Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    constexpr Vec2 size{760, 96};
+    constexpr Vec2 size{400, 54};
+    constexpr Vec2 ticker{264, 46};
     auto root = widgets::box(parent, "JackpotUIViewControllerNew", size);
-    root->setAnchors({0.5f, 0}, {0.5f, 0});
-    root->setPivot({0.5f, 1});
     auto panel = root->add<JackpotUIViewController>();
     auto pill = widgets::image(root, "Background", "ui/button/pill/red", size);
     pill->raycastTarget = false;
     panel->background = pill;
     panel->enableSprite = res.sprite("ui/button/pill/red");
     panel->disableSprite = res.sprite("ui/button/pill/grey");
-    auto title = widgets::displayText(pill->node(), "Title", "JACKPOT", {230, 56}, widgets::whiteText(44));
-    widgets::place(title->node(), widgets::Align::Left, {34, 2});
-    auto tickerNode = widgets::box(pill->node(), "Ticker", {470, 72});
-    widgets::place(tickerNode, widgets::Align::Right, {-30, 0});
-    auto banner = buildTickerInto(tickerNode, Tone::Red, {470, 72});
+    auto title = widgets::displayText(pill->node(), "Title", classicText("jackpot_title", "JACKPOT"),
+                                      {112, 36}, widgets::whiteText(24));
+    widgets::place(title->node(), widgets::Align::Left, {14, 1});
+    auto tickerNode = widgets::box(pill->node(), "Ticker", ticker);
+    widgets::place(tickerNode, widgets::Align::Right, {-10, 0});
+    auto banner = buildTickerInto(tickerNode, Tone::Red, ticker);
     // The panel's ticker sits on the pill itself: its own frame stays out of sight.
     if (auto body = banner->themeImage.front()) body->setAlpha(0);
     banner->themeImage.clear();
@@ -110,17 +112,19 @@ Ref<engine::Node> buildMachinePanel(Ref<engine::Node> parent) {
     shadow->node()->setActive(false);
     panel->ScoreShadow = shadow->node();
 
-    auto note = [&](const char* name, const char* text, Tone tone) {
-        auto dialog = widgets::image(root, name, panelSprite(tone), {640, 54});
+    auto note = [&](const char* name, const std::string& text, Tone tone) {
+        auto dialog = widgets::image(root, name, panelSprite(tone), {600, 48});
         dialog->raycastTarget = false;
-        widgets::place(dialog->node(), widgets::Align::Bottom, {0, -58});
-        widgets::displayText(dialog->node(), "Text", text, {600, 40}, widgets::whiteText(28));
+        widgets::place(dialog->node(), widgets::Align::Bottom, {0, -52});
+        widgets::displayText(dialog->node(), "Text", text, {560, 34}, widgets::whiteText(24));
         dialog->node()->setActive(false);
         return dialog->node();
     };
-    panel->EnableDialog = note("EnableDialog", "YOUR BET PLAYS FOR THE JACKPOT!", Tone::Green);
+    panel->EnableDialog = note(
+        "EnableDialog", classicText("jackpot_bet_plays", "YOUR BET PLAYS FOR THE JACKPOT!"), Tone::Green);
     panel->DisableDialog =
-        note("DisableDialog", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT", Tone::Purple);
+        note("DisableDialog",
+             classicText("jackpot_bet_more", "BET MORE ON ALL LINES TO PLAY FOR THE JACKPOT"), Tone::Purple);
     root->setActive(false);
     return root;
 }

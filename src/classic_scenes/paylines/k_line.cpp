@@ -5,12 +5,12 @@
 namespace classic {
 
 void KLine::Setup(engine::Vec3 p1, engine::Vec3 p2) {
-    vertical = horizontal = false;
+    isXLine = isYLine = false;
     if (p1.x == p2.x) {
-        vertical = true;
+        isXLine = true;
         LineX = p1.x;
     } else if (p1.y == p2.y) {
-        horizontal = true;
+        isYLine = true;
         LineY = p1.y;
     } else {
         k = MathEx::ComputeLineK(p1, p2);
@@ -24,24 +24,24 @@ void KLine::Setup(float slope, engine::Vec3 p) {
 }
 
 float KLine::ComputeY(float x) const {
-    if (vertical) return 0;
-    if (horizontal) return LineY;
+    if (isXLine) return 0;
+    if (isYLine) return LineY;
     return k * x + d;
 }
 
 float KLine::ComputeX(float y) const {
-    if (vertical) return LineX;
-    if (horizontal) return 0;
+    if (isXLine) return LineX;
+    if (isYLine) return 0;
     return (y - d) / k;
 }
 
 KLine KLine::GetVerticalLine(engine::Vec3 p) const {
     KLine out;
-    if (vertical) {
-        out.horizontal = true;
+    if (isXLine) {
+        out.isYLine = true;
         out.LineY = p.y;
-    } else if (horizontal) {
-        out.vertical = true;
+    } else if (isYLine) {
+        out.isXLine = true;
         out.LineX = p.x;
     } else {
         out.Setup(-1 / k, p);
@@ -50,18 +50,18 @@ KLine KLine::GetVerticalLine(engine::Vec3 p) const {
 }
 
 engine::Vec3 KLine::ComputeIntersection(const KLine& o) const {
-    if (vertical) {
-        if (o.vertical) return {LineX, 0, 0};
-        if (o.horizontal) return {LineX, o.LineY, 0};
+    if (isXLine) {
+        if (o.isXLine) return {LineX, 0, 0};
+        if (o.isYLine) return {LineX, o.LineY, 0};
         return {LineX, LineX * o.k + o.d, 0};
     }
-    if (horizontal) {
-        if (o.vertical) return {o.LineX, LineY, 0};
-        if (o.horizontal) return {0, LineY, 0};
+    if (isYLine) {
+        if (o.isXLine) return {o.LineX, LineY, 0};
+        if (o.isYLine) return {0, LineY, 0};
         return {(LineY - o.d) / o.k, LineY, 0};
     }
-    if (o.vertical) return {o.LineX, o.LineX * k + d, 0};
-    if (o.horizontal) return {(o.LineY - d) / k, o.LineY, 0};
+    if (o.isXLine) return {o.LineX, o.LineX * k + d, 0};
+    if (o.isYLine) return {(o.LineY - d) / k, o.LineY, 0};
     float x = (o.d - d) / (k - o.k);
     return {x, d + k * x, 0};
 }

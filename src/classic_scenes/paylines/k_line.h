@@ -4,11 +4,12 @@
 
 namespace classic {
 
-// A straight line of the plane: vertical (x = LineX), horizontal (y = LineY) or y = k x + d.
+// A straight line of the plane: vertical (isXLine, x = LineX), horizontal (isYLine, y = LineY) or
+// y = k x + d.
 // Used to find the centre of the arc that rounds a payline's corner.
 struct KLine {
-    bool vertical = false;
-    bool horizontal = false;
+    bool isXLine = false;
+    bool isYLine = false;
     float LineX = 0;
     float LineY = 0;
     float k = 0;
@@ -16,7 +17,7 @@ struct KLine {
 
     // The line through two points.
     void Setup(engine::Vec3 p1, engine::Vec3 p2);
-    // Slope k through p; the vertical and horizontal flags stay as they are.
+    // Slope k through p; isXLine and isYLine stay as they are.
     void Setup(float slope, engine::Vec3 p);
 
     float ComputeY(float x) const;

@@ -1,6 +1,7 @@
 #include "classic_scenes/paytable/paytable_panel.h"
 
 #include "classic/state/button_state_controller.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/paytable/payline_collection_view.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
@@ -116,7 +117,8 @@ PaytablePanelParts buildPaytablePanel(Ref<engine::Node> canvas) {
     parts.controller = canvas->add<PaytableController>();
     auto controller = parts.controller;
 
-    auto view = frame::popupView(panel, "Frame", "PAYTABLE", frameSize, {.ribbon = Tone::Purple});
+    auto view = frame::popupView(panel, "Frame", classicText("paytable_title", "PAYTABLE"), frameSize,
+                                 {.ribbon = Tone::Purple});
     panel->add<frame::PageGrowIn>()->frame = view.node;
     view.close.button->onClick.add([controller, panel] {
         if (auto* c = controller.get()) c->openPaytable(panel);

@@ -1,6 +1,8 @@
 #include "classic_scenes/paytable/paytable_rules.h"
 
-#include <fmt/format.h>
+#include "classic_scenes/classic_text.h"
+
+#include <string>
 
 namespace classic {
 
@@ -12,11 +14,11 @@ std::vector<PayRow> payRows(const Symbol& symbol) {
     return rows;
 }
 
-std::string scatterFreeSpinText(const SymbolTables& tables) {
+std::string scatterFreeSpinText(const SymbolTables& tables, std::string_view text) {
     if (!tables.freeSpinNum || tables.freeSpinNum->size() < payRowLength) return {};
     const auto& awards = *tables.freeSpinNum;
-    return fmt::format("5,4,3 scatter trigger <color=#ffff00>{},{},{}</color> free spins", awards[5],
-                       awards[4], awards[3]);
+    return fillPlaces(std::string(text),
+                      {std::to_string(awards[5]), std::to_string(awards[4]), std::to_string(awards[3])});
 }
 
 PayRowPlace payRowPlace(bool wild, int count, float posX, float originPosY, float lineHeight, float scale) {

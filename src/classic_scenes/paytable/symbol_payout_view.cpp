@@ -2,6 +2,7 @@
 
 #include "classic/config/symbol_manager.h"
 #include "classic/scene/scene_info_manager.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/paytable/paytable_rules.h"
 
 namespace classic {
@@ -47,7 +48,11 @@ void SymbolPayoutView::updateViewForSymbol(const Symbol& symbol) {
     }
     if (addtionalText) {
         auto symbols = SymbolManager::Instance();
-        addtionalText->setText(symbol.isScatter() && symbols ? scatterFreeSpinText(symbols->tables) : "");
+        addtionalText->setText(
+            symbol.isScatter() && symbols
+                ? scatterFreeSpinText(symbols->tables,
+                                      classicText("paytable_scatter_free_spins", scatterFreeSpinEnglish))
+                : "");
     }
 
     for (auto& row : rows_)

@@ -1,6 +1,8 @@
 #include "classic_scenes/pirate/bonus_pirate_layout.h"
 
 #include "classic/rules/pick_bonus.h"
+#include "classic_scenes/bonus_screen_layout.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/pirate/bonus_pirate_ui.h"
 #include "classic_scenes/pirate/bonus_pirate_views.h"
 #include "classic_scenes/pirate/gui_guess_button.h"
@@ -74,8 +76,8 @@ struct Counter {
     Ref<engine::Text> shadow;
 };
 
-Counter buildCounter(Ref<engine::Node> parent, const char* name, const char* caption, const char* start,
-                     float x) {
+Counter buildCounter(Ref<engine::Node> parent, const char* name, const std::string& caption,
+                     const char* start, float x) {
     auto made = widgets::well(parent, name, {260, 64}, start, widgets::Shape::Pill);
     widgets::place(made.node, Align::Bottom, {x, 22});
     auto title = widgets::displayText(made.node, "Caption", caption, {260, 26}, widgets::goldText(22));
@@ -93,10 +95,12 @@ void buildWelcome(Ref<engine::Node> content, BonusPirateUI& screen) {
     widgets::place(node, Align::Center, {0, 20});
     auto view = node->add<BonusPirateWelcomeView>();
     view->adHereUI = Ref<BonusPirateUI>(screen);
-    const char* words[] = {"AHOY! THE TREASURE IS YOURS TO FIND", "PICK CHESTS FOR COINS AND MULTIPLIERS"};
+    const std::string words[] = {classicText("pirate_welcome_1", "AHOY! THE TREASURE IS YOURS TO FIND"),
+                                 classicText("pirate_welcome_2", "PICK CHESTS FOR COINS AND MULTIPLIERS")};
     for (int k = 0; k < 2; ++k) {
         auto bubble = widgets::image(node, "Bubble" + std::to_string(k + 1), chestArt("bubble"), {560, 150});
-        bubble->node()->setAnchoredPosition({0, k == 0 ? 60.f : -60.f});
+        // Both can stand at once (the first stays until tapped), so they sit one above the other.
+        bubble->node()->setAnchoredPosition({0, k == 0 ? 82.f : -82.f});
         auto text = widgets::displayText(bubble->node(), "Text", words[k], {500, 70},
                                          widgets::tintedText({0.35f, 0.15f, 0.03f, 1}, 30));
         widgets::place(text->node(), Align::Center, {0, 12});
@@ -120,7 +124,8 @@ void buildResult(Ref<engine::Node> content, BonusPirateUI& screen) {
     auto glow = widgets::image(panel, "Glow", "fx/glow", {600, 300});
     glow->raycastTarget = false;
     view->gc = glow;
-    view->winText = widgets::displayText(panel, "Title", "TREASURE FOUND", {500, 60}, widgets::goldText(48));
+    view->winText = widgets::displayText(panel, "Title", classicText("pirate_found", "TREASURE FOUND"),
+                                         {500, 60}, widgets::goldText(48));
     widgets::place(view->winText->node(), Align::Top, {0, -26});
     view->winText->setEnabled(false);
     view->coinText = widgets::displayText(panel, "Found", "", {500, 50}, widgets::whiteText(38));
@@ -139,16 +144,11 @@ void buildResult(Ref<engine::Node> content, BonusPirateUI& screen) {
 Ref<engine::Node> buildPirateBonus(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto root = parent->addChild("BonusPirateUI");
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
+    auto made = buildBonusScreen(parent, "BonusPirateUI", classicText("pirate_title", "TREASURE PICK"),
+                                 frameSize, sheetColor, Tone::Orange);
+    auto root = made.root;
     auto screen = root->add<BonusPirateUI>();
-
-    auto view = frame::popupView(root, "Frame", "TREASURE PICK", frameSize, {.ribbon = Tone::Orange});
-    view.close.node->setActive(false);
-    auto content = view.content;
+    auto content = made.view.content;
 
     screen->processText = widgets::displayText(content, "Hint", "", {700, 44}, widgets::whiteText(22));
     screen->processText->style.richText = true;
@@ -163,18 +163,19 @@ Ref<engine::Node> buildPirateBonus(Ref<engine::Node> parent) {
     // Five chests of coins and three of multipliers unless the machine's file says otherwise.
     screen->rewards = {0, 0, 0, 0, 0, 1, 1, 1};
 
-    auto coins = buildCounter(content, "WinCount", "COINS", "0", -300);
+    auto coins = buildCounter(content, "WinCount", classicText("pirate_coins", "COINS"), "0", -300);
     screen->winText = coins.value;
     screen->winCountShadowText = coins.shadow;
     screen->winCountShadowRT = coins.shadow->node();
     screen->winTextGraphic = coins.shadow;
-    auto multiple = buildCounter(content, "Multiple", "MULTIPLIER", "x1.0", 300);
+    auto multiple =
+        buildCounter(content, "Multiple", classicText("pirate_multiplier", "MULTIPLIER"), "x1.0", 300);
     screen->multipleText = multiple.value;
     screen->mulShadowText = multiple.shadow;
     screen->mulShadowRT = multiple.shadow->node();
     screen->mulShadowGraphic = multiple.shadow;
 
-    auto collect = widgets::button(content, "Collect", Tone::Green, "COLLECT",
+    auto collect = widgets::button(content, "Collect", Tone::Green, classicText("pirate_collect", "COLLECT"),
                                    widgets::bind(screen, &BonusPirateUI::ExitBonus), {240, 74});
     widgets::place(collect.node, Align::Bottom, {0, 18});
     collect.node->setActive(false);

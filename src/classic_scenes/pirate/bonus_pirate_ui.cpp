@@ -8,10 +8,10 @@
 #include "classic/rules/pick_bonus.h"
 #include "classic/spin/spin_manager.h"
 #include "classic/state/slot_state.h"
+#include "classic_scenes/classic_text.h"
 #include "classic_scenes/pirate/gui_guess_button.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/timing/tween_node.h"
-#include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
 
@@ -137,11 +137,8 @@ void BonusPirateUI::showHint() {
         processText->setText("");
         return;
     }
-    auto text = frame::Language::LanguageService::Instance().GetStringByKey("PirateLeftSpotsTips",
-                                                                            "pick {0} more spots");
-    const std::string left = fmt::format("<size=25>{}</size>", stopTargets - lostCount);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, left);
-    processText->setText(text);
+    processText->setText(classicText("PirateLeftSpotsTips", "pick {0} more spots",
+                                     {fmt::format("<size=25>{}</size>", stopTargets - lostCount)}));
 }
 
 void BonusPirateUI::SpecialTouch(float reward) {

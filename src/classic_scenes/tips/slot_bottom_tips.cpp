@@ -2,15 +2,17 @@
 
 #include "classic/bets/bet_controller.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
+#include "classic_scenes/classic_text.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace classic {
 
 namespace {
 
 std::string betPerLineText() {
-    return fmt::format("Bet per line {}", BetController::StaticBetPerLine);
+    return classicText("tips_bet_per_line", "Bet per line {0}",
+                       {std::to_string(BetController::StaticBetPerLine)});
 }
 
 } // namespace
@@ -37,7 +39,8 @@ void SlotBottomTips::UpdateWinLine(int lineIdx, std::int64_t lineWin) {
     if (!winText) return;
     if (!winText->enabled()) winText->setEnabled(true);
     // The hub carries the line's number already counted from 1.
-    winText->setText(fmt::format("Line {} wins {}", lineIdx, lineWin));
+    winText->setText(classicText("tips_line_wins", "Line {0} wins {1}",
+                                 {std::to_string(lineIdx), std::to_string(lineWin)}));
 }
 
 void SlotBottomTips::hideWinLine() {
@@ -60,8 +63,8 @@ void SlotBottomTips::GameFinishSpin() {
 void SlotBottomTips::ShowSpinStopMidTips() {
     if (isSpinning) return;
     if (bottomMidTipsText)
-        bottomMidTipsText->setText(bottomTipIndex == 1 ? betPerLineText()
-                                                       : std::string("Game over - Play Now"));
+        bottomMidTipsText->setText(
+            bottomTipIndex == 1 ? betPerLineText() : classicText("tips_play_now", "Game over - Play Now"));
     bottomTipIndex = 1 - bottomTipIndex;
     cancelInvoke("ShowSpinStopMidTips");
     invoke("ShowSpinStopMidTips", idleSeconds, &SlotBottomTips::ShowSpinStopMidTips);
