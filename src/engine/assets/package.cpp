@@ -3,9 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/texture.h"
-
-#include <SDL.h>
+#include "engine/render/sprite.h"
 
 #include <algorithm>
 
@@ -71,10 +69,7 @@ std::shared_ptr<const render::Sprite> Package::sprite(std::string_view name) {
         Log::warning("package {}: picture {} does not decode: {}", name_, name, error);
         return nullptr;
     }
-    auto sprite = std::make_shared<render::Sprite>();
-    sprite->size = {float(image.width), float(image.height)};
-    sprite->name = std::string(name);
-    if (SDL_GL_GetCurrentContext()) sprite->texture = render::Texture::fromImage(image);
+    auto sprite = render::Sprite::ofImage(image, std::string(name));
     sprites_[key] = sprite;
     return sprite;
 }
