@@ -6,8 +6,6 @@
 #include "platform/services_bundle.h"
 #include "platform/settings.h"
 
-#include <span>
-
 namespace devtools {
 
 namespace {
@@ -67,8 +65,7 @@ engine::Routine WebRequsetTest::download(std::string url, engine::render::ImageF
     }
     const auto& body = request.body();
     std::string why;
-    const auto picture = engine::render::loadImageFromMemory(
-        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), &why);
+    const auto picture = engine::render::loadImageFromMemory(body, &why);
     if (picture.empty()) {
         engine::Log::warning("{} is no picture: {}", url, why);
         co_return;

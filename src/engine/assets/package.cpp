@@ -63,8 +63,7 @@ std::shared_ptr<const render::Sprite> Package::sprite(std::string_view name) {
         return nullptr;
     }
     std::string error;
-    auto image = render::loadImageFromMemory(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &error);
+    auto image = render::loadImageFromMemory(*bytes, &error);
     if (image.empty()) {
         Log::warning("package {}: picture {} does not decode: {}", name_, name, error);
         return nullptr;

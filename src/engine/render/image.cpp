@@ -89,6 +89,11 @@ Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* erro
     return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
+Image loadImageFromMemory(std::string_view bytes, std::string* error) {
+    return loadImageFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                               error);
+}
+
 namespace {
 
 // An SDL stream that appends whatever is written to a string.

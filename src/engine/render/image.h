@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::render {
@@ -49,6 +50,8 @@ struct AlphaMask {
 // empty and `error`, when given, says why.
 Image loadImage(const std::string& path, std::string* error = nullptr);
 Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// The same for bytes held as text: a downloaded body, a package entry.
+Image loadImageFromMemory(std::string_view bytes, std::string* error = nullptr);
 
 // Writes a straight-alpha image as PNG. Returns false (and logs) when the file cannot be written.
 bool savePng(const Image& image, const std::string& path);

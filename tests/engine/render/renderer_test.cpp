@@ -174,8 +174,7 @@ TEST_F(RendererTest, ImagesEncodeToPngExactlyAndToJpegClosely) {
     const std::string png = encodeImage(picture, ImageFormat::Png, 75, &why);
     ASSERT_FALSE(png.empty()) << why;
     EXPECT_EQ(png.substr(1, 3), "PNG");
-    const Image fromPng =
-        loadImageFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    const Image fromPng = loadImageFromMemory(png);
     EXPECT_EQ(fromPng.width, 8);
     EXPECT_EQ(fromPng.pixels, picture.pixels);
 
@@ -183,8 +182,7 @@ TEST_F(RendererTest, ImagesEncodeToPngExactlyAndToJpegClosely) {
     const std::string jpeg = encodeImage(picture, ImageFormat::Jpeg, 90, &why);
     ASSERT_FALSE(jpeg.empty()) << why;
     EXPECT_EQ(jpeg.substr(0, 2), "\xff\xd8");
-    const Image fromJpeg =
-        loadImageFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()));
+    const Image fromJpeg = loadImageFromMemory(jpeg);
     ASSERT_EQ(fromJpeg.height, 4);
     EXPECT_THAT(pixel(fromJpeg, 3, 2), Near(std::array{40, 160, 220, 255}, 4));
 
