@@ -6,10 +6,10 @@
 
 namespace devtools {
 
-// A prototype of a reel symbol rolled by a body: it rises, falls after a delay given by its parent's
-// name (tenths of a fifth of a second: "3" waits 0.6 s), jumps back to the top each time it enters
-// the trigger "tri", and from the fourth entry on brakes to a stop. Its node carries the body and a
-// collider.
+// A prototype of a reel symbol rolled by a body: it rises, falls after a delay of a fifth of a second
+// for each unit of its parent's name (a parent "3" waits 0.6 s), jumps back to the top each time it
+// enters the trigger "tri", and from the fourth entry on brakes to a stop. Its node carries the body
+// and a collider.
 class TestRigidRoll : public engine::Component, public engine::TriggerListener {
 public:
     engine::Ref<engine::Rigidbody2D> rb;
