@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gizmos.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "platform/data_folder.h"
@@ -483,7 +484,7 @@ std::string Driver::tree() {
     return out.str();
 }
 
-engine::render::Image Driver::picture() {
+engine::render::Image Driver::picture(bool gizmos) {
     auto& context = gl();
     Vec2 size = host().screenSize();
     const int w = int(std::lround(size.x)), h = int(std::lround(size.y));
@@ -492,6 +493,7 @@ engine::render::Image Driver::picture() {
     if (!target_->valid()) throw Failure(fmt::format("cannot make a {}x{} picture", w, h));
     engine::render::DrawList list;
     host().paint(list);
+    if (gizmos) engine::paintGizmos(world(), list);
     context.renderer->beginFrame(target_->framebuffer(), w, h, {0, 0, w, h});
     engine::render::CanvasView view{size};
     view.bloom.enabled = host().bloom(view.bloom.threshold, view.bloom.intensity);
@@ -502,8 +504,8 @@ engine::render::Image Driver::picture() {
     return image;
 }
 
-void Driver::shot(const fs::path& file) {
-    auto image = picture();
+void Driver::shot(const fs::path& file, bool gizmos) {
+    auto image = picture(gizmos);
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (!engine::render::savePng(image, file.string())) throw Failure("cannot write " + file.string());

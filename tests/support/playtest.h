@@ -162,10 +162,11 @@ public:
     std::vector<engine::Ref<engine::Node>> buttons();
     // Every node of the active and persistent scenes, indented, with its components.
     std::string tree();
-    // Draws the screen as it is now and reads it back (straight alpha, rows top-down).
-    engine::render::Image picture();
+    // Draws the screen as it is now and reads it back (straight alpha, rows top-down); with gizmos,
+    // the components' gizmos on top (engine::paintGizmos).
+    engine::render::Image picture(bool gizmos = false);
     // Saves `picture()` as a PNG, creating the folder if needed.
-    void shot(const std::filesystem::path& file);
+    void shot(const std::filesystem::path& file, bool gizmos = false);
 
     // ---- preferences ----
     // Written at once and committed; before launch and after quit straight into the data folder's

@@ -1,6 +1,7 @@
 #include "devtools/debug/debug_scripts.h"
 
 #include "commerce/offers/realisation_controller.h"
+#include "commerce/offers/slot_admob_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -40,6 +41,10 @@ std::string TempInfoText::infoText() {
 
 void TempInfoText::fillText() {
     if (t) t->setText(infoText());
+}
+
+void TempInfoText::showAD() {
+    commerce::SlotAdmobController::ShowAD();
 }
 
 void TestMailBox::onStart() {

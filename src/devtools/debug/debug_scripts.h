@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::Text> t;
 
     void fillText();
+    // The ad gate's call without arguments, which shows nothing.
+    void showAD();
     // What the text shows.
     static std::string infoText();
 

@@ -3,9 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/texture.h"
-
-#include <SDL.h>
+#include "engine/render/sprite.h"
 
 #include <algorithm>
 
@@ -65,16 +63,12 @@ std::shared_ptr<const render::Sprite> Package::sprite(std::string_view name) {
         return nullptr;
     }
     std::string error;
-    auto image = render::loadImageFromMemory(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), &error);
+    auto image = render::loadImageFromMemory(*bytes, &error);
     if (image.empty()) {
         Log::warning("package {}: picture {} does not decode: {}", name_, name, error);
         return nullptr;
     }
-    auto sprite = std::make_shared<render::Sprite>();
-    sprite->size = {float(image.width), float(image.height)};
-    sprite->name = std::string(name);
-    if (SDL_GL_GetCurrentContext()) sprite->texture = render::Texture::fromImage(image);
+    auto sprite = render::Sprite::ofImage(image, std::string(name));
     sprites_[key] = sprite;
     return sprite;
 }

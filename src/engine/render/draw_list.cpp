@@ -118,6 +118,32 @@ void DrawList::addRect(const Rect& r, const Rect& uv, const Color& color, const 
     appendIndices(quad, base, state);
 }
 
+void DrawList::addOutline(std::span<const Vec2> points, float width, const Color& color) {
+    if (points.size() < 2 || width <= 0) return;
+    static constexpr std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    const DrawState state{};
+    const std::uint32_t c = packPremultiplied(color);
+    const float half = width * 0.5f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 from = points[i];
+        const Vec2 to = points[(i + 1) % points.size()];
+        const Vec2 along = to - from;
+        const float length = glm::length(along);
+        if (length <= 0) continue;
+        const Vec2 dir = along / length * half;
+        const Vec2 side{-dir.y, dir.x};
+        const Vec2 corners[4] = {from - dir - side, to + dir - side, to + dir + side, from - dir + side};
+        const auto base = std::uint32_t(vertices_.size());
+        GpuVertex* out = appendVertices(4, state);
+        for (int k = 0; k < 4; ++k) {
+            out[k].position = corners[k];
+            out[k].uv = {0, 0};
+            out[k].color = c;
+        }
+        appendIndices(quad, base, state);
+    }
+}
+
 void DrawList::pushClip(const Rect& r) {
     const Vec4& top = clips_.back();
     Vec4 next(std::max(top.x, r.x), std::max(top.y, r.y), std::min(top.z, r.xMax()),

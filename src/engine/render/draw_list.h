@@ -110,6 +110,10 @@ public:
              const DrawState& state);
     // Adds an axis-aligned quad: rectangle in canvas units, uv rectangle in texture space.
     void addRect(const Rect& rect, const Rect& uv, const Color& color, const DrawState& state);
+    // Adds a closed outline through the points (canvas units), `width` wide and centred on each edge,
+    // in plain colour. Each edge runs on by half the width at both ends, so corners close square.
+    // Fewer than two points draw nothing.
+    void addOutline(std::span<const Vec2> points, float width, const Color& color);
 
     void pushClip(const Rect& rect);
     void popClip();

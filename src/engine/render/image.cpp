@@ -89,6 +89,65 @@ Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* erro
     return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
+Image loadImageFromMemory(std::string_view bytes, std::string* error) {
+    return loadImageFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                               error);
+}
+
+namespace {
+
+// An SDL stream that appends whatever is written to a string.
+SDL_RWops* appendingStream(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // The encoders only ask where they are; the stream is always at its end.
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("stream cannot seek");
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
+
+std::string encodeImage(const Image& image, ImageFormat format, int jpegQuality, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::string();
+    };
+    if (image.empty()) return fail("the image is empty");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return fail(SDL_GetError());
+    std::string bytes;
+    SDL_RWops* out = appendingStream(bytes);
+    int failed = -1;
+    if (out) {
+        failed = format == ImageFormat::Png
+                     ? IMG_SavePNG_RW(surface, out, 1)
+                     : IMG_SaveJPG_RW(surface, out, 1, std::clamp(jpegQuality, 1, 100));
+    }
+    SDL_FreeSurface(surface);
+    if (failed != 0 || bytes.empty()) return fail(out ? IMG_GetError() : SDL_GetError());
+    return bytes;
+}
+
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty()) {
         Log::error("Cannot save an empty image to {}", path);

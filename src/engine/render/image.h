@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::render {
@@ -49,8 +50,18 @@ struct AlphaMask {
 // empty and `error`, when given, says why.
 Image loadImage(const std::string& path, std::string* error = nullptr);
 Image loadImageFromMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// The same for bytes held as text: a downloaded body, a package entry.
+Image loadImageFromMemory(std::string_view bytes, std::string* error = nullptr);
 
 // Writes a straight-alpha image as PNG. Returns false (and logs) when the file cannot be written.
 bool savePng(const Image& image, const std::string& path);
+
+enum class ImageFormat { Png, Jpeg };
+
+// Encodes a straight-alpha image as a PNG or JPEG file's bytes, to be written where the caller
+// chooses. A JPEG drops alpha; `jpegQuality` runs from 1 to 100. Empty (and `error` says why) for an
+// empty image or a failed encoding.
+std::string encodeImage(const Image& image, ImageFormat format, int jpegQuality = 75,
+                        std::string* error = nullptr);
 
 } // namespace engine::render

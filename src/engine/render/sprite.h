@@ -34,6 +34,9 @@ struct Sprite {
 
     // A sprite showing the whole of a texture.
     static Sprite whole(std::shared_ptr<Texture> texture, std::string name = {});
+    // A sprite of a whole decoded picture (straight alpha). Its texture is uploaded only while a GL
+    // context is current; without one (logic tests) it carries its size alone.
+    static std::shared_ptr<Sprite> ofImage(const Image& image, std::string name = {});
 };
 
 inline Sprite Sprite::whole(std::shared_ptr<Texture> texture, std::string name) {

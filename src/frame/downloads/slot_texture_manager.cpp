@@ -6,8 +6,6 @@
 #include "platform/files.h"
 #include "platform/services_bundle.h"
 
-#include <span>
-
 namespace frame {
 
 void SlotTextureManager::onAwake() {
@@ -50,8 +48,7 @@ engine::Routine SlotTextureManager::downloadPNG(std::string src) {
     const auto& target = fetched.target;
     const auto& body = fetched.body;
     std::string why;
-    const auto picture = engine::render::loadImageFromMemory(
-        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), &why);
+    const auto picture = engine::render::loadImageFromMemory(body, &why);
     if (picture.empty()) {
         engine::Log::warning("{} not stored: {}", src, why);
         co_return;

@@ -146,6 +146,50 @@ TEST_F(RendererTest, LetterboxKeepsTheDesignAspect) {
     EXPECT_THAT(pixel(out, 50, 25), Near(std::array{0, 0, 255, 255}, 0));
 }
 
+TEST_F(RendererTest, OutlinesCloseTheirCornersAndLeaveTheInsideAlone) {
+    DrawList list;
+    // A rectangle from (10, 10) to (50, 30), drawn 4 pixels wide: each edge covers 2 pixels either side.
+    const Vec2 corners[] = {{10, 10}, {10, 30}, {50, 30}, {50, 10}};
+    list.addOutline(corners, 4, Color(0, 0, 1));
+    // Nothing for a lone point.
+    const Vec2 lone[] = {{5, 5}};
+    list.addOutline(lone, 4, colors::white);
+    EXPECT_EQ(list.quadCount(), 4u);
+    const Image out = draw(list, 64, 40);
+    const std::array blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    for (auto [x, y] : {std::pair{30, 10}, {30, 30}, {10, 20}, {50, 20}, {9, 9}, {51, 31}, {11, 29}})
+        EXPECT_THAT(pixel(out, x, y), Near(blue, 0)) << x << "," << y;
+    for (auto [x, y] : {std::pair{30, 20}, {13, 13}, {47, 27}, {30, 34}, {6, 20}, {5, 5}})
+        EXPECT_THAT(pixel(out, x, y), Near(black, 0)) << x << "," << y;
+}
+
+TEST_F(RendererTest, ImagesEncodeToPngExactlyAndToJpegClosely) {
+    Image picture(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            auto* p = picture.at(x, y);
+            p[0] = std::uint8_t(x * 30), p[1] = std::uint8_t(y * 60), p[2] = 200, p[3] = 255;
+        }
+    std::string why;
+    const std::string png = encodeImage(picture, ImageFormat::Png, 75, &why);
+    ASSERT_FALSE(png.empty()) << why;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const Image fromPng = loadImageFromMemory(png);
+    EXPECT_EQ(fromPng.width, 8);
+    EXPECT_EQ(fromPng.pixels, picture.pixels);
+
+    picture.fill(40, 160, 220, 255);
+    const std::string jpeg = encodeImage(picture, ImageFormat::Jpeg, 90, &why);
+    ASSERT_FALSE(jpeg.empty()) << why;
+    EXPECT_EQ(jpeg.substr(0, 2), "\xff\xd8");
+    const Image fromJpeg = loadImageFromMemory(jpeg);
+    ASSERT_EQ(fromJpeg.height, 4);
+    EXPECT_THAT(pixel(fromJpeg, 3, 2), Near(std::array{40, 160, 220, 255}, 4));
+
+    EXPECT_TRUE(encodeImage(Image(), ImageFormat::Png, 75, &why).empty());
+    EXPECT_EQ(why, "the image is empty");
+}
+
 TEST_F(RendererTest, ScreenshotsRoundTripThroughPng) {
     DrawList list;
     list.addRect({0, 0, 16, 8}, all, Color(1, 0.5f, 0), {});
