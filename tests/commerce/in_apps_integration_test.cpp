@@ -48,6 +48,22 @@ TEST_F(InAppsIntegrationTest, ALaterTapDoesNotChangeWhatAPurchaseUnderWayCredits
     EXPECT_EQ(coins(), startCoins + 30'000);
 }
 
+TEST_F(InAppsIntegrationTest, APurchaseWithNoTapBehindItCreditsItsPack) {
+    // A purchase left undelivered by an earlier run whose tap left no record (the button's amount
+    // here is not the pack's): the pack's own coins are credited, counted and handed on.
+    std::vector<std::int64_t> credited;
+    store->PurchaseProcessSuccessEvent.add([&](const PurchaseRecord& r) { credited.push_back(r.coins); });
+    purchases().script.deliveryDelay = 1;
+    buy(chips3, 999);
+    answer(Choice::Buy);
+    prefs().deleteKey(InAppsIntegration::recordsKey);
+    seconds(1.5);
+    EXPECT_EQ(coins(), startCoins + 225'000);
+    EXPECT_EQ(frame::PlayerData::Instance()->IAPCount(), 1);
+    EXPECT_EQ(credited, std::vector<std::int64_t>{225'000});
+    EXPECT_TRUE(purchases().pending().empty());
+}
+
 TEST_F(InAppsIntegrationTest, CancelledAndFailedPurchasesCreditNothing) {
     for (auto choice : {Choice::Cancel, Choice::Fail}) {
         buy(chips3, 225'000);
