@@ -1,6 +1,7 @@
 #include "commerce/covers/cover_layer.h"
 #include "commerce/outside_bridges.h"
 #include "commerce/social/facebook_controller.h"
+#include "commerce/toolkit/rate_controller.h"
 #include "commerce/toolkit/rt_util.h"
 #include "commerce/toolkit/tookit_manager.h"
 #include "engine/core/log.h"
@@ -119,6 +120,17 @@ TEST_F(OutsideBridgesTest, ToolkitCallsAnswerZeroOrTheirFailureAndTheLaunchSourc
     EXPECT_NE(toolkit.Contact("help@example.org").find("simulated failure in contact"), std::string::npos);
     EXPECT_NE(toolkit.Share(), "0");
     EXPECT_EQ(toolkit.ShowPolicy(), "0");
+}
+
+TEST_F(OutsideBridgesTest, TheRatingScreensAreTheHostActivitysAndItDecidesAgainstPrompting) {
+    auto rating = RateController::getInstance();
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(RateController::getInstance(), rating) << "added once, on first use";
+    EXPECT_FALSE(rating->decideRT());
+    rating->doRT();
+    rating->doFeedback();
+    EXPECT_TRUE(journalled("activity doRT"));
+    EXPECT_TRUE(journalled("activity doFeedback"));
 }
 
 } // namespace
