@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace commerce {
 namespace {
 
@@ -131,6 +134,19 @@ TEST_F(OutsideBridgesTest, TheRatingScreensAreTheHostActivitysAndItDecidesAgains
     rating->doFeedback();
     EXPECT_TRUE(journalled("activity doRT"));
     EXPECT_TRUE(journalled("activity doFeedback"));
+}
+
+TEST_F(OutsideBridgesTest, TheFirstLaunchTimeIsCountedInUtc) {
+    // Two hours east of Greenwich, 04:00 local time is 02:00 UTC.
+    const std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    setenv("TZ", "UTC-2", 1);
+    tzset();
+    clock->set(*platform::DateTime::make(2026, 12, 20, 4, 0, 0));
+    const std::int64_t utcMillis = 1'797'732'000'000; // 2026-12-20 02:00:00 UTC
+    EXPECT_EQ(RtUtil::CurrentTimeMillis(), utcMillis);
+    hadZone ? setenv("TZ", oldZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 } // namespace
