@@ -17,8 +17,8 @@ public:
     engine::Ref<engine::Node> image;
 
     // Builds the dialog from its template under `parent`, at the parent's position, and plays it in.
-    static engine::Ref<GetChipsAlertDialog> createAndShow(std::string_view templatePath,
-                                                          engine::Ref<engine::Node> parent, std::int64_t chips);
+    static engine::Ref<GetChipsAlertDialog>
+    createAndShow(std::string_view templatePath, engine::Ref<engine::Node> parent, std::int64_t chips);
 
     void onClickBg() { close(); }
     void close();
