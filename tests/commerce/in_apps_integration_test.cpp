@@ -5,6 +5,7 @@
 #include "platform/base64.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace commerce {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(InAppsIntegrationTest, ALaterTapDoesNotChangeWhatAPurchaseUnderWayCredits
     steps(2);
     answer(Choice::Buy);
     EXPECT_EQ(coins(), startCoins + 30'000);
+}
+
+TEST_F(InAppsIntegrationTest, APurchaseWithNoTapBehindItCreditsItsPack) {
+    // A purchase left undelivered by an earlier run whose tap left no record (the button's amount
+    // here is not the pack's): the pack's own coins are credited, counted and handed on.
+    std::vector<std::int64_t> credited;
+    store->PurchaseProcessSuccessEvent.add([&](const PurchaseRecord& r) { credited.push_back(r.coins); });
+    purchases().script.deliveryDelay = 1;
+    buy(chips3, 999);
+    answer(Choice::Buy);
+    prefs().deleteKey(InAppsIntegration::recordsKey);
+    seconds(1.5);
+    EXPECT_EQ(coins(), startCoins + 225'000);
+    EXPECT_EQ(frame::PlayerData::Instance()->IAPCount(), 1);
+    EXPECT_EQ(credited, std::vector<std::int64_t>{225'000});
+    EXPECT_TRUE(purchases().pending().empty());
 }
 
 TEST_F(InAppsIntegrationTest, CancelledAndFailedPurchasesCreditNothing) {
@@ -130,6 +147,31 @@ TEST_F(InAppsIntegrationTest, AReceiptThatDoesNotNameTheProductCreditsNothingAnd
               (std::vector<std::string>{
                   R"(analytics design "Validation:com.merovanta.slot.machines.chips3:NO")",
                   R"(analytics design "Validation:store:com.merovanta.slot.machines.chips3")"}));
+}
+
+TEST_F(InAppsIntegrationTest, OnlyAReceiptNamingTheDeliveredRegisteredProductCredits) {
+    auto receiptNaming = [](std::string_view product) {
+        nlohmann::json data{{"productId", product}};
+        nlohmann::json payload{{"json", data.dump()}, {"signature", "c2lnbg=="}};
+        return nlohmann::json{{"Store", "GooglePlay"}, {"Payload", payload.dump()}}.dump();
+    };
+    constexpr const char* unregistered = "com.merovanta.slot.machines.chips99";
+    struct Case {
+        const char* what;
+        platform::DeliveredPurchase purchase;
+        std::int64_t credited;
+    };
+    const std::vector<Case> cases{
+        {"another product's receipt", {"T1", chips1, receiptNaming(chips7)}, 0},
+        {"an unregistered product", {"T2", unregistered, receiptNaming(unregistered)}, 0},
+        {"its own receipt", {"T3", chips1, receiptNaming(chips1)}, 30'000},
+    };
+    for (auto& [what, purchase, credited] : cases) {
+        const auto before = coins();
+        store->onPurchaseDelivered(purchase);
+        EXPECT_EQ(coins(), before + credited) << what;
+    }
+    EXPECT_EQ(frame::PlayerData::Instance()->IAPCount(), 1);
 }
 
 TEST(PurchaseReceipt, ReadsTheNestedPayloadAndBuildsTheUnescapedQuery) {

@@ -1,6 +1,7 @@
 #include "commerce/covers/cover_layer.h"
 #include "commerce/outside_bridges.h"
 #include "commerce/social/facebook_controller.h"
+#include "commerce/toolkit/rate_controller.h"
 #include "commerce/toolkit/rt_util.h"
 #include "commerce/toolkit/tookit_manager.h"
 #include "engine/core/log.h"
@@ -9,6 +10,9 @@
 #include "platform/sandbox/desktop_toolkit.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace commerce {
 namespace {
@@ -119,6 +123,30 @@ TEST_F(OutsideBridgesTest, ToolkitCallsAnswerZeroOrTheirFailureAndTheLaunchSourc
     EXPECT_NE(toolkit.Contact("help@example.org").find("simulated failure in contact"), std::string::npos);
     EXPECT_NE(toolkit.Share(), "0");
     EXPECT_EQ(toolkit.ShowPolicy(), "0");
+}
+
+TEST_F(OutsideBridgesTest, TheRatingScreensAreTheHostActivitysAndItDecidesAgainstPrompting) {
+    auto rating = RateController::getInstance();
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(RateController::getInstance(), rating) << "added once, on first use";
+    EXPECT_FALSE(rating->decideRT());
+    rating->doRT();
+    rating->doFeedback();
+    EXPECT_TRUE(journalled("activity doRT"));
+    EXPECT_TRUE(journalled("activity doFeedback"));
+}
+
+TEST_F(OutsideBridgesTest, TheFirstLaunchTimeIsCountedInUtc) {
+    // Two hours east of Greenwich, 04:00 local time is 02:00 UTC.
+    const std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    setenv("TZ", "UTC-2", 1);
+    tzset();
+    clock->set(*platform::DateTime::make(2026, 12, 20, 4, 0, 0));
+    const std::int64_t utcMillis = 1'797'732'000'000; // 2026-12-20 02:00:00 UTC
+    EXPECT_EQ(RtUtil::CurrentTimeMillis(), utcMillis);
+    hadZone ? setenv("TZ", oldZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

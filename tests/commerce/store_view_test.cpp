@@ -1,6 +1,7 @@
 #include "commerce/offers/slot_action_controller.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
+#include "commerce/store/get_chips_alert_dialog.h"
 #include "commerce/store/small_iap_layout.h"
 #include "commerce/store/small_iap_page.h"
 #include "commerce/store/store_manager.h"
@@ -110,6 +111,22 @@ TEST_F(StoreViewTest, TheHostActivitysOlderPathOnlyPreparesAPurchase) {
         page.manager->onInAppResult(other);
     EXPECT_EQ(frame::PlayerData::Instance()->BuyMoney, 225'000);
     EXPECT_EQ(coins(), startCoins);
+}
+
+TEST_F(StoreViewTest, TheCoinCountPopupShowsItsCountAndGoesByItselfOrOnATap) {
+    auto dialog = GetChipsAlertDialog::createAndShow(getChipsAlertTemplate, canvas, 225'000);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->chipsText->text(), "X225,000");
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(dialog->image->localScale().x, 1.0f);
+    seconds(5);
+    EXPECT_FALSE(dialog) << "gone after its five seconds";
+
+    dialog = GetChipsAlertDialog::createAndShow(getChipsAlertTemplate, canvas, 30'000);
+    steps(1);
+    dialog->owner().get<engine::Button>()->press();
+    steps(1);
+    EXPECT_FALSE(dialog);
 }
 
 class SmallPackTest : public StoreViewTest {

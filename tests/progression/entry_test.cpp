@@ -1,8 +1,11 @@
+#include "commerce/ads/admob_controller.h"
 #include "commerce/sale/limited_sale_controller.h"
 #include "commerce/sale/promotion_controller.h"
 #include "commerce/sale/sale_view.h"
 #include "commerce/store/in_apps_integration.h"
 #include "commerce/store/store_page.h"
+#include "commerce/videos/lanch_bonus_reward_video_view.h"
+#include "commerce/videos/reward_video_layouts.h"
 #include "frame/gui_persistence_data.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/entry/new_day.h"
@@ -146,6 +149,60 @@ TEST_F(EntryTest, ALaterLobbyStartInTheProcessOnlyPlaysTheCurtain) {
     EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1), onsale);
     EXPECT_EQ(TaskManager::Instance()->dictionary.size(), registered);
     EXPECT_TRUE(usable());
+}
+
+// The lobby with the ad facade and a video ready, so the launch chest may come.
+class LaunchChestTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        outside = platform::makeDesktopServices(platform::ServiceJournal::defaultCapacity,
+                                                platform::UiThread::Mode::Inline);
+        platform::installOutsideServices(outside.get());
+        commerce::registerRewardVideoTemplates(world);
+        root->add<commerce::AdmobController>();
+        seconds(1.5);
+        ASSERT_TRUE(commerce::AdmobController::Instance()->IsRewardBasedVideoLoaded());
+    }
+    int chests() { return int(canvas->getAllInChildren<commerce::LanchBonusRewardVideoView>(true).size()); }
+};
+
+TEST_F(LaunchChestTest, OnANewDayTheChestWaitsForTheSignInTheCurtainAndTheWheel) {
+    frame::PlayerData::Instance()->Money(100'000);
+    startLobby();
+    seconds(3);
+    EXPECT_EQ(chests(), 0) << "not over the sign-in";
+    signIn()->Sign();
+    seconds(3);
+    ASSERT_TRUE(usable());
+    ASSERT_TRUE(lobby.dailyWheel->owner().activeInHierarchy());
+    seconds(10);
+    EXPECT_EQ(chests(), 0) << "not over the day's wheel";
+    lobby.dailyWheel->Close();
+    steps(2);
+    EXPECT_EQ(chests(), 1) << "once the wheel is put away";
+    // Brought back from the bottom bar, the wheel brings no second chest.
+    lobby.dailyWheel->showDailyBonusAnimation();
+    lobby.dailyWheel->Close();
+    seconds(1);
+    EXPECT_EQ(chests(), 1);
+}
+
+TEST_F(LaunchChestTest, OnAnotherDayTheChestFollowsTheCurtainOnceAProcess) {
+    GUIPersistenceData::SetString(DailyTaskHandler::lastLaunchKey, dayText(clock->now()));
+    frame::PlayerData::Instance()->Money(100'000);
+    startLobby();
+    EXPECT_EQ(chests(), 0) << "the curtain parts first";
+    ASSERT_TRUE(usable());
+    steps(2);
+    EXPECT_EQ(chests(), 1);
+    for (auto chest : canvas->getAllInChildren<commerce::LanchBonusRewardVideoView>(true))
+        chest->owner().destroy();
+    canvas->find("mainUI")->destroy();
+    steps(1);
+    startLobby();
+    seconds(3);
+    EXPECT_EQ(chests(), 0) << "a later lobby start in the process";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "commerce/sale/sale_rules.h"
 #include "commerce/sale/sale_view.h"
+#include "commerce/store/get_chips_alert_dialog.h"
 #include "commerce/store/small_iap_layout.h"
 #include "commerce/store/store_manager.h"
 #include "engine/assets/resources.h"
@@ -143,6 +144,7 @@ void registerStoreTemplates(engine::World& world) {
     });
     resources.registerTemplate(smallIapTemplate,
                                [](Ref<engine::Node> parent) { return buildSmallIapPage(parent); });
+    resources.registerTemplate(getChipsAlertTemplate, buildGetChipsAlertDialog);
 }
 
 } // namespace commerce

@@ -20,7 +20,8 @@ struct StorePageParts {
 
 StorePageParts buildStorePage(engine::Ref<engine::Node> canvas);
 
-// Registers the store's templates: the store page, the sale view and the small coin pack.
+// Registers the store's templates: the store page, the sale view, the small coin pack and the
+// coin count popup.
 void registerStoreTemplates(engine::World& world);
 
 } // namespace commerce

@@ -28,11 +28,15 @@ platform::Preferences& prefs() {
     return platform::services().preferences;
 }
 
-int utcOffsetHours() {
+long utcOffsetSeconds() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return int(local.tm_gmtoff / 3600);
+    return local.tm_gmtoff;
+}
+
+int utcOffsetHours() {
+    return int(utcOffsetSeconds() / 3600);
 }
 
 } // namespace
@@ -64,7 +68,9 @@ void RtUtil::onStart() {
 }
 
 std::int64_t RtUtil::CurrentTimeMillis() {
-    return (platform::services().clock->now().ticks() - unixEpochTicks) / 10'000;
+    // The game's clock tells local time; the zone's offset takes it to UTC.
+    return (platform::services().clock->now().ticks() - unixEpochTicks) / 10'000 -
+           std::int64_t(utcOffsetSeconds()) * 1000;
 }
 
 void RtUtil::mailUs() {

@@ -26,7 +26,7 @@ public:
     static inline int win_cnt = 0;
     static inline bool secondCanPop = false;
 
-    // Milliseconds since 1970-01-01 00:00 of the game's clock, fraction dropped.
+    // Milliseconds from 1970-01-01 00:00 UTC to the game's clock, fraction dropped.
     static std::int64_t CurrentTimeMillis();
     // The support mail, addressed to the support address of the settings.
     static void mailUs();

@@ -143,12 +143,19 @@ void DailyTaskHandler::ShowOpeningCurtain() {
 }
 
 void DailyTaskHandler::launchOffer() {
-    // The launch chest is considered once a process, at the first curtain: only with a video ready.
-    if (!alreadyShow)
-        if (auto ads = commerce::AdmobController::Instance(); ads && ads->IsRewardBasedVideoLoaded())
-            if (auto canvas = world().find("Canvas"))
-                engine::resources(world()).instantiate(commerce::launchChestTemplate, canvas);
+    // The launch chest is considered once a process, at the first curtain.
+    if (alreadyShow) return;
     alreadyShow = true;
+    run(showLaunchChest());
+}
+
+engine::Routine DailyTaskHandler::showLaunchChest() {
+    // The sign-in and the sale are over before the curtain parts; the day's wheel may still be up.
+    co_await engine::waitUntil([this] { return !dailyWheel || !dailyWheel->activeInHierarchy(); });
+    // Only with a video ready to watch.
+    if (auto ads = commerce::AdmobController::Instance(); ads && ads->IsRewardBasedVideoLoaded())
+        if (auto canvas = world().find("Canvas"))
+            engine::resources(world()).instantiate(commerce::launchChestTemplate, canvas);
 }
 
 void DailyTaskHandler::ShouleShowOnSaleBtn() {

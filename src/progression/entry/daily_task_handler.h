@@ -17,6 +17,8 @@ namespace progression {
 // unseen for a moment, which draws or reloads the day's tasks and registers the slot tasks.
 //
 // Every road ends in the curtain, so the lobby is always usable once the pages in front are done.
+// The launch chest comes after all of it: once the curtain has parted and the day's wheel is put
+// away, so that it never stacks on another page.
 class DailyTaskHandler : public engine::Component {
 public:
     static constexpr const char* lastLaunchKey = "lastLaunchTime";
@@ -39,6 +41,8 @@ public:
     std::string TaskView;
     engine::Ref<OpeningCurtain> openingCurtainAnimation;
     engine::Ref<toolkit::GUIAnchorMoveSequenceAnimation> selectMenuMoveAnimation;
+    // The day's wheel; while it is up, the launch chest waits.
+    engine::Ref<engine::Node> dailyWheel;
 
     // The day test with its reports; sets and returns isNewDay.
     bool newDay();
@@ -64,6 +68,7 @@ private:
     void rollSaleOfTheDay();
     void registerTasks();
     void launchOffer();
+    engine::Routine showLaunchChest();
 
     bool curtainHooked_ = false;
 };

@@ -469,6 +469,7 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
     parts.fifteenMinutes = buildFifteenMinuteGift(bar);
 
     parts.dailyWheel = buildDailyWheel(canvas);
+    parts.entry->dailyWheel = engine::Ref<engine::Node>(&parts.dailyWheel->owner());
     parts.megaWheel = buildMegaWheel(canvas);
     // Over the wheels, so that a wheel shown on a new day is revealed as the curtain parts.
     parts.curtain = buildCurtain(canvas);
