@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -95,16 +96,32 @@ constexpr const char* alwaysSevens = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-// Launches on a data folder holding the machine file and enters TripleDoubleHeart from the lobby.
-void enterTripleDoubleHeart(playtest::Driver& driver) {
-    driver.setInt("level", 30);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
-    // The machine sits far along the lobby's grid: a swipe brings it near first.
-    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
-    driver.wait(1);
-    ASSERT_EQ(testsupport::enterMachine(driver, "TripleDoubleHeart"), "Slot33_2\n");
-}
+// TripleDoubleHeart entered from the lobby, on a data folder holding a downloaded machine file.
+class TripleDoubleHeartPlaythrough : public testing::Test {
+protected:
+    playtest::Driver& enterWith(const char* machineFile) {
+        playtest::installGameHooks();
+        {
+            std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
+            file << machineFile;
+        }
+        playtest::Options options;
+        options.seed = 5;
+        options.dataFolder = folder.path();
+        driver.emplace(options);
+        driver->setInt("level", 30);
+        driver->launch();
+        testsupport::passLobbyEntry(*driver);
+        // The machine sits far along the lobby's grid: a swipe brings it near first.
+        driver->drag("Content/Machine6", "Content/Machine6", {-400, 0});
+        driver->wait(1);
+        EXPECT_EQ(testsupport::enterMachine(*driver, "TripleDoubleHeart"), "Slot33_2\n");
+        return *driver;
+    }
+
+    platform::testing::TempFolder folder;
+    std::optional<playtest::Driver> driver;
+};
 
 // Whether two nodes' rectangles on screen overlap.
 bool overlap(const engine::Node& a, const engine::Node& b) {
@@ -113,18 +130,8 @@ bool overlap(const engine::Node& a, const engine::Node& b) {
     return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
 }
 
-TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsAndTheNextSpinIsPaid) {
-    playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
-        file << alwaysFreeSpins;
-    }
-    playtest::Options options;
-    options.seed = 5;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    enterTripleDoubleHeart(driver);
+TEST_F(TripleDoubleHeartPlaythrough, ADownloadedFileForcesItsFreeSpinsAndTheNextSpinIsPaid) {
+    auto& driver = enterWith(alwaysFreeSpins);
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -153,18 +160,8 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
 
 // Sevens on every reel: each reel's halo lights as it stops, since the reels so far hold sevens on the
 // payline, and the 20-bet win is celebrated on the board before the machine is idle again.
-TEST(BonusMachinesPlaythrough, TripleDoubleHeartLightsItsReelsAndCelebratesABigWinOnTheBoard) {
-    playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
-        file << alwaysSevens;
-    }
-    playtest::Options options;
-    options.seed = 5;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    enterTripleDoubleHeart(driver);
+TEST_F(TripleDoubleHeartPlaythrough, SevensLightTheReelsAndABigWinIsCelebratedOnTheBoard) {
+    auto& driver = enterWith(alwaysSevens);
     auto profile = frame::PlayerData::Instance();
     auto machine = GUISlotMachine::Instance();
     auto halos = reels3::LineHaloMask::Instance();
