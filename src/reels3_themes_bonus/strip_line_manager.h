@@ -12,7 +12,7 @@ namespace reels3 {
 
 // The line manager most bonus machines share: tiles at the theme's scale with a half-tile ghost
 // step, the strips and weighted stops of the set in force (read from the theme's symbol table
-// `Symbols`), and a halo on every reel as it stops.
+// `Symbols`), a halo on every reel after a win, and a looping halo on a reel the theme highlights.
 template <class Theme, class Symbols>
 class StripLineManager : public SceneRoleFactory<Theme, SlotLineManager> {
 public:
@@ -27,13 +27,17 @@ public:
         auto symbols = Symbols::Instance();
         return symbols ? this->weightedStopFrom(*symbols, reel) : 0;
     }
+    // The halo of a reel that `ShouldLineHaloAnimate` picked loops until the next spin.
+    void ShowLineHaloAnimation(int reel) override {
+        if (auto halos = LineHaloMask::Instance()) halos->AnimateHaloForLoop(reel, 0, 1);
+    }
 
 protected:
-    void initTiles(engine::Vec3 scale) {
+    void initTiles(engine::Vec3 scale, float ghostStep = 0.5f) {
         if (this->didInit) return;
         this->didInit = true;
         this->tileLocalScale = scale;
-        this->ghostDivideTile = 0.5f;
+        this->ghostDivideTile = ghostStep;
     }
 };
 
@@ -48,9 +52,6 @@ public:
     bool ShouldLineHaloAnimate(int reel) override {
         auto symbols = Symbols::Instance();
         return symbols && centreSevensUpTo(reel, [&symbols](int id) { return symbols->symbolIsSeven(id); });
-    }
-    void ShowLineHaloAnimation(int reel) override {
-        if (auto halos = LineHaloMask::Instance()) halos->AnimateHaloForLoop(reel, 0, 1);
     }
 };
 

@@ -1,6 +1,7 @@
 // AmericaFlag and TripleDoubleHeart played from the lobby: spins with quick stops in which the coins
-// add up and the stacked reels show what was scored, and a downloaded file that stops every reel on a
-// scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin.
+// add up and the stacked reels show what was scored, a downloaded file that stops every reel on a
+// scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin,
+// and one that stops on sevens for a win the board celebrates.
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
@@ -8,9 +9,12 @@
 #include "progression/levelup/slot_upgrade_view_controller.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
+#include "reels3/line_halo_mask.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
+#include "reels3/victor_animation_controller.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -21,6 +25,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -76,24 +81,57 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     driver.quit();
 }
 
-TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsAndTheNextSpinIsPaid) {
-    playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
-        file << alwaysFreeSpins;
+// Every reel stops on a seven: a spin pays 20 bets, a win the board celebrates. The heart and the
+// scatter are in the file, as every TripleDoubleHeart file needs them, but not on the reels.
+constexpr const char* alwaysSevens = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "wild", "category": ["heart", "wild"], "wildMultiplier": 3},
+             {"id": 2, "type": "normal", "category": ["seven"]},
+             {"id": 3, "type": "scatter", "category": ["scatter"]}],
+ "paylines": [[1, 1, 1]], "payways": [[2, 2, 2]], "paybacks": [20], "payways_multiply_wild_multiplier": [1],
+ "scatter_payback": [0, 0, 0, 0], "freespin_table": [0, 0, 0, 0], "freespin_table_freespin": [0, 0, 0, 0],
+ "freespin_win_multiplier": 1,
+ "allWheels": [{"wheels": {"base_wheel": [[2, 0, 2, 0], [2, 0, 2, 0], [2, 0, 2, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 1, 0], [1, 0, 1, 0], [1, 0, 1, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+// TripleDoubleHeart entered from the lobby, on a data folder holding a downloaded machine file.
+class TripleDoubleHeartPlaythrough : public testing::Test {
+protected:
+    playtest::Driver& enterWith(const char* machineFile) {
+        playtest::installGameHooks();
+        {
+            std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
+            file << machineFile;
+        }
+        playtest::Options options;
+        options.seed = 5;
+        options.dataFolder = folder.path();
+        driver.emplace(options);
+        driver->setInt("level", 30);
+        driver->launch();
+        testsupport::passLobbyEntry(*driver);
+        // The machine sits far along the lobby's grid: a swipe brings it near first.
+        driver->drag("Content/Machine6", "Content/Machine6", {-400, 0});
+        driver->wait(1);
+        EXPECT_EQ(testsupport::enterMachine(*driver, "TripleDoubleHeart"), "Slot33_2\n");
+        return *driver;
     }
-    playtest::Options options;
-    options.seed = 5;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    driver.setInt("level", 30);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
-    // The machine sits far along the lobby's grid: a swipe brings it near first.
-    driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
-    driver.wait(1);
-    ASSERT_EQ(testsupport::enterMachine(driver, "TripleDoubleHeart"), "Slot33_2\n");
+
+    platform::testing::TempFolder folder;
+    std::optional<playtest::Driver> driver;
+};
+
+// Whether two nodes' rectangles on screen overlap.
+bool overlap(const engine::Node& a, const engine::Node& b) {
+    const auto ca = a.worldCorners();
+    const auto cb = b.worldCorners();
+    return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
+
+TEST_F(TripleDoubleHeartPlaythrough, ADownloadedFileForcesItsFreeSpinsAndTheNextSpinIsPaid) {
+    auto& driver = enterWith(alwaysFreeSpins);
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -105,11 +143,48 @@ TEST(BonusMachinesPlaythrough, ADownloadedFileForcesTripleDoubleHeartsFreeSpinsA
     ASSERT_EQ(machine->CurrentState(), &machine->Bonus());
     driver.wait(0.8);
     driver.shot("triple_double_heart_free_spins.png");
+    // The free-spin bar is in and covers none of the reels it counts for.
+    auto bar = reels3::triple_double_heart::TripleDoubleHeartBonusFSMManager::Instance()->freespinTips;
+    ASSERT_TRUE(bar && bar->activeInHierarchy());
+    for (const auto& line : machine->AllLines)
+        EXPECT_FALSE(overlap(*bar, line->owner())) << "the bar hides reel " << line->indexAtSlot;
     ASSERT_TRUE(testsupport::playOut(driver));
     EXPECT_EQ(profile->Money(), before - bet + 2 * bet + 3 * 2 * 2 * bet);
     // The next spin is paid again.
     driver.tap("Buttom/Spin");
     EXPECT_EQ(profile->Money(), before + 13 * bet - bet);
+    ASSERT_TRUE(testsupport::playOut(driver));
+    driver.check();
+    driver.quit();
+}
+
+// Sevens on every reel: each reel's halo lights as it stops, since the reels so far hold sevens on the
+// payline, and the 20-bet win is celebrated on the board before the machine is idle again.
+TEST_F(TripleDoubleHeartPlaythrough, SevensLightTheReelsAndABigWinIsCelebratedOnTheBoard) {
+    auto& driver = enterWith(alwaysSevens);
+    auto profile = frame::PlayerData::Instance();
+    auto machine = GUISlotMachine::Instance();
+    auto halos = reels3::LineHaloMask::Instance();
+    ASSERT_TRUE(halos);
+    ASSERT_EQ(halos->lineHalo.size(), 3u);
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const std::int64_t before = profile->Money();
+    driver.tap("Buttom/Spin");
+    std::vector<float> brightest(3, 0.f);
+    int boardLevel = -1;
+    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Normal(); ++step) {
+        driver.steps(1);
+        for (std::size_t reel = 0; reel < 3; ++reel)
+            if (auto& halo = halos->lineHalo[reel]; halo && halo->node()->activeInHierarchy())
+                brightest[reel] = std::max(brightest[reel], halo->color().a);
+        if (auto board = reels3::VictorAnimationController::Instance())
+            boardLevel = std::max(boardLevel, board->victoryType());
+    }
+    ASSERT_EQ(machine->CurrentState(), &machine->Normal());
+    for (std::size_t reel = 0; reel < 3; ++reel)
+        EXPECT_GT(brightest[reel], 0.5f) << "reel " << reel << " did not light";
+    EXPECT_EQ(boardLevel, 1) << "20 bets are the second title";
+    EXPECT_EQ(profile->Money(), before - bet + 20 * bet);
     ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();

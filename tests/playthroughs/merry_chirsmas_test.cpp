@@ -21,6 +21,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -192,25 +193,46 @@ TEST_F(MerryChirsmasFixturePlaythrough, TheNextSpinRemovesSantaAndShowsTheWildsA
     auto& driver = enterWithFile(wildsInTheCentre, 9);
     ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
     auto santa = reels3::merry_chirsmas::MerryChirsmasAnimationController::Instance();
+    const auto& lines = GUISlotMachine::Instance()->AllLines;
+    const auto captionNode = lines[0]->tiles[1]->additionImage->node();
+    const auto placeInTile = std::make_tuple(captionNode->anchoredPosition(), captionNode->sizeDelta(),
+                                             captionNode->anchorMin(), captionNode->anchorMax());
     driver.tap("Buttom/Spin");
     for (int step = 0; step < 60 * 10 && santa->frameAnimations.empty(); ++step)
         driver.steps(1);
     // Two wilds in the centre: two Santas, shaking their sacks over the hidden wilds.
     ASSERT_EQ(santa->frameAnimations.size(), 2u);
-    const auto& lines = GUISlotMachine::Instance()->AllLines;
     EXPECT_FALSE(lines[0]->tiles[1]->baseImage->enabled());
     EXPECT_TRUE(lines[2]->tiles[1]->baseImage->enabled());
     driver.shot("merry_chirsmas_santa.png");
     std::vector<engine::Ref<engine::Node>> shown;
     for (auto& animation : santa->frameAnimations)
         shown.push_back(engine::Ref<engine::Node>(&animation->owner()));
+    // The wild's "x2" stays readable: its overlay draws after Santa's frames, then after the
+    // breathing Santa that follows.
+    const auto caption = lines[0]->tiles[1]->additionImage;
+    auto drawnOverSanta = [&] {
+        const auto& rect = santa->animationRect[0];
+        return caption->enabled() && caption->node()->parent() == rect && rect->childCount() >= 2 &&
+               caption->node()->siblingIndex() == int(rect->childCount()) - 1;
+    };
+    EXPECT_TRUE(drawnOverSanta());
+    for (int step = 0; step < 60 * 10 && santa->frameAnimations.size() < 4; ++step)
+        driver.steps(1);
+    ASSERT_EQ(santa->frameAnimations.size(), 4u);
+    EXPECT_TRUE(drawnOverSanta());
     ASSERT_TRUE(testsupport::playOut(driver));
     driver.tap("Buttom/Spin");
     driver.steps(2);
     for (auto& node : shown)
         EXPECT_FALSE(node);
-    for (const auto& line : lines)
+    for (const auto& line : lines) {
         EXPECT_TRUE(line->tiles[1]->baseImage->enabled());
+        EXPECT_EQ(line->tiles[1]->additionImage->node()->parent(), line->tiles[1]->node());
+    }
+    EXPECT_EQ(std::make_tuple(captionNode->anchoredPosition(), captionNode->sizeDelta(),
+                              captionNode->anchorMin(), captionNode->anchorMax()),
+              placeInTile);
     ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();

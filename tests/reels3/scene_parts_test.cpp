@@ -1,7 +1,9 @@
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "reels3/game_event_handler.h"
 #include "reels3/gui_top_bar_controller.h"
+#include "reels3/light_effects.h"
 #include "reels3/scene/victory_board_layout.h"
 #include "reels3/sprite_array_image_replacement.h"
 
@@ -73,6 +75,31 @@ TEST_F(SceneParts, TheBoardShowsBigWinsAsItsTopTitleAndRunsItsContinuationOnce) 
     seconds(0.2);
     EXPECT_EQ(finished, 2);
     EXPECT_FALSE(board->MainObject->activeSelf());
+}
+
+// Free spins win one after another with no paid spin between: each win's light chase replaces the one
+// running, so one chase is left; the next paid spin puts the lights back at rest.
+TEST_F(SceneParts, EachWinRestartsTheLightChaseInsteadOfAddingOne) {
+    auto hub = GameEventHandler::Instance();
+    auto lights = canvas->addChild("lights")->add<ImageBlinking>();
+    for (int i = 0; i < 4; ++i)
+        lights->allImages.push_back(
+            lights->node()->addChild("bulb" + std::to_string(i))->add<engine::Image>());
+    steps(1);
+    hub->SlotResultFixedAt(0);
+    EXPECT_FALSE(lights->winSequence) << "a loss starts no chase";
+    hub->SlotResultFixedAt(100);
+    const engine::Tween first = lights->winSequence;
+    ASSERT_TRUE(first);
+    seconds(0.5);
+    hub->SlotResultFixedAt(200);
+    EXPECT_FALSE(first) << "the first chase still runs beside the second";
+    EXPECT_TRUE(lights->winSequence);
+    seconds(0.5);
+    hub->GamePrepareSpin();
+    EXPECT_FALSE(lights->winSequence);
+    for (auto& bulb : lights->allImages)
+        EXPECT_FLOAT_EQ(bulb->color().a, ImageBlinking::restAlpha);
 }
 
 // The lobby records a gift that came due by removing its key; entering a machine must not turn that

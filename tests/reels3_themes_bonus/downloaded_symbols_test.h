@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 
 namespace testsupport {
@@ -33,6 +35,23 @@ protected:
         auto table = Manager::Instance();
         table->fetchSymbolDataForScene(scene_);
         return table;
+    }
+    // Reads the file again and again under a strategy whose weights leave half the draws without a
+    // set: such a draw plays set 0 and the next read draws again, so a theme that read the day's
+    // index twice would now and then take its tables from another set than its reels. Runs `check`
+    // after each read and returns the sets the reads chose.
+    std::set<int> fetchUnderShortWeights(const nlohmann::json& file,
+                                         const std::function<void(Manager&)>& check) {
+        reels3::RTPStrategyController::Instance()->setupStrategie(
+            R"({"strategies": [{"probability": [0, 0.5, 0]}]})");
+        std::set<int> sets;
+        for (int read = 0; read < 24; ++read) {
+            prefs().deleteKey("todaysWheelIndex");
+            auto table = fetch(file);
+            sets.insert(table->selectedSetIndex);
+            check(*table);
+        }
+        return sets;
     }
 
 private:

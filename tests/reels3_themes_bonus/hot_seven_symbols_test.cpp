@@ -19,10 +19,14 @@ protected:
 TEST_F(HotSevenSymbols, TheWheelTakesTheSetOfTheReels) {
     auto file = SymbolEntityManager::builtInJsonForScene(sceneName);
     file["luckyWheelProbability"][std::size_t(0)][0] = 1234;
-    auto table = fetch(file);
-    ASSERT_EQ(table->SelectedLuckyWheelProbability.size(), 20u);
-    EXPECT_EQ(table->SelectedLuckyWheelProbability,
-              table->luckyWheelProbability[std::size_t(table->selectedSetIndex)]);
+    const auto sets = fetchUnderShortWeights(file, [](HotSevenSymbolEntityManager& table) {
+        const auto set = std::size_t(table.selectedSetIndex);
+        ASSERT_EQ(table.SelectedLuckyWheelProbability.size(), 20u);
+        EXPECT_EQ(table.SelectedLuckyWheelProbability, table.luckyWheelProbability[set]);
+        EXPECT_EQ(table.SelectedLuckyWheelMultiplier, table.luckyWheelMultiplier[set]);
+    });
+    EXPECT_EQ(sets, (std::set<int>{0, 1}));
+    auto table = HotSevenSymbolEntityManager::Instance();
     EXPECT_EQ(table->animationLevel, (std::vector<int>{10, 20, 40, 65536}));
 }
 

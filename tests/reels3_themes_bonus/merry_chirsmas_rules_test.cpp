@@ -106,12 +106,15 @@ TEST_F(MerryChirsmasSymbols, TheBonusTakesTheSetOfTheReels) {
     auto file = SymbolEntityManager::builtInJsonForScene(sceneName);
     file["bonus_gift_box_probability"][std::size_t(0)][0] = 1234;
     file["symbol_carry_gift_probability_reciprocal"][std::size_t(0)] = 77;
-    auto table = fetch(file);
-    const auto set = std::size_t(table->selectedSetIndex);
-    EXPECT_EQ(table->SelectBonusGiftBoxProbability, table->bonusGiftBoxProbability[set]);
-    EXPECT_EQ(table->SelectSymbolCarryGiftProbabilityReciprocal,
-              table->symbolCarryGiftProbabilityReciprocal[set]);
-    EXPECT_EQ(table->SelectBonusWheelProbability, table->bonusWheelProbability[set]);
+    const auto sets = fetchUnderShortWeights(file, [](MerryChirsmasSymbolEntityManager& table) {
+        const auto set = std::size_t(table.selectedSetIndex);
+        EXPECT_EQ(table.SelectBonusGiftBoxProbability, table.bonusGiftBoxProbability[set]);
+        EXPECT_EQ(table.SelectSymbolCarryGiftProbabilityReciprocal,
+                  table.symbolCarryGiftProbabilityReciprocal[set]);
+        EXPECT_EQ(table.SelectBonusWheelProbability, table.bonusWheelProbability[set]);
+    });
+    EXPECT_EQ(sets, (std::set<int>{0, 1}));
+    auto table = MerryChirsmasSymbolEntityManager::Instance();
     EXPECT_EQ(table->specialSymbolCntBeforeLine({{0, 1, 0}, {0, 1, 0}}), 0);
 }
 

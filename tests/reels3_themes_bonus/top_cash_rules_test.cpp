@@ -114,10 +114,15 @@ protected:
 TEST_F(TopCashSymbols, TheOffersTakeTheSetOfTheReels) {
     auto file = SymbolEntityManager::builtInJsonForScene(sceneName);
     file["offer_items_probability"][std::size_t(0)][0] = 1234;
-    auto table = fetch(file);
-    const auto set = std::size_t(table->selectedSetIndex);
-    EXPECT_EQ(table->selectedOfferItemsProbability, table->offerItemsProbability[set]);
-    EXPECT_EQ(table->selectedOfferSelectItemNumber, table->offerSelectItemNumber[set]);
+    const auto sets = fetchUnderShortWeights(file, [](TopCashSymbolEntityManager& table) {
+        const auto set = std::size_t(table.selectedSetIndex);
+        EXPECT_EQ(table.selectedOfferItemsProbability, table.offerItemsProbability[set]);
+        EXPECT_EQ(table.selectedOfferSelectItemNumber, table.offerSelectItemNumber[set]);
+        EXPECT_EQ(table.selectedOfferSelectItemNumberProbability,
+                  table.offerSelectItemNumberProbability[set]);
+    });
+    EXPECT_EQ(sets, (std::set<int>{0, 1}));
+    auto table = TopCashSymbolEntityManager::Instance();
     EXPECT_EQ(table->specialSymbolCntBeforeLine({{0, 1, 0}, {0, 2, 0}}), 2);
     EXPECT_EQ(table->specialSymbolCntBeforeLine({{0, 1, 0}, {0, 3, 0}}), 1);
 }

@@ -1,11 +1,11 @@
 // TripleDoubleHeart: hearts are the wilds (three hearts triple a win, two double it), with sevens,
 // bars and cherries, and a sparkling heart as the scatter that starts the free spins. Also the
-// free-spin bar and the five payline pictures. Id 0 is the blank between symbols and stays empty.
+// free-spin bar, the five payline pictures and the logo. Id 0 is the blank between symbols and stays empty.
 
 import { doc, defs, vGradient, path, roundRectPath, uid } from '../kit/svg.mjs';
 import { seven, bar } from '../kit/gems.mjs';
 import { emoji } from '../kit/emoji.mjs';
-import { glyphText } from '../kit/text.mjs';
+import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
@@ -85,8 +85,14 @@ const background = () => sceneBackground({
     scenery: scenery(1600, 720),
 });
 
+// The machine's name over the reels, between two hearts.
+const logo = () => doc(700, 134, emoji('red-heart', 0, 26, 84) + emoji('red-heart', 616, 26, 84) +
+    glyphText('TRIPLE DOUBLE', 350, 46, { font: FONTS.slab, size: 52, fill: 'pink', rim: 'gold' }) +
+    glyphText('HEART', 350, 104, { font: FONTS.slab, size: 58, fill: 'gold', rim: 'gold' }));
+
 export default [
-    ...symbols, freeSpinBar(), ...[0, 1, 2, 3, 4].map(payline),
+    ...symbols, freeSpinBar(),
+    { path: 'fire_cannon/TripleDoubleHeart/logo', width: 700, height: 134, svg: logo() }, ...[0, 1, 2, 3, 4].map(payline),
     { path: 'machines/triple_double_heart/background', scale: 1, ...background() },
     ...machinePieces('triple_double_heart', {
         body: [[0, '#ff6ac8'], [0.5, '#b0127e'], [1, '#4e0640']],

@@ -101,6 +101,48 @@ void MerryChirsmasAnimationController::HideTileSymbol(int lineIdx, int idxOfTile
             collector->TransformGift(tile->otherImages.front()->node());
     if (tile->additionImage) tile->additionImage->material = nullptr;
     if (tile->baseImage) tile->baseImage->setEnabled(false);
+    raiseOverlay(lineIdx);
+}
+
+void MerryChirsmasAnimationController::raiseOverlay(int lineIdx) {
+    auto tile = tileAt(lineIdx, 1);
+    if (!tile || !tile->additionImage || !tile->additionImage->enabled()) return;
+    if (lineIdx < 0 || lineIdx >= int(animationRect.size()) || !animationRect[std::size_t(lineIdx)]) return;
+    auto overlay = tile->additionImage->node();
+    const auto& rect = animationRect[std::size_t(lineIdx)];
+    if (overlay->parent() != rect) {
+        raised_[tile.get()] = {overlay->anchorMin(),        overlay->anchorMax(), overlay->pivot(),
+                               overlay->anchoredPosition(), overlay->sizeDelta(), overlay->localScale(),
+                               overlay->localPosition().z};
+        // Same size and place on screen, now centred on its own anchors in the rect.
+        const auto corners = overlay->worldCorners();
+        const engine::Vec2 size = overlay->size();
+        overlay->setParent(rect, true);
+        overlay->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        overlay->setPivot({0.5f, 0.5f});
+        overlay->setSizeDelta(size);
+        overlay->setWorldPosition((corners[0] + corners[2]) * 0.5f);
+    }
+    overlay->setAsLastSibling();
+}
+
+void MerryChirsmasAnimationController::lowerOverlay(SlotTile& tile) {
+    if (!tile.additionImage) return;
+    auto overlay = tile.additionImage->node();
+    const engine::Ref<engine::Node> home(&tile.owner());
+    if (overlay->parent() == home) return;
+    overlay->setParent(home);
+    if (auto place = raised_.find(&tile); place != raised_.end()) {
+        const auto& was = place->second;
+        overlay->setAnchors(was.anchorMin, was.anchorMax);
+        overlay->setPivot(was.pivot);
+        overlay->setSizeDelta(was.sizeDelta);
+        overlay->setLocalScale(was.localScale);
+        overlay->setAnchoredPosition(was.anchoredPosition);
+        const auto position = overlay->localPosition();
+        overlay->setLocalPosition({position.x, position.y, was.z});
+        raised_.erase(place);
+    }
 }
 
 void MerryChirsmasAnimationController::ShowTileSymbol(int lineIdx, int idxOfTile) {
@@ -108,6 +150,7 @@ void MerryChirsmasAnimationController::ShowTileSymbol(int lineIdx, int idxOfTile
 }
 
 void MerryChirsmasAnimationController::resetTile(SlotTile& tile) {
+    lowerOverlay(tile);
     if (tile.baseImage) tile.baseImage->setEnabled(true);
 }
 
@@ -144,12 +187,15 @@ void MerryChirsmasAnimationController::PlaySantaAnimationAt(int rectIdx) {
             if (self) self->ShowTileSymbol(rectIdx, 1);
         });
         if (breathe) self->frameAnimations.push_back(breathe);
+        self->raiseOverlay(rectIdx);
     });
     // The first animation is listed too, so a spin that starts while it plays removes it.
-    if (shake)
+    if (shake) {
         frameAnimations.push_back(shake);
-    else
+        raiseOverlay(rectIdx);
+    } else {
         ShowTileSymbol(rectIdx, 1);
+    }
 }
 
 void MerryChirsmasAnimationController::stopWildAnimation() {

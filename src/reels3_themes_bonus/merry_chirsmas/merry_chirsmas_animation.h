@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,20 @@ private:
     void InitAnimationRect();
     void InitAnimationsTemplates();
     static engine::Ref<SlotTile> tileAt(int lineIdx, int idxOfTile);
-    static void resetTile(SlotTile& tile);
+    void resetTile(SlotTile& tile);
+    // The wild's multiplier caption stays readable over Santa: while he plays on a reel, the tile's
+    // overlay is drawn from that reel's animation rect, after his frames, and goes back to its tile
+    // when the tile shows again.
+    void raiseOverlay(int lineIdx);
+    void lowerOverlay(SlotTile& tile);
+
+    // Where a raised overlay sat in its tile.
+    struct OverlayPlace {
+        engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        engine::Vec3 localScale;
+        float z = 0;
+    };
+    std::map<const SlotTile*, OverlayPlace> raised_;
 };
 
 // MerryChirsmas's dressing: the snowy garland and logo over the frame, the gift collector beside

@@ -40,7 +40,8 @@ constexpr int santaShakeFrameCount = 8;
 constexpr int santaBreatheFrameCount = 6;
 constexpr int boxOpenFrameCount = 6;
 constexpr int betDigitCount = 10;
-constexpr int resultDigitCount = 14;
+// The plate's right window holds 12 digits: the top bet x 9 x 40 has 11.
+constexpr int resultDigitCount = 12;
 
 std::string artPath(const char* folder, std::string_view name) {
     return std::string(folder) + std::string(name);
@@ -224,11 +225,11 @@ Ref<engine::Node> buildBonusGame(Ref<engine::Node> parent) {
     game->wheelMulDigits[2]->node()->setAnchoredPosition({0, 0});
     game->wheelMulDigitsRt = wheel;
     sign("equals", "equals", 60);
-    auto result = widgets::box(equation, "result", {440, 60});
-    result->setAnchoredPosition({330, 0});
+    // The win fills the plate's right window from its left edge; entry 0 is the leading digit.
+    auto result = widgets::box(equation, "result", {340, 60});
+    result->setAnchoredPosition({370, 0});
     game->result_unknown = picture(result, "unknown", artPath(bonusArt, "unknown"), {44, 56});
-    // Entry 0 is the leading digit, at the left.
-    game->resultDigits = digitRow(result, "digit", resultDigitCount, {30, 46}, -195, 30);
+    game->resultDigits = digitRow(result, "digit", resultDigitCount, {28, 44}, -154, 28);
     game->resultDigitsRt = result;
 
     // The box page: pick one of the gifts.

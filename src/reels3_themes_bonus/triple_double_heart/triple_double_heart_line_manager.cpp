@@ -1,26 +1,14 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_line_manager.h"
 
-#include "reels3/gui_slot_machine.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
-#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_symbol_entity_manager.h"
+
+#include "reels3/gui_slot_machine.h"
+#include "reels3/slot_line.h"
 
 namespace reels3::triple_double_heart {
 
 void TripleDoubleHeartLineManager::Init() {
-    if (didInit) return;
-    didInit = true;
-    tileLocalScale = {1.8f, 1.8f, 1.8f};
-    ghostDivideTile = 0.4f;
-}
-
-std::vector<int> TripleDoubleHeartLineManager::selectdWheelAt(int reel) {
-    auto table = TripleDoubleHeartSymbolEntityManager::Instance();
-    return table ? stripFrom(*table, reel) : std::vector<int>();
-}
-
-int TripleDoubleHeartLineManager::randomLocationForIndex(int reel) {
-    auto table = TripleDoubleHeartSymbolEntityManager::Instance();
-    return table ? weightedStopFrom(*table, reel) : 0;
+    initTiles({tileScale, tileScale, tileScale}, ghostStep);
 }
 
 bool TripleDoubleHeartLineManager::ShouldLineHaloAnimate(int reel) {

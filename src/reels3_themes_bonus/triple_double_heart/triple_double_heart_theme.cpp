@@ -2,9 +2,11 @@
 
 #include "engine/assets/resources.h"
 #include "frame/language_text.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_appearence.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_line_manager.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_payline_symbol_manager.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_settle.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_slot_line_view.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_slot_tile_view.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_symbol_entity_manager.h"
@@ -21,24 +23,27 @@ namespace {
 
 constexpr const char* art = "machines/triple_double_heart/";
 
-// The bar under the reels that counts the free spins left: a pink plaque with its title and a
-// two-digit counter in gold digits.
+// The plaque that counts the free spins left: a pink plaque with its title and a two-digit counter in
+// gold digits. It rests on the bottom bar's left end, over the bet controls, which a series does not
+// use; out of a series it waits below the screen.
 engine::Ref<engine::Node> buildFreeSpinBar(engine::Ref<engine::Node> parent) {
-    auto bar = widgets::image(parent, "freespin-bar", std::string(art) + "freespin_bar", {420, 120});
+    auto bar = widgets::image(parent, "freespin-bar", std::string(art) + "freespin_bar", {400, 114});
     bar->raycastTarget = false;
     auto node = bar->node();
-    auto title = widgets::displayText(node, "Title", "FREE SPINS", {230, 54}, widgets::goldText());
+    node->setAnchors({0, 0}, {0, 0});
+    node->setPivot({0.5f, 0});
+    auto title = widgets::displayText(node, "Title", "FREE SPINS", {220, 52}, widgets::goldText());
     title->raycastTarget = false;
-    title->owner().setAnchoredPosition({-70, 4});
+    title->owner().setAnchoredPosition({-66, 4});
     auto localizer = title->node()->add<frame::Language::LanguageText>();
     localizer->File = "bonus_machines";
     localizer->Key = "free_spins";
     auto count = toolkit::buildImageTextRow(node, "Count",
                                             {.digits = 3,
                                              .separators = 0,
-                                             .digitSize = {44, 60},
+                                             .digitSize = {42, 57},
                                              .mode = toolkit::GUIImageText::DisplayMode::noComma});
-    count->owner().setAnchoredPosition({128, 4});
+    count->owner().setAnchoredPosition({122, 4});
     count->ShowNumber(0);
     return node;
 }
@@ -68,6 +73,8 @@ void addTripleDoubleHeartRoles() {
     SlotTileView::themes().add<TripleDoubleHeartSlotTileView>(sceneName);
     BonusFSMManager::themes().add<TripleDoubleHeartBonusFSMManager>(sceneName);
     SlotPaylineSymbolFactory::themes().add<TripleDoubleHeartPaylineSymbolManager>(sceneName);
+    SettleFSMManager::themes().add<TripleDoubleHeartSettleFSMManager>(sceneName);
+    SceneViewAppearence::themes().add<TripleDoubleHeartAppearence>(sceneName);
 }
 
 void registerTripleDoubleHeartTemplates(engine::World& world) {
