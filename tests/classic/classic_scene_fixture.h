@@ -19,7 +19,8 @@
 
 namespace classic::testing {
 
-// Magic paradise's symbols: 0 the wild, 1 the best-paying symbol, 8 the least, 9 the scatter.
+// Magic paradise's symbols: 0 the wild, 1 the best-paying symbol, 8 the least, 9 the scatter. Every
+// machine keeps its wild at 0 and its scatter at 9.
 inline constexpr int wild = 0, best = 1, cheap = 8, scatter = 9;
 
 // The real classic scene for magic paradise over the game's services, with its reels' strips
@@ -27,6 +28,8 @@ inline constexpr int wild = 0, best = 1, cheap = 8, scatter = 9;
 class ClassicMachine : public testsupport::GameTest {
 protected:
     static constexpr int magicParadise = 2;
+    // The machine played; a fixture of another machine sets it before `SetUp`.
+    int sceneTypeToPlay = magicParadise;
 
     engine::Ref<slotMachine> machine;
     engine::Ref<BetController> bets;
@@ -37,7 +40,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        root->add<frame::UISwitchManager>()->sceneType = magicParadise;
+        root->add<frame::UISwitchManager>()->sceneType = sceneTypeToPlay;
         profile = frame::PlayerData::Instance();
         progression::registerLevelUpTemplates(world);
         registerClassicTemplates(world);
@@ -60,6 +63,12 @@ protected:
     }
     void freeStrips(std::vector<std::vector<int>> strips) {
         setStrips(SymbolManager::Instance()->selectedWheel.freeWheel, strips);
+    }
+    void respinStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.respinWheel, strips);
+    }
+    void wildStreakStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.wildStreakWheel, strips);
     }
 
     // Runs until the condition holds; false when it never does within the time.

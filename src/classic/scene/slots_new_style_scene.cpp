@@ -43,6 +43,7 @@
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/number_text.h"
+#include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/well.h"
@@ -66,6 +67,7 @@ constexpr float reelsCentreY = 8;
 constexpr Vec2 frameMargin{34, 30};
 // The symbol cell the reels copy: the symbol art is drawn 170 units square.
 constexpr float cellArt = 170;
+constexpr Vec2 maxBetSize{170, 70};
 
 Vec2 reelsSize() {
     return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
@@ -135,14 +137,35 @@ Ref<engine::Node> buildReel(Ref<engine::Node> reels, int index) {
     line->lineSound = reel->add<engine::AudioSource>();
     line->lineSound->playOnAwake = false;
 
-    auto normal = reel->addChild("Normal");
-    normal->stretch();
-    auto move = normal->addChild("moveRT");
-    move->setAnchors({0.5f, 1}, {0.5f, 1});
-    move->setPivot({0.5f, 1});
-    move->setSizeDelta(reelSize);
-    line->moveRTNormal = move;
+    // Lit behind the symbols while a respin holds wilds; the machine's package may bring its own.
+    auto special = widgets::image(reel, "SpecialBG", "fx/glow_gold", {});
+    special->node()->stretch();
+    special->raycastTarget = false;
+    special->node()->setActive(false);
+    line->SpecialBG = special;
+
+    // Two moving strips: leprechaun's, whose wilds and scatters stand larger than their cells, and
+    // every other machine's.
+    auto strip = [&](const char* parent) {
+        auto holder = reel->addChild(parent);
+        holder->stretch();
+        auto move = holder->addChild("moveRT");
+        move->setAnchors({0.5f, 1}, {0.5f, 1});
+        move->setPivot({0.5f, 1});
+        move->setSizeDelta(reelSize);
+        return move;
+    };
+    line->moveRTNormal = strip("Normal");
+    line->moveRTLepre = strip("Lepre");
     line->allLineWildObject = buildAllLineWild(reel, line);
+    // The first reel binds itself in front of its symbols while the held-wild respin rolls it on.
+    if (index == 0) {
+        auto front = widgets::image(reel, "FrontAnimation", "fx/glow", {});
+        front->node()->stretch();
+        front->raycastTarget = false;
+        front->node()->setActive(false);
+        line->AnimationImage = front;
+    }
     return reel;
 }
 
@@ -209,6 +232,22 @@ Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const ch
     return made.label;
 }
 
+// What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
+void buildRespinIndicators(Ref<engine::Node> bar, slotMachine& machine, Vec2 size) {
+    auto root = widgets::panel(bar, "SpecialIndicator", size, {.tone = Tone::Red, .deep = true});
+    place(root, Align::Right, {-300, -4});
+    auto caption = [&](const char* name, const char* text) {
+        auto label = displayText(root, name, text, size - Vec2{12, 12}, goldText(26));
+        label->node()->setActive(false);
+        return label->node();
+    };
+    machine.wildSteakObject = caption("WildStreak", "WILD STREAK");
+    machine.respinIndicatorObject = caption("Respin", "RESPIN");
+    machine.wildRespinObject = caption("WildRespin", "WILD RESPIN");
+    root->setActive(false);
+    machine.specialIndicatorObject = root;
+}
+
 void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetController> bets) {
     auto bar = widgets::image(canvas, "BottomBar", "ui/bar/bottom", {});
     spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
@@ -224,9 +263,10 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     machine->winScoreText = labelledWell(node, "Win", "WIN", {330, 72}, -20);
 
     auto maxBet =
-        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), {170, 70});
+        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), maxBetSize);
     place(maxBet, Align::Right, {-300, -4});
     machine->maxbetObject = maxBet.node;
+    buildRespinIndicators(node, *machine, {maxBetSize.x, maxBetSize.y - 4});
 
     // The spin button reads press, release and hold itself; its four looks are tones of one button.
     auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
