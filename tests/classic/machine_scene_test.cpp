@@ -2,6 +2,7 @@
 #include "classic/scene/scene_info_manager.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scene_fixture.h"
+#include "toolkit/widgets/bar.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,24 @@ TEST_F(ClassicMachine, ReelStopsCompleteTheSpinAtTheTarget) {
     handler->SpinProcess(7);
     EXPECT_EQ(handler->SpinProcess(), 2);
     slotMachine::targetSpinLineNumber = previousTarget;
+}
+
+// The top bar's level follows the experience each paid spin adds, and a new level shows its number.
+TEST_F(ClassicMachine, TheTopBarFollowsTheExperienceOfEachSpin) {
+    auto bar = world.find("Canvas/TopBar/LevelProgress")->get<widgets::ProgressBar>();
+    auto star = world.find("Canvas/TopBar/LevelProgress/Level/Level")->get<engine::Text>();
+    const int level = profile->Level();
+    for (int spin = 0; spin < 3; ++spin) {
+        machine->spinPanels();
+        ASSERT_TRUE(playUntilNormal());
+        EXPECT_GT(profile->Experience(), 0);
+        EXPECT_FLOAT_EQ(bar->progress(), std::min(1.f, profile->Experience() / profile->LevelupEX()));
+    }
+    profile->Experience(profile->LevelupEX() + 1);
+    machine->spinPanels();
+    ASSERT_TRUE(playUntilNormal());
+    EXPECT_GT(profile->Level(), level);
+    EXPECT_EQ(star->text(), std::to_string(profile->Level()));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
+#include "frame/profile/machine_bars.h"
 #include "frame/sound/background_music.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/sound/sound_manager.h"
@@ -58,8 +59,7 @@ using engine::Ref;
 using engine::Vec2;
 using namespace widgets;
 
-constexpr float topBarHeight = 64;
-constexpr float bottomBarHeight = 104;
+using frame::machineBottomBarHeight;
 constexpr Vec2 reelSize{168, 402};
 constexpr float reelGap = 6;
 constexpr float reelsCentreY = 8;
@@ -71,15 +71,6 @@ constexpr Vec2 maxBetSize{170, 70};
 
 Vec2 reelsSize() {
     return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
-}
-
-// The background fills the screen; the view controller puts the machine's picture on it.
-Ref<engine::Image> buildBackground(Ref<engine::Node> canvas) {
-    auto back = widgets::box(canvas, "Background", {1600, 720});
-    back->add<ScaleToFit>()->cover = true;
-    auto image = back->add<engine::Image>();
-    image->raycastTarget = false;
-    return image;
 }
 
 // The cell template under "GameSetting": an image 170 units wide with its `Tile`.
@@ -195,7 +186,7 @@ void buildReels(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<Slot3x5G
 void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switcher) {
     auto profile = frame::PlayerData::Instance();
     auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
+    spanWidth(bar->node(), Align::Top, frame::machineTopBarHeight);
 
     auto back = iconButton(
         bar->node(), "Back", Icon::Home, Tone::Blue,
@@ -214,22 +205,7 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
             if (label) label->setText(groupThousands(amount));
         });
     }
-
-    const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
-    auto level = widgets::bar(bar->node(), "LevelProgress", {240, 30}, Tone::Blue,
-                              {.showPercent = true, .progress = progress});
-    place(level, Align::Right, {-40, 2});
-    place(levelBadge(level, "Level", profile ? profile->Level() : 1, 62), Align::Left, {-38, 1});
-}
-
-// A labelled well of the bottom bar: a small caption over the amount.
-Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
-                               float x) {
-    auto made = well(bar, name, size, "0");
-    place(made, Align::Center, {x, -4});
-    auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
-    place(title->node(), Align::Top, {0, 14});
-    return made.label;
+    frame::buildMachineLevelProgress(bar->node());
 }
 
 // What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
@@ -250,17 +226,17 @@ void buildRespinIndicators(Ref<engine::Node> bar, slotMachine& machine, Vec2 siz
 
 void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetController> bets) {
     auto bar = widgets::image(canvas, "BottomBar", "ui/bar/bottom", {});
-    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
+    spanWidth(bar->node(), Align::Bottom, machineBottomBarHeight);
     auto node = bar->node();
 
     auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
                             bind(bets, &BetController::minusBetPerline), 64);
     place(minus, Align::Left, {40, -4});
-    bets->TotalText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
+    bets->TotalText = frame::labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
     auto plus =
         iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
     place(plus, Align::Left, {330, -4});
-    machine->winScoreText = labelledWell(node, "Win", "WIN", {330, 72}, -20);
+    machine->winScoreText = frame::labelledWell(node, "Win", "WIN", {330, 72}, -20);
 
     auto maxBet =
         button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), maxBetSize);
@@ -302,7 +278,7 @@ void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});
     node->setPivot({1, 0.5f});
-    node->setAnchoredPosition({210, bottomBarHeight + 42});
+    node->setAnchoredPosition({210, machineBottomBarHeight + 42});
     node->setActive(false);
     machine->doubleMoneyBtn = node;
     machine->doubleMoneyUI = gamble->node();
@@ -318,11 +294,10 @@ Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
 
 void buildSlotsNewStyle(engine::World& world) {
     engine::World::BuildScope scope(world);
-    auto canvas = world.createRoot("Canvas");
-    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto canvas = frame::buildMachineCanvas(world);
     // Wakes first: every other part reads what it prepares.
     auto view = canvas->add<Slot3x5GameViewController>();
-    view->backgroundImg = buildBackground(canvas);
+    view->backgroundImg = frame::buildScreenBackground(canvas, "Background");
     view->music = buildMusic(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
