@@ -12,6 +12,7 @@
 #include "frame/ui_switch_manager.h"
 #include "progression/levelup/level_up_controller.h"
 #include "progression/levelup/level_up_layouts.h"
+#include "progression/tournament/tournament_layouts.h"
 
 #include <functional>
 #include <initializer_list>
@@ -43,6 +44,7 @@ protected:
         root->add<frame::UISwitchManager>()->sceneType = sceneTypeToPlay;
         profile = frame::PlayerData::Instance();
         progression::registerLevelUpTemplates(world);
+        progression::registerTournamentTemplates(world);
         registerClassicTemplates(world);
         buildSlotsNewStyle(world);
         steps(2);

@@ -180,5 +180,23 @@ TEST_F(ClassicMachine, TheTopBarFollowsTheExperienceOfEachSpin) {
     EXPECT_EQ(star->text(), std::to_string(profile->Level()));
 }
 
+// The tournament's panels along the left edge, its first minute's result among them, leave the
+// reels in view.
+TEST_F(ClassicMachine, TheTournamentsPanelsLeaveTheReelsInView) {
+    steps(2);
+    const float reelsLeft = world.find("Canvas/SlotArea/Reels/Line0")->worldCorners()[0].x;
+    const float screenLeft = world.find("Canvas")->worldCorners()[0].x;
+    auto tournament = world.find("Canvas/TournamentLayer/Tournament");
+    ASSERT_TRUE(tournament);
+    auto result = tournament->find("Result");
+    ASSERT_TRUE(result);
+    EXPECT_GT(result->worldCorners()[2].x - result->worldCorners()[0].x, 60);
+    for (const auto& panel : tournament->children()) {
+        const float right = panel->worldCorners()[2].x;
+        // A panel slid out of view lies left of the screen.
+        EXPECT_TRUE(right <= screenLeft || right < reelsLeft) << panel->name() << " reaches " << right;
+    }
+}
+
 } // namespace
 } // namespace classic

@@ -11,6 +11,7 @@
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/setting.h"
+#include "classic/scene/side_panel_fit.h"
 #include "classic/scene/slot3x5_game_view_controller.h"
 #include "classic/scene/slot_result_animation_controller.h"
 #include "classic/spin/spin_manager.h"
@@ -339,6 +340,11 @@ void buildSlotsNewStyle(engine::World& world) {
     auto tournamentLayer = widgets::box(canvas, "TournamentLayer", {1920, 1080});
     tournamentLayer->setLocalScale(720.f / 1080.f);
     machine->tournamentController = progression::placeTournament(tournamentLayer);
+    if (auto tournament = machine->tournamentController) {
+        auto fit = tournamentLayer->add<SidePanelFit>();
+        fit->reels = view->lineParentRT;
+        fit->panels = tournament->node();
+    }
     buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
