@@ -2,11 +2,13 @@
 #include "classic/scene/scene_info_manager.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scene_fixture.h"
+#include "frame/downloads/scene_asset_downloader.h"
 #include "toolkit/widgets/bar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace classic {
 namespace {
@@ -196,6 +198,34 @@ TEST_F(ClassicMachine, TheTournamentsPanelsLeaveTheReelsInView) {
         // A panel slid out of view lies left of the screen.
         EXPECT_TRUE(right <= screenLeft || right < reelsLeft) << panel->name() << " reaches " << right;
     }
+}
+
+// Each machine shows the art of its own package: the package held for one machine is closed when
+// a machine without one, or with another, starts.
+TEST_F(ClassicMachine, EachMachineShowsItsOwnPackageOrTheBuiltInArt) {
+    if (!frame::SceneAssetDownloader::Instance()) root->add<frame::SceneAssetDownloader>();
+    auto downloader = frame::SceneAssetDownloader::Instance();
+    const std::filesystem::path baked = std::filesystem::path(SLOTS_SERVER_DIR) / "slots/conf/sample_machine";
+    ASSERT_TRUE(std::filesystem::is_regular_file(baked));
+    for (const char* machine : {"magic paradise", "gems world"}) {
+        std::filesystem::create_directories(downloader->assetPath(machine).parent_path());
+        std::filesystem::copy_file(baked, downloader->assetPath(machine));
+    }
+    auto info = SceneInfoManager::Instance();
+    auto enter = [&](const char* row) {
+        info->FetchSceneInfo(row);
+        return info->slotSceneAsset ? info->slotSceneAssetName : std::string("none");
+    };
+    // Magic paradise (scene 2) and gems world (scene 4) have a package; ocean world (scene 1) has none.
+    EXPECT_EQ(enter("scene2"), "magic paradise");
+    const auto packaged = info->iconSprite.at(0);
+    EXPECT_EQ(enter("scene1"), "none");
+    EXPECT_FALSE(info->bgSprite);
+    EXPECT_NE(info->iconSprite.at(0), packaged);
+    EXPECT_EQ(enter("scene2"), "magic paradise");
+    EXPECT_EQ(enter("scene4"), "gems world");
+    EXPECT_EQ(info->slotID, "gems world");
+    EXPECT_TRUE(info->bgSprite);
 }
 
 } // namespace
