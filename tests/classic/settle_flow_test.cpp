@@ -213,6 +213,24 @@ TEST_F(SettleFlow, TheDelayedLongPressStartsNoAutoSpinOnceARoundHasBegun) {
 
 // Every paid-spin attempt counts for the "spin" task, a refused one too; a refused spin takes
 // nothing and shows the out-of-coins notice.
+// A long press while the reels turn queues auto spin for the round's end, once.
+TEST_F(SettleFlow, ALongPressDuringARoundStartsAutoSpinWhenItEnds) {
+    nothingPays();
+    auto spin = handler->SpinHandler();
+    machine->spinPanels();
+    spin->LongPressOnSpinning();
+    spin->LongPressOnSpinning();
+    EXPECT_FALSE(handler->IsGameHandlerAutoSpinning());
+    ASSERT_TRUE(playUntil([this] { return state() == SlotState::AutoSpin; }, 20));
+    EXPECT_TRUE(handler->IsGameHandlerAutoSpinning());
+    EXPECT_FALSE(spin->isActivateAuto);
+    handler->StopAutoSpin(true);
+    ASSERT_TRUE(playUntilNormal());
+    // In Normal it does nothing: that is the plain long press's work.
+    spin->LongPressOnSpinning();
+    EXPECT_FALSE(spin->isActivateAuto);
+}
+
 TEST_F(SettleFlow, ARefusedSpinCountsForTheTaskAndTakesNothing) {
     const std::string spinTask = R"(named-events event "[PlayerData]FinishTask:spin")";
     auto count = [&] { return std::ranges::count(journal(), spinTask); };
