@@ -348,6 +348,59 @@ void slotMachine::AddMoneyToPlayerData() {
     RTPController::addWin(win);
 }
 
+void slotMachine::AfterHuuugeWin() {
+    if (currentState() == SlotState::Bonus) {
+        afterScoreDisplay(0.1f, false);
+        return;
+    }
+    engine::Ref<slotMachine> self(this);
+    showMultiPlierWithAction(slotResultInfo.rewardMoney, [self] {
+        if (self) self->AfterMultipilerDisappear();
+    });
+}
+
+void slotMachine::showMultiPlierWithAction(std::int64_t money, std::function<void()> action) {
+    offerHooks_.ShowLowMul(0, std::move(action), money);
+}
+
+void slotMachine::TestAD() {
+    engine::Ref<slotMachine> self(this);
+    offerHooks_.ShowInterstitialAD(100, [self] {
+        if (self) self->AfterSpinWin();
+    });
+}
+
+void slotMachine::RepeatAction(float dTime, int count, std::function<void()> each,
+                               std::function<void()> afterSecondToLast, std::function<void()> last) {
+    run(repeated(dTime, count, std::move(each), std::move(afterSecondToLast), std::move(last)));
+}
+
+engine::Routine slotMachine::repeated(float dTime, int count, std::function<void()> each,
+                                      std::function<void()> afterSecondToLast, std::function<void()> last) {
+    for (int call = 1; call <= count; ++call) {
+        co_await engine::wait(dTime);
+        if (call < count) {
+            if (each) each();
+            if (call == count - 1 && afterSecondToLast) afterSecondToLast();
+        } else if (last) {
+            last();
+        }
+    }
+}
+
+void slotMachine::AddEXForBonus() {
+    auto profile = frame::PlayerData::Instance();
+    if (!profile || !bc_) return;
+    const auto betPerLine = bc_->BET_PER_LINE;
+    profile->addEXForTotalBet(betPerLine,
+                              bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back());
+}
+
+void slotMachine::initlineTileNumber() {
+    const int h = windowHeight;
+    lineTileNumber = {15, 15 + h, 16 + 2 * h, 16 + 3 * h, 16 + 4 * h};
+}
+
 void slotMachine::afterSpinStuff() {
     if (currentState() == SlotState::Bonus) {
         if (freeSpinsWonCount()) {
