@@ -388,12 +388,17 @@ engine::Routine slotMachine::repeated(float dTime, int count, std::function<void
     }
 }
 
+// Experience goes by the bet per line against the top of the bet ladder.
+std::pair<std::int64_t, std::int64_t> slotMachine::experienceBets() const {
+    const auto betPerLine = bc_->BET_PER_LINE;
+    return {betPerLine, bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back()};
+}
+
 void slotMachine::AddEXForBonus() {
     auto profile = frame::PlayerData::Instance();
     if (!profile || !bc_) return;
-    const auto betPerLine = bc_->BET_PER_LINE;
-    profile->addEXForTotalBet(betPerLine,
-                              bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back());
+    const auto [betPerLine, topBet] = experienceBets();
+    profile->addEXForTotalBet(betPerLine, topBet);
 }
 
 void slotMachine::initlineTileNumber() {
@@ -413,8 +418,7 @@ void slotMachine::afterSpinStuff() {
     }
     auto profile = frame::PlayerData::Instance();
     if (profile && bc_) {
-        const auto betPerLine = bc_->BET_PER_LINE;
-        const auto topBet = bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back();
+        const auto [betPerLine, topBet] = experienceBets();
         const bool levelReached = profile->upgradeForAddingEX(betPerLine, topBet);
         profile->addEXForTotalBet(betPerLine, topBet);
         if (levelReached) {

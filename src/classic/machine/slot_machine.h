@@ -247,6 +247,7 @@ private:
     std::int64_t creditedWin() const;
     bool freeSpinsWonCount() const;
     std::int64_t totalBet() const;
+    std::pair<std::int64_t, std::int64_t> experienceBets() const;
 
     int lsc_ = 0;
     bool privateBDAS_ = false;
