@@ -39,6 +39,12 @@ TEST_F(ClassicMachine, TheSceneIsDressedForTheMachineOfTheSceneType) {
     }
     EXPECT_EQ(machine->gameHandler, world.find("Player")->get<GameHandler>());
     EXPECT_EQ(machine->_betControler(), bets);
+    // The free-spin count and total share the top tips bar's place and are drawn over it.
+    int tipsIndex = -1;
+    for (const auto& child : world.find("Canvas")->children())
+        if (child->name() == "SlotTopTips") tipsIndex = child->siblingIndex();
+    ASSERT_GE(tipsIndex, 0);
+    EXPECT_GT(machine->FreeSpinInfoObject->siblingIndex(), tipsIndex);
 }
 
 // The heart of the machine: what the reels come to rest on is what is scored and paid.

@@ -99,9 +99,10 @@ void Line::addWildXMark(const engine::Ref<engine::Image>& floating, int row) {
     mark->raycastTarget = false;
     mark->setEnabled(false);
     const auto size = holder->sizeDelta();
-    auto caption =
-        widgets::displayText(node, "Times", "", {size.x, size.y * 0.4f}, widgets::goldText(size.y * 0.3f));
-    caption->node()->setAnchoredPosition({0, -size.y * 0.3f});
+    // In the top right corner, clear of the wild's own lettering.
+    auto caption = widgets::displayText(node, "Times", "", {size.x * 0.5f, size.y * 0.36f},
+                                        widgets::goldText(size.y * 0.28f));
+    caption->node()->setAnchoredPosition({size.x * 0.28f, size.y * 0.3f});
     wildXImage[std::size_t(row)] = mark;
 }
 

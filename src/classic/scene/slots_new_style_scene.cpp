@@ -327,8 +327,9 @@ void buildSlotsNewStyle(engine::World& world) {
 
     buildReels(canvas, machine, view);
     buildSceneDecorations(canvas, canvas->find("SlotArea"));
-    buildFreeSpinInfo(canvas, *machine);
     buildTipsBars(canvas);
+    // Over the top tips bar, which shares its place: free spins show their count and total.
+    buildFreeSpinInfo(canvas, *machine);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
     buildMachineJackpotParts(canvas, jackpot);
