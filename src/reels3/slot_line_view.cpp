@@ -24,33 +24,40 @@ void SlotLineView::SetAttachedLineView() {
     auto table = SymbolEntityManager::SymbolManagerForScene(line.SlotScene());
     const int rows = table && table->windowHeight > 1 ? table->windowHeight : 3;
 
+    layOutContainer({tileWidthPerHalfHeight * a, 3.5f * a}, (3.5f * a - 2 * a) / 2);
+    line.tileRollRect->setAnchoredPosition({0, line.rollingStartY});
+    buildTiles(rows - 1, {tileWidthPerHalfHeight * a, a}, static_cast<float>(rows - 2) * 0.75f * a, 1.5f * a);
+}
+
+void SlotLineView::layOutContainer(engine::Vec2 size, float rollingStartY) {
+    SlotLine& line = *attachedLine;
     if (!line.tileRollRect) {
         line.tileRollRect = owner().addChild("tileRollRect");
         line.tileRollRect->setAnchorMin({0.5f, 0.5f});
         line.tileRollRect->setAnchorMax({0.5f, 0.5f});
     }
-    auto& container = *line.tileRollRect;
-    container.setSizeDelta({tileWidthPerHalfHeight * a, 3.5f * a});
-    line.rollingStartY = (3.5f * a - 2 * a) / 2;
-    line.rollingEndingY = -line.rollingStartY;
+    line.tileRollRect->setSizeDelta(size);
+    line.rollingStartY = rollingStartY;
+    line.rollingEndingY = -rollingStartY;
     line.targetAnchoredY[0] = 0;
     line.targetAnchoredY[1] = line.rollingEndingY;
-    container.setAnchoredPosition({0, line.rollingStartY});
+}
 
+void SlotLineView::buildTiles(int count, engine::Vec2 tileSize, float top, float step) {
+    SlotLine& line = *attachedLine;
     auto manager = SlotTileManager::TileManagerForScene(line.SlotScene());
     const engine::Vec3 scale =
         line.sceneLineManager ? line.sceneLineManager->tileLocalScale : engine::Vec3{1, 1, 1};
     auto& resources = engine::resources(world());
     line.tiles.clear();
-    for (int k = 0; k <= rows - 2; ++k) {
+    for (int k = 0; k < count; ++k) {
         auto tileNode = resources.instantiate(line.tileTemplate, line.tileRollRect);
         if (!tileNode) return;
         auto tile = tileNode->get<SlotTile>();
         if (!tile) tile = tileNode->add<SlotTile>();
         tileNode->setLocalScale(scale);
-        tileNode->setAnchoredPosition(
-            {0, static_cast<float>(rows - 2) * 0.75f * a - 1.5f * a * static_cast<float>(k)});
-        tileNode->setSizeDelta({tileWidthPerHalfHeight * a, a});
+        tileNode->setAnchoredPosition({0, top - step * static_cast<float>(k)});
+        tileNode->setSizeDelta(tileSize);
         tile->attachLine = attachedLine;
         tile->sceneTileManager = manager;
         const auto index = static_cast<std::size_t>(k);
@@ -60,6 +67,25 @@ void SlotLineView::SetAttachedLineView() {
     }
 }
 
+void SlotLineView::bounce(std::function<void()> done) {
+    SlotLine& line = *attachedLine;
+    const auto container = line.tileRollRect;
+    const float rest = container->anchoredPosition().y;
+    line.t = engine::tween::anchorPosY(container, rest - bounceDepth, bounceDownSeconds)
+                 .ease(engine::Ease::OutSine)
+                 .onComplete([this, container, rest, done = std::move(done)] {
+                     attachedLine->t = engine::tween::anchorPosY(container, rest, bounceUpSeconds)
+                                           .ease(engine::Ease::Linear)
+                                           .onComplete(done);
+                 });
+}
+
+void SlotLineView::shiftTilesDown() {
+    auto& tiles = attachedLine->tiles;
+    for (std::size_t k = tiles.size(); k-- > 1;)
+        tiles[k]->CopyForm(*tiles[k - 1], false);
+}
+
 void SlotLineView::HandleSymbolStop() {
     if (!attachedLine || !attachedLine->tileRollRect) return;
     SlotLine& line = *attachedLine;
@@ -67,30 +93,18 @@ void SlotLineView::HandleSymbolStop() {
     const float y = line.tileRollRect->anchoredPosition().y;
     const float seconds = line.speed > 0 ? std::fabs(y - target) / line.speed : 0.f;
     const auto container = line.tileRollRect;
-    line.t = engine::tween::anchorPosY(container, target, seconds)
-                 .ease(engine::Ease::Linear)
-                 .onComplete([this, container, target] {
-                     if (auto hub = GameEventHandler::Instance())
-                         hub->SingleLineFinishSpin(attachedLine->indexAtSlot);
-                     attachedLine->t =
-                         engine::tween::anchorPosY(container, target - bounceDepth, bounceDownSeconds)
-                             .ease(engine::Ease::OutSine)
-                             .onComplete([this, container, target] {
-                                 attachedLine->t =
-                                     engine::tween::anchorPosY(container, target, bounceUpSeconds)
-                                         .ease(engine::Ease::Linear)
-                                         .onComplete([this] { finishBounce(); });
-                             });
-                 });
+    line.t =
+        engine::tween::anchorPosY(container, target, seconds).ease(engine::Ease::Linear).onComplete([this] {
+            if (auto hub = GameEventHandler::Instance()) hub->SingleLineFinishSpin(attachedLine->indexAtSlot);
+            bounce([this] { finishBounce(); });
+        });
 }
 
 void SlotLineView::finishBounce() {
     SlotLine& line = *attachedLine;
     if (!line.centreIsGhost()) {
         // Shift the picture one cell down and put the container back at its start: the same view.
-        for (int k = static_cast<int>(line.tiles.size()) - 1; k > 0; --k)
-            line.tiles[static_cast<std::size_t>(k)]->CopyForm(*line.tiles[static_cast<std::size_t>(k - 1)],
-                                                              false);
+        shiftTilesDown();
         afterRestingShift();
         line.tileRollRect->setAnchoredPosition({line.tileRollRect->anchoredPosition().x, line.rollingStartY});
     }

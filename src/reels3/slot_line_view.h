@@ -2,6 +2,8 @@
 
 #include "reels3/scene_role_factory.h"
 
+#include <functional>
+
 namespace reels3 {
 
 class SlotLine;
@@ -38,6 +40,17 @@ protected:
     // Called at rest on a real centre, once the pictures have moved one tile down (tile 0 then
     // repeats the centre); a theme may show something else above the centre.
     virtual void afterRestingShift() {}
+
+    // The tile container, made centred on the reel the first time, at `size`; it starts a roll
+    // `rollingStartY` above its rest on the ghost and ends it as far below.
+    void layOutContainer(engine::Vec2 size, float rollingStartY);
+    // `count` tiles of `tileSize` in the container, tile k at `top` - k `step`, each showing the
+    // reel's first result at its place.
+    void buildTiles(int count, engine::Vec2 tileSize, float top, float step);
+    // The stop bounce at the container's rest, then `done`.
+    void bounce(std::function<void()> done);
+    // Moves every tile's picture one cell down.
+    void shiftTilesDown();
 };
 
 } // namespace reels3

@@ -1,6 +1,5 @@
 #include "reels3_themes_bonus/three_row_line_view.h"
 
-#include "engine/assets/resources.h"
 #include "engine/timing/tween_node.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/slot_line.h"
@@ -21,42 +20,11 @@ void ThreeRowLineView::SetAttachedLineView() {
     const float window = owner().rect().size().y;
     const float H = window / (g + 2);
 
-    if (!line.tileRollRect) {
-        line.tileRollRect = owner().addChild("tileRollRect");
-        line.tileRollRect->setAnchorMin({0.5f, 0.5f});
-        line.tileRollRect->setAnchorMax({0.5f, 0.5f});
-    }
-    auto& container = *line.tileRollRect;
     const float height = static_cast<float>(rows) * H + g * H * static_cast<float>(rows - 1);
-    container.setSizeDelta({tileWidthPerHalfHeight * H, height});
-    line.rollingStartY = (height - window) / 2;
-    line.rollingEndingY = -line.rollingStartY;
-    line.targetAnchoredY[0] = 0;
-    line.targetAnchoredY[1] = line.rollingEndingY;
-    container.setAnchoredPosition({0, 0});
-
-    auto manager = SlotTileManager::TileManagerForScene(line.SlotScene());
-    const engine::Vec3 scale =
-        line.sceneLineManager ? line.sceneLineManager->tileLocalScale : engine::Vec3{1, 1, 1};
+    layOutContainer({tileWidthPerHalfHeight * H, height}, (height - window) / 2);
+    line.tileRollRect->setAnchoredPosition({0, 0});
     const float step = H + g * H;
-    auto& resources = engine::resources(world());
-    line.tiles.clear();
-    for (int k = 0; k < rows; ++k) {
-        auto tileNode = resources.instantiate(line.tileTemplate, line.tileRollRect);
-        if (!tileNode) return;
-        auto tile = tileNode->get<SlotTile>();
-        if (!tile) tile = tileNode->add<SlotTile>();
-        tileNode->setLocalScale(scale);
-        tileNode->setAnchoredPosition(
-            {0, step / 2 * static_cast<float>(rows - 1) - step * static_cast<float>(k)});
-        tileNode->setSizeDelta({tileWidthPerHalfHeight * H, H});
-        tile->attachLine = attachedLine;
-        tile->sceneTileManager = manager;
-        const auto index = static_cast<std::size_t>(k);
-        tile->SetImageForSymbolID(index < line.physicLineResult.size() ? line.physicLineResult[index] : 0,
-                                  false);
-        line.tiles.push_back(tile);
-    }
+    buildTiles(rows, {tileWidthPerHalfHeight * H, H}, step / 2 * static_cast<float>(rows - 1), step);
 }
 
 void ThreeRowLineView::HandleSymbolStop() {
@@ -100,23 +68,9 @@ bool ThreeRowLineView::RestsCentred(const SlotLine& line, int ghostIdx) const {
     return list.size() >= 2 && list[list.size() - 2] != ghostIdx;
 }
 
-void ThreeRowLineView::bounce(std::function<void()> done) {
-    SlotLine& line = *attachedLine;
-    const auto container = line.tileRollRect;
-    const float rest = container->anchoredPosition().y;
-    line.t = engine::tween::anchorPosY(container, rest - bounceDepth, bounceDownSeconds)
-                 .ease(engine::Ease::OutSine)
-                 .onComplete([this, container, rest, done = std::move(done)] {
-                     attachedLine->t = engine::tween::anchorPosY(container, rest, bounceUpSeconds)
-                                           .ease(engine::Ease::Linear)
-                                           .onComplete(done);
-                 });
-}
-
 void ThreeRowLineView::shiftDown(const int* top) {
+    shiftTilesDown();
     auto& tiles = attachedLine->tiles;
-    for (std::size_t k = tiles.size(); k-- > 1;)
-        tiles[k]->CopyForm(*tiles[k - 1], false);
     if (top && !tiles.empty()) tiles.front()->SetImageForSymbolID(*top, false);
 }
 

@@ -2,8 +2,6 @@
 
 #include "reels3/slot_line_view.h"
 
-#include <functional>
-
 namespace reels3 {
 
 // The reel view of the bonus machines: one tile per window row and a ghost step of the line
@@ -23,7 +21,6 @@ protected:
     virtual bool RestsCentred(const SlotLine& line, int ghostIdx) const;
 
 private:
-    void bounce(std::function<void()> done);
     // Moves every tile's picture one cell down; the top tile then shows `top` when given.
     void shiftDown(const int* top);
 };

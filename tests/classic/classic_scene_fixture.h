@@ -12,6 +12,7 @@
 #include "frame/ui_switch_manager.h"
 #include "progression/levelup/level_up_controller.h"
 #include "progression/levelup/level_up_layouts.h"
+#include "progression/tournament/tournament_layouts.h"
 
 #include <functional>
 #include <initializer_list>
@@ -19,7 +20,8 @@
 
 namespace classic::testing {
 
-// Magic paradise's symbols: 0 the wild, 1 the best-paying symbol, 8 the least, 9 the scatter.
+// Magic paradise's symbols: 0 the wild, 1 the best-paying symbol, 8 the least, 9 the scatter. Every
+// machine keeps its wild at 0 and its scatter at 9.
 inline constexpr int wild = 0, best = 1, cheap = 8, scatter = 9;
 
 // The real classic scene for magic paradise over the game's services, with its reels' strips
@@ -27,6 +29,8 @@ inline constexpr int wild = 0, best = 1, cheap = 8, scatter = 9;
 class ClassicMachine : public testsupport::GameTest {
 protected:
     static constexpr int magicParadise = 2;
+    // The machine played; a fixture of another machine sets it before `SetUp`.
+    int sceneTypeToPlay = magicParadise;
 
     engine::Ref<slotMachine> machine;
     engine::Ref<BetController> bets;
@@ -37,9 +41,10 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        root->add<frame::UISwitchManager>()->sceneType = magicParadise;
+        root->add<frame::UISwitchManager>()->sceneType = sceneTypeToPlay;
         profile = frame::PlayerData::Instance();
         progression::registerLevelUpTemplates(world);
+        progression::registerTournamentTemplates(world);
         registerClassicTemplates(world);
         buildSlotsNewStyle(world);
         steps(2);
@@ -60,6 +65,12 @@ protected:
     }
     void freeStrips(std::vector<std::vector<int>> strips) {
         setStrips(SymbolManager::Instance()->selectedWheel.freeWheel, strips);
+    }
+    void respinStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.respinWheel, strips);
+    }
+    void wildStreakStrips(std::vector<std::vector<int>> strips) {
+        setStrips(SymbolManager::Instance()->selectedWheel.wildStreakWheel, strips);
     }
 
     // Runs until the condition holds; false when it never does within the time.

@@ -2,10 +2,13 @@
 #include "classic/scene/scene_info_manager.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scene_fixture.h"
+#include "frame/downloads/scene_asset_downloader.h"
+#include "toolkit/widgets/bar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace classic {
 namespace {
@@ -36,6 +39,12 @@ TEST_F(ClassicMachine, TheSceneIsDressedForTheMachineOfTheSceneType) {
     }
     EXPECT_EQ(machine->gameHandler, world.find("Player")->get<GameHandler>());
     EXPECT_EQ(machine->_betControler(), bets);
+    // The free-spin count and total share the top tips bar's place and are drawn over it.
+    int tipsIndex = -1;
+    for (const auto& child : world.find("Canvas")->children())
+        if (child->name() == "SlotTopTips") tipsIndex = child->siblingIndex();
+    ASSERT_GE(tipsIndex, 0);
+    EXPECT_GT(machine->FreeSpinInfoObject->siblingIndex(), tipsIndex);
 }
 
 // The heart of the machine: what the reels come to rest on is what is scored and paid.
@@ -159,6 +168,70 @@ TEST_F(ClassicMachine, ReelStopsCompleteTheSpinAtTheTarget) {
     handler->SpinProcess(7);
     EXPECT_EQ(handler->SpinProcess(), 2);
     slotMachine::targetSpinLineNumber = previousTarget;
+}
+
+// The top bar's level follows the experience each paid spin adds, and a new level shows its number.
+TEST_F(ClassicMachine, TheTopBarFollowsTheExperienceOfEachSpin) {
+    auto bar = world.find("Canvas/TopBar/LevelProgress")->get<widgets::ProgressBar>();
+    auto star = world.find("Canvas/TopBar/LevelProgress/Level/Level")->get<engine::Text>();
+    const int level = profile->Level();
+    for (int spin = 0; spin < 3; ++spin) {
+        machine->spinPanels();
+        ASSERT_TRUE(playUntilNormal());
+        EXPECT_GT(profile->Experience(), 0);
+        EXPECT_FLOAT_EQ(bar->progress(), std::min(1.f, profile->Experience() / profile->LevelupEX()));
+    }
+    profile->Experience(profile->LevelupEX() + 1);
+    machine->spinPanels();
+    ASSERT_TRUE(playUntilNormal());
+    EXPECT_GT(profile->Level(), level);
+    EXPECT_EQ(star->text(), std::to_string(profile->Level()));
+}
+
+// The tournament's panels along the left edge, its first minute's result among them, leave the
+// reels in view.
+TEST_F(ClassicMachine, TheTournamentsPanelsLeaveTheReelsInView) {
+    steps(2);
+    const float reelsLeft = world.find("Canvas/SlotArea/Reels/Line0")->worldCorners()[0].x;
+    const float screenLeft = world.find("Canvas")->worldCorners()[0].x;
+    auto tournament = world.find("Canvas/TournamentLayer/Tournament");
+    ASSERT_TRUE(tournament);
+    auto result = tournament->find("Result");
+    ASSERT_TRUE(result);
+    EXPECT_GT(result->worldCorners()[2].x - result->worldCorners()[0].x, 60);
+    for (const auto& panel : tournament->children()) {
+        const float right = panel->worldCorners()[2].x;
+        // A panel slid out of view lies left of the screen.
+        EXPECT_TRUE(right <= screenLeft || right < reelsLeft) << panel->name() << " reaches " << right;
+    }
+}
+
+// Each machine shows the art of its own package: the package held for one machine is closed when
+// a machine without one, or with another, starts.
+TEST_F(ClassicMachine, EachMachineShowsItsOwnPackageOrTheBuiltInArt) {
+    if (!frame::SceneAssetDownloader::Instance()) root->add<frame::SceneAssetDownloader>();
+    auto downloader = frame::SceneAssetDownloader::Instance();
+    const std::filesystem::path baked = std::filesystem::path(SLOTS_SERVER_DIR) / "slots/conf/sample_machine";
+    ASSERT_TRUE(std::filesystem::is_regular_file(baked));
+    for (const char* machine : {"magic paradise", "gems world"}) {
+        std::filesystem::create_directories(downloader->assetPath(machine).parent_path());
+        std::filesystem::copy_file(baked, downloader->assetPath(machine));
+    }
+    auto info = SceneInfoManager::Instance();
+    auto enter = [&](const char* row) {
+        info->FetchSceneInfo(row);
+        return info->slotSceneAsset ? info->slotSceneAssetName : std::string("none");
+    };
+    // Magic paradise (scene 2) and gems world (scene 4) have a package; ocean world (scene 1) has none.
+    EXPECT_EQ(enter("scene2"), "magic paradise");
+    const auto packaged = info->iconSprite.at(0);
+    EXPECT_EQ(enter("scene1"), "none");
+    EXPECT_FALSE(info->bgSprite);
+    EXPECT_NE(info->iconSprite.at(0), packaged);
+    EXPECT_EQ(enter("scene2"), "magic paradise");
+    EXPECT_EQ(enter("scene4"), "gems world");
+    EXPECT_EQ(info->slotID, "gems world");
+    EXPECT_TRUE(info->bgSprite);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 // the mended faults of the round end.
 #include "classic/bonus/bonus_handler.h"
 #include "classic/bonus/bonus_manager.h"
+#include "classic/bonus/free_spin_end_info_view.h"
 #include "classic/bonus/spin_behaviour.h"
 #include "classic/respin/after_spin_controller.h"
 #include "classic/rules/slot_result_handler.h"
 #include "classic/spin/spin_manager.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scene_fixture.h"
+#include "commerce/wheel/win_mulitipiler_board.h"
 #include "engine/ui/button.h"
 #include "progression/tasks/task_center.h"
 #include "progression/tasks/task_manager.h"
@@ -109,6 +111,29 @@ TEST_F(SettleFlow, FreeSpinsPayTheirMultipliedTotalOnceAtTheEnd) {
     EXPECT_EQ(profile->Money(), afterTrigger + 20 * perSpin - bet);
 }
 
+// The end window shows the total as a multiplier wheel at the bonus's end left it, and a wheel of an
+// earlier round does not count.
+TEST_F(SettleFlow, TheFreeSpinEndShowsTheTotalTimesTheWheelOfThatEnd) {
+    scattersInView();
+    freeStrips({{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});
+    commerce::WinMulitipilerBoard::winRatio = 4;
+    machine->spinPanels();
+    startFreeSpins();
+    EXPECT_EQ(commerce::WinMulitipilerBoard::winRatio, 1);
+    commerce::WinMulitipilerBoard::winRatio = 2;
+    engine::Ref<FreeSpinEndInfoView> end;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            end = world.findComponent<FreeSpinEndInfoView>();
+            return bool(end);
+        },
+        150));
+    EXPECT_GT(machine->BonusGetCoin(), 0);
+    EXPECT_EQ(end->money(), 2 * machine->BonusGetCoin());
+    commerce::WinMulitipilerBoard::winRatio = 1;
+    ASSERT_TRUE(finishFreeSpins(30));
+}
+
 // Three scatters win 8 free spins, and every free spin wins 5 more; the bonus stops at the
 // machine's maximum, and an award already above the maximum is never cut down by a retrigger.
 TEST_F(SettleFlow, RetriggersStopAtTheMaximumAndNeverShortenTheBonus) {
@@ -191,6 +216,24 @@ TEST_F(SettleFlow, TheDelayedLongPressStartsNoAutoSpinOnceARoundHasBegun) {
 
 // Every paid-spin attempt counts for the "spin" task, a refused one too; a refused spin takes
 // nothing and shows the out-of-coins notice.
+// A long press while the reels turn queues auto spin for the round's end, once.
+TEST_F(SettleFlow, ALongPressDuringARoundStartsAutoSpinWhenItEnds) {
+    nothingPays();
+    auto spin = handler->SpinHandler();
+    machine->spinPanels();
+    spin->LongPressOnSpinning();
+    spin->LongPressOnSpinning();
+    EXPECT_FALSE(handler->IsGameHandlerAutoSpinning());
+    ASSERT_TRUE(playUntil([this] { return state() == SlotState::AutoSpin; }, 20));
+    EXPECT_TRUE(handler->IsGameHandlerAutoSpinning());
+    EXPECT_FALSE(spin->isActivateAuto);
+    handler->StopAutoSpin(true);
+    ASSERT_TRUE(playUntilNormal());
+    // In Normal it does nothing: that is the plain long press's work.
+    spin->LongPressOnSpinning();
+    EXPECT_FALSE(spin->isActivateAuto);
+}
+
 TEST_F(SettleFlow, ARefusedSpinCountsForTheTaskAndTakesNothing) {
     const std::string spinTask = R"(named-events event "[PlayerData]FinishTask:spin")";
     auto count = [&] { return std::ranges::count(journal(), spinTask); };

@@ -1,5 +1,7 @@
 #include "classic/bonus/bonus_manager.h"
 
+#include "classic/bets/bet_controller.h"
+
 #include <algorithm>
 
 namespace classic {
@@ -48,6 +50,56 @@ bool BonusManager::CheckPreviousResultHaveBonus(const SymbolGrid& grid, int scen
     }
     default:
         return false;
+    }
+}
+
+bool BonusManager::CheckIfResultHaveBonus(const std::vector<std::vector<std::string>>& grid, int sceneType) {
+    if (sceneType < 1 || sceneType > 6 || BonusImgName.empty()) return false;
+    const int lines = std::clamp(BetController::PlayedLines, 0, int(bonusRules.size()));
+    const int least = TESTBONUS ? 1 : 3;
+    const int levelFrom = TESTBONUS ? 1 : 3;
+    auto isBonus = [&](std::size_t row, std::size_t reel) {
+        return row < grid.size() && reel < grid[row].size() && grid[row][reel] == BonusImgName;
+    };
+    auto onLine = [&](const std::array<int, 5>& rows) {
+        int count = 0;
+        for (std::size_t reel = 0; reel < rows.size(); ++reel)
+            count += isBonus(std::size_t(rows[reel]), reel);
+        return count;
+    };
+    switch (sceneType) {
+    case 1:
+    case 3: {
+        // Every bonus picture on a played line counts once.
+        std::vector<std::array<bool, 5>> seen(grid.size());
+        int count = 0;
+        for (int line = 0; line < lines; ++line)
+            for (std::size_t reel = 0; reel < 5; ++reel) {
+                const auto row = std::size_t(bonusRules[std::size_t(line)][reel]);
+                if (row < seen.size() && !seen[row][reel] && isBonus(row, reel)) {
+                    seen[row][reel] = true;
+                    ++count;
+                }
+            }
+        if (count < least) return false;
+        BonusLevl(count - levelFrom);
+        return true;
+    }
+    case 2:
+        for (int line = 0; line < lines; ++line)
+            if (onLine(bonusRules[std::size_t(line)]) >= (TESTBONUS ? 1 : 5)) {
+                BonusLevl(0);
+                return true;
+            }
+        return false;
+    default: {
+        int value = 0;
+        for (int line = 0; line < lines; ++line)
+            if (int count = onLine(bonusRules[std::size_t(line)]); count >= least) value = count;
+        if (value < least) return false;
+        BonusLevl(value - levelFrom);
+        return true;
+    }
     }
 }
 

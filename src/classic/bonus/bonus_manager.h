@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace classic {
 
@@ -33,6 +34,12 @@ public:
     // The simulation's bonus test of a window of symbol ids [row, reel], the bonus symbol being 9;
     // it depends on the scene type being simulated and may set the level.
     static bool CheckPreviousResultHaveBonus(const SymbolGrid& grid, int sceneType);
+    // The same test on a window of sprite names [row][reel] against `BonusImgName`, over the played
+    // lines only; it also sets the level in scene types 1 to 3. `TESTBONUS` lowers the bar to one
+    // bonus picture.
+    bool CheckIfResultHaveBonus(const std::vector<std::vector<std::string>>& grid, int sceneType);
+
+    bool TESTBONUS = false;
 
 private:
     static inline int bl = 0;

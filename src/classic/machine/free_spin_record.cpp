@@ -14,6 +14,7 @@
 #include "classic/stats/rtp_controller.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "commerce/offers/slot_action_controller.h"
+#include "commerce/wheel/win_mulitipiler_board.h"
 #include "engine/assets/resources.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
@@ -173,7 +174,8 @@ void slotMachine::afterFreeSpinAction() {
     window->setLocalScale(1);
     window->setAnchoredPosition({0, 0});
     window->setAsLastSibling();
-    view->money(bonusGetCoin);
+    // A multiplier wheel at the end of the bonus multiplied the total it paid.
+    view->money(bonusGetCoin * commerce::WinMulitipilerBoard::winRatio);
     view->FreeSpinEndInfoViewDisappear.add(engine::Ref<slotMachine>(this),
                                            &slotMachine::AfterFreeSpinMultipilerDisappear);
 }

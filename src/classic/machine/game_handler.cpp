@@ -9,6 +9,7 @@
 #include "classic/respin/respin_action_controller.h"
 #include "classic/spin/spin_manager.h"
 #include "classic/state/slot_state.h"
+#include "commerce/wheel/win_mulitipiler_board.h"
 #include "engine/scene/world.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
@@ -83,6 +84,8 @@ void GameHandler::onDestroy() {
 }
 
 void GameHandler::IntoBonus(float delayTime) {
+    // A wheel of an earlier round must not multiply what this bonus's end shows.
+    commerce::WinMulitipilerBoard::winRatio = 1;
     if (slotMachine_ && slotMachine_->respinPolicy) slotMachine_->respinPolicy->handleEnterFreeSpin();
     run(ShowBonusText(delayTime));
 }

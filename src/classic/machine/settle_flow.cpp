@@ -348,6 +348,64 @@ void slotMachine::AddMoneyToPlayerData() {
     RTPController::addWin(win);
 }
 
+void slotMachine::AfterHuuugeWin() {
+    if (currentState() == SlotState::Bonus) {
+        afterScoreDisplay(0.1f, false);
+        return;
+    }
+    engine::Ref<slotMachine> self(this);
+    showMultiPlierWithAction(slotResultInfo.rewardMoney, [self] {
+        if (self) self->AfterMultipilerDisappear();
+    });
+}
+
+void slotMachine::showMultiPlierWithAction(std::int64_t money, std::function<void()> action) {
+    offerHooks_.ShowLowMul(0, std::move(action), money);
+}
+
+void slotMachine::TestAD() {
+    engine::Ref<slotMachine> self(this);
+    offerHooks_.ShowInterstitialAD(100, [self] {
+        if (self) self->AfterSpinWin();
+    });
+}
+
+void slotMachine::RepeatAction(float dTime, int count, std::function<void()> each,
+                               std::function<void()> afterSecondToLast, std::function<void()> last) {
+    run(repeated(dTime, count, std::move(each), std::move(afterSecondToLast), std::move(last)));
+}
+
+engine::Routine slotMachine::repeated(float dTime, int count, std::function<void()> each,
+                                      std::function<void()> afterSecondToLast, std::function<void()> last) {
+    for (int call = 1; call <= count; ++call) {
+        co_await engine::wait(dTime);
+        if (call < count) {
+            if (each) each();
+            if (call == count - 1 && afterSecondToLast) afterSecondToLast();
+        } else if (last) {
+            last();
+        }
+    }
+}
+
+// Experience goes by the bet per line against the top of the bet ladder.
+std::pair<std::int64_t, std::int64_t> slotMachine::experienceBets() const {
+    const auto betPerLine = bc_->BET_PER_LINE;
+    return {betPerLine, bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back()};
+}
+
+void slotMachine::AddEXForBonus() {
+    auto profile = frame::PlayerData::Instance();
+    if (!profile || !bc_) return;
+    const auto [betPerLine, topBet] = experienceBets();
+    profile->addEXForTotalBet(betPerLine, topBet);
+}
+
+void slotMachine::initlineTileNumber() {
+    const int h = windowHeight;
+    lineTileNumber = {15, 15 + h, 16 + 2 * h, 16 + 3 * h, 16 + 4 * h};
+}
+
 void slotMachine::afterSpinStuff() {
     if (currentState() == SlotState::Bonus) {
         if (freeSpinsWonCount()) {
@@ -360,8 +418,7 @@ void slotMachine::afterSpinStuff() {
     }
     auto profile = frame::PlayerData::Instance();
     if (profile && bc_) {
-        const auto betPerLine = bc_->BET_PER_LINE;
-        const auto topBet = bc_->Bet_Number_List.empty() ? betPerLine : bc_->Bet_Number_List.back();
+        const auto [betPerLine, topBet] = experienceBets();
         const bool levelReached = profile->upgradeForAddingEX(betPerLine, topBet);
         profile->addEXForTotalBet(betPerLine, topBet);
         if (levelReached) {

@@ -163,6 +163,11 @@ public:
     void buttonNormal();
     void spinButtonGray();
     void SpinButtonNormal();
+    void ButtonGrayExecptSpin() { SpinButtonNormal(); }
+    // The experience of a paid spin, as the round end adds it.
+    void AddEXForBonus();
+    // The symbols each reel rolls through for a window `windowHeight` high.
+    void initlineTileNumber();
 
     // Settlement and round end.
     void CalculateScorePlayerGet();
@@ -184,6 +189,14 @@ public:
     void AfterNoWin(bool skip) { afterScoreDisplay(0.02f, skip); }
     void AfterBigWin() { afterScoreDisplay(0.1f, false); }
     void AfterMultipilerDisappear() { afterScoreDisplay(1, false); }
+    // A huge win's multiplier wheel before the tail, outside free spins.
+    void AfterHuuugeWin();
+    void showMultiPlierWithAction(std::int64_t money, std::function<void()> action);
+    void TestAD();
+    // `count` calls `dTime` apart: `each` while more than one remains, `last` on the last one, and
+    // `afterSecondToLast` right after the second-to-last.
+    void RepeatAction(float dTime, int count, std::function<void()> each,
+                      std::function<void()> afterSecondToLast, std::function<void()> last);
     // The double-up button: the win becomes the gamble's stake.
     void showDoubleMoneyUI();
 
@@ -228,10 +241,13 @@ private:
     engine::Routine delayed(float dTime, std::function<void()> callback);
     engine::Routine rollBonusCoin(std::int64_t from, std::int64_t step, int steps, std::int64_t rest);
     engine::Routine restoreAutoSpinAfterFreeSpins();
+    engine::Routine repeated(float dTime, int count, std::function<void()> each,
+                             std::function<void()> afterSecondToLast, std::function<void()> last);
     // The win as credited: times the money multiple, and in free spins the free-spin multiplier.
     std::int64_t creditedWin() const;
     bool freeSpinsWonCount() const;
     std::int64_t totalBet() const;
+    std::pair<std::int64_t, std::int64_t> experienceBets() const;
 
     int lsc_ = 0;
     bool privateBDAS_ = false;

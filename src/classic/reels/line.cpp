@@ -61,6 +61,7 @@ void Line::setupLineView() {
     specialResult.assign(std::size_t(height), 0);
     floatItemStatus.assign(std::size_t(height), 0);
     wildXImage.assign(std::size_t(height), {});
+    wildxStopAnimations.assign(std::size_t(height), std::nullopt);
 
     updateResultList();
 

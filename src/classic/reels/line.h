@@ -4,9 +4,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/timing/routine.h"
 #include "engine/timing/tween.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +71,9 @@ public:
     // 0 for none, else the sticky wild's multiplier 1 to 3 (above 10 while it alternates).
     std::vector<int> specialResult;
     std::vector<int> floatItemStatus;
+    // The multiplier mark inside each floating wild of free spins, and its running end flash.
     std::vector<engine::Ref<engine::Image>> wildXImage;
+    std::vector<std::optional<engine::RoutineId>> wildxStopAnimations;
     engine::Ref<engine::Node> allLineWildObject;
     engine::Ref<AllLineWildObjectController> alc;
     engine::SpritePtr goldenWildSprite;
@@ -107,6 +112,13 @@ public:
     bool GenerateWildFloatTile(bool flag = false);
     void stopWild_Scatter_Animation();
     void ChangeFloatItemsAlpha(float alpha);
+    // The floating wild of a row alternates with the scatter under it every 0.3 s until the next
+    // spin's clean-up.
+    void StartAnimatingFloatItem(engine::Ref<engine::Image> image, int row);
+    // The row's mark plays frame set `set` (multipliers 1 to 3), then flashes every 2 s. Without the
+    // machine's frames the mark shows the multiplier as a caption instead.
+    void AnimateWildX(int row, int set);
+    void AnimateWildXEndFlash(int row, int set);
     // Destroys the floating wilds and starts fresh per-row arrays (a plain base-game spin).
     void clearFloatItems();
     bool allLineWild() const { return allLineWild_; }
@@ -134,9 +146,15 @@ private:
     int extraSymbolsForEarlyStop() const;
     void stretchFloatItem(const engine::Ref<engine::Image>& image);
     engine::Routine alternate(engine::Ref<engine::Image> image, int row);
+    engine::Routine playWildX(engine::Ref<engine::Image> mark, int row, int set);
+    engine::Routine flashWildX(engine::Ref<engine::Image> mark, int set);
+    void addWildXMark(const engine::Ref<engine::Image>& floating, int row);
+    void stopWildXFlash(int row);
+    void loadFrontAnimation();
 
     bool isRolling = false;
     bool allLineWild_ = false;
+    bool frontAnimationLoaded_ = false;
     int spinTilesCount = 0;
     engine::Tween t;
 };

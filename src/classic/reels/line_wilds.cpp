@@ -8,6 +8,9 @@
 #include "classic/state/slot_state.h"
 #include "engine/timing/tween_node.h"
 #include "frame/sound/sound_manager.h"
+#include "toolkit/widgets/display_text.h"
+
+#include <fmt/format.h>
 
 namespace classic {
 
@@ -17,6 +20,8 @@ constexpr engine::Color floatingWildColor{1, 1, 1, 0.8f};
 constexpr float alternateSeconds = 0.3f;
 constexpr float frontFrameSeconds = 0.0625f;
 constexpr float fadeSeconds = 0.5f;
+constexpr float wildXFlashPause = 2;
+constexpr int frontAnimationFrames = 9;
 
 bool inFreeSpins() {
     auto state = SlotState::existing();
@@ -41,7 +46,7 @@ bool Line::GenerateWildFloatTile(bool) {
         const auto& symbol = machine->symbol(tile->finalSymbolID);
         auto& floating = floatItems[std::size_t(row)];
         if (!symbol.isWild()) {
-            if (symbol.isScatter() && freeSpins && floating) run(alternate(floating, row));
+            if (symbol.isScatter() && freeSpins && floating) StartAnimatingFloatItem(floating, row);
             continue;
         }
         if (!floating) {
@@ -56,12 +61,15 @@ bool Line::GenerateWildFloatTile(bool) {
             floating->raycastTarget = false;
             floating->setColor(floatingWildColor);
             specialResult[std::size_t(row)] = heldWildAfterLanding(0, freeSpins);
+            if (freeSpins && !wildXImage[std::size_t(row)]) addWildXMark(floating, row);
             stretchFloatItem(floating);
+            if (freeSpins) AnimateWildX(row, 0);
             made = true;
         } else if (freeSpins) {
             auto& multiplier = specialResult[std::size_t(row)];
             multiplier = heldWildAfterLanding(multiplier, true);
             stretchFloatItem(floating);
+            AnimateWildX(row, multiplier % 10 - 1);
         }
     }
     return made;
@@ -76,6 +84,85 @@ void Line::stretchFloatItem(const engine::Ref<engine::Image>& image) {
         .append(engine::tween::scale(node, scale, 0.25f));
     // The golden wild comes with the machine's package; without one the cell's own wild stays.
     if (goldenWildSprite) image->sprite = goldenWildSprite;
+}
+
+// A disabled copy of the floating wild inside it, where the multiplier's frames play; and, for a
+// machine without those frames, the multiplier as a caption.
+void Line::addWildXMark(const engine::Ref<engine::Image>& floating, int row) {
+    auto holder = floating->node();
+    auto node = holder->addChild("WildX");
+    node->setSizeDelta(holder->sizeDelta());
+    node->setAnchoredPosition({0, 0});
+    node->setLocalScale(1);
+    auto mark = node->add<engine::Image>();
+    mark->sprite = floating->sprite;
+    mark->raycastTarget = false;
+    mark->setEnabled(false);
+    const auto size = holder->sizeDelta();
+    // In the top right corner, clear of the wild's own lettering.
+    auto caption = widgets::displayText(node, "Times", "", {size.x * 0.5f, size.y * 0.36f},
+                                        widgets::goldText(size.y * 0.28f));
+    caption->node()->setAnchoredPosition({size.x * 0.28f, size.y * 0.3f});
+    wildXImage[std::size_t(row)] = mark;
+}
+
+void Line::stopWildXFlash(int row) {
+    auto& running = wildxStopAnimations[std::size_t(row)];
+    if (running) stopRoutine(*running);
+    running.reset();
+}
+
+void Line::AnimateWildX(int row, int set) {
+    if (row < 0 || row >= static_cast<int>(wildXImage.size()) || set < 0) return;
+    stopWildXFlash(row);
+    auto mark = wildXImage[std::size_t(row)];
+    if (!mark) return;
+    const bool framed = slot && std::size_t(set) < slot->wildxxAnimationSprites.size() &&
+                        !slot->wildxxAnimationSprites[std::size_t(set)].empty();
+    // Without the machine's frames the cell keeps its own wild and the caption tells the multiplier.
+    if (auto caption = mark->node()->find("Times"))
+        if (auto text = caption->get<engine::Text>())
+            text->setText(!framed && set > 0 ? fmt::format("x{}", set + 1) : "");
+    if (framed) run(playWildX(mark, row, set));
+}
+
+engine::Routine Line::playWildX(engine::Ref<engine::Image> mark, int row, int set) {
+    if (!slot) co_return;
+    const auto frames = slot->wildxxAnimationSprites[std::size_t(set)];
+    mark->setEnabled(true);
+    for (const auto& frame : frames) {
+        if (!mark) co_return;
+        if (frame) mark->sprite = frame;
+        co_await engine::nextFrame();
+    }
+    AnimateWildXEndFlash(row, set);
+}
+
+void Line::AnimateWildXEndFlash(int row, int set) {
+    if (row < 0 || row >= static_cast<int>(wildXImage.size()) || !wildXImage[std::size_t(row)]) return;
+    stopWildXFlash(row);
+    wildxStopAnimations[std::size_t(row)] = run(flashWildX(wildXImage[std::size_t(row)], set));
+}
+
+engine::Routine Line::flashWildX(engine::Ref<engine::Image> mark, int set) {
+    if (!slot || std::size_t(set) >= slot->wildxxAnimationEndFlashSprites.size()) co_return;
+    const auto frames = slot->wildxxAnimationEndFlashSprites[std::size_t(set)];
+    if (frames.empty()) co_return;
+    while (mark) {
+        co_await engine::wait(wildXFlashPause);
+        for (const auto& frame : frames) {
+            if (!mark) co_return;
+            if (frame) mark->sprite = frame;
+            co_await engine::nextFrame();
+        }
+        co_await engine::wait(wildXFlashPause);
+    }
+}
+
+void Line::StartAnimatingFloatItem(engine::Ref<engine::Image> image, int row) {
+    // One alternation per row: a later settlement finds it still running.
+    if (floatItemStatus[std::size_t(row)] > 0) return;
+    run(alternate(std::move(image), row));
 }
 
 engine::Routine Line::alternate(engine::Ref<engine::Image> image, int row) {
@@ -123,7 +210,10 @@ void Line::ChangeFloatItemsAlpha(float alpha) {
 void Line::clearFloatItems() {
     for (auto& image : floatItems)
         if (image) image->node()->destroy();
+    for (int row = 0; row < static_cast<int>(wildxStopAnimations.size()); ++row)
+        stopWildXFlash(row);
     const auto height = std::size_t(windowHeight());
+    wildxStopAnimations.assign(height, std::nullopt);
     floatItems.assign(height, {});
     specialResult.assign(height, 0);
     floatItemStatus.assign(height, 0);
@@ -149,8 +239,20 @@ void Line::startInfinityRolling() {
     InfinityRolling = true;
 }
 
+void Line::loadFrontAnimation() {
+    if (frontAnimationLoaded_) return;
+    frontAnimationLoaded_ = true;
+    auto info = SceneInfoManager::Instance();
+    if (!info || !info->slotSceneAsset) return;
+    for (int k = 1; k <= frontAnimationFrames; ++k)
+        if (auto sprite = info->slotSceneAsset->sprite(fmt::format("animation0{}", k)))
+            firstLineAnimationSprites.push_back(sprite);
+}
+
+// Without the machine's frames the image shows the scene's own picture for as long as it is on.
 void Line::frontEffectOn() {
-    if (!AnimationImage || AnimationImage->node()->activeSelf() || firstLineAnimationSprites.empty()) return;
+    if (!AnimationImage || AnimationImage->node()->activeSelf()) return;
+    loadFrontAnimation();
     if (auto sounds = frame::SoundManager::Instance())
         sounds->PlayMarivosSound(frame::SoundManager::Dog_Respin_Bind_Reel);
     AnimationImage->node()->setActive(true);

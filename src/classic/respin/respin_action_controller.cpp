@@ -19,12 +19,21 @@ bool inFreeSpins() {
     return state && state->State() == SlotState::Bonus;
 }
 
-void releaseAllWildReels(slotMachine& slot) {
+// The end of a chain that holds reels as wild: every reel spins again and the round end goes on.
+void endWildReelChain(slotMachine& slot) {
+    slotMachine::targetSpinLineNumber = 5;
+    slot.reSpinOn = false;
     for (auto& line : slot.Lines)
         line->allLineWild(false);
+    slot.afterSpinStuff();
 }
 
 } // namespace
+
+void RespinActionController::setRespinFlags(bool allowed) {
+    if (!attachedSlot) return;
+    attachedSlot->freeSpinInRespin = attachedSlot->respinInFreespin = attachedSlot->respinInRespin = allowed;
+}
 
 engine::Ref<RespinActionController> RespinActionController::forSceneType(int sceneType) {
     if (sceneType == 9) return NormalSpinReSpinActionController::Instance();
@@ -39,8 +48,7 @@ engine::Ref<NormalSpinReSpinActionController> NormalSpinReSpinActionController::
 }
 
 void NormalSpinReSpinActionController::InitPreferences() {
-    if (!attachedSlot) return;
-    attachedSlot->freeSpinInRespin = attachedSlot->respinInFreespin = attachedSlot->respinInRespin = false;
+    setRespinFlags(false);
 }
 
 void NormalSpinReSpinActionController::enterSlotEvent() {
@@ -126,8 +134,7 @@ engine::Ref<FreeSpinNormalSpinReSpinActionController> FreeSpinNormalSpinReSpinAc
 }
 
 void FreeSpinNormalSpinReSpinActionController::InitPreferences() {
-    if (!attachedSlot) return;
-    attachedSlot->freeSpinInRespin = attachedSlot->respinInFreespin = attachedSlot->respinInRespin = true;
+    setRespinFlags(true);
 }
 
 void FreeSpinNormalSpinReSpinActionController::handleRespinHappened() {
@@ -156,10 +163,7 @@ void FreeSpinNormalSpinReSpinActionController::handleRespinHappened() {
 void FreeSpinNormalSpinReSpinActionController::handleNoRespin() {
     auto slot = attachedSlot;
     if (!slot) return;
-    slotMachine::targetSpinLineNumber = 5;
-    slot->reSpinOn = false;
-    releaseAllWildReels(*slot);
-    slot->afterSpinStuff();
+    endWildReelChain(*slot);
     slot->hideSpecialObject();
 }
 
@@ -170,17 +174,11 @@ engine::Ref<NoReSpinActionController> NoReSpinActionController::Instance() {
 }
 
 void NoReSpinActionController::InitPreferences() {
-    if (!attachedSlot) return;
-    attachedSlot->freeSpinInRespin = attachedSlot->respinInFreespin = attachedSlot->respinInRespin = false;
+    setRespinFlags(false);
 }
 
 void NoReSpinActionController::handleNoRespin() {
-    auto slot = attachedSlot;
-    if (!slot) return;
-    slotMachine::targetSpinLineNumber = 5;
-    slot->reSpinOn = false;
-    releaseAllWildReels(*slot);
-    slot->afterSpinStuff();
+    if (auto slot = attachedSlot) endWildReelChain(*slot);
 }
 
 void NoReSpinActionController::handleRespinHappened() {

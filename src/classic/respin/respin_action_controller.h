@@ -33,6 +33,10 @@ public:
     // The policy of a scene type: 9 holds wilds while reels 2 to 5 respin, 8 grows wild reels,
     // every other type never respins.
     static engine::Ref<RespinActionController> forSceneType(int sceneType);
+
+protected:
+    // Whether respins may come in free spins and in respins, and free spins count in respins.
+    void setRespinFlags(bool allowed);
 };
 
 // Scene type 9: once reels 2 to 5 all show a wild, every wild is held while reels 2 to 5 spin again

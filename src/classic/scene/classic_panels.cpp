@@ -1,5 +1,6 @@
 #include "classic/scene/classic_panels.h"
 
+#include "classic/bonus/bonus_observers.h"
 #include "classic/bonus/free_spin_end_info_view.h"
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
@@ -141,6 +142,7 @@ void buildFreeSpinStartPanel(Ref<engine::Node> canvas, GameHandler& handler) {
 void registerClassicTemplates(engine::World& world) {
     auto& res = engine::resources(world);
     res.registerTemplate(freeSpinEndTemplate, buildFreeSpinEnd);
+    registerBonusIndicatorTemplate(world);
     for (int level = 1; level <= 4; ++level)
         res.registerTemplate(fmt::format("prefab/game/L{}Animation", level),
                              [level](Ref<engine::Node> parent) { return buildBoard(parent, level); });

@@ -11,6 +11,7 @@
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/setting.h"
+#include "classic/scene/side_panel_fit.h"
 #include "classic/scene/slot3x5_game_view_controller.h"
 #include "classic/scene/slot_result_animation_controller.h"
 #include "classic/spin/spin_manager.h"
@@ -28,6 +29,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/player_data.h"
+#include "frame/profile/machine_bars.h"
 #include "frame/sound/background_music.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/sound/sound_manager.h"
@@ -44,6 +46,7 @@
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
 #include "toolkit/widgets/number_text.h"
+#include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/well.h"
@@ -58,8 +61,7 @@ using engine::Ref;
 using engine::Vec2;
 using namespace widgets;
 
-constexpr float topBarHeight = 64;
-constexpr float bottomBarHeight = 104;
+using frame::machineBottomBarHeight;
 constexpr Vec2 reelSize{168, 402};
 constexpr float reelGap = 6;
 constexpr float reelsCentreY = 8;
@@ -67,18 +69,10 @@ constexpr float reelsCentreY = 8;
 constexpr Vec2 frameMargin{34, 30};
 // The symbol cell the reels copy: the symbol art is drawn 170 units square.
 constexpr float cellArt = 170;
+constexpr Vec2 maxBetSize{170, 70};
 
 Vec2 reelsSize() {
     return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
-}
-
-// The background fills the screen; the view controller puts the machine's picture on it.
-Ref<engine::Image> buildBackground(Ref<engine::Node> canvas) {
-    auto back = widgets::box(canvas, "Background", {1600, 720});
-    back->add<ScaleToFit>()->cover = true;
-    auto image = back->add<engine::Image>();
-    image->raycastTarget = false;
-    return image;
 }
 
 // The cell template under "GameSetting": an image 170 units wide with its `Tile`.
@@ -136,14 +130,35 @@ Ref<engine::Node> buildReel(Ref<engine::Node> reels, int index) {
     line->lineSound = reel->add<engine::AudioSource>();
     line->lineSound->playOnAwake = false;
 
-    auto normal = reel->addChild("Normal");
-    normal->stretch();
-    auto move = normal->addChild("moveRT");
-    move->setAnchors({0.5f, 1}, {0.5f, 1});
-    move->setPivot({0.5f, 1});
-    move->setSizeDelta(reelSize);
-    line->moveRTNormal = move;
+    // Lit behind the symbols while a respin holds wilds; the machine's package may bring its own.
+    auto special = widgets::image(reel, "SpecialBG", "fx/glow_gold", {});
+    special->node()->stretch();
+    special->raycastTarget = false;
+    special->node()->setActive(false);
+    line->SpecialBG = special;
+
+    // Two moving strips: leprechaun's, whose wilds and scatters stand larger than their cells, and
+    // every other machine's.
+    auto strip = [&](const char* parent) {
+        auto holder = reel->addChild(parent);
+        holder->stretch();
+        auto move = holder->addChild("moveRT");
+        move->setAnchors({0.5f, 1}, {0.5f, 1});
+        move->setPivot({0.5f, 1});
+        move->setSizeDelta(reelSize);
+        return move;
+    };
+    line->moveRTNormal = strip("Normal");
+    line->moveRTLepre = strip("Lepre");
     line->allLineWildObject = buildAllLineWild(reel, line);
+    // The first reel binds itself in front of its symbols while the held-wild respin rolls it on.
+    if (index == 0) {
+        auto front = widgets::image(reel, "FrontAnimation", "fx/glow", {});
+        front->node()->stretch();
+        front->raycastTarget = false;
+        front->node()->setActive(false);
+        line->AnimationImage = front;
+    }
     return reel;
 }
 
@@ -173,7 +188,7 @@ void buildReels(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<Slot3x5G
 void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switcher) {
     auto profile = frame::PlayerData::Instance();
     auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
+    spanWidth(bar->node(), Align::Top, frame::machineTopBarHeight);
 
     auto back = iconButton(
         bar->node(), "Back", Icon::Home, Tone::Blue,
@@ -192,42 +207,44 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
             if (label) label->setText(groupThousands(amount));
         });
     }
-
-    const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
-    auto level = widgets::bar(bar->node(), "LevelProgress", {240, 30}, Tone::Blue,
-                              {.showPercent = true, .progress = progress});
-    place(level, Align::Right, {-40, 2});
-    place(levelBadge(level, "Level", profile ? profile->Level() : 1, 62), Align::Left, {-38, 1});
+    frame::buildMachineLevelProgress(bar->node());
 }
 
-// A labelled well of the bottom bar: a small caption over the amount.
-Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
-                               float x) {
-    auto made = well(bar, name, size, "0");
-    place(made, Align::Center, {x, -4});
-    auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
-    place(title->node(), Align::Top, {0, 14});
-    return made.label;
+// What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
+void buildRespinIndicators(Ref<engine::Node> bar, slotMachine& machine, Vec2 size) {
+    auto root = widgets::panel(bar, "SpecialIndicator", size, {.tone = Tone::Red, .deep = true});
+    place(root, Align::Right, {-300, -4});
+    auto caption = [&](const char* name, const char* text) {
+        auto label = displayText(root, name, text, size - Vec2{12, 12}, goldText(26));
+        label->node()->setActive(false);
+        return label->node();
+    };
+    machine.wildSteakObject = caption("WildStreak", "WILD STREAK");
+    machine.respinIndicatorObject = caption("Respin", "RESPIN");
+    machine.wildRespinObject = caption("WildRespin", "WILD RESPIN");
+    root->setActive(false);
+    machine.specialIndicatorObject = root;
 }
 
 void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetController> bets) {
     auto bar = widgets::image(canvas, "BottomBar", "ui/bar/bottom", {});
-    spanWidth(bar->node(), Align::Bottom, bottomBarHeight);
+    spanWidth(bar->node(), Align::Bottom, machineBottomBarHeight);
     auto node = bar->node();
 
     auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
                             bind(bets, &BetController::minusBetPerline), 64);
     place(minus, Align::Left, {40, -4});
-    bets->TotalText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
+    bets->TotalText = frame::labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
     auto plus =
         iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
     place(plus, Align::Left, {330, -4});
-    machine->winScoreText = labelledWell(node, "Win", "WIN", {330, 72}, -20);
+    machine->winScoreText = frame::labelledWell(node, "Win", "WIN", {330, 72}, -20);
 
     auto maxBet =
-        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), {170, 70});
+        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), maxBetSize);
     place(maxBet, Align::Right, {-300, -4});
     machine->maxbetObject = maxBet.node;
+    buildRespinIndicators(node, *machine, {maxBetSize.x, maxBetSize.y - 4});
 
     // The spin button reads press, release and hold itself; its four looks are tones of one button.
     auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
@@ -263,7 +280,7 @@ void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref
     auto node = made.node;
     node->setAnchors({1, 0}, {1, 0});
     node->setPivot({1, 0.5f});
-    node->setAnchoredPosition({210, bottomBarHeight + 42});
+    node->setAnchoredPosition({210, machineBottomBarHeight + 42});
     node->setActive(false);
     machine->doubleMoneyBtn = node;
     machine->doubleMoneyUI = gamble->node();
@@ -279,11 +296,10 @@ Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
 
 void buildSlotsNewStyle(engine::World& world) {
     engine::World::BuildScope scope(world);
-    auto canvas = world.createRoot("Canvas");
-    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto canvas = frame::buildMachineCanvas(world);
     // Wakes first: every other part reads what it prepares.
     auto view = canvas->add<Slot3x5GameViewController>();
-    view->backgroundImg = buildBackground(canvas);
+    view->backgroundImg = frame::buildScreenBackground(canvas, "Background");
     view->music = buildMusic(canvas);
 
     // Start order: jackpots, the way out, the controller, the hub, then the bets.
@@ -312,8 +328,9 @@ void buildSlotsNewStyle(engine::World& world) {
 
     buildReels(canvas, machine, view);
     buildSceneDecorations(canvas, canvas->find("SlotArea"));
-    buildFreeSpinInfo(canvas, *machine);
     buildTipsBars(canvas);
+    // Over the top tips bar, which shares its place: free spins show their count and total.
+    buildFreeSpinInfo(canvas, *machine);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
     buildMachineJackpotParts(canvas, jackpot);
@@ -325,6 +342,11 @@ void buildSlotsNewStyle(engine::World& world) {
     auto tournamentLayer = widgets::box(canvas, "TournamentLayer", {1920, 1080});
     tournamentLayer->setLocalScale(720.f / 1080.f);
     machine->tournamentController = progression::placeTournament(tournamentLayer);
+    if (auto tournament = machine->tournamentController) {
+        auto fit = tournamentLayer->add<SidePanelFit>();
+        fit->reels = view->lineParentRT;
+        fit->panels = tournament->node();
+    }
     buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);

@@ -19,6 +19,7 @@ SlotState::gameState currentState() {
 }
 
 constexpr std::size_t releasedLook = 0;
+constexpr int autoSpinRounds = 1024;
 constexpr std::size_t pressedLook = 1;
 
 } // namespace
@@ -164,8 +165,35 @@ void SpinManager::startAutoSpin() {
         outOfMoney();
         return;
     }
-    gameHandler->ToggleAutoSpinForTime(1024);
+    isActivateAuto = true;
+    setRepeatTime(autoSpinRounds);
     commerce::FlurryManager::FlurryLog("[PlayerData]TurnOnAutoSpin");
+}
+
+void SpinManager::setRepeatTime(int times) {
+    isActivateAuto = false;
+    if (gameHandler) gameHandler->ToggleAutoSpinForTime(times);
+}
+
+void SpinManager::LongPressOnSpinning() {
+    const auto state = currentState();
+    const bool roundRuns = state == SlotState::StopAutoSpin || state == SlotState::Spinning ||
+                           state == SlotState::AfterSpin || state == SlotState::Settle;
+    if (!roundRuns || isActivateAuto) return;
+    if (!betCovered()) {
+        outOfMoney();
+        return;
+    }
+    isActivateAuto = true;
+    if (auto slotState = SlotState::getInstance()) {
+        slotState->OnStateEnterNormal.clear();
+        slotState->OnStateEnterNormal.add(engine::Ref<SpinManager>(this), &SpinManager::SetDelayRepeat);
+    }
+    commerce::FlurryManager::FlurryLog("[PlayerData]TurnOnAutoSpin");
+}
+
+void SpinManager::SetDelayRepeat() {
+    setRepeatTime(autoSpinRounds);
 }
 
 void SpinManager::DelayToggleLongPressFromOutside() {

@@ -71,6 +71,10 @@ public:
     void LongPressOnNormal();
 
     void TapOnNormal() { spinSlots(); }
+    // A long press while a round runs queues auto spin for the next return to `Normal`.
+    void LongPressOnSpinning();
+    void SetDelayRepeat();
+    void setRepeatTime(int times);
     void DelayToggleLongPressFromOutside();
     void disableForAWhile();
     void resetTimeScale();

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "frame/paytable/paytable_page.h"
 #include "frame/player_data.h"
+#include "frame/profile/machine_bars.h"
 #include "frame/sound/sound_clips.h"
 #include "frame/switching/loading_page.h"
 #include "progression/rewards/reward_layouts.h"
@@ -44,8 +45,6 @@ using engine::Ref;
 using engine::Vec2;
 using namespace widgets;
 
-constexpr float topBarHeight = 64;
-constexpr float bottomBarHeight = 104;
 // The machine is laid out at its art's size and shown a little smaller, so the logo fits above it.
 constexpr Vec2 containerSize{980, 423};
 constexpr float machineScale = 0.84f;
@@ -167,7 +166,7 @@ void buildMachine(Ref<engine::Node> canvas, MachineParts& parts) {
 void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
     auto profile = frame::PlayerData::Instance();
     auto bar = widgets::image(canvas, "TopBar", "ui/bar/top", {});
-    spanWidth(bar->node(), Align::Top, topBarHeight);
+    spanWidth(bar->node(), Align::Top, frame::machineTopBarHeight);
     auto node = bar->node();
     auto controller = node->add<GUITopBarController>();
 
@@ -206,31 +205,10 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
     collect->setActive(false);
     controller->getFreeCoins = collect.node;
 
-    const float progress = profile ? profile->Experience() / std::max(1.f, profile->LevelupEX()) : 0;
-    auto level = widgets::bar(node, "LevelProgress", {240, 30}, Tone::Blue,
-                              {.showPercent = true, .progress = progress});
-    place(level, Align::Right, {-40, 2});
-    auto badge = levelBadge(level, "Level", profile ? profile->Level() : 1, 62);
-    place(badge, Align::Left, {-38, 1});
-    if (profile)
-        profile->updatePlayerExperience.addFor(*level.bar, [level, badge, profile] {
-            if (!level.bar || !profile) return;
-            level.setProgress(profile->Experience() / std::max(1.f, profile->LevelupEX()));
-            badge.setLevel(profile->Level());
-        });
+    frame::buildMachineLevelProgress(node);
     auto jackpot = box(node, "Jackpot", {0, 0});
     jackpot->setActive(false);
     controller->jackpotObject = jackpot;
-}
-
-// A labelled well of the bottom bar: a small caption over the amount.
-Ref<engine::Text> labelledWell(Ref<engine::Node> bar, const char* name, const char* caption, Vec2 size,
-                               float x) {
-    auto made = well(bar, name, size, "0");
-    place(made, Align::Center, {x, -4});
-    auto title = displayText(made.node, "Caption", caption, {size.x, 20}, goldText(18));
-    place(title->node(), Align::Top, {0, 14});
-    return made.label;
 }
 
 void stateButton(const ButtonParts& parts, bool shine) {
@@ -244,12 +222,12 @@ void stateButton(const ButtonParts& parts, bool shine) {
 
 void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) {
     auto back = widgets::image(canvas, "BottomBarBack", "ui/bar/bottom", {});
-    spanWidth(back->node(), Align::Bottom, bottomBarHeight);
+    spanWidth(back->node(), Align::Bottom, frame::machineBottomBarHeight);
     // The bar's controls are laid out for 1280 units and shrink whole on narrower screens.
     auto node = canvas->addChild("Buttom");
     node->setAnchors({0.5f, 0}, {0.5f, 0});
     node->setPivot({0.5f, 0});
-    node->setSizeDelta({1280, bottomBarHeight});
+    node->setSizeDelta({1280, frame::machineBottomBarHeight});
     node->add<ScaleToFit>();
     auto controller = node->add<GUIBottomBarController>();
     auto barRef = widgets::bind(controller, &GUIBottomBarController::DisplayPaytable);
@@ -261,12 +239,12 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
                             widgets::bind(controller, &GUIBottomBarController::minusBet), 64);
     place(minus, Align::Left, {128, -4});
     stateButton(minus, false);
-    controller->betText = labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -330);
+    controller->betText = frame::labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -330);
     auto plus = iconButton(node, "BetPlus", Icon::Plus, Tone::Purple,
                            widgets::bind(controller, &GUIBottomBarController::addBet), 64);
     place(plus, Align::Left, {418, -4});
     stateButton(plus, false);
-    controller->winText = labelledWell(node, "Win", "WIN", {280, 72}, 10);
+    controller->winText = frame::labelledWell(node, "Win", "WIN", {280, 72}, 10);
 
     auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET",
                          widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
@@ -304,8 +282,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
 
 void buildSlot33(engine::World& world) {
     engine::World::BuildScope scope(world);
-    auto canvas = world.createRoot("Canvas");
-    canvas->add<engine::Canvas>()->referenceSize = {1280, 720};
+    auto canvas = frame::buildMachineCanvas(world);
     // Created first: it opens the machine's package before anything reads the art.
     auto scene = world.createRoot("SlotSceneManager")->add<SlotSceneManager>();
     world.createRoot("SlotResult")->add<GUISlotResultHandler>();
@@ -317,10 +294,7 @@ void buildSlot33(engine::World& world) {
     parts.machine = world.createRoot(GUISlotMachine::nodeName)->add<GUISlotMachine>();
     parts.view = canvas->add<SlotGameViewController>();
 
-    auto back = canvas->addChild("background");
-    back->setSizeDelta({1600, 720});
-    back->add<ScaleToFit>()->cover = true;
-    parts.view->background = bareImage(back);
+    parts.view->background = frame::buildScreenBackground(canvas, "background");
 
     canvas->addChild("Top")->stretch();
     auto halosNode = canvas->addChild("LineHaloMask");

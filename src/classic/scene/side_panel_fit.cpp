@@ -1,0 +1,33 @@
+#include "classic/scene/side_panel_fit.h"
+
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+namespace classic {
+
+void SidePanelFit::onStart() {
+    run(fitWhenLaidOut());
+}
+
+// The machine's look places the reels as the scene starts; the panels are measured after that.
+engine::Routine SidePanelFit::fitWhenLaidOut() {
+    co_await engine::nextFrame();
+    fit();
+}
+
+void SidePanelFit::fit() {
+    if (!reels || !panels) return;
+    const float reelsLeft = reels->worldCorners()[0].x - gap;
+    for (const auto& panel : panels->children()) {
+        const auto corners = panel->worldCorners();
+        const float left = corners[0].x, width = corners[2].x - corners[0].x;
+        if (width <= 0 || corners[2].x <= reelsLeft) continue;
+        const float room = std::max(reelsLeft - left, 0.f);
+        const auto scale = panel->localScale();
+        const float shrink = room / width;
+        panel->setLocalScale({scale.x * shrink, scale.y * shrink, scale.z});
+    }
+}
+
+} // namespace classic

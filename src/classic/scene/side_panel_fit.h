@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/timing/routine.h"
+
+namespace classic {
+
+// Keeps the panels a layer lays along the screen's left edge (the tournament's) clear of the reels:
+// once the machine's look has placed its reels, every panel of the layer that would reach them
+// shrinks, about its left edge, to the room left of them.
+class SidePanelFit : public engine::Component {
+public:
+    // The reels' parent, and the node whose children are the panels.
+    engine::Ref<engine::Node> reels;
+    engine::Ref<engine::Node> panels;
+    // Room kept between a panel and the reels, in canvas units.
+    float gap = 6;
+
+    void fit();
+
+protected:
+    void onStart() override;
+
+private:
+    engine::Routine fitWhenLaidOut();
+};
+
+} // namespace classic
