@@ -1,0 +1,104 @@
+#pragma once
+
+#include "reels3/slot_win_symbol_animation.h"
+
+#include "engine/scene/line_renderer.h"
+#include "engine/scene/particles.h"
+#include "engine/timing/tween.h"
+#include "toolkit/flow/flow_step_ops.h"
+#include "toolkit/paths/color_array.h"
+#include "toolkit/paths/line_style.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace reels3::america_flag {
+
+// One particle line through the three cells of a payline: a glowing particle runs from the left
+// reel to the right one and draws the line behind it.
+struct DrawSingle3X3Line {
+    // The component the line's delayed steps run on.
+    engine::Ref<engine::Component> monoCtx;
+    // The line node, carrying the line renderer.
+    engine::Ref<engine::Node> tfCtx;
+    // The node that moves: the particle system's parent once a draw has started.
+    engine::Ref<engine::Node> particleTf;
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    engine::Ref<engine::ParticleSystem> particleSystem;
+    // The payline's points, in the line node's space.
+    std::vector<engine::Vec3> path;
+    toolkit::LineStyle lineStyle;
+    // The points drawn now, as many as `path`.
+    std::vector<engine::Vec3> linePos;
+    engine::Tween tweenMove;
+
+    bool Drawing() const { return tweenMove.isPlaying(); }
+    void Setup(engine::Ref<engine::Component> ctx, engine::Ref<engine::Node> lineNode,
+               engine::Ref<engine::Node> mover, std::vector<engine::Vec3> pathPos);
+    // The particle runs the path in `duration` seconds, the line growing behind it; the particles
+    // stop a moment after it arrives.
+    void DrawLine(float duration);
+    // The whole path at once.
+    void DrawLine();
+    // Ends a running draw and empties the line; a pending particle stop happens now.
+    void Hide();
+    void Clear();
+    // Runs `action` after `delay` seconds of scaled time on `monoCtx`.
+    void delayAction(float delay, std::function<void()> action);
+
+private:
+    toolkit::FlowStepOps steps_;
+};
+
+// AmericaFlag's won-payline display: each payline shown gets a particle line in a colour drawn at
+// random from the palette, through the centres of its three cells. Stacks that fill a reel's window
+// count as one tile in every row, so they pulse only where the payline crosses them.
+class AmericaFlagPaylineSymbolManager
+    : public SceneRoleFactory<AmericaFlagPaylineSymbolManager, SlotPaylineSymbolFactory> {
+public:
+    static constexpr const char* particlePayLineTemplatePath = "fire_cannon/Prefabs/AmericaFlag/3x3ParticleLine";
+    static constexpr const char* paylineParentPath = "Canvas/slotMachineObject/LineContainer";
+    static constexpr float tileAnchorDelay = 0.1f;
+    static constexpr float drawSeconds = 0.5f;
+
+    // The line point of each cell, [reel][row], in the space of `paylineParent`.
+    std::array<std::array<engine::Vec3, 3>, 3> tilePosition{};
+    float flashStayDuration = 0.4f;
+    engine::Ref<engine::Node> paylineParent;
+    toolkit::ColorArray colorArray;
+    std::vector<engine::Color> endColors;
+    // Made on the first payline shown and reused for the rest of the scene.
+    std::unique_ptr<DrawSingle3X3Line> displayedLine;
+
+    static toolkit::ColorArray CreateColorArray();
+    // Measures the cells' centres from the reels as they are laid out.
+    void InitTileAnchorPosition();
+    std::unique_ptr<DrawSingle3X3Line> CreatePayline(std::vector<engine::Vec3> pathPos, bool flash,
+                                                     engine::Color color, engine::Color endColor);
+
+    ResultTiles GetResultTiles(const GUISlotResult& result) override;
+    void HandlePaylineDisplay(int lineIdx) override;
+    void ResetPayline() override;
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+};
+
+// AmericaFlag's win symbol animation: the paying cells of each won payline pulse, one payline a
+// second, and a reel whose window is one stack pulses only the copy on the payline's row.
+class AmericaFlagWinSymbolAnimation
+    : public SceneRoleFactory<AmericaFlagWinSymbolAnimation, SlotWinSymbolAnimation> {
+public:
+    // Per reel: its window is filled by one stack.
+    std::array<bool, 3> allLineSeven{};
+
+    void StartAnimationForResult(const GUISlotResult& result) override;
+    void SetAllLineSeven();
+
+protected:
+    void animateTileOnPayline(SlotTile& tile, std::size_t reel, int row) override;
+};
+
+} // namespace reels3::america_flag
