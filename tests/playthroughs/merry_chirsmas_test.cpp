@@ -16,6 +16,8 @@
 #include "support/playtest.h"
 #include "support/three_reel_play.h"
 
+#include "engine/ui/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -200,6 +202,14 @@ TEST_F(MerryChirsmasFixturePlaythrough, TheNextSpinRemovesSantaAndShowsTheWildsA
     const auto& lines = GUISlotMachine::Instance()->AllLines;
     EXPECT_FALSE(lines[0]->tiles[1]->baseImage->enabled());
     EXPECT_TRUE(lines[2]->tiles[1]->baseImage->enabled());
+    // The hidden wild's overlay draws in its own order, just above the base layers, while Santa plays.
+    const auto overlayCanvas = [&lines](std::size_t reel) {
+        return lines[reel]->tiles[1]->additionImage->owner().get<engine::Canvas>();
+    };
+    ASSERT_TRUE(overlayCanvas(0));
+    EXPECT_TRUE(overlayCanvas(0)->overrideSorting);
+    EXPECT_EQ(overlayCanvas(0)->sortingOrder, -7);
+    EXPECT_FALSE(overlayCanvas(2) && overlayCanvas(2)->overrideSorting);
     driver.shot("merry_chirsmas_santa.png");
     std::vector<engine::Ref<engine::Node>> shown;
     for (auto& animation : santa->frameAnimations)
@@ -209,8 +219,10 @@ TEST_F(MerryChirsmasFixturePlaythrough, TheNextSpinRemovesSantaAndShowsTheWildsA
     driver.steps(2);
     for (auto& node : shown)
         EXPECT_FALSE(node);
-    for (const auto& line : lines)
-        EXPECT_TRUE(line->tiles[1]->baseImage->enabled());
+    for (std::size_t reel = 0; reel < lines.size(); ++reel) {
+        EXPECT_TRUE(lines[reel]->tiles[1]->baseImage->enabled());
+        EXPECT_FALSE(overlayCanvas(reel) && overlayCanvas(reel)->overrideSorting) << reel;
+    }
     ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();

@@ -10,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "frame/player_data.h"
 #include "frame/popups/gui_view.h"
 #include "toolkit/widgets/widget.h"
@@ -99,7 +100,16 @@ void MerryChirsmasAnimationController::HideTileSymbol(int lineIdx, int idxOfTile
     if (!tile->otherImages.empty() && tile->otherImages.front())
         if (auto collector = presentCollectView::Instance())
             collector->TransformGift(tile->otherImages.front()->node());
-    if (tile->additionImage) tile->additionImage->material = nullptr;
+    if (tile->additionImage) {
+        // The overlay stays on the tile while Santa plays over it, drawn apart from the reel in its
+        // own order just above the scene's base layers.
+        auto& overlay = tile->additionImage->owner();
+        auto canvas = overlay.get<engine::Canvas>();
+        if (!canvas) canvas = overlay.add<engine::Canvas>();
+        tile->additionImage->material = nullptr;
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = santaOverlaySortingOrder;
+    }
     if (tile->baseImage) tile->baseImage->setEnabled(false);
 }
 
@@ -108,6 +118,8 @@ void MerryChirsmasAnimationController::ShowTileSymbol(int lineIdx, int idxOfTile
 }
 
 void MerryChirsmasAnimationController::resetTile(SlotTile& tile) {
+    if (tile.additionImage)
+        if (auto canvas = tile.additionImage->owner().get<engine::Canvas>()) canvas->overrideSorting = false;
     if (tile.baseImage) tile.baseImage->setEnabled(true);
 }
 

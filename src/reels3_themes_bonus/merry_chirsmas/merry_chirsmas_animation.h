@@ -24,6 +24,8 @@ public:
                                                               "fire_cannon/Prefabs/Animations/圣诞老人呼吸"};
     static constexpr const char* rectPath = "Canvas/slotMachineObject/LineContainerAnimationPanel/line";
     static constexpr const char* voicePath = "sounds/jingles/merry_chrismas_";
+    // The order a Santa tile's overlay draws in while Santa plays: above the scene's base layers.
+    static constexpr int santaOverlaySortingOrder = -7;
 
     std::vector<engine::Ref<engine::Node>> animationRect;
     std::vector<engine::Ref<engine::AudioSource>> SantaSayMerryChrismasVoices;
