@@ -104,7 +104,8 @@ TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAnd
     const float runnerX = bonus->frameLightAnchor.front()->owner().anchoredPosition().x;
     driver.shot("top_cash_reveal.png");
     driver.wait(0.3);
-    EXPECT_NE(bonus->frameLightAnchor.front()->owner().anchoredPosition().x, runnerX) << "the spark does not run";
+    EXPECT_NE(bonus->frameLightAnchor.front()->owner().anchoredPosition().x, runnerX)
+        << "the spark does not run";
     EXPECT_TRUE(bonus->titleScaleAnimation->enabled());
     ASSERT_TRUE(waitForDecision(driver));
     for (const auto& light : bonus->displayFrameLights)

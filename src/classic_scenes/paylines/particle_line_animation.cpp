@@ -9,8 +9,8 @@
 #include "classic_scenes/paylines/payline_computer.h"
 #include "engine/assets/resources.h"
 #include "platform/services_bundle.h"
-#include "toolkit/paths/payline_palette.h"
 #include "toolkit/paths/growing_line.h"
+#include "toolkit/paths/payline_palette.h"
 
 #include <fmt/format.h>
 

@@ -75,7 +75,8 @@ void DrawSingle3X3Line::delayAction(float delay, std::function<void()> action) {
 // ---- the display ----
 
 void AmericaFlagPaylineSymbolManager::onStart() {
-    invoke("InitTileAnchorPosition", tileAnchorDelay, &AmericaFlagPaylineSymbolManager::InitTileAnchorPosition);
+    invoke("InitTileAnchorPosition", tileAnchorDelay,
+           &AmericaFlagPaylineSymbolManager::InitTileAnchorPosition);
     paylineParent = world().find(paylineParentPath);
     colorArray = CreateColorArray();
     endColors = toolkit::paylineColours().endColors;
@@ -118,7 +119,8 @@ ResultTiles AmericaFlagPaylineSymbolManager::GetResultTiles(const GUISlotResult&
     auto machine = GUISlotMachine::Instance();
     if (!machine || !machine->sceneSymbolManager) return tiles;
     const int ghost = machine->sceneSymbolManager->ghostIdx;
-    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size() && r < result.raw_outcome_matrix.size(); ++r) {
+    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size() && r < result.raw_outcome_matrix.size();
+         ++r) {
         const auto& line = machine->AllLines[r];
         const auto& column = result.raw_outcome_matrix[r];
         if (!line || column.size() < 3) continue;
@@ -160,9 +162,9 @@ void AmericaFlagPaylineSymbolManager::HandlePaylineDisplay(int lineIdx) {
     if (displayedLine) displayedLine->DrawLine(drawSeconds);
 }
 
-std::unique_ptr<DrawSingle3X3Line> AmericaFlagPaylineSymbolManager::CreatePayline(std::vector<engine::Vec3> pathPos,
-                                                                                 bool flash, engine::Color color,
-                                                                                 engine::Color endColor) {
+std::unique_ptr<DrawSingle3X3Line>
+AmericaFlagPaylineSymbolManager::CreatePayline(std::vector<engine::Vec3> pathPos, bool flash,
+                                               engine::Color color, engine::Color endColor) {
     if (!paylineParent) return nullptr;
     auto node = engine::resources(world()).instantiate(particlePayLineTemplatePath, paylineParent);
     if (!node) return nullptr;

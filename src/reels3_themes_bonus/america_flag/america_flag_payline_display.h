@@ -57,7 +57,8 @@ private:
 class AmericaFlagPaylineSymbolManager
     : public SceneRoleFactory<AmericaFlagPaylineSymbolManager, SlotPaylineSymbolFactory> {
 public:
-    static constexpr const char* particlePayLineTemplatePath = "fire_cannon/Prefabs/AmericaFlag/3x3ParticleLine";
+    static constexpr const char* particlePayLineTemplatePath =
+        "fire_cannon/Prefabs/AmericaFlag/3x3ParticleLine";
     static constexpr const char* paylineParentPath = "Canvas/slotMachineObject/LineContainer";
     static constexpr float tileAnchorDelay = 0.1f;
     static constexpr float drawSeconds = 0.5f;

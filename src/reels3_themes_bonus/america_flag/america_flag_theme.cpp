@@ -11,8 +11,8 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/particles.h"
-#include "engine/ui/effect_graphics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/effect_graphics.h"
 
 namespace reels3::america_flag {
 namespace {
@@ -45,7 +45,8 @@ engine::Ref<engine::Node> buildParticleLine(engine::Ref<engine::Node> parent) {
     particles->rateOverTime = 110;
     particles->shape.type = engine::EmitterShape::Circle;
     particles->shape.radius = 8;
-    particles->colorOverLifetime = engine::Gradient::between(engine::colors::white, engine::Color{1, 1, 1, 0});
+    particles->colorOverLifetime =
+        engine::Gradient::between(engine::colors::white, engine::Color{1, 1, 1, 0});
     particles->sprite = "fx/glow";
     particles->sortingOrder = lineSortingOrder;
     sparks->add<engine::ParticleRenderer>();

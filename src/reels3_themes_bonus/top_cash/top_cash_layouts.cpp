@@ -134,7 +134,8 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     // Stars at the title's ends turn and twinkle, each a little out of step with the others.
     const Vec2 starPlaces[] = {{-372, 318}, {372, 318}, {-318, 262}, {318, 262}};
     for (std::size_t k = 0; k < std::size(starPlaces); ++k) {
-        auto star = picture(view, fmt::format("titleStar{}", k), "fx/sparkle", k < 2 ? Vec2{64, 64} : Vec2{40, 40});
+        auto star =
+            picture(view, fmt::format("titleStar{}", k), "fx/sparkle", k < 2 ? Vec2{64, 64} : Vec2{40, 40});
         star->node()->setAnchoredPosition(starPlaces[k]);
         auto turn = star->node()->add<toolkit::GUIRotateSeqenceAnimation>();
         turn->allSequence = {{.rotateValue = {0, 0, k % 2 ? -360.f : 360.f},
