@@ -9,7 +9,6 @@
 #include "classic_scenes/paylines/payline_computer.h"
 #include "engine/assets/resources.h"
 #include "platform/services_bundle.h"
-#include "toolkit/paths/growing_line.h"
 #include "toolkit/paths/payline_palette.h"
 
 #include <fmt/format.h>
@@ -17,8 +16,6 @@
 namespace classic {
 
 namespace {
-
-constexpr float particleStopDelay = 0.2f;
 
 double wallSeconds() {
     const auto& clock = platform::services().clock;
@@ -37,53 +34,8 @@ void DrawSingleLine::Setup(engine::Ref<ParticleLineAnimation> display, engine::R
                            engine::Ref<engine::Node> firstChild, int xcount, int ycount,
                            const std::array<int, reelCount>& payline) {
     host = display;
-    stepOps.setMonoCtx(display);
-    tfCtx = ctx;
-    particleTf = firstChild;
-    lineRenderer = ctx->get<engine::LineRenderer>();
-    particleSystem = firstChild ? firstChild->getInChildren<engine::ParticleSystem>(true)
-                                : engine::Ref<engine::ParticleSystem>();
-    path = PaylineComputer::BuildPaylineExpandPath(ctx->size(), xcount, ycount, payline);
-    linePos.assign(path.size(), {});
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingleLine::DrawLine() {
-    if (lineRenderer) lineRenderer->setPositions(path);
-}
-
-void DrawSingleLine::DrawLine(float seconds) {
-    if (path.empty() || !lineRenderer) return;
-    if (particleTf) particleTf->setLocalPosition(path.front());
-    if (particleSystem) particleSystem->play();
-    if (particleSystem) particleTf = particleSystem->node()->parent();
-    if (!particleTf) {
-        lineRenderer->setPositions(std::vector<engine::Vec3>(path.size(), path.front()));
-        return;
-    }
-    tweenMove = toolkit::growLineBehind(particleTf, lineRenderer, path, linePos, seconds, [this] {
-        auto particles = particleSystem;
-        stepOps.NextStep(
-            [particles] {
-                if (particles) particles->stop();
-            },
-            particleStopDelay);
-    });
-}
-
-void DrawSingleLine::Hide() {
-    stepOps.ExecNow();
-    if (tweenMove.isPlaying()) tweenMove.kill();
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingleLine::Clear() {
-    Hide();
-    tfCtx = {};
-    particleTf = {};
-    lineRenderer = {};
-    particleSystem = {};
-    tweenMove = {};
+    attach(display, ctx, firstChild,
+           PaylineComputer::BuildPaylineExpandPath(ctx->size(), xcount, ycount, payline));
 }
 
 // ---- one line's symbols ----

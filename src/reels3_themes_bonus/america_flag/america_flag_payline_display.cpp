@@ -7,69 +7,13 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
-#include "toolkit/paths/growing_line.h"
 #include "toolkit/paths/payline_palette.h"
 
 namespace reels3::america_flag {
-namespace {
-
-// The particles keep glowing a moment at the right reel before they stop.
-constexpr float particleStopDelay = 0.2f;
-
-} // namespace
-
-// ---- one line ----
-
 void DrawSingle3X3Line::Setup(engine::Ref<engine::Component> ctx, engine::Ref<engine::Node> lineNode,
                               engine::Ref<engine::Node> mover, std::vector<engine::Vec3> pathPos) {
     monoCtx = ctx;
-    steps_.setMonoCtx(ctx);
-    tfCtx = lineNode;
-    particleTf = mover;
-    lineRenderer = lineNode ? lineNode->get<engine::LineRenderer>() : engine::Ref<engine::LineRenderer>();
-    particleSystem =
-        mover ? mover->getInChildren<engine::ParticleSystem>(true) : engine::Ref<engine::ParticleSystem>();
-    path = std::move(pathPos);
-    linePos.assign(path.size(), {});
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingle3X3Line::DrawLine(float duration) {
-    if (path.empty()) return;
-    if (particleTf) particleTf->setLocalPosition(path.front());
-    if (particleSystem) {
-        particleSystem->play();
-        particleTf = particleSystem->node()->parent();
-    }
-    auto particles = particleSystem;
-    tweenMove = toolkit::growLineBehind(particleTf, lineRenderer, path, linePos, duration, [this, particles] {
-        delayAction(particleStopDelay, [particles] {
-            if (particles) particles->stop();
-        });
-    });
-}
-
-void DrawSingle3X3Line::DrawLine() {
-    if (lineRenderer) lineRenderer->setPositions(path);
-}
-
-void DrawSingle3X3Line::Hide() {
-    steps_.ExecNow();
-    if (tweenMove.isPlaying()) tweenMove.kill();
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingle3X3Line::Clear() {
-    Hide();
-    tfCtx = {};
-    particleTf = {};
-    lineRenderer = {};
-    particleSystem = {};
-    tweenMove = {};
-}
-
-void DrawSingle3X3Line::delayAction(float delay, std::function<void()> action) {
-    steps_.NextStep(std::move(action), delay);
+    attach(ctx, lineNode, mover, std::move(pathPos));
 }
 
 // ---- the display ----

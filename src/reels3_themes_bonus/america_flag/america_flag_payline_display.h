@@ -2,12 +2,8 @@
 
 #include "reels3/slot_win_symbol_animation.h"
 
-#include "engine/scene/line_renderer.h"
-#include "engine/scene/particles.h"
-#include "engine/timing/tween.h"
-#include "toolkit/flow/flow_step_ops.h"
 #include "toolkit/paths/color_array.h"
-#include "toolkit/paths/line_style.h"
+#include "toolkit/paths/particle_line_draw.h"
 
 #include <array>
 #include <memory>
@@ -17,38 +13,12 @@ namespace reels3::america_flag {
 
 // One particle line through the three cells of a payline: a glowing particle runs from the left
 // reel to the right one and draws the line behind it.
-struct DrawSingle3X3Line {
+struct DrawSingle3X3Line : toolkit::ParticleLineDraw {
     // The component the line's delayed steps run on.
     engine::Ref<engine::Component> monoCtx;
-    // The line node, carrying the line renderer.
-    engine::Ref<engine::Node> tfCtx;
-    // The node that moves: the particle system's parent once a draw has started.
-    engine::Ref<engine::Node> particleTf;
-    engine::Ref<engine::LineRenderer> lineRenderer;
-    engine::Ref<engine::ParticleSystem> particleSystem;
-    // The payline's points, in the line node's space.
-    std::vector<engine::Vec3> path;
-    toolkit::LineStyle lineStyle;
-    // The points drawn now, as many as `path`.
-    std::vector<engine::Vec3> linePos;
-    engine::Tween tweenMove;
 
-    bool Drawing() const { return tweenMove.isPlaying(); }
     void Setup(engine::Ref<engine::Component> ctx, engine::Ref<engine::Node> lineNode,
                engine::Ref<engine::Node> mover, std::vector<engine::Vec3> pathPos);
-    // The particle runs the path in `duration` seconds, the line growing behind it; the particles
-    // stop a moment after it arrives.
-    void DrawLine(float duration);
-    // The whole path at once.
-    void DrawLine();
-    // Ends a running draw and empties the line; a pending particle stop happens now.
-    void Hide();
-    void Clear();
-    // Runs `action` after `delay` seconds of scaled time on `monoCtx`.
-    void delayAction(float delay, std::function<void()> action);
-
-private:
-    toolkit::FlowStepOps steps_;
 };
 
 // AmericaFlag's won-payline display: each payline shown gets a particle line in a colour drawn at
