@@ -26,7 +26,7 @@ engine::Ref<engine::Node> buildParticleLine(engine::Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto root = parent->addChild("3x3ParticleLine");
     auto line = root->add<engine::LineRenderer>();
-    line->startWidth = line->endWidth = 18;
+    line->startWidth = line->endWidth = 30;
     line->cornerVertices = 4;
     line->endCapVertices = 4;
     line->sprite = "paylines/line_soft";
@@ -41,8 +41,8 @@ engine::Ref<engine::Node> buildParticleLine(engine::Ref<engine::Node> parent) {
     particles->space = engine::SimulationSpace::World;
     particles->startLifetime = {0.25f, 0.55f};
     particles->startSpeed = {20, 60};
-    particles->startSize = {22, 44};
-    particles->rateOverTime = 110;
+    particles->startSize = {30, 60};
+    particles->rateOverTime = 140;
     particles->shape.type = engine::EmitterShape::Circle;
     particles->shape.radius = 8;
     particles->colorOverLifetime =
