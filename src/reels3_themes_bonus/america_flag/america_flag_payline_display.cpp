@@ -89,7 +89,7 @@ void AmericaFlagPaylineSymbolManager::HandlePaylineDisplay(int lineIdx) {
         if (row < 0 || row > 2) return;
         path.push_back(tilePosition[reel][std::size_t(row)]);
     }
-    const auto c = std::size_t(world().random().range(0, int(colorArray.colors.size())));
+    const auto c = std::size_t(colourRandom_.range(0, int(colorArray.colors.size())));
     const engine::Color color = colorArray.colors[c];
     const engine::Color endColor = c < endColors.size() ? endColors[c] : color;
     if (displayedLine) {

@@ -2,10 +2,12 @@
 
 #include "reels3/slot_win_symbol_animation.h"
 
+#include "engine/core/random.h"
 #include "toolkit/paths/color_array.h"
 #include "toolkit/paths/particle_line_draw.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,12 @@ public:
 protected:
     void onStart() override;
     void onDestroy() override;
+
+private:
+    // The line colours are drawn apart from the game's generator, so showing a payline never moves
+    // the draws of the spins that follow.
+    engine::Random colourRandom_{colourSeed};
+    static constexpr std::uint64_t colourSeed = 0x5eed'f1a6;
 };
 
 // AmericaFlag's win symbol animation: the paying cells of each won payline pulse, one payline a
