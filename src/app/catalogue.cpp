@@ -57,6 +57,7 @@ void registerGame(engine::World& world) {
     classic::registerSlotsNewStyle(world);
     classic::registerClassicSceneTemplates(world);
     reels3::america_flag::addAmericaFlagRoles();
+    reels3::america_flag::registerAmericaFlagTemplates(world);
     reels3::triple_double_heart::addTripleDoubleHeartRoles();
     reels3::triple_double_heart::registerTripleDoubleHeartTemplates(world);
     classic::registerTipsTemplates(world);

@@ -123,12 +123,16 @@ void SlotWinSymbolAnimation::RepeatAnimation() {
         if (!symbolHitMatrixs[std::size_t(line)][j] || row < 0 || row > 2) continue;
         auto& tile = resultTiles[j][std::size_t(row)];
         if (!tile) continue;
-        if (tile->sceneTileManager) tile->sceneTileManager->SymbolAnimation(*tile);
+        animateTileOnPayline(*tile, j, row);
         if (currentPaylineSymbolManager) currentPaylineSymbolManager->HandleSymbolAtPayline(*tile);
         animated = true;
     }
     if (animated && currentPaylineSymbolManager) currentPaylineSymbolManager->HandlePaylineDisplay(line);
     ++currentPaylineIdx;
+}
+
+void SlotWinSymbolAnimation::animateTileOnPayline(SlotTile& tile, std::size_t /*reel*/, int /*row*/) {
+    if (tile.sceneTileManager) tile.sceneTileManager->SymbolAnimation(tile);
 }
 
 void SlotWinSymbolAnimation::StopAnimation() {

@@ -71,6 +71,8 @@ public:
 protected:
     void onStart() override;
     void onDestroy() override;
+    // Plays the win animation of a paying tile of the shown payline, at the payline's row of `reel`.
+    virtual void animateTileOnPayline(SlotTile& tile, std::size_t reel, int row);
 
 private:
     void stopForSpin() { StopAnimation(); }

@@ -13,6 +13,8 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/america_flag/america_flag_payline_display.h"
+#include "reels3_themes_bonus/america_flag/america_flag_payline_rules.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_bonus_fsm_manager.h"
 #include "support/lobby_entry.h"
@@ -49,6 +51,53 @@ constexpr const char* alwaysFreeSpins = R"({
  "window": {"width": 3, "height": 3}
 })";
 
+// After a win, the particle line runs along one of the won paylines through the centres of its
+// cells, and the next spin start empties it and stops its sparks. False when the win showed no line
+// (no paying cell has a tile under it).
+bool checkWonPaylineShown(playtest::Driver& driver) {
+    using namespace reels3::america_flag;
+    auto machine = GUISlotMachine::Instance();
+    auto display = AmericaFlagPaylineSymbolManager::Instance();
+    const auto& result = machine->Settle().result;
+    const int ghost = machine->sceneSymbolManager->ghostIdx;
+    ResultCells cells{};
+    for (std::size_t r = 0; r < 3; ++r)
+        cells[r] = reelCells(machine->AllLines[r]->LineResultList, result.raw_outcome_matrix[r][1], ghost);
+    const auto& paylines = machine->sceneSymbolManager->paylines;
+    const auto won = hitLinesWithTiles(paylines, result.symbolHitMatrix, cells);
+    if (won.empty()) return false;
+    EXPECT_TRUE(display->displayedLine);
+    if (!display->displayedLine) return false;
+    auto& line = *display->displayedLine;
+    // A whole draw: the line shows the payline it ran along.
+    for (int step = 0; step < 120 && !line.Drawing(); ++step)
+        driver.steps(1);
+    EXPECT_TRUE(line.Drawing()) << "no payline drawn within two seconds";
+    while (line.Drawing())
+        driver.steps(1);
+    const auto drawn = line.lineRenderer->positions;
+    bool onAWonLine = false;
+    for (int k : won) {
+        std::vector<engine::Vec3> cellsOfLine;
+        for (std::size_t r = 0; r < 3; ++r)
+            cellsOfLine.push_back(display->tilePosition[r][std::size_t(paylines[std::size_t(k)][r])]);
+        onAWonLine = onAWonLine || drawn == cellsOfLine;
+    }
+    EXPECT_TRUE(onAWonLine) << "the line runs along no won payline";
+    // The cells lie on the reels: left, centre and right reel, left to right.
+    EXPECT_LT(display->tilePosition[0][1].x, -200);
+    EXPECT_NEAR(display->tilePosition[1][1].x, 0, 1);
+    EXPECT_GT(display->tilePosition[0][0].y, display->tilePosition[0][1].y + 100);
+
+    // The next spin start ends the display at once.
+    driver.tap("Buttom/Spin");
+    EXPECT_TRUE(line.lineRenderer->positions.empty());
+    EXPECT_FALSE(line.Drawing());
+    EXPECT_FALSE(line.particleSystem->isPlaying());
+    EXPECT_TRUE(testsupport::playOut(driver));
+    return true;
+}
+
 TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     playtest::installGameHooks();
     playtest::Options options;
@@ -60,6 +109,7 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
     std::int64_t credited = 0;
     reels3::GameEventHandler::Instance()->onSlotResultFixed.add(
         [&credited](std::int64_t won) { credited += won; });
+    int linesShown = 0;
     for (int spin = 0; spin < 30; ++spin) {
         const std::int64_t before = profile->Money();
         const std::int64_t creditedBefore = credited;
@@ -76,7 +126,9 @@ TEST(BonusMachinesPlaythrough, AmericaFlagSpinsPayWhatTheStackedReelsShow) {
         }
         if (spin == 5) driver.shot("america_flag.png");
         EXPECT_GE(profile->Money(), before - bet + (credited - creditedBefore)) << spin;
+        if (machine->Settle().result.rewardMoney > 0 && checkWonPaylineShown(driver)) ++linesShown;
     }
+    EXPECT_GT(linesShown, 3);
     driver.check();
     driver.quit();
 }

@@ -16,6 +16,8 @@
 #include "support/playtest.h"
 #include "support/three_reel_play.h"
 
+#include "engine/ui/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>

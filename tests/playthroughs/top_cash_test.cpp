@@ -10,6 +10,8 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
 #include "reels3/symbol_entity_manager.h"
+#include "reels3_themes_bonus/top_cash/amazing_cash_bonus.h"
+#include "reels3_themes_bonus/top_cash/top_cash_settle.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -70,8 +72,46 @@ TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAnd
     const auto bar = driver.world().find("Canvas/Buttom");
     const float barY = bar->anchoredPosition().y;
     const std::int64_t before = profile->Money();
+    auto canvas = driver.world().find("Canvas");
+    auto decoration = canvas->getInChildren<reels3::top_cash::TopCashSceneDecoration>(true);
+    ASSERT_TRUE(decoration);
+    ASSERT_FALSE(decoration->shinyMoney.empty());
+    const auto moneyLit = [&decoration] {
+        for (const auto& light : decoration->shinyMoney)
+            if (!light->enabled()) return false;
+        return true;
+    };
+    EXPECT_FALSE(decoration->shinyMoney.front()->enabled());
     driver.tap("Buttom/Spin");
+    // The money lights shine while the reels roll and go out as they stop.
+    EXPECT_TRUE(moneyLit());
+    auto machine = GUISlotMachine::Instance();
+    for (int step = 0; step < 60 * 10 && machine->CurrentState() == &machine->Spin(); ++step)
+        driver.steps(1);
+    EXPECT_FALSE(decoration->shinyMoney.front()->enabled());
+    // While an offer's items are revealed the display's frame lights blink and race; they stop when
+    // the player may decide.
+    engine::Ref<reels3::top_cash::AmazingCashBonus> bonus;
+    for (int step = 0; step < 60 * 20; ++step, driver.steps(1)) {
+        bonus = canvas->getInChildren<reels3::top_cash::AmazingCashBonus>(true);
+        if (bonus && bonus->displayBoard->enabled()) break;
+    }
+    ASSERT_TRUE(bonus && bonus->displayBoard->enabled());
+    ASSERT_EQ(bonus->frameLightAnchor.size(), 2u);
+    driver.wait(0.5);
+    EXPECT_TRUE(bonus->frameLightAnchor.front()->enabled());
+    EXPECT_TRUE(bonus->frameLightAlpha.front()->enabled());
+    const float runnerX = bonus->frameLightAnchor.front()->owner().anchoredPosition().x;
+    driver.shot("top_cash_reveal.png");
+    driver.wait(0.3);
+    EXPECT_NE(bonus->frameLightAnchor.front()->owner().anchoredPosition().x, runnerX)
+        << "the spark does not run";
+    EXPECT_TRUE(bonus->titleScaleAnimation->enabled());
     ASSERT_TRUE(waitForDecision(driver));
+    for (const auto& light : bonus->displayFrameLights)
+        EXPECT_FALSE(light->enabled());
+    EXPECT_FALSE(bonus->frameLightAnchor.front()->enabled());
+    EXPECT_FALSE(bonus->frameLightAlpha.front()->enabled());
     driver.shot("top_cash_offer.png");
     // The machine has scrolled out of view below the bonus.
     EXPECT_LT(bar->anchoredPosition().y, barY - 700);

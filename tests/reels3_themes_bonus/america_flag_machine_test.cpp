@@ -1,3 +1,4 @@
+#include "reels3_themes_bonus/america_flag/america_flag_payline_display.h"
 #include "reels3_themes_bonus/america_flag/america_flag_payline_rules.h"
 #include "reels3_themes_bonus/america_flag/america_flag_stacks.h"
 #include "reels3_themes_bonus/america_flag/america_flag_symbol_entity_manager.h"
@@ -18,6 +19,31 @@ protected:
         scene = sceneName;
         sceneType = 17;
         addAmericaFlagRoles();
+        world.createRoot(SlotWinSymbolAnimation::rootName);
+    }
+
+    // The first won payline is shown as the win settles. A reel whose window is one stack pulses
+    // only the copy on that payline's row; other paying tiles pulse whole. Counts the stacked reels
+    // checked.
+    int checkFirstPaylinePulse(const std::vector<std::vector<int>>& paylines) {
+        auto animation = AmericaFlagWinSymbolAnimation::Instance();
+        if (!animation || animation->resultHitLineIdx.empty()) return 0;
+        const int line = animation->resultHitLineIdx.front();
+        int stacked = 0;
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            const int row = paylines[std::size_t(line)][reel];
+            const auto& tile = animation->resultTiles[reel][std::size_t(row)];
+            if (!animation->symbolHitMatrixs[std::size_t(line)][reel] || !tile) continue;
+            const auto& cells = animation->resultTiles[reel];
+            const bool oneStack = cells[0] && cells[0] == cells[1] && cells[1] == cells[2];
+            EXPECT_EQ(animation->allLineSeven[reel], oneStack);
+            if (!oneStack) continue;
+            ++stacked;
+            for (int copy = 0; copy < 3; ++copy)
+                EXPECT_EQ(bool(tile->otherImages[std::size_t(copy)]->material), copy == row)
+                    << "reel " << reel << " row " << row << " copy " << copy;
+        }
+        return stacked;
     }
 
     // What a reel at rest shows, row by row, read from its tiles and where its container stands: a
@@ -45,7 +71,7 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
     ASSERT_EQ(table->payway_ordered.size(), table->payways.size());
     const int ghost = table->ghostIdx;
     std::int64_t paid = 0;
-    int wins = 0, stacksShown = 0, linesShown = 0;
+    int wins = 0, stacksShown = 0, linesShown = 0, stackPulses = 0;
     for (int spin = 0; spin < 2000; ++spin) {
         if (spin % 7 == 3) SlotBetInfo::betPerLine = spin % 2 ? 20 : 10;
         paid += SlotBetInfo::TotalBet();
@@ -79,6 +105,7 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
                 EXPECT_GE(cells[r][static_cast<std::size_t>(row)], 0) << "spin " << spin << " reel " << r;
             }
         }
+        if (result.rewardMoney > 0) stackPulses += checkFirstPaylinePulse(table->paylines);
         const auto lines = hitLinesWithTiles(table->paylines, result.symbolHitMatrix, cells);
         int won = 0;
         for (const auto& hits : result.symbolHitMatrix)
@@ -89,6 +116,7 @@ TEST_F(AmericaFlagMachineTest, TheReelsShowWhatIsScoredOverManySpins) {
     EXPECT_GT(wins, 200);
     EXPECT_GT(stacksShown, 100);
     EXPECT_GE(linesShown, wins);
+    EXPECT_GT(stackPulses, 20);
     EXPECT_EQ(machine->totalBetThisSlot, paid);
 
     // Auto spin keeps playing until a long press during a roll ends it.

@@ -129,8 +129,6 @@ TEST(AmericaFlagPaylineRules, OnlyPaylinesWithATileUnderAPayingCellAreShown) {
     const std::vector<std::array<bool, 3>> hits{
         {true, false, true}, {false, true, false}, {true, false, false}};
     EXPECT_EQ(hitLinesWithTiles(lines, hits, cells), (std::vector<int>{0, 1}));
-    EXPECT_EQ(paylineColours.front(), 0xC0FFFFu);
-    EXPECT_EQ(paylineColours.back(), 0x80FFC0u);
 }
 
 } // namespace

@@ -8,17 +8,14 @@
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scenes/paylines/payline_computer.h"
 #include "engine/assets/resources.h"
-#include "engine/timing/tween_path.h"
 #include "platform/services_bundle.h"
-#include "toolkit/paths/color_utils.h"
+#include "toolkit/paths/payline_palette.h"
 
 #include <fmt/format.h>
 
 namespace classic {
 
 namespace {
-
-constexpr float particleStopDelay = 0.2f;
 
 double wallSeconds() {
     const auto& clock = platform::services().clock;
@@ -28,16 +25,7 @@ double wallSeconds() {
 } // namespace
 
 const std::array<int, 78>& ParticleLineAnimation::lineColors() {
-    static const std::array<int, 78> colors{
-        0xC0FFFF, 0xC0FFE0, 0xFFFFE0, 0xFFE0E0, 0xFFE0A0, 0xE0C0FF, 0xE0E0FF, 0xA0E0C0, 0xFFA0C0, 0xE0FF80,
-        0xA0C0E0, 0xC0A0FF, 0x80FFE0, 0xFFA080, 0xE080E0, 0xE0FFE0, 0xFFE0FF, 0xE0C0A0, 0xFFFFC0, 0xFFC0A0,
-        0xFF80A0, 0xE0C0E0, 0x80E0C0, 0xFFC0FF, 0xE080A0, 0xA0E080, 0xE0C080, 0xE0A0C0, 0xFFFFA0, 0xFFE080,
-        0xE0FFFF, 0xE0E080, 0xC080E0, 0x80E0E0, 0xFFC080, 0xFF80FF, 0xA0E0E0, 0xE080FF, 0xC0E0FF, 0xE0E0A0,
-        0xA0FFC0, 0x80C0FF, 0xE080C0, 0xE0E0C0, 0xC0FFA0, 0xC0FF80, 0x80E0A0, 0x80A0E0, 0xFF80C0, 0xA0FFFF,
-        0x80E0FF, 0xA0FFE0, 0xC0A0E0, 0xA0FF80, 0xFFE0C0, 0xFFC0E0, 0xC0E080, 0xA080E0, 0xE0FFA0, 0xC0E0E0,
-        0xA0C0FF, 0x80A0FF, 0xFFA0E0, 0xC080FF, 0xE0A0FF, 0xE0A080, 0xFF80E0, 0x80FFA0, 0xFFFF80, 0xE0A0E0,
-        0xA080FF, 0x80C0E0, 0xFFA0FF, 0xA0E0FF, 0xC0E0A0, 0xE0FFC0, 0x80FFFF, 0x80FFC0};
-    return colors;
+    return toolkit::paylinePalette();
 }
 
 // ---- one line ----
@@ -46,63 +34,8 @@ void DrawSingleLine::Setup(engine::Ref<ParticleLineAnimation> display, engine::R
                            engine::Ref<engine::Node> firstChild, int xcount, int ycount,
                            const std::array<int, reelCount>& payline) {
     host = display;
-    stepOps.setMonoCtx(display);
-    tfCtx = ctx;
-    particleTf = firstChild;
-    lineRenderer = ctx->get<engine::LineRenderer>();
-    particleSystem = firstChild ? firstChild->getInChildren<engine::ParticleSystem>(true)
-                                : engine::Ref<engine::ParticleSystem>();
-    path = PaylineComputer::BuildPaylineExpandPath(ctx->size(), xcount, ycount, payline);
-    linePos.assign(path.size(), {});
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingleLine::DrawLine() {
-    if (lineRenderer) lineRenderer->setPositions(path);
-}
-
-void DrawSingleLine::DrawLine(float seconds) {
-    if (path.empty() || !lineRenderer) return;
-    if (particleTf) particleTf->setLocalPosition(path.front());
-    if (particleSystem) particleSystem->play();
-    lineRenderer->setPositions(std::vector<engine::Vec3>(path.size(), path.front()));
-    if (particleSystem) particleTf = particleSystem->node()->parent();
-    if (!particleTf) return;
-    auto mover = particleTf;
-    auto line = lineRenderer;
-    tweenMove = engine::tween::path(mover, path, seconds, {.type = engine::PathType::Linear})
-                    .ease(engine::Ease::Linear)
-                    .onUpdate([this, mover, line] {
-                        if (!mover || !line) return;
-                        const engine::Vec3 at = mover->localPosition();
-                        linePos[0] = path[0];
-                        for (std::size_t j = 1; j < path.size(); ++j)
-                            linePos[j] = at.x > path[j].x ? path[j] : at;
-                        line->setPositions(linePos);
-                    })
-                    .onComplete([this] {
-                        auto particles = particleSystem;
-                        stepOps.NextStep(
-                            [particles] {
-                                if (particles) particles->stop();
-                            },
-                            particleStopDelay);
-                    });
-}
-
-void DrawSingleLine::Hide() {
-    stepOps.ExecNow();
-    if (tweenMove.isPlaying()) tweenMove.kill();
-    if (lineRenderer) lineRenderer->setPositions({});
-}
-
-void DrawSingleLine::Clear() {
-    Hide();
-    tfCtx = {};
-    particleTf = {};
-    lineRenderer = {};
-    particleSystem = {};
-    tweenMove = {};
+    attach(display, ctx, firstChild,
+           PaylineComputer::BuildPaylineExpandPath(ctx->size(), xcount, ycount, payline));
 }
 
 // ---- one line's symbols ----
@@ -200,12 +133,9 @@ void ParticleLineAnimation::onStart() {
         simpleObjectPool->templateNode = toolkit::NodeTemplate::resource(lineTemplatePath);
         simpleObjectPool->initialCapacity = 8;
     }
-    colorArray.colors.clear();
-    endColors.clear();
-    for (int packed : lineColors()) {
-        colorArray.colors.push_back(toolkit::ColorUtils::ConvertInt(packed));
-        endColors.push_back(toolkit::ColorUtils::UpdateS(0.9f, colorArray.colors.back()));
-    }
+    auto palette = toolkit::paylineColours();
+    colorArray = std::move(palette.colorArray);
+    endColors = std::move(palette.endColors);
     flashSymbolTransform = world().find("Canvas/SloViewObject/paylinesSymbolPanel");
     if (auto hub = Slot3x5FGameEventHandler::Instance())
         hub->onGameWillSpin.add(this, &ParticleLineAnimation::Clear);

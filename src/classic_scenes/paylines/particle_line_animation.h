@@ -9,6 +9,7 @@
 #include "toolkit/flow/flow_step_ops.h"
 #include "toolkit/paths/color_array.h"
 #include "toolkit/paths/line_style.h"
+#include "toolkit/paths/particle_line_draw.h"
 #include "toolkit/pools/object_pool_simple.h"
 
 #include <memory>
@@ -21,29 +22,12 @@ class Tile;
 
 // One won payline of the particle display: a coloured line renderer along the payline's path and
 // a glowing particle that runs the path and draws the line behind it.
-struct DrawSingleLine {
+struct DrawSingleLine : toolkit::ParticleLineDraw {
     engine::Ref<ParticleLineAnimation> host;
-    engine::Ref<engine::Node> tfCtx;
-    // The node the running draw moves: the particle system's parent once a draw has started.
-    engine::Ref<engine::Node> particleTf;
-    engine::Ref<engine::LineRenderer> lineRenderer;
-    engine::Ref<engine::ParticleSystem> particleSystem;
-    std::vector<engine::Vec3> path;
-    std::vector<engine::Vec3> linePos;
-    toolkit::LineStyle lineStyle;
-    engine::Tween tweenMove;
-    toolkit::FlowStepOps stepOps;
 
-    bool Drawing() const { return tweenMove.isPlaying(); }
     void Setup(engine::Ref<ParticleLineAnimation> display, engine::Ref<engine::Node> ctx,
                engine::Ref<engine::Node> firstChild, int xcount, int ycount,
                const std::array<int, reelCount>& payline);
-    // The whole path at once.
-    void DrawLine();
-    // The particle runs the path in `duration` seconds, the line growing behind it.
-    void DrawLine(float duration);
-    void Hide();
-    void Clear();
 };
 
 // The lit copies of one won payline's symbols, shown above the dimmed reels.

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace reels3::america_flag {
 
 // What the won-payline display of AmericaFlag decides, apart from drawing it: which tile shows each
-// cell of the resting window, which won paylines have a cell to show, and the colours a payline is
-// drawn in (one picked at random for each showing).
+// cell of the resting window and which won paylines have a cell to show.
 
 // Per reel, per row (top, centre, bottom): the tile index showing the cell, or -1 where no tile
 // shows it (the blank rows round a centred symbol, the ghost centre).
@@ -26,8 +24,5 @@ bool windowIsOneStack(const std::array<int, 3>& cells);
 std::vector<int> hitLinesWithTiles(const std::vector<std::vector<int>>& paylines,
                                    const std::vector<std::array<bool, 3>>& symbolHitMatrix,
                                    const ResultCells& cells);
-
-// The line colours, 0xRRGGBB.
-extern const std::array<std::uint32_t, 78> paylineColours;
 
 } // namespace reels3::america_flag

@@ -134,8 +134,9 @@ void AmazingCashBonus::CandidatesBrightnessAnimation() {
 
 void AmazingCashBonus::StopCandidateBrihtnessAnimation() {
     cancelInvoke();
-    // The title starts to beat.
-    if (titleAnimationImage) engine::tween::scale(titleAnimationImage->node(), 1.06f, 0.5f).yoyoForever();
+    // The title starts to beat and glow.
+    if (titleScaleAnimation) titleScaleAnimation->setEnabled(true);
+    if (titleAlphaAnimation) titleAlphaAnimation->setEnabled(true);
     invoke("TitleMaterialShining", 0.3f, &AmazingCashBonus::TitleMaterialShining);
     invoke("SetAllCandidatesBrightnessToMaxBrightness", 0.5f,
            &AmazingCashBonus::SetAllCandidatesBrightnessToMaxBrightness);
@@ -146,6 +147,13 @@ void AmazingCashBonus::TitleMaterialShining() {
     if (titleShineMaterial && titleMaterial)
         titleShineMaterial->AnimationFloatProperty(titleMaterial, "_brightness", 2, 1, 0.7f, 1, nullptr, 0,
                                                    true, 1);
+}
+
+void AmazingCashBonus::TitleStartAnimation() {
+    for (auto& rotation : titleStarRotation)
+        if (rotation) rotation->setEnabled(true);
+    for (auto& twinkle : titleStarAlphaMotion)
+        if (twinkle) twinkle->setEnabled(true);
 }
 
 void AmazingCashBonus::SetAllCandidatesBrightnessToMaxBrightness() {
@@ -192,6 +200,10 @@ void AmazingCashBonus::frameLights(bool on) {
     if (displayStar) displayStar->setEnabled(on);
     for (auto& light : displayFrameLights)
         if (light) light->setEnabled(on);
+    for (auto& blink : frameLightAlpha)
+        if (blink) blink->setEnabled(on);
+    for (auto& run : frameLightAnchor)
+        if (run) run->setEnabled(on);
 }
 
 void AmazingCashBonus::StartRevealItems() {

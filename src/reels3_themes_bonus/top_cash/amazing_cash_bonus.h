@@ -7,6 +7,9 @@
 #include "engine/ui/material.h"
 #include "engine/ui/text.h"
 #include "toolkit/animation/gui_alpha_seqence_animation.h"
+#include "toolkit/animation/gui_anchor_move_sequence_animation.h"
+#include "toolkit/animation/gui_rotate_seqence_animation.h"
+#include "toolkit/animation/gui_scale_animation.h"
 #include "toolkit/animation/material_property_animation.h"
 
 #include <cstdint>
@@ -52,10 +55,19 @@ public:
     engine::Ref<engine::Node> resultObject;
     engine::Ref<engine::Text> resultText;
     engine::Ref<engine::Image> titleAnimationImage;
+    // The title's beat and glow, switched on when the opening ends.
+    engine::Ref<toolkit::GUIScaleAnimation> titleScaleAnimation;
+    engine::Ref<toolkit::GUIAlphaSeqenceAnimation> titleAlphaAnimation;
+    // The stars round the title: each turns and twinkles.
+    std::vector<engine::Ref<toolkit::GUIRotateSeqenceAnimation>> titleStarRotation;
+    std::vector<engine::Ref<toolkit::GUIAlphaSeqenceAnimation>> titleStarAlphaMotion;
     engine::Ref<toolkit::MaterialPropertyAnimation> titleShineMaterial;
     engine::MaterialPtr titleMaterial;
     engine::Ref<toolkit::MaterialPropertyAnimation> displayBrightnessAnimation;
     std::vector<engine::Ref<engine::Image>> displayFrameLights;
+    // While items are revealed the frame lights blink and race round the display.
+    std::vector<engine::Ref<toolkit::GUIAlphaSeqenceAnimation>> frameLightAlpha;
+    std::vector<engine::Ref<toolkit::GUIAnchorMoveSequenceAnimation>> frameLightAnchor;
     engine::Ref<engine::Image> displayStar;
     engine::Ref<engine::Button> takeOfferButton;
     engine::MaterialPtr takeOfferMaterial;
@@ -83,6 +95,8 @@ public:
     void CandidatesBrightnessAnimation();
     void StopCandidateBrihtnessAnimation();
     void TitleMaterialShining();
+    // Switches every title star animation on.
+    void TitleStartAnimation();
     void SetAllCandidatesBrightnessToMaxBrightness();
     void StartOffer();
     void SetAllCandidatesBrightnessToMinBrightness();

@@ -116,6 +116,42 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     auto title = pulsing(view, "title", artPath("bonus/title"), {700, 101});
     title->node()->setAnchoredPosition({0, 292});
     bonus->titleAnimationImage = title;
+    auto beat = title->node()->add<toolkit::GUIScaleAnimation>();
+    beat->allSequence = {{{1.06f, 1.06f, 1}, 0.5f}, {{1, 1, 1}, 0.5f}};
+    beat->isLoop = true;
+    beat->loops = -1;
+    beat->PlayOnEnable = true;
+    beat->setEnabled(false);
+    bonus->titleScaleAnimation = beat;
+    auto glow = title->node()->add<toolkit::GUIAlphaSeqenceAnimation>();
+    glow->allSequence = {{0.8f, 0.5f}, {1, 0.5f}};
+    glow->isLoop = true;
+    glow->loops = -1;
+    glow->PlayOnEnable = true;
+    glow->PlayOnStart = false;
+    glow->setEnabled(false);
+    bonus->titleAlphaAnimation = glow;
+    // Stars at the title's ends turn and twinkle, each a little out of step with the others.
+    const Vec2 starPlaces[] = {{-372, 318}, {372, 318}, {-318, 262}, {318, 262}};
+    for (std::size_t k = 0; k < std::size(starPlaces); ++k) {
+        auto star =
+            picture(view, fmt::format("titleStar{}", k), "fx/sparkle", k < 2 ? Vec2{64, 64} : Vec2{40, 40});
+        star->node()->setAnchoredPosition(starPlaces[k]);
+        auto turn = star->node()->add<toolkit::GUIRotateSeqenceAnimation>();
+        turn->allSequence = {{.rotateValue = {0, 0, k % 2 ? -360.f : 360.f},
+                              .duration = 2.4f + 0.4f * float(k),
+                              .rotateMode = 1,
+                              .useEase = false}};
+        turn->isLoop = true;
+        turn->loops = -1;
+        bonus->titleStarRotation.push_back(turn);
+        auto twinkle = star->node()->add<toolkit::GUIAlphaSeqenceAnimation>();
+        twinkle->allSequence = {{0.25f, 0.45f}, {1, 0.45f}};
+        twinkle->isLoop = true;
+        twinkle->loops = -1;
+        twinkle->delay = 0.2f * float(k);
+        bonus->titleStarAlphaMotion.push_back(twinkle);
+    }
     bonus->titleMaterial = title->material;
     bonus->titleShineMaterial = title->node()->get<toolkit::MaterialPropertyAnimation>();
 
@@ -169,6 +205,33 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
         light->node()->setAnchoredPosition({x, 0});
         light->setEnabled(false);
         bonus->displayFrameLights.push_back(light);
+        auto blink = light->node()->add<toolkit::GUIAlphaSeqenceAnimation>();
+        blink->allSequence = {{0.3f, 0.15f}, {1, 0.15f}};
+        blink->isLoop = true;
+        blink->loops = -1;
+        blink->PlayOnEnable = true;
+        blink->PlayOnStart = false;
+        blink->setEnabled(false);
+        bonus->frameLightAlpha.push_back(blink);
+    }
+    // Two sparks race along the display's top and bottom edges, in opposite directions.
+    for (float edge : {1.f, -1.f}) {
+        auto spark = picture(display, fmt::format("runner{}", int(edge)), "fx/sparkle", {44, 44});
+        const Vec2 from{-236 * edge, 50 * edge};
+        spark->node()->setAnchoredPosition(from);
+        spark->setEnabled(false);
+        bonus->displayFrameLights.push_back(spark);
+        auto run = spark->node()->add<toolkit::GUIAnchorMoveSequenceAnimation>();
+        run->allSequence = {{.endValue = {-from.x, from.y}, .duration = 0.9f, .useEase = false}};
+        run->isLoop = true;
+        run->interval = 0.9f;
+        run->loops = -1;
+        run->loopType = engine::LoopType::Restart;
+        run->PlayOnEnable = true;
+        run->setToCompletePosition = true;
+        run->completePosition = from;
+        run->setEnabled(false);
+        bonus->frameLightAnchor.push_back(run);
     }
     auto board = pulsing(display, "offerNumber", artPath("bonus/offer/1"), {400, 80});
     board->setEnabled(false);

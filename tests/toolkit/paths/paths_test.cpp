@@ -1,5 +1,6 @@
 #include "toolkit/paths/bsr_path_builders.h"
 #include "toolkit/paths/color_utils.h"
+#include "toolkit/paths/payline_palette.h"
 #include "toolkit/paths/smooth_curve.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +106,19 @@ TEST(Colours, SaturationChangesKeepHueAndValueAndComeOutOpaque) {
     Color same = ColorUtils::UpdateS(1, {0, 0.5f, 1, 1});
     EXPECT_NEAR(same.g, 0.5f, 1e-6f);
     EXPECT_NEAR(same.b, 1.f, 1e-6f);
+}
+
+TEST(Colours, ThePaylinePaletteFadesEachColourToItsOwnHueAtSaturationPointNine) {
+    const auto palette = paylineColours();
+    ASSERT_EQ(palette.colorArray.colors.size(), 78u);
+    ASSERT_EQ(palette.endColors.size(), 78u);
+    EXPECT_EQ(palette.colorArray.colors.front(), ColorUtils::ConvertInt(0xC0FFFF));
+    EXPECT_EQ(palette.colorArray.colors.back(), ColorUtils::ConvertInt(0x80FFC0));
+    // 0xFFA080 has value 1: at saturation 0.9 the lowest channel drops to 0.1 and the middle one
+    // keeps its place between them.
+    const Color fade = palette.endColors[13];
+    EXPECT_FLOAT_EQ(fade.r, 1.f);
+    EXPECT_NEAR(fade.b, 0.1f, 1e-5f);
+    EXPECT_NEAR(fade.g, 1 - 0.9f * (1 - 0xA0 / 255.f) / (1 - 0x80 / 255.f), 1e-5f);
+    EXPECT_FLOAT_EQ(fade.a, 1.f);
 }
