@@ -64,6 +64,9 @@ TEST_F(SlotSimulationControllerTest, ANothingBetRunReportsNoRatio) {
 TEST_F(SlotSimulationControllerTest, SimulatedPlayersWriteAFreshRowEachAndLeaveTheLiveCountersAsTheyWere) {
     classic::RTPController::TOTALPLAY = 321;
     classic::RTPController::probabilityIndex = 3;
+    classic::RTPController::zeroSpinCount = 2;
+    classic::RTPController::MaxZeroLimited = 5;
+    classic::RTPController::RecentRTP25Ratio = 0.25f;
     classic::BetController::StaticBetPerLine = 50'000;
     classic::BetController::StaticPlayedLines = 9;
     ASSERT_TRUE(SlotSimulationController::SimulateWithMoneyAndTimes(3000, 4));
@@ -82,6 +85,9 @@ TEST_F(SlotSimulationControllerTest, SimulatedPlayersWriteAFreshRowEachAndLeaveT
     }
     EXPECT_EQ(classic::RTPController::TOTALPLAY, 321);
     EXPECT_EQ(classic::RTPController::probabilityIndex, 3);
+    EXPECT_EQ(classic::RTPController::zeroSpinCount, 2);
+    EXPECT_EQ(classic::RTPController::MaxZeroLimited, 5);
+    EXPECT_EQ(classic::RTPController::RecentRTP25Ratio, 0.25f);
     EXPECT_EQ(classic::BetController::StaticBetPerLine, 50'000);
     EXPECT_EQ(classic::BetController::StaticPlayedLines, 9);
 }

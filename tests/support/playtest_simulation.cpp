@@ -11,6 +11,8 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -72,9 +74,16 @@ void simulateWord(Driver& driver, const Args& args, std::ostream& out) {
     if (!PreSpinController::takeCurrentMachine()) throw Failure("simulate: enter a classic machine first");
     const auto& what = args[0];
     if (what == "quick" && args.size() <= 2) {
-        const auto lines = args.size() == 2 ? SlotSimulationController::SimulationForTimes(
-                                                  countOf(args[1]), PreSpinController::totalBet())
-                                            : SlotSimulationController::ToggleSimulation();
+        // Without a count, the machine's own developer entry: ten million spins.
+        std::vector<std::string> lines;
+        if (args.size() == 2) {
+            lines =
+                SlotSimulationController::SimulationForTimes(countOf(args[1]), PreSpinController::totalBet());
+        } else {
+            auto machine = driver.world().findComponent<classic::slotMachine>();
+            if (!machine) throw Failure("simulate quick: no classic machine in this scene");
+            lines = machine->ToggleSimulation();
+        }
         for (const auto& line : lines)
             out << line << "\n";
     } else if (what == "players" && args.size() <= 3) {
@@ -88,9 +97,14 @@ void simulateWord(Driver& driver, const Args& args, std::ostream& out) {
         auto machine = driver.world().findComponent<classic::slotMachine>();
         if (!machine) throw Failure("simulate player: no classic machine in this scene");
         const auto testRun = SlotSimulationController::testCnt + 1;
-        const auto left = SlotSimulationController::VerboseSimulation(
-            countAt(args, 1, 1'000'000),
-            static_cast<int>(std::min<std::int64_t>(countAt(args, 2, 100'000), 10'000'000)), *machine);
+        // Without counts, the machine's own developer entry: 1,000,000 coins, 100,000 spins.
+        const auto left =
+            args.size() == 1
+                ? machine->test()
+                : SlotSimulationController::VerboseSimulation(
+                      countAt(args, 1, 1'000'000),
+                      static_cast<int>(std::min<std::int64_t>(countAt(args, 2, 100'000), 10'000'000)),
+                      *machine);
         if (!left) throw Failure("simulate player: the result file cannot be written");
         const auto file =
             SlotSimulationController::outputFolder() / fmt::format("test_{}{}.txt", machine->slotID, testRun);

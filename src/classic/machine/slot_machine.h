@@ -221,6 +221,13 @@ public:
     // The window the reels show, symbol ids [row, reel].
     SymbolGrid windowShown() const;
 
+    // Developer entries that no control of the game reaches: ten million quick simulated spins at
+    // this machine's total bet (their summary lines), and one simulated player from 1,000,000 coins
+    // through 100,000 spins of this machine (the coins left; none when its result file cannot be
+    // written). Both are defined beside the developer simulation, in src/devtools/steering.
+    std::vector<std::string> ToggleSimulation();
+    std::optional<std::int64_t> test();
+
 protected:
     void onStart() override;
     void onDestroy() override;

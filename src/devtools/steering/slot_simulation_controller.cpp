@@ -73,8 +73,12 @@ bool SlotSimulationController::SimulateWithMoneyAndTimes(std::int64_t StartMoney
     using classic::RTPController;
     auto file = openResultFile("test2.txt");
     if (!file) return false;
+    // The band draws run on the live machine's running-return counters; they are put back below.
     const int playsBefore = RTPController::TOTALPLAY;
     const int indexBefore = RTPController::probabilityIndex;
+    const int zeroSpinsBefore = RTPController::zeroSpinCount;
+    const int zeroLimitBefore = RTPController::MaxZeroLimited;
+    const float recentRatioBefore = RTPController::RecentRTP25Ratio;
     const int linesBefore = BetController::StaticPlayedLines;
     const std::int64_t betBefore = BetController::StaticBetPerLine;
     BetController::StaticPlayedLines = 20;
@@ -118,6 +122,9 @@ bool SlotSimulationController::SimulateWithMoneyAndTimes(std::int64_t StartMoney
     }
     RTPController::TOTALPLAY = playsBefore;
     RTPController::probabilityIndex = indexBefore;
+    RTPController::zeroSpinCount = zeroSpinsBefore;
+    RTPController::MaxZeroLimited = zeroLimitBefore;
+    RTPController::RecentRTP25Ratio = recentRatioBefore;
     BetController::StaticPlayedLines = linesBefore;
     BetController::StaticBetPerLine = betBefore;
     return finishResultFile(*file, "test2.txt");
