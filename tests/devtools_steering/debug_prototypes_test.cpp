@@ -10,6 +10,7 @@
 #include "frame/game_test.h"
 #include "platform/builtin_origin.h"
 #include "platform/files.h"
+#include "support/scripted_http.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,51 @@ TEST_F(WebRequsetTestTest, LoadImageStoresAGoodPictureAsPngOnceAndShowsItFromThe
     }
     EXPECT_FALSE(fs::exists(stored("Missing.png")));
     EXPECT_FALSE(fs::exists(stored("Broken.png")));
+}
+
+// Answers that are not a good one write nothing and show nothing, even when their body is a
+// picture, and a picture stored before stays as it was. The good answer shows the fixture works.
+TEST_F(WebRequsetTestTest, OnlyAGoodAnswerIsStoredAndShownWhateverItsBodyIs) {
+    auto* http = new testsupport::ScriptedHttpClient;
+    services->http.reset(http);
+    const std::string oldFile = "old";
+    ASSERT_TRUE(platform::makeFolders(WebRequsetTest::downloadFolder()));
+    std::ofstream(stored("KFT.jpg"), std::ios::binary) << oldFile;
+
+    struct Case {
+        int status; // 0: the transfer breaks off
+        bool kept;
+    };
+    int asked = 0;
+    auto answer = [&](const Case& c) {
+        steps(1);
+        ASSERT_EQ(int(http->handles.size()), asked + 1);
+        const auto handle = http->handles[std::size_t(asked++)];
+        if (c.status == 0)
+            http->breakOff(handle);
+        else
+            http->answer(handle, c.status, picture(7, 3));
+        steps(2);
+    };
+    for (const Case& c : {Case{404, false}, Case{500, false}, Case{0, false}, Case{200, true}}) {
+        auto test = place();
+        answer(c);
+        EXPECT_EQ(head(stored("KFT.jpg"), 2) == "\xff\xd8", c.kept) << c.status;
+        EXPECT_EQ(bool(test->img->sprite), c.kept) << c.status;
+        if (!c.kept) {
+            EXPECT_EQ(platform::readFile(stored("KFT.jpg")).value(), oldFile) << c.status;
+        }
+
+        auto target = world.createRoot("Target")->add<engine::Image>();
+        const std::string name = "Pic" + std::to_string(c.status);
+        test->loadImage(target, name);
+        answer(c);
+        EXPECT_EQ(fs::exists(stored(name + ".png")), c.kept) << c.status;
+        EXPECT_EQ(bool(target->sprite), c.kept) << c.status;
+        test->node()->destroy();
+        target->node()->destroy();
+        steps(1);
+    }
 }
 
 TEST_F(WebRequsetTestTest, TheImageHostsAreSettingsAndFallBackOnTheGamesOrigin) {

@@ -2,6 +2,7 @@
 #include "devtools/debug/on_screen_log.h"
 #include "devtools/debug/test_new_rolling.h"
 #include "frame/game_test.h"
+#include "frame/player_data.h"
 #include "progression/mailbox/mail_box_center.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,28 @@ TEST_F(DebugScriptsTest, TheMailboxTestAddsTournamentPrizesAndCollectsTheFirst) 
     test->RemoveReward();
     test->RemoveReward();
     EXPECT_EQ(mailbox->count(), 0);
+}
+
+// A collection only logs the announced coins and pays none of them; once the test is gone it hears
+// nothing more.
+TEST_F(DebugScriptsTest, TheMailboxTestLogsACollectionWithoutPayingAndForgetsItWhenDestroyed) {
+    auto test = world.createRoot("TestMailBox")->add<TestMailBox>();
+    steps(1);
+    auto mailbox = progression::MailBoxCenter::Instance();
+    const auto money = frame::PlayerData::Instance()->Money();
+    mailbox->AddItem(progression::MailBoxItem("tournament", 1, 1234, "coin"));
+    mailbox->CollectItem(mailbox->AllReward.front());
+    ASSERT_EQ(engine::Log::errors().size(), 2u);
+    EXPECT_EQ(engine::Log::errors()[0].text, "playerData.Money += 1234");
+    EXPECT_EQ(engine::Log::errors()[1].text, "正在播放五毛特效。。。");
+    EXPECT_EQ(frame::PlayerData::Instance()->Money(), money);
+    testsupport::expectLoggedErrors(2);
+
+    test->node()->destroy();
+    steps(1);
+    mailbox->AddItem(progression::MailBoxItem("tournament", 1, 99, "coin"));
+    mailbox->CollectAllReward();
+    testsupport::expectLoggedErrors(0);
 }
 
 } // namespace
