@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace engine::render {
 namespace {
@@ -149,21 +150,19 @@ std::string encodeImage(const Image& image, ImageFormat format, int jpegQuality,
 }
 
 bool savePng(const Image& image, const std::string& path) {
-    if (image.empty()) {
-        Log::error("Cannot save an empty image to {}", path);
+    std::string why;
+    const std::string bytes = encodeImage(image, ImageFormat::Png, 0, &why);
+    if (bytes.empty()) {
+        Log::error("Cannot save {}: {}", path, why);
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::error("Cannot save {}: {}", path, SDL_GetError());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out.flush()) {
+        Log::error("Cannot save {}: the file cannot be written", path);
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::error("Cannot save {}: {}", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 } // namespace engine::render
