@@ -10,8 +10,8 @@ namespace playtest {
 
 std::string profileLine(const platform::Preferences& prefs) {
     std::string pending;
-    auto parsed = nlohmann::json::parse(prefs.getString(platform::DesktopPurchases::pendingKey, "[]"), nullptr,
-                                        false);
+    auto parsed =
+        nlohmann::json::parse(prefs.getString(platform::DesktopPurchases::pendingKey, "[]"), nullptr, false);
     if (parsed.is_array())
         for (auto& entry : parsed) {
             auto it = entry.is_object() ? entry.find("transaction") : entry.end();
@@ -25,7 +25,8 @@ std::string profileLine(const platform::Preferences& prefs) {
     for (int i = 0; i < count; ++i) {
         const std::string key = progression::MailBoxCenter::itemKey + std::to_string(i);
         if (!mail.empty()) mail += ',';
-        mail += fmt::format("{}:{}", prefs.getString(key + "_rewardSource"), prefs.getInt(key + "_rewardAmount"));
+        mail +=
+            fmt::format("{}:{}", prefs.getString(key + "_rewardSource"), prefs.getInt(key + "_rewardAmount"));
     }
     return fmt::format("money={} pending=[{}] mail=[{}]", prefs.getString("money", "none"), pending, mail);
 }
