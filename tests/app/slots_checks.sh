@@ -170,6 +170,15 @@ spin)
         else echo other
         fi
     }
+    # wait_for NAME X Y SECONDS WHY: pictures until the pixel turns green, or fails saying why.
+    wait_for() {
+        for _ in $(seq $(($4 * 2))); do
+            sleep 0.5
+            look "$1"
+            [ "$(colour "$2" "$3")" = green ] && return 0
+        done
+        fail "$5 (see $pictures)"
+    }
     click() {
         xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "xdotool could not click in the window"
     }
@@ -194,19 +203,9 @@ spin)
     mv "$shot" "${shot%entry.png}lobby.png"
     # Hot Seven's tile, first in the lower row, opens its card; its first bet (PLAY 180) enters.
     click 127 477
-    for _ in $(seq 20); do
-        sleep 0.5
-        look card
-        [ "$(colour 235 570)" = green ] && break
-    done
-    [ "$(colour 235 570)" = green ] || fail "Hot Seven's card did not open (see $pictures)"
+    wait_for card 235 570 10 "Hot Seven's card did not open"
     click 318 551
-    for _ in $(seq 60); do
-        sleep 0.5
-        look machine
-        [ "$(colour 1020 700)" = green ] && break
-    done
-    [ "$(colour 1020 700)" = green ] || fail "Hot Seven did not come up with its SPIN button (see $pictures)"
+    wait_for machine 1020 700 30 "Hot Seven did not come up with its SPIN button"
     click 1130 660
     sleep 6
     look spun
