@@ -182,6 +182,7 @@ struct Preferences::Impl {
     // Keys changed since the last commit, with their new value or nothing when deleted.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool clearAll = false;
+    CommitWatcher watcher;
 
     ~Impl() { closeDatabase(db); }
 
@@ -302,6 +303,7 @@ bool Preferences::dirty() const {
 
 Result<void> Preferences::commit() {
     if (!dirty()) return {};
+    if (impl_->watcher) impl_->watcher(*this, false);
     std::optional<DatabaseError> error;
     if (impl_->db) {
         error = impl_->write();
@@ -332,7 +334,12 @@ Result<void> Preferences::commit() {
     }
     impl_->pending.clear();
     impl_->clearAll = false;
+    if (impl_->watcher) impl_->watcher(*this, true);
     return {};
+}
+
+void Preferences::watchCommits(CommitWatcher watcher) {
+    impl_->watcher = std::move(watcher);
 }
 
 const fs::path& Preferences::file() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ public:
     engine::Result<void> commit();
     // Commits now; the name the game's own code uses.
     engine::Result<void> save() { return commit(); }
+
+    // Called by every commit that has changes: once before it writes (the cache then holds exactly
+    // what is about to land) and once more, with `written` true, when the transaction has landed.
+    // The headless driver records committed profiles through it, so a check after a kill knows
+    // what the store must hold.
+    using CommitWatcher = std::function<void(const Preferences&, bool written)>;
+    void watchCommits(CommitWatcher watcher);
 
     const std::filesystem::path& file() const;
 

@@ -4,13 +4,17 @@
 #   window       under a virtual X display the window appears, takes a click, and closing it ends
 #                the game cleanly (exit 0) within a few seconds;
 #   second_copy  a second copy on the same data folder stops with a clear message, and the first
-#                copy is unharmed.
+#                copy is unharmed;
+#   spin         from a fresh data folder, clicks by pixel position through the day's entry pages to
+#                the lobby, into Hot Seven at its first bet, spins once, closes the window, and reads
+#                the stored profile: the spin earned experience and the coins moved. Pictures of each
+#                screen land in window_spin/ under the working folder.
 #
-#   slots_checks.sh CHECK SLOTS CLOSE_WINDOW
+#   slots_checks.sh CHECK SLOTS CLOSE_WINDOW [PLAYTEST]
 #
 # Exits 77 (a skip for ctest) when Xvfb or xdotool are missing, saying which.
 set -uo pipefail
-check="$1" slots="$2" close_window="${3:-}"
+check="$1" slots="$2" close_window="${3:-}" playtest="${4:-}"
 skipped=77
 # Under the sanitizer build the X, GL and D-Bus client libraries keep allocations for the life of
 # the process, which the leak checker would count against the exit code. Leaks in the game's own code
@@ -52,7 +56,10 @@ if [ "$check" = help ]; then
     exit 0
 fi
 
-for tool in Xvfb xdotool; do
+tools=(Xvfb xdotool)
+# ImageMagick reads the screen for the spin check.
+[ "$check" = spin ] && tools+=(import convert)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
         exit $skipped
@@ -85,9 +92,12 @@ start_display() {
     fail "no free X display among :71-:79"
 }
 
-# Starts the game on the data folder and waits for its window; sets game and window.
+# Starts the game on the data folder (with any further flags) and waits for its window; sets game
+# and window.
 start_game() {
-    "$slots" --data-dir "$work/data" >"$work/$1.log" 2>&1 &
+    local name="$1"
+    shift
+    "$slots" --data-dir "$work/data" "$@" >"$work/$name.log" 2>&1 &
     game=$!
     pids+=("$game")
     window="$(timeout 30 xdotool search --sync --name "Merovanta Slots" 2>/dev/null | head -1)"
@@ -133,6 +143,84 @@ second_copy)
     kill -0 "$game" 2>/dev/null || fail "the first copy ended when the second started"
     close_game first
     echo "passed: the second copy stopped with exit code $code and a clear message"
+    ;;
+spin)
+    [ -x "$playtest" ] || fail "no playtest binary given to read the stored profile"
+    pictures="$PWD/window_spin"
+    rm -rf "$pictures"
+    mkdir -p "$pictures"
+    # The window's own pixels, 1280x720 at this size, whatever the X screen around it.
+    start_game first --size 1280x720 --seed 5 --now 2026-01-05T12:00:00
+    shots=0
+    # look NAME: a picture of the window now, kept as window_spin/NN-NAME.png, for the pixel tests.
+    look() {
+        shots=$((shots + 1))
+        shot="$pictures/$(printf '%02d' $shots)-$1.png"
+        import -window "$window" "$shot" 2>/dev/null || fail "could not take a picture of the window"
+    }
+    # colour X Y: the pixel's kind in the last picture: green, red, blue, grey or other.
+    colour() {
+        local hex r g b
+        hex="$(convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')"
+        r=$((16#${hex:1:2})) g=$((16#${hex:3:2})) b=$((16#${hex:5:2}))
+        if [ $g -gt 150 ] && [ $r -lt 110 ] && [ $b -lt 110 ]; then echo green
+        elif [ $r -gt 150 ] && [ $g -lt 70 ] && [ $b -lt 70 ]; then echo red
+        elif [ $b -gt 180 ] && [ $r -lt 90 ]; then echo blue
+        elif [ $r -gt 120 ] && [ $r -lt 210 ] && [ $((r > b ? r - b : b - r)) -lt 40 ] && [ $((r > g ? r - g : g - r)) -lt 40 ]; then echo grey
+        else echo other
+        fi
+    }
+    # wait_for NAME X Y SECONDS WHY: pictures until the pixel turns green, or fails saying why.
+    wait_for() {
+        for _ in $(seq $(($4 * 2))); do
+            sleep 0.5
+            look "$1"
+            [ "$(colour "$2" "$3")" = green ] && return 0
+        done
+        fail "$5 (see $pictures)"
+    }
+    click() {
+        xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "xdotool could not click in the window"
+    }
+    # The day's entry pages come one after another, each a moment after the last closed: the
+    # sign-in (its green COLLECT), the sale (its red close, shown a little late), the daily wheel
+    # (its red close) and the video offer (its grey NO, THANKS). Close whichever is up, until the
+    # lobby's blue settings button shows undimmed.
+    lobby=0
+    for _ in $(seq 120); do
+        sleep 0.5
+        look entry
+        if [ "$(colour 1215 45)" = blue ]; then lobby=1 && break
+        elif [ "$(colour 305 520)" = green ]; then click 410 500
+        elif [ "$(colour 940 155)" = red ]; then click 952 141
+        elif [ "$(colour 855 160)" = red ]; then click 872 142
+        elif [ "$(colour 385 500)" = grey ]; then click 490 487
+        else rm -f "$shot"; shots=$((shots - 1)); continue
+        fi
+        mv "$shot" "${shot%entry.png}closed.png"
+    done
+    [ $lobby = 1 ] || fail "the lobby did not show within a minute (see $pictures)"
+    mv "$shot" "${shot%entry.png}lobby.png"
+    # Hot Seven's tile, first in the lower row, opens its card; its first bet (PLAY 180) enters.
+    click 127 477
+    wait_for card 235 570 10 "Hot Seven's card did not open"
+    click 318 551
+    wait_for machine 1020 700 30 "Hot Seven did not come up with its SPIN button"
+    click 1130 660
+    sleep 6
+    look spun
+    close_game first
+    profile="$("$playtest" --data-dir "$work/data" 2>/dev/null <<<"get money
+get experience")" || fail "the stored profile did not read"
+    echo "$profile"
+    # A fresh player has 15,000 coins and the day's sign-in gives 500; the spin takes its bet of 180
+    # and pays what it won, which the stored coins must show.
+    grep -Eqx "experience=[0-9.e+-]+" <<<"$profile" && ! grep -qx "experience=0" <<<"$profile" ||
+        fail "the spin earned no experience"
+    money="$(sed -n 's/^money=//p' <<<"$profile")"
+    [[ "$money" =~ ^[0-9]+$ ]] && [ "$money" -ge 15320 ] && [ "$money" -ne 15500 ] ||
+        fail "the stored coins ($money) do not show one spin of 180 after 15,500"
+    echo "passed: clicked through $shots screens to one spin in Hot Seven; pictures in $pictures"
     ;;
 *)
     fail "unknown check $check"

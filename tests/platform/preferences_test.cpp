@@ -6,13 +6,16 @@
 #include "platform/files.h"
 #include "temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <csignal>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -141,6 +144,33 @@ TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
     Preferences reopened = Preferences::open(prefs.file()).value();
     EXPECT_EQ(reopened.getInt("coins"), 50);
     EXPECT_EQ(reopened.getInt("bet"), 50);
+}
+
+// A watcher sees each commit with changes before it writes, with the cache already holding them, and
+// hears that it landed only when it did: a failed commit announces itself and lands at its retry.
+TEST(Preferences, AWatcherSeesEachCommitBeforeAndAfterItLands) {
+    TempFolder folder;
+    Preferences prefs = openIn(folder);
+    std::vector<std::string> seen;
+    prefs.watchCommits([&](const Preferences& p, bool written) {
+        seen.push_back(fmt::format("{} {}", written ? "landed" : "writing", p.getInt("coins")));
+    });
+    ASSERT_TRUE(prefs.commit().ok());
+    EXPECT_TRUE(seen.empty()) << "a commit with nothing to write is no commit";
+    prefs.setInt("coins", 100);
+    ASSERT_TRUE(prefs.commit().ok());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(prefs.file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    prefs.setInt("coins", 50);
+    EXPECT_FALSE(prefs.commit().ok());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(prefs.commit().ok());
+    EXPECT_EQ(seen, (std::vector<std::string>{"writing 100", "landed 100", "writing 50", "writing 50",
+                                              "landed 50"}));
 }
 
 // Rewrites part of a file in place.

@@ -233,6 +233,7 @@ void Driver::start() {
     auto created = app::GameHost::create(ho);
     if (!created) throw Failure(created.error());
     host_ = std::move(created).value();
+    if (options_.commitWatcher) host_->services().preferences.watchCommits(options_.commitWatcher);
     missesSeen_ = 0;
 }
 
@@ -523,6 +524,7 @@ platform::Preferences& Driver::preferences() {
         auto prefs = platform::Preferences::openInFolder(dataFolder_);
         if (!prefs) throw Failure(prefs.error());
         store_ = std::make_unique<Store>(Store{std::move(lock).value(), std::move(prefs).value()});
+        if (options_.commitWatcher) store_->preferences.watchCommits(options_.commitWatcher);
     }
     return store_->preferences;
 }

@@ -48,6 +48,9 @@ struct Options {
     std::vector<std::string> settingOverrides; // "name=value"
     // Empty: the game's own first scene; otherwise the game starts in this one and `launch` waits for it.
     std::string firstScene;
+    // Installed on every store the driver opens (the game's and its own before launch): sees each
+    // commit before and after it writes.
+    platform::Preferences::CommitWatcher commitWatcher;
 };
 
 class Driver;
@@ -176,6 +179,8 @@ public:
     void setText(std::string_view key, std::string_view value);
     // The stored value as text (floats in their shortest exact form); nothing when absent.
     std::optional<std::string> get(std::string_view key);
+    // The store the game plays with, or before launch and after quit the data folder's own.
+    const platform::Preferences& storedPreferences() { return preferences(); }
 
     // ---- longer moves ----
     // Closes popups by their plainest way out (hooks().waysOut): taps the topmost, lets the screen

@@ -17,6 +17,7 @@
 #include "support/playtest.h"
 #include "support/playtest_debug.h"
 #include "support/playtest_enter.h"
+#include "support/playtest_profile.h"
 #include "support/playtest_script.h"
 #include "support/playtest_simulation.h"
 #include "tables/baccarat/baccarat_scene.h"
@@ -350,6 +351,12 @@ void addGameWords() {
         testsupport::passLobbyEntry(driver);
     });
     addWord("enter", enterMachine);
+    // `profile`: the stored coins, unconfirmed purchases and mail as one line (see profileLine);
+    // before launch, what the data folder holds.
+    addWord("profile", [](Driver& driver, const Args& args, std::ostream& out) {
+        if (!args.empty()) throw Failure("profile takes no arguments");
+        out << "profile " << profileLine(driver.storedPreferences()) << "\n";
+    });
     addWord("simulate", simulateWord);
     addWord("debug", debugWord);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of

@@ -1,5 +1,6 @@
 // The playtest command: plays a script of commands against the real game with no window, for
 // reproducing a bug and taking pictures. See docs/testing.md for the words.
+#include "support/playtest_profile.h"
 #include "support/playtest_script.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
                    "Interface language, e.g. English, German (default: the device's)");
     cli.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)");
     cli.add_option("--scene", options.firstScene, "Start in this scene instead of the game's first one");
+    std::string commitLog;
+    cli.add_option("--commit-log", commitLog,
+                   "Append the profile line of every commit to this file: \"commit LINE\" before it "
+                   "writes, \"done\" once it has landed (for checks after a kill)");
     cli.add_option("SCRIPT", script, "File of commands (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -54,6 +59,23 @@ int main(int argc, char** argv) {
         return cannotStart;
     }
     options.screenSize = {float(width), float(height)};
+
+    std::FILE* log = nullptr;
+    if (!commitLog.empty()) {
+        log = std::fopen(commitLog.c_str(), "a");
+        if (!log) {
+            std::fprintf(stderr, "playtest: cannot append to %s\n", commitLog.c_str());
+            return cannotStart;
+        }
+        // Unbuffered: a line is the kernel's as soon as it is written, so a kill loses none.
+        std::setvbuf(log, nullptr, _IONBF, 0);
+        options.commitWatcher = [log](const platform::Preferences& prefs, bool written) {
+            if (written)
+                std::fputs("done\n", log);
+            else
+                std::fputs(("commit " + playtest::profileLine(prefs) + "\n").c_str(), log);
+        };
+    }
 
     std::ifstream file;
     if (!script.empty()) {
