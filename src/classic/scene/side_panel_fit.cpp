@@ -7,7 +7,15 @@
 namespace classic {
 
 void SidePanelFit::onStart() {
+    coverParent();
     run(fitWhenLaidOut());
+}
+
+void SidePanelFit::coverParent() {
+    auto parent = owner().parent();
+    const float scale = owner().localScale().x;
+    if (!parent || scale <= 0) return;
+    owner().setSize(parent->size() / scale);
 }
 
 // The machine's look places the reels as the scene starts; the panels are measured after that.

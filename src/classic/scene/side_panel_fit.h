@@ -5,9 +5,10 @@
 
 namespace classic {
 
-// Keeps the panels a layer lays along the screen's left edge (the tournament's) clear of the reels:
-// once the machine's look has placed its reels, every panel of the layer that would reach them
-// shrinks, about its left edge, to the room left of them.
+// Keeps the panels a layer lays along the screen's left edge (the tournament's) on screen and clear of
+// the reels. The layer, drawn at its own scale, always covers its parent, so its left edge is the
+// screen's on every shape; once the machine's look has placed its reels, every panel of the layer that
+// would reach them shrinks, about its left edge, to the room left of them.
 class SidePanelFit : public engine::Component {
 public:
     // The reels' parent, and the node whose children are the panels.
@@ -20,9 +21,11 @@ public:
 
 protected:
     void onStart() override;
+    void onLateUpdate() override { coverParent(); }
 
 private:
     engine::Routine fitWhenLaidOut();
+    void coverParent();
 };
 
 } // namespace classic
