@@ -41,18 +41,25 @@ protected:
     }
 };
 
-TEST_P(ClassicScreenFit, BottomBarControlsKeepApartAndOnScreen) {
+TEST_P(ClassicScreenFit, BarControlsKeepApartAndOnScreen) {
     enter("ocean world", "German");
     const auto screen = spanOf(*driver->find("Canvas"));
-    const std::vector<std::string> row = {"BetMinus", "TotalBet", "BetPlus", "Win", "MaxBet", "Spin"};
-    std::vector<std::pair<std::string, Span>> spans;
-    for (const auto& name : row)
-        spans.emplace_back(name, spanOf(*driver->find("BottomBar/" + name)));
-    EXPECT_GE(spans.front().second.left, screen.left);
-    EXPECT_LE(spans.back().second.right, screen.right);
-    for (std::size_t i = 1; i < spans.size(); ++i)
-        EXPECT_LT(spans[i - 1].second.right, spans[i].second.left)
-            << spans[i - 1].first << " runs into " << spans[i].first;
+    // Each bar's controls from left to right.
+    const std::vector<std::vector<std::string>> rows = {
+        {"BottomBar/BetMinus", "BottomBar/TotalBet", "BottomBar/BetPlus", "BottomBar/Win", "BottomBar/MaxBet",
+         "BottomBar/Spin"},
+        {"TopBar/Back", "TopBar/GameTop/Coins", "TopBar/JackpotUIViewControllerNew(Clone)/Background",
+         "TopBar/LevelProgress/Level"}};
+    for (const auto& row : rows) {
+        std::vector<std::pair<std::string, Span>> spans;
+        for (const auto& name : row)
+            spans.emplace_back(name, spanOf(*driver->find(name)));
+        EXPECT_GE(spans.front().second.left, screen.left) << spans.front().first;
+        EXPECT_LE(spans.back().second.right, screen.right) << spans.back().first;
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_LT(spans[i - 1].second.right, spans[i].second.left)
+                << spans[i - 1].first << " runs into " << spans[i].first;
+    }
 }
 
 TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
@@ -69,6 +76,19 @@ TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
         EXPECT_GT(span.right, screen.left) << panel->name();
     }
     EXPECT_GT(shown, 0);
+}
+
+// Ocean world's reels are the widest: the info button keeps right of their frame where the screen
+// has room, and otherwise stands at the screen's edge.
+TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
+    enter("ocean world", "English");
+    const auto screen = spanOf(*driver->find("Canvas"));
+    const auto frame = spanOf(*driver->find("SlotArea/Frame"));
+    const auto info = spanOf(*driver->find("Canvas/Paytable"));
+    EXPECT_LE(info.right, screen.right + 0.5f);
+    if (info.right < screen.right - 0.5f) {
+        EXPECT_GE(info.left, frame.right);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit,

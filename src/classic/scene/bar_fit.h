@@ -7,9 +7,10 @@
 namespace classic {
 
 // Keeps a bar's controls, laid out along a bar of `designWidth`, from running into one another on a
-// narrower screen: when the bar is narrower, every child shrinks by the same share, and so does its
+// narrower screen: when the bar is narrower, every control shrinks by the same share, and so does its
 // offset from its anchor, so that the whole row is the design row scaled down. A bar at least as wide
-// as the design keeps its layout, its edge controls following the edges.
+// as the design keeps its layout, its edge controls following the edges. The controls are the bar's
+// children placed at a point, and the children of those that span its width.
 class BarFit : public engine::Component {
 public:
     float designWidth = 1280;
@@ -28,7 +29,7 @@ private:
         engine::Vec3 scale;
     };
     std::vector<Placed> placed_;
-    float applied_ = 1;
+    float applied_ = 0;
 
     void apply();
 };

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/timing/routine.h"
 
+#include <vector>
+
 namespace classic {
 
 // Keeps the panels a layer lays along the screen's left edge (the tournament's) on screen and clear of
@@ -16,6 +18,10 @@ public:
     engine::Ref<engine::Node> panels;
     // Room kept between a panel and the reels, in canvas units.
     float gap = 6;
+    // Controls at the screen's right edge, moved right as far as the screen allows to clear `frame`
+    // (the reels' frame), never left of where they were placed.
+    engine::Ref<engine::Node> frame;
+    std::vector<engine::Ref<engine::Node>> rightControls;
 
     void fit();
 
@@ -26,6 +32,7 @@ protected:
 private:
     engine::Routine fitWhenLaidOut();
     void coverParent();
+    void clearFrame();
 };
 
 } // namespace classic

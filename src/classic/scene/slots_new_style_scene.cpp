@@ -209,6 +209,7 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
         });
     }
     frame::buildMachineLevelProgress(bar->node());
+    bar->node()->add<BarFit>();
 }
 
 // What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
@@ -352,11 +353,11 @@ void buildSlotsNewStyle(engine::World& world) {
     auto tournamentLayer = widgets::box(canvas, "TournamentLayer", {1920, 1080});
     tournamentLayer->setLocalScale(720.f / 1080.f);
     machine->tournamentController = progression::placeTournament(tournamentLayer);
-    if (auto tournament = machine->tournamentController) {
-        auto fit = tournamentLayer->add<SidePanelFit>();
-        fit->reels = view->lineParentRT;
-        fit->panels = tournament->node();
-    }
+    auto fit = tournamentLayer->add<SidePanelFit>();
+    fit->reels = view->lineParentRT;
+    if (auto tournament = machine->tournamentController) fit->panels = tournament->node();
+    fit->frame = canvas->find("SlotArea/Frame");
+    fit->rightControls = {canvas->find("Paytable")};
     buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
