@@ -5,6 +5,7 @@
 #include "classic/machine/game_handler.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/scene/slot_result_board.h"
+#include "classic_scenes/classic_text.h"
 #include "engine/assets/resources.h"
 #include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/widgets/button.h"
@@ -109,7 +110,8 @@ void buildFreeSpinInfo(Ref<engine::Node> canvas, slotMachine& machine) {
     auto counter = displayText(box, "Counter", "0/0", {150, 40}, goldText());
     counter->node()->setAnchoredPosition({-220, 0});
     machine.LeftFreeSpinTimesText = counter;
-    auto caption = displayText(box, "Caption", "FREE SPINS WIN", {200, 30}, whiteText());
+    auto caption =
+        displayText(box, "Caption", classicText("free_spins_win", "FREE SPINS WIN"), {200, 30}, whiteText());
     caption->node()->setAnchoredPosition({-40, 0});
     auto total = displayText(box, "Total", "0", {200, 40}, goldText());
     total->node()->setAnchoredPosition({170, 0});

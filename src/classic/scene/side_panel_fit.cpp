@@ -7,7 +7,15 @@
 namespace classic {
 
 void SidePanelFit::onStart() {
+    coverParent();
     run(fitWhenLaidOut());
+}
+
+void SidePanelFit::coverParent() {
+    auto parent = owner().parent();
+    const float scale = owner().localScale().x;
+    if (!parent || scale <= 0) return;
+    owner().setSize(parent->size() / scale);
 }
 
 // The machine's look places the reels as the scene starts; the panels are measured after that.
@@ -17,6 +25,7 @@ engine::Routine SidePanelFit::fitWhenLaidOut() {
 }
 
 void SidePanelFit::fit() {
+    clearFrame();
     if (!reels || !panels) return;
     const float reelsLeft = reels->worldCorners()[0].x - gap;
     for (const auto& panel : panels->children()) {
@@ -27,6 +36,21 @@ void SidePanelFit::fit() {
         const auto scale = panel->localScale();
         const float shrink = room / width;
         panel->setLocalScale({scale.x * shrink, scale.y * shrink, scale.z});
+    }
+}
+
+void SidePanelFit::clearFrame() {
+    auto screen = owner().parent();
+    if (!frame || !screen) return;
+    const float frameRight = frame->worldCorners()[2].x + gap;
+    const float screenRight = screen->worldCorners()[2].x;
+    for (const auto& control : rightControls) {
+        if (!control || !control->parent()) continue;
+        const auto corners = control->worldCorners();
+        const float shift = std::min(frameRight - corners[0].x, screenRight - corners[2].x);
+        const float unit = control->parent()->lossyScale().x;
+        if (shift <= 0 || unit <= 0) continue;
+        control->setAnchoredPosition(control->anchoredPosition() + engine::Vec2{shift / unit, 0});
     }
 }
 

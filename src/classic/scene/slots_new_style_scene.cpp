@@ -8,6 +8,7 @@
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
 #include "classic/reels/tile.h"
+#include "classic/scene/bar_fit.h"
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/setting.h"
@@ -208,20 +209,21 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
         });
     }
     frame::buildMachineLevelProgress(bar->node());
+    bar->node()->add<BarFit>();
 }
 
 // What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
 void buildRespinIndicators(Ref<engine::Node> bar, slotMachine& machine, Vec2 size) {
     auto root = widgets::panel(bar, "SpecialIndicator", size, {.tone = Tone::Red, .deep = true});
     place(root, Align::Right, {-300, -4});
-    auto caption = [&](const char* name, const char* text) {
+    auto caption = [&](const char* name, const std::string& text) {
         auto label = displayText(root, name, text, size - Vec2{12, 12}, goldText(26));
         label->node()->setActive(false);
         return label->node();
     };
-    machine.wildSteakObject = caption("WildStreak", "WILD STREAK");
-    machine.respinIndicatorObject = caption("Respin", "RESPIN");
-    machine.wildRespinObject = caption("WildRespin", "WILD RESPIN");
+    machine.wildSteakObject = caption("WildStreak", classicText("respin_wild_streak", "WILD STREAK"));
+    machine.respinIndicatorObject = caption("Respin", classicText("respin_respin", "RESPIN"));
+    machine.wildRespinObject = caption("WildRespin", classicText("respin_wild_respin", "WILD RESPIN"));
     root->setActive(false);
     machine.specialIndicatorObject = root;
 }
@@ -231,25 +233,33 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     spanWidth(bar->node(), Align::Bottom, machineBottomBarHeight);
     auto node = bar->node();
 
+    // The bet's buttons keep to the bet's well, so they stay beside it on wide screens, a little
+    // apart from it.
     auto minus = iconButton(node, "BetMinus", Icon::Minus, Tone::Purple,
                             bind(bets, &BetController::minusBetPerline), 64);
-    place(minus, Align::Left, {40, -4});
-    bets->TotalText = frame::labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -400);
+    place(minus, Align::Center, {-568, -4});
+    bets->TotalText = frame::labelledWell(node, "TotalBet", classicText("bar_total_bet", "TOTAL BET").c_str(),
+                                          {190, 66}, -400);
     auto plus =
         iconButton(node, "BetPlus", Icon::Plus, Tone::Purple, bind(bets, &BetController::addBetPerline), 64);
-    place(plus, Align::Left, {330, -4});
-    machine->winScoreText = frame::labelledWell(node, "Win", "WIN", {330, 72}, -20);
+    place(plus, Align::Center, {-269, -4});
+    machine->winScoreText =
+        frame::labelledWell(node, "Win", classicText("bar_win", "WIN").c_str(), {330, 72}, -20);
 
-    auto maxBet =
-        button(node, "MaxBet", Tone::Orange, "MAX BET", bind(bets, &BetController::betMax), maxBetSize);
+    auto maxBet = button(node, "MaxBet", Tone::Orange, classicText("bar_max_bet", "MAX BET"),
+                         bind(bets, &BetController::betMax), maxBetSize);
     place(maxBet, Align::Right, {-300, -4});
     machine->maxbetObject = maxBet.node;
     buildRespinIndicators(node, *machine, {maxBetSize.x, maxBetSize.y - 4});
 
     // The spin button reads press, release and hold itself; its four looks are tones of one button.
-    auto spin = button(node, "Spin", Tone::Green, "SPIN", {}, {250, 92});
+    auto spinWord = classicText("SPIN", "SPIN");
+    auto spin = button(node, "Spin", Tone::Green, spinWord, {}, {250, 92});
     place(spin, Align::Right, {-24, -2});
     auto spinManager = spin->add<SpinManager>();
+    spinManager->normalCaption = spinManager->spinCaption = spinWord;
+    spinManager->prepareAutoCaption = classicText("spin_auto", "AUTO");
+    spinManager->autoCaption = classicText("STOP", "STOP");
     spinManager->spinButton = spin.button;
     spinManager->spinBtnImg = spin.image;
     spinManager->spinBtnText = spin.caption;
@@ -269,6 +279,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     frame::setClickSound(*maxBet.node, frame::MarivossUIAFX::max_bet);
     for (auto* control : {&minus, &plus, &maxBet})
         (*control)->add<ButtonStateController>();
+    node->add<BarFit>();
 }
 
 // The double-up button at the right edge above the bottom bar: it rests at x -26 and hides at x 210,
@@ -342,11 +353,11 @@ void buildSlotsNewStyle(engine::World& world) {
     auto tournamentLayer = widgets::box(canvas, "TournamentLayer", {1920, 1080});
     tournamentLayer->setLocalScale(720.f / 1080.f);
     machine->tournamentController = progression::placeTournament(tournamentLayer);
-    if (auto tournament = machine->tournamentController) {
-        auto fit = tournamentLayer->add<SidePanelFit>();
-        fit->reels = view->lineParentRT;
-        fit->panels = tournament->node();
-    }
+    auto fit = tournamentLayer->add<SidePanelFit>();
+    fit->reels = view->lineParentRT;
+    if (auto tournament = machine->tournamentController) fit->panels = tournament->node();
+    fit->frame = canvas->find("SlotArea/Frame");
+    fit->rightControls = {canvas->find("Paytable")};
     buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);

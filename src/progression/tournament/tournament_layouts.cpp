@@ -74,17 +74,19 @@ void buildSideBar(Ref<engine::Node> root, Tournament& tournament) {
     tournament.sideBar = view;
 }
 
-Ref<engine::Node> sidePanel(Ref<engine::Node> root, std::string name, std::string title) {
+Ref<engine::Node> sidePanel(Ref<engine::Node> root, std::string name, std::string title,
+                            const char* titleKey) {
     auto panel = leftEdge(widgets::panel(root, std::move(name), sidePanelSize, {.deep = true}),
                           Tournament::sidePanelOut);
     auto heading = label(panel, "Title", std::move(title), {260, 40}, 30, true);
     widgets::place(heading->node(), Align::Top, {0, -8});
+    localise(heading, titleKey);
     panel->setActive(false);
     return panel;
 }
 
 Ref<engine::Node> buildList(Ref<engine::Node> root) {
-    auto panel = sidePanel(root, "List", "STANDINGS");
+    auto panel = sidePanel(root, "List", "STANDINGS", "tournament_standings");
     auto list = panel->add<TournamentList>();
     for (int i = 0; i < 4; ++i) {
         auto row = widgets::panel(panel, "Row" + std::to_string(i + 1), {270, rowHeight},
@@ -96,8 +98,10 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
         item->winText = label(row, "Win", "", {120, 34}, 26, true);
         widgets::place(item->winText->node(), Align::Right, {-10, 0});
         item->YouText = label(row, "You", "YOU", {60, 26}, 20);
+        localise(item->YouText, "tournament_you");
         widgets::place(item->YouText->node(), Align::Center, {-20, 0});
         item->userNotRank = label(row, "NotRanked", "WIN TO RANK", {180, 30}, 22);
+        localise(item->userNotRank, "tournament_win_to_rank");
         item->userNotRank->node()->setActive(false);
         list->listItem.push_back(item);
     }
@@ -105,7 +109,7 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
 }
 
 Ref<engine::Node> buildTop(Ref<engine::Node> root, Tournament& tournament) {
-    auto panel = sidePanel(root, "Top", "TOP 5");
+    auto panel = sidePanel(root, "Top", "TOP 5", "tournament_top_five");
     auto top = panel->add<TournamentTOP>();
     for (int i = 0; i < 5; ++i) {
         auto row =
@@ -127,7 +131,7 @@ Ref<engine::Node> buildTop(Ref<engine::Node> root, Tournament& tournament) {
 }
 
 Ref<engine::Node> buildPrizes(Ref<engine::Node> root, Tournament& tournament) {
-    auto panel = sidePanel(root, "Prizes", "PRIZES");
+    auto panel = sidePanel(root, "Prizes", "PRIZES", "tournament_prizes");
     auto prize = panel->add<TournamentPrize>();
     prize->TotalPrizePoolText = label(panel, "Pool", "0", {260, 34}, 28, true);
     widgets::place(prize->TotalPrizePoolText->node(), Align::Top, {0, -50});
@@ -153,6 +157,7 @@ void buildDetail(Ref<engine::Node> root, Tournament& tournament) {
     widgets::place(title->node(), Align::Top, {0, -10});
     localise(title, "tournament_title");
     const char* pages[] = {"STANDINGS", "TOP 5", "PRIZES"};
+    const char* pageKeys[] = {"tournament_standings", "tournament_top_five", "tournament_prizes"};
     for (int i = 0; i < 3; ++i) {
         auto page = widgets::button(detail, "Page" + std::to_string(i + 1), widgets::Tone::Purple, pages[i],
                                     [self, i] {
@@ -160,6 +165,7 @@ void buildDetail(Ref<engine::Node> root, Tournament& tournament) {
                                     },
                                     {220, 64});
         page.node->setAnchoredPosition({0, 90.f - float(i) * 84});
+        localise(page.caption, pageKeys[i]);
     }
     auto close = widgets::iconButton(detail, "HideDetail", widgets::Icon::Close, widgets::Tone::Red,
                                      widgets::bind(self, &Tournament::HideDetail), 48);
@@ -175,9 +181,13 @@ void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     auto title = label(panel, "Title", "TOURNAMENT", {270, 40}, 30, true);
     widgets::place(title->node(), Align::Top, {0, -8});
     localise(title, "tournament_title");
-    view->win = label(panel, "Win", "YOUR PLACE", {260, 34}, 26)->node();
+    auto place = label(panel, "Win", "YOUR PLACE", {260, 34}, 26);
+    localise(place, "tournament_your_place");
+    view->win = place->node();
     widgets::place(view->win, Align::Top, {0, -56});
-    view->nowin = label(panel, "NoWin", "WIN IN THE NEXT ONE!", {260, 34}, 24)->node();
+    auto noWin = label(panel, "NoWin", "WIN IN THE NEXT ONE!", {260, 34}, 24);
+    localise(noWin, "tournament_win_next");
+    view->nowin = noWin->node();
     widgets::place(view->nowin, Align::Top, {0, -56});
     auto digits = widgets::box(panel, "Rank", {180, 80});
     digits->setAnchoredPosition({0, 60});
@@ -190,13 +200,15 @@ void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     auto reward = widgets::box(panel, "Reward", {260, 60});
     reward->setAnchoredPosition({0, -20});
     widgets::place(widgets::picture(reward, "Mail", "icons/mail", 48)->node(), Align::Left, {0, 0});
-    widgets::place(label(reward, "Text", "PRIZE IN THE MAILBOX", {200, 30}, 20)->node(), Align::Right,
-                   {0, 0});
+    auto mailed = label(reward, "Text", "PRIZE IN THE MAILBOX", {200, 30}, 20);
+    widgets::place(mailed->node(), Align::Right, {0, 0});
+    localise(mailed, "tournament_prize_mailed");
     // Shown only once a prize has been mailed.
     reward->setActive(false);
     view->haveRewardObject = reward;
     auto next = label(panel, "Next", "NEXT IN", {120, 30}, 22);
     widgets::place(next->node(), Align::Bottom, {-60, 96});
+    localise(next, "tournament_next_in");
     view->nextTournamentTimeText = label(panel, "NextTime", "01:00", {100, 32}, 26, true);
     widgets::place(view->nextTournamentTimeText->node(), Align::Bottom, {60, 96});
     auto mail =
@@ -220,6 +232,7 @@ Ref<engine::Node> buildTournament(Ref<engine::Node> parent) {
     buildResult(root, *tournament);
     auto offline = label(root, "NetWorkUnavailable", "NO INTERNET CONNECTION", {360, 40}, 26);
     leftEdge(offline->node(), 130);
+    localise(offline, "tournament_offline");
     offline->node()->setActive(false);
     tournament->NetWorkUnavailablePanel = offline->node();
     return root;

@@ -2,6 +2,7 @@
 
 #include "engine/timing/tween_node.h"
 #include "frame/gui_persistence_data.h"
+#include "frame/language_service.h"
 #include "frame/popups/gui_view.h"
 #include "progression/mailbox/main_box_access.h"
 #include "progression/tournament/tournament.h"
@@ -37,7 +38,9 @@ void TournamentSideBar::updateUserAvatorViewPosition(int total, int cur) {
 
 void TournamentSideBar::updateUserProcessText(int cur, std::int64_t userGet) {
     if (!userProcessText) return;
-    userProcessText->setText(userGet <= 0 ? std::string(defaultProcessWord) : ordinal(cur));
+    userProcessText->setText(userGet <= 0 ? frame::Language::LanguageService::Instance().GetStringByKey(
+                                                "tournament_side_place", defaultProcessWord)
+                                          : ordinal(cur));
 }
 
 void TournamentSideBar::ResetSideBar() {

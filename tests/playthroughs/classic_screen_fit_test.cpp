@@ -1,0 +1,130 @@
+// The classic scene's bars on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone)
+// and in another language: the bottom bar's controls side by side without touching, the tournament
+// panels on screen, and the bars' words in the player's language.
+#include "engine/ui/text.h"
+#include "support/lobby_entry.h"
+#include "support/playtest.h"
+#include "support/three_reel_play.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Span {
+    float left, right;
+};
+
+Span spanOf(const engine::Node& node) {
+    const auto corners = node.worldCorners();
+    return {corners[0].x, corners[2].x};
+}
+
+class ClassicScreenFit : public ::testing::TestWithParam<engine::Vec2> {
+protected:
+    std::unique_ptr<playtest::Driver> driver;
+
+    void enter(const std::string& machine, const std::string& language) {
+        playtest::installGameHooks();
+        playtest::Options options;
+        options.seed = 3;
+        options.screenSize = GetParam();
+        options.language = language;
+        driver = std::make_unique<playtest::Driver>(options);
+        driver->setInt("level", 40);
+        driver->launch();
+        testsupport::passLobbyEntry(*driver);
+        ASSERT_EQ(testsupport::enterMachine(*driver, machine), "slots_new_style\n");
+    }
+};
+
+TEST_P(ClassicScreenFit, BarControlsKeepApartAndOnScreen) {
+    enter("ocean world", "German");
+    const auto screen = spanOf(*driver->find("Canvas"));
+    // Each bar's controls from left to right.
+    const std::vector<std::vector<std::string>> rows = {
+        {"BottomBar/BetMinus", "BottomBar/TotalBet", "BottomBar/BetPlus", "BottomBar/Win", "BottomBar/MaxBet",
+         "BottomBar/Spin"},
+        {"TopBar/Back", "TopBar/GameTop/Coins", "TopBar/JackpotUIViewControllerNew(Clone)/Background",
+         "TopBar/LevelProgress/Level"}};
+    for (const auto& row : rows) {
+        std::vector<std::pair<std::string, Span>> spans;
+        for (const auto& name : row)
+            spans.emplace_back(name, spanOf(*driver->find(name)));
+        EXPECT_GE(spans.front().second.left, screen.left) << spans.front().first;
+        EXPECT_LE(spans.back().second.right, screen.right) << spans.back().first;
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_LT(spans[i - 1].second.right, spans[i].second.left)
+                << spans[i - 1].first << " runs into " << spans[i].first;
+    }
+}
+
+TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
+    enter("magic paradise", "English");
+    const auto screen = spanOf(*driver->find("Canvas"));
+    auto tournament = driver->find("TournamentLayer/Tournament");
+    ASSERT_TRUE(tournament);
+    int shown = 0;
+    for (const auto& panel : tournament->children()) {
+        if (!panel->activeInHierarchy()) continue;
+        ++shown;
+        const auto span = spanOf(*panel);
+        EXPECT_GE(span.left, screen.left - 1) << panel->name();
+        EXPECT_GT(span.right, screen.left) << panel->name();
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// Ocean world's reels are the widest: the info button keeps right of their frame where the screen
+// has room, and otherwise stands at the screen's edge.
+TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
+    enter("ocean world", "English");
+    const auto screen = spanOf(*driver->find("Canvas"));
+    const auto frame = spanOf(*driver->find("SlotArea/Frame"));
+    const auto info = spanOf(*driver->find("Canvas/Paytable"));
+    EXPECT_LE(info.right, screen.right + 0.5f);
+    if (info.right < screen.right - 0.5f) {
+        EXPECT_GE(info.left, frame.right);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit,
+                         ::testing::Values(engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
+                                           engine::Vec2{2400, 1080}));
+
+TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 3;
+    options.language = "German";
+    playtest::Driver driver(options);
+    driver.setInt("level", 40);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    ASSERT_EQ(testsupport::enterMachine(driver, "leprechaun"), "slots_new_style\n");
+    // Shown or not: some of these wait for their feature.
+    auto canvas = driver.world().find("Canvas");
+    auto textOf = [&canvas](std::string_view path) {
+        auto node = canvas->find(path);
+        auto text = node ? node->get<engine::Text>() : engine::Ref<engine::Text>{};
+        return text ? text->text() : std::string("<none>");
+    };
+    EXPECT_EQ(textOf("BottomBar/TotalBet/Caption"), "GESAMTEINSATZ");
+    EXPECT_EQ(textOf("BottomBar/Win/Caption"), "GEWINN");
+    EXPECT_EQ(textOf("BottomBar/MaxBet/Caption"), "MAX. EINSATZ");
+    EXPECT_EQ(textOf("BottomBar/Spin/Caption"), "DREHEN");
+    EXPECT_EQ(textOf("BottomBar/SpecialIndicator/WildStreak"), "WILD-SERIE");
+    EXPECT_EQ(textOf("FreeSpinInfo/Caption"), "FREISPIEL-GEWINN");
+    // The standings take their words as they are first shown.
+    canvas->find("TournamentLayer/Tournament/List")->setActive(true);
+    driver.wait(0.1);
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/List/Title"), "RANGLISTE");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Title"), "TURNIER");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Next"), "NÄCHSTES IN");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/SideBar/Place"), "Gewinn\nfür\nRang");
+}
+
+} // namespace
