@@ -29,8 +29,7 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void reportSpread(benchmark::State& state, std::vector<double>& samples, const char* unit,
-                  double scale) {
+void reportSpread(benchmark::State& state, std::vector<double>& samples, const char* unit, double scale) {
     if (samples.empty()) return;
     std::sort(samples.begin(), samples.end());
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
@@ -71,8 +70,8 @@ struct BigWin {
     void keepPlaying() {
         if (!finished) return;
         finished = false;
-        reels3::startVictoryBoard(4'000'000, reels3::VictorAnimationController::topLevel,
-                                  [this] { finished = true; }, 0);
+        reels3::startVictoryBoard(
+            4'000'000, reels3::VictorAnimationController::topLevel, [this] { finished = true; }, 0);
     }
 };
 

@@ -82,8 +82,8 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<co
     const std::size_t rowBytes = std::size_t(width) * 4;
     std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[rowBytes * std::size_t(height)]);
     for (int y = 0; y < height; ++y)
-        convertRow(data.get() + std::size_t(y) * rowBytes, rgba.data() + std::size_t(height - 1 - y) * rowBytes,
-                   rowBytes, options.premultiplied);
+        convertRow(data.get() + std::size_t(y) * rowBytes,
+                   rgba.data() + std::size_t(height - 1 - y) * rowBytes, rowBytes, options.premultiplied);
     const GLuint id = upload(width, height, data.get(), options.mipmaps);
     return std::shared_ptr<Texture>(new Texture(id, width, height));
 }

@@ -63,9 +63,9 @@ TEST_F(RendererTest, PicturesUploadUprightWhetherCopiedOrHandedOver) {
                     // Over black, a premultiplied texel shows its colour times its alpha; the
                     // image's top row is the canvas's highest (pixel counts y upwards).
                     const int row = height - 1 - y, a = row == 1 ? 128 : 255;
-                    EXPECT_THAT(pixel(out, x, y), Near(std::array{60 * row * a / 255, 200 * a / 255,
-                                                                  100 * x * a / 255, 255},
-                                                       2))
+                    EXPECT_THAT(
+                        pixel(out, x, y),
+                        Near(std::array{60 * row * a / 255, 200 * a / 255, 100 * x * a / 255, 255}, 2))
                         << "height " << height << " at " << x << "," << y;
                 }
         }
