@@ -1,6 +1,8 @@
 // The budgets taken on the game itself rather than the gallery: a machine with a big win playing
 // (a step with its draw list, and the whole frame with its draw calls), building each kind of scene
 // with its textures, and resident memory over many scene changes.
+#include "figures.h"
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <numeric>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -23,21 +24,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void reportSpread(benchmark::State& state, std::vector<double>& samples, const char* unit, double scale) {
-    if (samples.empty()) return;
-    std::sort(samples.begin(), samples.end());
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
-    const std::size_t p99 = std::min(samples.size() - 1, std::size_t(double(samples.size()) * 0.99));
-    state.counters[std::string("mean") + unit] = mean * scale;
-    state.counters[std::string("p99") + unit] = samples[p99] * scale;
-    state.counters[std::string("max") + unit] = samples.back() * scale;
-}
+using benchfigures::Clock;
+using benchfigures::milliseconds;
+using benchfigures::reportSpread;
 
 // Runs one of the playtest words, as a script line would.
 void word(playtest::Driver& driver, const std::string& name, const std::vector<std::string>& args) {
@@ -67,6 +56,13 @@ struct BigWin {
 
     BigWin() { word(*driver, "enter", {"HotSeven"}); }
 
+    // One step, and the list filled with its screen.
+    void step(engine::render::DrawList& list) {
+        driver->host().step();
+        list.clear();
+        driver->host().paint(list);
+    }
+
     void keepPlaying() {
         if (!finished) return;
         finished = false;
@@ -78,20 +74,17 @@ struct BigWin {
 // Budget: mean 0.3 ms, 99th percentile 1 ms, on the busiest scene: a machine with its big win playing.
 void BM_BigWinStepAndDrawList(benchmark::State& state) {
     BigWin game;
-    auto& host = game.driver->host();
     engine::render::DrawList list;
     std::vector<double> samples;
     samples.reserve(1 << 16);
     for (auto _ : state) {
         game.keepPlaying();
         auto start = Clock::now();
-        host.step();
-        list.clear();
-        host.paint(list);
+        game.step(list);
         samples.push_back(milliseconds(Clock::now() - start));
         benchmark::DoNotOptimize(list);
     }
-    reportSpread(state, samples, "_us", 1000);
+    reportSpread(state, samples, true);
     state.counters["quads"] = double(list.vertices().size() / 4);
 }
 BENCHMARK(BM_BigWinStepAndDrawList)->MinTime(3.0)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -112,9 +105,7 @@ void BM_BigWinWholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.keepPlaying();
         auto start = Clock::now();
-        host.step();
-        list.clear();
-        host.paint(list);
+        game.step(list);
         renderer->beginFrame(target.framebuffer(), width, height, {0, 0, width, height});
         engine::render::CanvasView view{{float(width), float(height)}};
         view.bloom.enabled = host.bloom(view.bloom.threshold, view.bloom.intensity);
@@ -127,7 +118,7 @@ void BM_BigWinWholeFrame(benchmark::State& state) {
         mostDrawCalls = std::max(mostDrawCalls, renderer->lastFrame().drawCalls);
         benchmark::DoNotOptimize(pixel);
     }
-    reportSpread(state, samples, "_ms", 1);
+    reportSpread(state, samples);
     state.counters["draw_calls_max"] = mostDrawCalls;
 }
 BENCHMARK(BM_BigWinWholeFrame)->MinTime(3.0)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -197,7 +188,7 @@ void BM_BuildSceneWithTextures(benchmark::State& state) {
         driver.reset();
         state.ResumeTiming();
     }
-    reportSpread(state, builds, "_ms", 1);
+    reportSpread(state, builds);
     std::sort(later.begin(), later.end());
     state.counters["later_step_max_ms"] = later.empty() ? 0 : later.back();
 }
