@@ -1,6 +1,8 @@
 // The game's own budgets, measured on the real scenes through the playtest driver: a step with its
 // draw list, start to first frame, building a scene with its textures, and headless play speed.
 // Figures only; docs/testing.md lists the budgets they are read against.
+#include "figures.h"
+
 #include "app/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/render/draw_list.h"
@@ -15,7 +17,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <numeric>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -25,26 +26,10 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchfigures::Clock;
+using benchfigures::milliseconds;
+using benchfigures::reportSpread;
 namespace fs = std::filesystem;
-
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// Mean, 99th percentile and worst of per-iteration times (sampled in milliseconds) as counters, in
-// milliseconds or, for short work, microseconds.
-void reportSpread(benchmark::State& state, std::vector<double>& samples, bool micro = false) {
-    if (samples.empty()) return;
-    std::sort(samples.begin(), samples.end());
-    const double scale = micro ? 1000 : 1;
-    const char* unit = micro ? "_us" : "_ms";
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
-    const std::size_t p99 = std::min(samples.size() - 1, std::size_t(double(samples.size()) * 0.99));
-    state.counters[std::string("mean") + unit] = mean * scale;
-    state.counters[std::string("p99") + unit] = samples[p99] * scale;
-    state.counters[std::string("max") + unit] = samples.back() * scale;
-}
 
 // The driver of the whole run: one offscreen context, one game at a time.
 // It plays the widget gallery, the scene these figures have always been taken on.

@@ -271,7 +271,8 @@ engine::UiSystem& Driver::ui() {
 void Driver::steps(int count) {
     for (int i = 0; i < count && host_; ++i) {
         host_->step();
-        if (host_->quitRequested()) finishQuit();
+        if (afterStep) afterStep();
+        if (host_ && host_->quitRequested()) finishQuit();
     }
 }
 

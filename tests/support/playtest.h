@@ -117,6 +117,9 @@ public:
     // ---- time ----
     // Runs fixed steps of 1/60 s. Stops early if the game asks to quit, and then shuts it down.
     void steps(int count);
+    // Called after every step that steps, waits and words run, for figures taken in the middle of
+    // a word (benchmarks time the step a scene is built in).
+    std::function<void()> afterStep;
     // Runs that much unscaled time, rounded to whole steps.
     void wait(double seconds);
     // Moves only the wall clock (timers that count real hours); before launch it moves the start.

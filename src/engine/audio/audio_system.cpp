@@ -138,6 +138,26 @@ void AudioSystem::step(StepPhase phase) {
     for (auto& s : std::vector(sources_))
         if (auto* source = s.get()) source->advance(*this, dt);
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+    freeFinished();
+}
+
+void AudioSystem::freeFinished() {
+    if (!device_) return;
+    // A scene's clips die with it, and each visit reads them anew, so without this every visit
+    // would leave its decoded samples behind. A sound still ringing out keeps its samples until it
+    // ends.
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool keep = !it->second.clip.expired();
+        for (int ch = 0; ch < voiceCount && !keep; ++ch)
+            keep = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+        if (keep) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second.chunk);
+        it = chunks_.erase(it);
+    }
+    std::erase_if(clips_, [](auto& entry) { return entry.second.expired(); });
 }
 
 } // namespace engine

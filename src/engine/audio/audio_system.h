@@ -37,6 +37,8 @@ public:
     ClipRef loadClip(const std::filesystem::path& path);
     // Frees decoded samples of clips that nothing holds any more.
     void unloadUnused();
+    // How many clips have decoded samples held.
+    std::size_t decodedClips() const { return chunks_.size(); }
 
     // The sound setting: muted sources still keep time.
     void setMuted(bool muted) { muted_ = muted; }
@@ -54,6 +56,9 @@ public:
     float gain(AudioChannel channel, bool sourceMuted) const;
 
 private:
+    // Frees the samples of clips that died, once nothing sounds them any more.
+    void freeFinished();
+
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;

@@ -101,8 +101,8 @@ Atlas AtlasBuilder::build() const {
     Atlas atlas;
     const std::vector<Placement> placements = layout();
     const std::vector<Vec2> sizes = pageSizes(placements);
-    for (const Image& page : composePages(placements))
-        atlas.pages_.push_back(Texture::fromImage(page, {.mipmaps = options_.mipmaps}));
+    for (Image& page : composePages(placements))
+        atlas.pages_.push_back(Texture::fromImage(std::move(page), {.mipmaps = options_.mipmaps}));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const Placement& p = placements[i];

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace engine::render {
@@ -32,45 +34,85 @@ inline std::uint8_t premultiply(unsigned c, unsigned a) {
 
 } // namespace
 
-std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
-                                             TextureOptions options) {
-    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
-        Log::error("Texture of {}x{} needs {} bytes, got {}", width, height, std::size_t(width) * height * 4,
-                   rgba.size());
-        return nullptr;
+namespace {
+
+// Copies one row of straight-alpha pixels, premultiplying unless they already are.
+void convertRow(std::uint8_t* dst, const std::uint8_t* src, std::size_t rowBytes, bool premultiplied) {
+    if (premultiplied) {
+        std::memmove(dst, src, rowBytes);
+        return;
     }
-    // Flip to bottom-up rows (texture space is y-up) and premultiply in the same pass.
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    std::vector<std::uint8_t> data(rowBytes * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* src = rgba.data() + std::size_t(height - 1 - y) * rowBytes;
-        std::uint8_t* dst = data.data() + std::size_t(y) * rowBytes;
-        if (options.premultiplied) {
-            std::memcpy(dst, src, rowBytes);
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        const unsigned a = src[i + 3];
+        if (a == 255) {
+            std::memmove(dst + i, src + i, 4);
             continue;
         }
-        for (std::size_t i = 0; i < rowBytes; i += 4) {
-            const unsigned a = src[i + 3];
-            if (a == 255) {
-                std::memcpy(dst + i, src + i, 4);
-                continue;
-            }
-            dst[i] = premultiply(src[i], a);
-            dst[i + 1] = premultiply(src[i + 1], a);
-            dst[i + 2] = premultiply(src[i + 2], a);
-            dst[i + 3] = std::uint8_t(a);
-        }
+        dst[i] = premultiply(src[i], a);
+        dst[i + 1] = premultiply(src[i + 1], a);
+        dst[i + 2] = premultiply(src[i + 2], a);
+        dst[i + 3] = std::uint8_t(a);
     }
-    GLuint id = makeTexture(options.mipmaps);
+}
+
+bool sizeFits(int width, int height, std::size_t bytes) {
+    if (width > 0 && height > 0 && bytes >= std::size_t(width) * std::size_t(height) * 4) return true;
+    Log::error("Texture of {}x{} needs {} bytes, got {}", width, height,
+               std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * 4, bytes);
+    return false;
+}
+
+// Uploads RGBA8 rows that are already bottom-up and premultiplied; returns the texture's name.
+GLuint upload(int width, int height, const std::uint8_t* data, bool mipmaps) {
+    GLuint id = makeTexture(mipmaps);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     gl::checkError("texture upload");
+    return id;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             TextureOptions options) {
+    if (!sizeFits(width, height, rgba.size())) return nullptr;
+    // Flip to bottom-up rows (texture space is y-up) and premultiply in the same pass. The buffer is
+    // written whole, so it is left uninitialised.
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[rowBytes * std::size_t(height)]);
+    for (int y = 0; y < height; ++y)
+        convertRow(data.get() + std::size_t(y) * rowBytes,
+                   rgba.data() + std::size_t(height - 1 - y) * rowBytes, rowBytes, options.premultiplied);
+    const GLuint id = upload(width, height, data.get(), options.mipmaps);
     return std::shared_ptr<Texture>(new Texture(id, width, height));
 }
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image, TextureOptions options) {
     return fromPixels(image.width, image.height, image.pixels, options);
+}
+
+std::shared_ptr<Texture> Texture::fromImage(Image&& image, TextureOptions options) {
+    if (!sizeFits(image.width, image.height, image.pixels.size())) return nullptr;
+    // The same flip and premultiplication, in the image's own buffer: rows swap pairwise from the
+    // outside in, through one row of scratch.
+    const std::size_t rowBytes = std::size_t(image.width) * 4;
+    std::vector<std::uint8_t> scratch(rowBytes);
+    for (int top = 0, bottom = image.height - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* upper = image.pixels.data() + std::size_t(top) * rowBytes;
+        std::uint8_t* lower = image.pixels.data() + std::size_t(bottom) * rowBytes;
+        if (top == bottom) {
+            convertRow(upper, upper, rowBytes, options.premultiplied);
+            break;
+        }
+        convertRow(scratch.data(), upper, rowBytes, options.premultiplied);
+        convertRow(upper, lower, rowBytes, options.premultiplied);
+        std::memcpy(lower, scratch.data(), rowBytes);
+    }
+    const GLuint id = upload(image.width, image.height, image.pixels.data(), options.mipmaps);
+    auto texture = std::shared_ptr<Texture>(new Texture(id, image.width, image.height));
+    image = Image();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions options) {
@@ -80,7 +122,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions o
         Log::error("Cannot load image {}: {}", path, error);
         return nullptr;
     }
-    return fromImage(image, options);
+    return fromImage(std::move(image), options);
 }
 
 std::shared_ptr<Texture> Texture::loadFromMemory(std::span<const std::uint8_t> bytes,
@@ -91,7 +133,7 @@ std::shared_ptr<Texture> Texture::loadFromMemory(std::span<const std::uint8_t> b
         Log::error("Cannot decode image of {} bytes: {}", bytes.size(), error);
         return nullptr;
     }
-    return fromImage(image, options);
+    return fromImage(std::move(image), options);
 }
 
 std::shared_ptr<Texture> Texture::coverage(int width, int height) {

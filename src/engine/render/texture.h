@@ -24,6 +24,9 @@ class Texture {
 public:
     // Uploads an RGBA image (rows top-down, as loaded). Straight alpha unless the options say otherwise.
     static std::shared_ptr<Texture> fromImage(const Image& image, TextureOptions options = {});
+    // The same for an image that is no longer needed: its pixels are converted in place, with no
+    // second buffer, and it is left empty.
+    static std::shared_ptr<Texture> fromImage(Image&& image, TextureOptions options = {});
     // Straight-alpha RGBA8 pixels, rows top-down.
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                                TextureOptions options = {});

@@ -98,6 +98,32 @@ TEST_F(Audio, WithADeviceTheTimingIsTheSame) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+// A scene's clips die with the scene and the next visit reads them anew: the samples decoded for
+// the last visit are let go, so visits do not add up in memory.
+TEST_F(Audio, DecodedSamplesGoWithTheirClipOnceSilent) {
+    auto& audio = open("dummy");
+    ASSERT_TRUE(audio.hasDevice());
+    for (int visit = 0; visit < 5; ++visit) {
+        auto clip = audio.loadClip(tone);
+        auto speaker = world.createRoot("Visit");
+        Ref<AudioSource> s;
+        {
+            World::BuildScope scope(world);
+            s = speaker->add<AudioSource>();
+            s->clip = clip;
+            s->playOnAwake = false;
+        }
+        s->play();
+        steps(1);
+        EXPECT_EQ(audio.decodedClips(), 1u) << "visit " << visit;
+        s->stop();
+        speaker->destroy();
+        clip.reset();
+        steps(2);
+        EXPECT_EQ(audio.decodedClips(), 0u) << "visit " << visit;
+    }
+}
+
 TEST_F(Audio, MuteVolumesFadesAndMissingFiles) {
     auto& audio = open("none");
     audio.setVolume(AudioChannel::Music, 0.5f);

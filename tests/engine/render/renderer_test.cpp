@@ -36,6 +36,42 @@ TEST_F(RendererTest, BlendsPremultipliedAndAdditive) {
     EXPECT_THAT(pixel(out, 16, 48), Near(std::array{255, 128, 0, 255}, 2));
 }
 
+// A picture uploaded from a kept image and from one handed over (converted in its own buffer) lands
+// the same way up and premultiplied alike; odd heights keep their middle row.
+TEST_F(RendererTest, PicturesUploadUprightWhetherCopiedOrHandedOver) {
+    for (int height : {3, 4}) {
+        Image rows(2, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 2; ++x) {
+                std::uint8_t* p = rows.at(x, y);
+                p[0] = std::uint8_t(60 * y);
+                p[1] = 200;
+                p[2] = std::uint8_t(100 * x);
+                p[3] = y == 1 ? 128 : 255;
+            }
+        const Image kept = rows;
+        auto copied = Texture::fromImage(kept);
+        auto handed = Texture::fromImage(std::move(rows));
+        ASSERT_TRUE(copied && handed);
+        EXPECT_TRUE(rows.empty());
+        for (auto* texture : {copied.get(), handed.get()}) {
+            DrawList list;
+            list.addRect({0, 0, 2, float(height)}, all, colors::white, {.texture = texture->id()});
+            const Image out = draw(list, 2, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < 2; ++x) {
+                    // Over black, a premultiplied texel shows its colour times its alpha; the
+                    // image's top row is the canvas's highest (pixel counts y upwards).
+                    const int row = height - 1 - y, a = row == 1 ? 128 : 255;
+                    EXPECT_THAT(
+                        pixel(out, x, y),
+                        Near(std::array{60 * row * a / 255, 200 * a / 255, 100 * x * a / 255, 255}, 2))
+                        << "height " << height << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST_F(RendererTest, ClipRectanglesNestByIntersection) {
     DrawList list;
     list.pushClip({10, 10, 40, 40});
