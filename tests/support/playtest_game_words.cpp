@@ -1,3 +1,4 @@
+#include "classic/machine/game_handler.h"
 #include "commerce/offers/realisation_controller.h"
 #include "commerce/offers/slot_action_controller.h"
 #include "frame/home_page_view_controller.h"
@@ -13,6 +14,7 @@
 #include "platform/sandbox/desktop_toolkit.h"
 #include "platform/services/outside_services.h"
 #include "platform/services_bundle.h"
+#include "reels3/gui_slot_machine.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/playtest_debug.h"
@@ -320,6 +322,52 @@ void offersWord(Driver& driver, const Args& args, std::ostream&) {
         loaded->initRealisationJson();
 }
 
+// Whether the machine on screen is playing auto spin, which keeps its way out shut until stopped.
+bool autoSpinning() {
+    if (auto classicMachine = classic::GameHandler::Instance())
+        if (classicMachine->IsGameHandlerAutoSpinning()) return true;
+    if (auto threeReel = reels3::GUISlotMachine::Instance())
+        // A settle's origin is its spin, and the spin's the state it started from.
+        for (auto [state, depth] = std::pair{threeReel->CurrentState(), 0}; state && depth < 3;
+             state = state->fromState, ++depth)
+            if (state->is(reels3::ProcessState::AutoSpin)) return true;
+    return false;
+}
+
+// `home`: what a player does to get back to the lobby once play stopped: a hold on the spin button
+// stops auto spin, then every popup is closed and the way back taken, round after round while
+// rounds and bonuses play out, and the lobby's entry pages are passed. Fails when the lobby is not
+// up after three minutes of play; prints the scene it came back to.
+void homeWord(Driver& driver, const Args& args, std::ostream& out) {
+    if (!args.empty()) throw Failure("home takes no arguments");
+    constexpr double limitSeconds = 180;
+    for (double played = 0; driver.sceneName() != frame::homePageScene; played += 2) {
+        if (played > limitSeconds)
+            throw Failure(fmt::format("the game is still in {} after {} s of trying to leave it",
+                                      driver.sceneName(), limitSeconds));
+        driver.settle();
+        // A gamble that is open holds the way out until its stake is taken (or, lost, left).
+        if (driver.findOrNone("DoubleUpPanel/Frame/Content/Take")) try {
+                driver.tap("DoubleUpPanel/Frame/Content/Take");
+            } catch (const Failure&) {
+            }
+        // The spin button may still be under a popup that takes no plain way out (a level-up
+        // board): the player waits for it and tries again.
+        if (autoSpinning())
+            for (const char* spin : {"BottomBar/Spin", "Buttom/Spin"})
+                if (driver.findOrNone(spin)) {
+                    try {
+                        driver.hold(spin, 0.7);
+                    } catch (const Failure&) {
+                    }
+                    break;
+                }
+        driver.wait(2);
+    }
+    testsupport::passLobbyEntry(driver);
+    out << driver.sceneName() << '\n';
+}
+
 } // namespace
 
 // Each screen of the game that needs words of its own (entering a machine, a table, scripting a
@@ -357,6 +405,7 @@ void addGameWords() {
         if (!args.empty()) throw Failure("profile takes no arguments");
         out << "profile " << profileLine(driver.storedPreferences()) << "\n";
     });
+    addWord("home", homeWord);
     addWord("simulate", simulateWord);
     addWord("debug", debugWord);
     // `open SCENE`: switches to a scene by its name and lets it settle, for screens that no road of

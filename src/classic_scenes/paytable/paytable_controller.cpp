@@ -24,9 +24,12 @@ void switchTwoPages(const std::vector<engine::Ref<engine::Button>>& buttons,
 } // namespace
 
 void PaytableController::openPaytable(engine::Ref<engine::Node> pt) {
-    auto state = SlotState::getInstance();
-    if (!pt || (state && state->State() != SlotState::Normal)) return;
+    if (!pt) return;
     const bool show = !pt->activeSelf();
+    // Only a machine at rest opens the sheet, but the sheet always closes: auto spin armed just
+    // before it opened goes on under it, and the sheet covers the spin button that would stop it.
+    auto state = SlotState::getInstance();
+    if (show && state && state->State() != SlotState::Normal) return;
     pt->setActive(show);
     if (show)
         pt->setAsLastSibling();
