@@ -102,7 +102,10 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
             if ((error.code & 0xff) == SQLITE_ERROR) error.code = SQLITE_FORMAT;
             return error;
         };
-        Statement check(c.db, "PRAGMA quick_check(1)");
+        // The full check, not the quick one: it also compares the key index with the rows, and a key
+        // missing from it would take a second row at the next commit, which the next launch would
+        // read in place of the value just written. The store is small, so it costs little.
+        Statement check(c.db, "PRAGMA integrity_check(1)");
         if (!check.ok()) return fail(unreadable(check.error()));
         const int step = sqlite3_step(check.get());
         if (step != SQLITE_ROW) return fail(unreadable(check.error()));
