@@ -95,10 +95,20 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
         return error;
     };
     {
-        Statement check(c.db, "PRAGMA quick_check(1)");
-        if (!check.ok()) return fail(check.error());
+        // The check is the first read of the file, so a plain SQL error here means SQLite cannot make
+        // sense of what it holds (a header naming an unknown schema format, say): as damaged as a
+        // corrupt page. A busy or unreadable file keeps its own code and is left where it is.
+        const auto unreadable = [](DatabaseError error) {
+            if ((error.code & 0xff) == SQLITE_ERROR) error.code = SQLITE_FORMAT;
+            return error;
+        };
+        // The full check, not the quick one: it also compares the key index with the rows, and a key
+        // missing from it would take a second row at the next commit, which the next launch would
+        // read in place of the value just written. The store is small, so it costs little.
+        Statement check(c.db, "PRAGMA integrity_check(1)");
+        if (!check.ok()) return fail(unreadable(check.error()));
         const int step = sqlite3_step(check.get());
-        if (step != SQLITE_ROW) return fail(check.error());
+        if (step != SQLITE_ROW) return fail(unreadable(check.error()));
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!verdict || std::string_view(verdict) != "ok")
             return fail({SQLITE_CORRUPT, fmt::format("integrity check failed: {}", verdict ? verdict : "?")});

@@ -1,5 +1,6 @@
 #include "reels3/gui_slot_result_handler.h"
 
+#include "engine/core/wide_amounts.h"
 #include "engine/scene/world.h"
 
 namespace reels3 {
@@ -24,7 +25,8 @@ GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator,
         const float pay = evaluator.CaculateThisLinePay(line, flags);
         // A float product on purpose: the pays of the machines are single precision.
         const float coins = pay * bet;
-        if (coins > 0) result.rewardMoney += static_cast<std::int64_t>(coins);
+        if (coins > 0)
+            result.rewardMoney = engine::saturatingAdd(result.rewardMoney, engine::truncatedInt64(coins));
         result.symbolHitMatrix.push_back(flags);
     }
     result.raw_outcome_matrix = GameOutcome;

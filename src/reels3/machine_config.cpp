@@ -1,8 +1,11 @@
 #include "reels3/machine_config.h"
 
+#include "engine/assets/json_reader.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace reels3 {
 
@@ -22,8 +25,9 @@ engine::Result<std::vector<int>> intArray(const json& array) {
     std::vector<int> out;
     out.reserve(array.size());
     for (const auto& entry : array) {
-        if (!entry.is_number_integer()) return failure("an entry that is not an integer");
-        out.push_back(entry.get<int>());
+        const auto value = entry.is_number_integer() ? engine::intFrom(entry) : std::nullopt;
+        if (!value) return failure("an entry that is not an integer in range");
+        out.push_back(*value);
     }
     return out;
 }
@@ -83,10 +87,11 @@ engine::Result<SymbolEntity> readSymbol(const json& entry) {
     const json* id = member(entry, "id");
     const json* type = member(entry, "type");
     const json* category = member(entry, "category");
-    if (!id || !id->is_number_integer()) return failure("a symbol without an integer \"id\"");
+    const auto idValue = id && id->is_number_integer() ? engine::intFrom(*id) : std::nullopt;
+    if (!idValue) return failure("a symbol without an integer \"id\"");
     if (!type || !type->is_string()) return failure("a symbol without a \"type\"");
     if (!category || !category->is_array()) return failure("a symbol without a \"category\" list");
-    symbol.id = id->get<int>();
+    symbol.id = *idValue;
     symbol.type = type->get<std::string>();
     for (const auto& word : *category) {
         if (!word.is_string()) return failure("a category that is not a word");
@@ -96,7 +101,7 @@ engine::Result<SymbolEntity> readSymbol(const json& entry) {
     if (symbol.type == "wild")
         if (const json* multiplier = member(entry, "wildMultiplier");
             multiplier && multiplier->is_number_integer())
-            symbol.wildMultiplier = multiplier->get<int>();
+            if (const auto value = engine::intFrom(*multiplier)) symbol.wildMultiplier = *value;
     return symbol;
 }
 
@@ -153,10 +158,11 @@ engine::Result<MachineConfig> readMachineConfig(const json& root, bool readOrder
     const json* window = member(root, "window");
     const json* width = window ? member(*window, "width") : nullptr;
     const json* height = window ? member(*window, "height") : nullptr;
-    if (!width || !height || !width->is_number_integer() || !height->is_number_integer())
-        return failure("no \"window\" with integer \"width\" and \"height\"");
-    config.windowWidth = width->get<int>();
-    config.windowHeight = height->get<int>();
+    const auto widthValue = width && width->is_number_integer() ? engine::intFrom(*width) : std::nullopt;
+    const auto heightValue = height && height->is_number_integer() ? engine::intFrom(*height) : std::nullopt;
+    if (!widthValue || !heightValue) return failure("no \"window\" with integer \"width\" and \"height\"");
+    config.windowWidth = *widthValue;
+    config.windowHeight = *heightValue;
 
     const auto ghost = std::find_if(config.symbols.begin(), config.symbols.end(),
                                     [](const SymbolEntity& s) { return s.hasCategory("ghost"); });
@@ -228,7 +234,7 @@ engine::Result<void> checkMachineConfig(const MachineConfig& config, StripShape 
             !std::all_of(payway.begin(), payway.end(), isSymbol))
             return failure("a payway that is not one to three symbol ids");
     for (float pay : config.paybacks)
-        if (!(pay >= 0)) return failure("a negative pay");
+        if (!(pay >= 0) || std::isinf(pay)) return failure("a negative or endless pay");
 
     if (config.allWheels.empty()) return failure("no reel sets");
     if (config.allMaps.size() != config.allWheels.size())

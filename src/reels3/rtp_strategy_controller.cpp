@@ -25,14 +25,6 @@ std::string builtInText() {
     return text ? std::string(*text) : std::string();
 }
 
-std::vector<int> intArray(const nlohmann::json& value) {
-    std::vector<int> out;
-    if (!value.is_array()) return out;
-    for (const auto& entry : value)
-        if (entry.is_number()) out.push_back(entry.get<int>());
-    return out;
-}
-
 void reportDimension(const StrategieReportInfo& report) {
     switch (report.dimension) {
     case 1:
@@ -50,34 +42,6 @@ void reportDimension(const StrategieReportInfo& report) {
 }
 
 } // namespace
-
-std::optional<std::vector<strategie>> RTPStrategyController::parseStrategies(std::string_view text) {
-    auto parsed = engine::parseJson(text);
-    if (!parsed) return std::nullopt;
-    const auto& root = *parsed;
-    if (!root.is_object() || !root.contains("strategies") || !root["strategies"].is_array())
-        return std::nullopt;
-    std::vector<strategie> strategies;
-    for (const auto& entry : root["strategies"]) {
-        if (!entry.is_object()) continue;
-        strategie one;
-        if (entry.contains("days")) one.days = intArray(entry["days"]);
-        if (entry.contains("probability") && entry["probability"].is_array())
-            for (const auto& weight : entry["probability"])
-                if (weight.is_number()) one.probability.push_back(weight.get<float>());
-        if (entry.contains("report") && entry["report"].is_object()) {
-            const auto& report = entry["report"];
-            if (report.contains("dimension") && report["dimension"].is_number_integer())
-                one.report.dimension = report["dimension"].get<int>();
-            if (report.contains("value") && report["value"].is_string())
-                one.report.value = report["value"].get<std::string>();
-        }
-        strategies.push_back(std::move(one));
-    }
-    // A file with no strategies would leave nothing to select; it counts as unusable.
-    if (strategies.empty()) return std::nullopt;
-    return strategies;
-}
 
 void RTPStrategyController::loadJSON() {
     auto downloaded = platform::readFile(frame::FileDownloadController::savedLocation(downloadedFile));
@@ -110,15 +74,6 @@ void RTPStrategyController::setupStrategie(std::string_view ta) {
     frame::GUIPersistenceData::SetInt(strategyKey, selectedStrategieIndex);
     selectedStrategie = allStrategies[static_cast<std::size_t>(selectedStrategieIndex)];
     reportDimension(selectedStrategie.report);
-}
-
-std::optional<int> RTPStrategyController::indexForDraw(const std::vector<float>& probability, int r) {
-    int sum = 0;
-    for (std::size_t k = 0; k < probability.size(); ++k) {
-        sum += static_cast<int>(probability[k] * 1000.f);
-        if (r < sum) return static_cast<int>(k);
-    }
-    return std::nullopt;
 }
 
 int RTPStrategyController::wheelIndex() {

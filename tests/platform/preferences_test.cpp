@@ -195,6 +195,9 @@ TEST(Preferences, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
              const std::string contents = readFile(file).value();
              ASSERT_TRUE(writeFileAtomically(file, contents.substr(0, contents.size() / 2 + 100)).ok());
          }},
+        // SQLite answers a plain error, not a corruption code, for a schema format it does not know.
+        {"unknown schema format",
+         [](const fs::path& file) { overwrite(file, 44, std::string("\0\0\0\x0c", 4)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

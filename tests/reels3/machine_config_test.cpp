@@ -105,6 +105,13 @@ TEST(MachineConfig, UnplayableFilesAreRefused) {
          true},
         {"a weight set missing", [](nlohmann::json& f) { f["allWheels"].push_back(f["allWheels"][0]); },
          true},
+        {"an id beyond the int range", [](nlohmann::json& f) { f["symbols"][0]["id"] = 4294967296LL; },
+         false},
+        {"a strip entry beyond the int range",
+         [](nlohmann::json& f) { f["allWheels"][0]["wheels"]["base_wheel"][0][0] = 4294967297LL; }, false},
+        {"a window beyond the int range", [](nlohmann::json& f) { f["window"]["width"] = 4294967299LL; },
+         false},
+        {"an endless pay", [](nlohmann::json& f) { f["paybacks"][0] = 1e39; }, true},
     };
     for (const auto& c : cases) {
         auto file = smallMachine();

@@ -1,5 +1,7 @@
 #include "classic/config/symbol_tables_reader.h"
 
+#include "engine/assets/json_reader.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ const json& member(const json& object, std::string_view key) {
 }
 
 int intOf(const json& value) {
-    return value.is_number() ? value.get<int>() : 0;
+    return engine::intFrom(value).value_or(0);
 }
 
 float floatOf(const json& value) {

@@ -1,5 +1,6 @@
 #include "classic/rules/pick_bonus.h"
 
+#include "engine/core/wide_amounts.h"
 #include "toolkit/util/array_tool.h"
 
 #include <algorithm>
@@ -9,12 +10,6 @@
 namespace classic {
 
 namespace {
-
-// Coins stay within what 64 bits hold, whatever a downloaded range asks for.
-std::int64_t truncated(double amount) {
-    if (std::isnan(amount)) return 0;
-    return std::int64_t(std::clamp(amount, -9.0e18, 9.0e18));
-}
 
 double choose(int n, int k) {
     if (k < 0 || k > n) return 0;
@@ -64,11 +59,11 @@ float drawChestReward(const PickBonusLayout& layout, bool multiplier, std::int64
 }
 
 std::int64_t chestCoins(float reward) {
-    return truncated(double(reward));
+    return engine::truncatedInt64(double(reward));
 }
 
 std::int64_t pickBonusPayout(std::int64_t coins, float multiple) {
-    return truncated(double(float(coins) * multiple));
+    return engine::truncatedInt64(double(float(coins) * multiple));
 }
 
 std::int64_t playPickBonus(const pirateTreasureBonus* bonus, std::int64_t totalBet, int bonusLevel,

@@ -1,5 +1,7 @@
 #include "commerce/offers/realisation_strategie.h"
 
+#include "engine/assets/json_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace commerce {
@@ -66,7 +68,7 @@ RealisationStrategie strategie(const Json& json) {
     if (auto it = json.find("report"); it != json.end() && it->is_object()) {
         RealisationReportInfo report;
         if (auto d = it->find("dimension"); d != it->end() && d->is_number_integer())
-            report.dimension = d->get<int>();
+            report.dimension = engine::intFrom(*d).value_or(0);
         report.value = text(*it, "value");
         s.report = report;
     }

@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -55,6 +59,27 @@ Result<nlohmann::json> parseJson(std::string_view text, const JsonLimits& limits
     } catch (const nlohmann::json::exception& e) {
         return failure(fmt::format("JSON does not parse: {}", e.what()));
     }
+}
+
+std::optional<int> intFrom(const nlohmann::json& value) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(highest)) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n < lowest || n > highest) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (value.is_number_float()) {
+        const double n = std::trunc(value.get<double>());
+        if (!(n >= lowest && n <= highest)) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -41,8 +41,8 @@ void DelayedCalls::run(double now) {
     for (int ran = 0; !due.empty() && ran < mostCallsInOneStep; ++ran) {
         auto [when, order] = due.top();
         due.pop();
-        auto it =
-            std::find_if(calls_.begin(), calls_.end(), [order](const Call& c) { return c.order == order; });
+        auto it = std::find_if(calls_.begin(), calls_.end(),
+                               [order = order](const Call& c) { return c.order == order; });
         if (it == calls_.end() || it->cancelled || !*it->ownerAlive) continue;
         auto fn = it->fn;
         const Component* owner = it->owner;

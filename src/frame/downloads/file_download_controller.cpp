@@ -14,12 +14,6 @@ namespace {
 constexpr const char* countryCodeKey = "countryCode";
 constexpr const char* configurationFolder = "/slots/v3.3.0/conf/";
 constexpr const char* realisationStrategyServerName = "realisation_strategy";
-// Country answers are a few hundred bytes; anything far larger is not one.
-constexpr engine::JsonLimits countryLimits{.maxDepth = 8, .maxBytes = 64 * 1024};
-
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 } // namespace
 
@@ -121,17 +115,6 @@ engine::Routine FileDownloadController::loadCountryCode() {
         co_return;
     }
     GUIPersistenceData::SetString(countryCodeKey, code);
-}
-
-std::string FileDownloadController::countryCodeFrom(std::string_view body) {
-    auto parsed = engine::parseJson(body, countryLimits);
-    if (!parsed || !parsed.value().is_object()) return {};
-    const auto& json = parsed.value();
-    const auto found = json.find("countryCode");
-    if (found == json.end() || !found->is_string()) return {};
-    const auto& code = found->get_ref<const std::string&>();
-    if (code.size() != 2 || !isAsciiLetter(code[0]) || !isAsciiLetter(code[1])) return {};
-    return code;
 }
 
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -53,6 +54,33 @@ TEST(JsonReader, RefusesHostileTextWithoutThrowing) {
     EXPECT_TRUE(parseJson("[[1]]", {.maxDepth = 2}).ok());
     EXPECT_FALSE(parseJson("[[[1]]]", {.maxDepth = 2}).ok());
     EXPECT_FALSE(parseJson("[1]", {.maxBytes = 2}).ok());
+}
+
+TEST(JsonReader, ReadsIntsOnlyWithinRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"7", 7},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"4294967297", std::nullopt},
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"1e30", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"\"5\"", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto json = parseJson(c.text);
+        ASSERT_TRUE(json.ok()) << c.text;
+        EXPECT_EQ(intFrom(*json), c.expected) << c.text;
+    }
 }
 
 } // namespace
