@@ -31,20 +31,25 @@ ResultTiles SlotPaylineSymbolFactory::GetResultTiles(const GUISlotResult& result
     auto machine = GUISlotMachine::Instance();
     if (!machine || !machine->sceneSymbolManager) return tiles;
     const int ghost = machine->sceneSymbolManager->ghostIdx;
-    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size(); ++r) {
+    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size() && r < result.raw_outcome_matrix.size();
+         ++r) {
         const auto& line = machine->AllLines[r];
-        if (!line || line->tiles.size() < 2 || r >= result.raw_outcome_matrix.size()) continue;
         const auto& column = result.raw_outcome_matrix[r];
-        if (column.size() < 3) continue;
-        const auto last = line->tiles.size() - 1;
-        if (column[1] == ghost) {
-            tiles[r][0] = line->tiles[last - 1];
-            tiles[r][2] = line->tiles[last];
-        } else {
-            tiles[r][1] = line->tiles[1];
-        }
+        if (line && column.size() >= 3) ReelResultTiles(*line, column, ghost, tiles[r]);
     }
     return tiles;
+}
+
+void SlotPaylineSymbolFactory::ReelResultTiles(const SlotLine& line, const std::vector<int>& column,
+                                               int ghost, std::array<engine::Ref<SlotTile>, 3>& rows) {
+    if (line.tiles.size() < 2) return;
+    const auto last = line.tiles.size() - 1;
+    if (column[1] == ghost) {
+        rows[0] = line.tiles[last - 1];
+        rows[2] = line.tiles[last];
+    } else {
+        rows[1] = line.tiles[1];
+    }
 }
 
 SceneRoleTable<SlotWinSymbolAnimation>& SlotWinSymbolAnimation::themes() {

@@ -10,6 +10,8 @@
 
 namespace reels3 {
 
+class SlotLine;
+
 // The tiles that show a settled window: [reel][row], empty where a cell shows no symbol.
 using ResultTiles = std::array<std::array<engine::Ref<SlotTile>, 3>, 3>;
 
@@ -25,9 +27,13 @@ public:
     static engine::Ref<SlotPaylineSymbolFactory> ManagerForScene(std::string_view sceneName);
     static SceneRoleTable<SlotPaylineSymbolFactory>& themes();
 
-    // Each reel resting on a ghost shows its top and bottom rows with its last two tiles; a reel
-    // resting on a symbol shows only the centre row, with tile 1.
-    virtual ResultTiles GetResultTiles(const GUISlotResult& result);
+    // The tiles of every reel that settled with a full column, each found by ReelResultTiles.
+    ResultTiles GetResultTiles(const GUISlotResult& result);
+    // One reel's tiles, [row], for its settled column (at least three entries). A reel resting on a
+    // ghost shows its top and bottom rows with its last two tiles; a reel resting on a symbol shows
+    // only the centre row, with tile 1.
+    virtual void ReelResultTiles(const SlotLine& line, const std::vector<int>& column, int ghost,
+                                 std::array<engine::Ref<SlotTile>, 3>& rows);
     // Draws payline `lineIdx`, after its symbols were animated.
     virtual void HandlePaylineDisplay(int /*lineIdx*/) {}
     virtual void HandleSymbolAtPayline(SlotTile& /*symbolTile*/) {}

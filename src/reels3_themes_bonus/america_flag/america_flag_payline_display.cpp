@@ -58,23 +58,13 @@ void AmericaFlagPaylineSymbolManager::InitTileAnchorPosition() {
     }
 }
 
-ResultTiles AmericaFlagPaylineSymbolManager::GetResultTiles(const GUISlotResult& result) {
-    ResultTiles tiles{};
-    auto machine = GUISlotMachine::Instance();
-    if (!machine || !machine->sceneSymbolManager) return tiles;
-    const int ghost = machine->sceneSymbolManager->ghostIdx;
-    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size() && r < result.raw_outcome_matrix.size();
-         ++r) {
-        const auto& line = machine->AllLines[r];
-        const auto& column = result.raw_outcome_matrix[r];
-        if (!line || column.size() < 3) continue;
-        const auto cells = reelCells(line->LineResultList, column[1], ghost);
-        for (std::size_t row = 0; row < 3; ++row) {
-            const int tile = cells[row];
-            if (tile >= 0 && tile < int(line->tiles.size())) tiles[r][row] = line->tiles[std::size_t(tile)];
-        }
+void AmericaFlagPaylineSymbolManager::ReelResultTiles(const SlotLine& line, const std::vector<int>& column,
+                                                      int ghost, std::array<engine::Ref<SlotTile>, 3>& rows) {
+    const auto cells = reelCells(line.LineResultList, column[1], ghost);
+    for (std::size_t row = 0; row < 3; ++row) {
+        const int tile = cells[row];
+        if (tile >= 0 && tile < int(line.tiles.size())) rows[row] = line.tiles[std::size_t(tile)];
     }
-    return tiles;
 }
 
 void AmericaFlagPaylineSymbolManager::HandlePaylineDisplay(int lineIdx) {

@@ -50,7 +50,8 @@ public:
     std::unique_ptr<DrawSingle3X3Line> CreatePayline(std::vector<engine::Vec3> pathPos, bool flash,
                                                      engine::Color color, engine::Color endColor);
 
-    ResultTiles GetResultTiles(const GUISlotResult& result) override;
+    void ReelResultTiles(const SlotLine& line, const std::vector<int>& column, int ghost,
+                         std::array<engine::Ref<SlotTile>, 3>& rows) override;
     void HandlePaylineDisplay(int lineIdx) override;
     void ResetPayline() override;
 

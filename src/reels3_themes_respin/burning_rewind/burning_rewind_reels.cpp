@@ -147,25 +147,14 @@ void BurningRewindSlotLineView::finishStop(float rest) {
     if (auto hub = GameEventHandler::Instance()) hub->SingleLineStopSpring(line.indexAtSlot);
 }
 
-ResultTiles BurningRewindPaylineSymbolManager::GetResultTiles(const GUISlotResult& result) {
-    ResultTiles tiles{};
-    auto machine = GUISlotMachine::Instance();
-    if (!machine || !machine->sceneSymbolManager) return tiles;
-    const int ghost = machine->sceneSymbolManager->ghostIdx;
-    for (std::size_t r = 0; r < 3 && r < machine->AllLines.size() && r < result.raw_outcome_matrix.size();
-         ++r) {
-        const auto& line = machine->AllLines[r];
-        const auto& column = result.raw_outcome_matrix[r];
-        if (!line || line->tiles.size() < 2 || column.size() < 3) continue;
-        const auto last = line->tiles.size() - 1;
-        if (column[1] == ghost) {
-            tiles[r][0] = line->tiles[last - 1];
-            tiles[r][2] = line->tiles[last];
-        } else {
-            tiles[r][1] = line->tiles[line->DirectionReverse ? 0 : 1];
-        }
+void BurningRewindPaylineSymbolManager::ReelResultTiles(const SlotLine& line, const std::vector<int>& column,
+                                                        int ghost,
+                                                        std::array<engine::Ref<SlotTile>, 3>& rows) {
+    if (column[1] != ghost && line.DirectionReverse && line.tiles.size() >= 2) {
+        rows[1] = line.tiles[0];
+        return;
     }
-    return tiles;
+    SlotPaylineSymbolFactory::ReelResultTiles(line, column, ghost, rows);
 }
 
 } // namespace reels3::burning_rewind

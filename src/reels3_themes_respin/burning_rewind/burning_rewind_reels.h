@@ -60,7 +60,8 @@ private:
 class BurningRewindPaylineSymbolManager
     : public SceneRoleFactory<BurningRewindPaylineSymbolManager, SlotPaylineSymbolFactory> {
 public:
-    ResultTiles GetResultTiles(const GUISlotResult& result) override;
+    void ReelResultTiles(const SlotLine& line, const std::vector<int>& column, int ghost,
+                         std::array<engine::Ref<SlotTile>, 3>& rows) override;
 };
 
 } // namespace reels3::burning_rewind
