@@ -54,6 +54,10 @@ GlContext& gl() {
     static GlContext* context = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Software GL draws on the calling thread and keeps no shader cache on disk: its worker
+        // and cache threads would outlive every test, and the leak checker must stop each at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         auto made = new GlContext;
         std::string error;
         platform::WindowOptions hidden;
