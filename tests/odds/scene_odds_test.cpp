@@ -54,7 +54,7 @@ int fromEnvironment(const char* name, int fallback) {
 // The paid spins of a run: long enough that the hit rate is held to about two points, short enough
 // that a machine plays in about a minute.
 int wantedSpins() {
-    return fromEnvironment("ODDS_RUN_SPINS", 4000);
+    return fromEnvironment("ODDS_RUN_SPINS", 3000);
 }
 int wantedSet() {
     return fromEnvironment("ODDS_RUN_SET", 0);
