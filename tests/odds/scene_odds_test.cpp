@@ -51,8 +51,8 @@ int fromEnvironment(const char* name, int fallback) {
     return text && *text ? std::atoi(text) : fallback;
 }
 
-// The paid spins of a run: long enough that the hit rate is held to about two points, short enough
-// that a machine plays in about a minute.
+// The paid spins of a run: long enough that the hit rate is held to about three points, short enough
+// that a machine plays in a few minutes at most.
 int wantedSpins() {
     return fromEnvironment("ODDS_RUN_SPINS", 3000);
 }
