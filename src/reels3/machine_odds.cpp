@@ -71,9 +71,16 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
                           scored = static_cast<double>(changed.rewardMoney) / bet;
                           extra = scored - line;
                       }
+                      // The drawn feature win's variance about its mean, where the feature gives it.
+                      double spread = 0;
                       if (feature.triggers && feature.triggers(window)) {
                           triggers += weight;
-                          if (feature.meanWin) extra += feature.meanWin(window);
+                          if (feature.meanWin) {
+                              const double mean = feature.meanWin(window);
+                              extra += mean;
+                              if (feature.meanSquareWin)
+                                  spread = std::max(0.0, feature.meanSquareWin(window) - mean * mean);
+                          }
                       }
                       if (feature.startsPerWindow) {
                           const double starts = feature.startsPerWindow(window);
@@ -84,7 +91,7 @@ SetOdds enumerateSet(const MachineConfig& config, int set, std::int64_t totalBet
                       total += weight;
                       base += weight * line;
                       featureWin += weight * extra;
-                      squares += weight * (line + extra) * (line + extra);
+                      squares += weight * ((line + extra) * (line + extra) + spread);
                       if (scored > 0) hits += weight;
                       odds.topWin = std::max(odds.topWin, scored);
                   });

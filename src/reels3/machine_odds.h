@@ -35,6 +35,10 @@ struct FeatureOdds {
     std::function<bool(const std::vector<std::vector<int>>& window)> triggers;
     std::function<double(const std::vector<std::vector<int>>& window)> meanWin;
     std::function<double(const std::vector<std::vector<int>>& window)> windowWin;
+    // For a feature whose win is drawn (a chain of respins), the mean square of that win in total
+    // bets squared, so that its own spread counts in the standard deviation; without it the feature
+    // counts at its mean there.
+    std::function<double(const std::vector<std::vector<int>>& window)> meanSquareWin;
     // The window the machine scores in place of the stopped one, for features that move symbols
     // before the scoring (slides, nudges). What it pays beyond the stopped window counts as the
     // feature's win; the hit rate and the top win are those of the scored window.

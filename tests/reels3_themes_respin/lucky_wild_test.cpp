@@ -94,6 +94,16 @@ TEST(LuckyWildRules, AChainIsWorthItsRespinsUntilOneLoses) {
     // Reel 2 stops on its wild half the time, and then the sevens win 9 times in 16.
     EXPECT_NEAR(set.featureRate, 9.0 / 32, 1e-12);
     EXPECT_NEAR(set.featureReturn, 9.0 / 32 * 9, 1e-9);
+    // The chain wins 7 bets a number of times K with P(K = k) = q^k (1 - q), q = 9/16: its mean
+    // square is 49 q (1 + q) / (1 - q)^2 = 225, and that spread about its mean 9 (a variance of 144)
+    // counts in the set's standard deviation on the spins that start it.
+    EXPECT_NEAR(odds.meanSquareWin(held), 225, 1e-9);
+    auto atItsMean = odds;
+    atItsMean.meanSquareWin = nullptr;
+    const auto plain = enumerateSet(config, 0, 3000, atItsMean);
+    EXPECT_NEAR(set.standardDeviation * set.standardDeviation -
+                    plain.standardDeviation * plain.standardDeviation,
+                9.0 / 32 * 144, 1e-6);
 }
 
 // Each set on target with its respins, winning on 12 to 35 % of spins, a chain every 8 to 40.

@@ -170,38 +170,63 @@ std::vector<SheetMachine> sheetMachines() {
     return machines;
 }
 
+namespace {
+
+// The machine's file read with its payway kind and checked for its strip layout.
+engine::Result<reels3::MachineConfig> playableConfig(const SheetMachine& machine,
+                                                     const nlohmann::json& file) {
+    auto config = reels3::readMachineConfig(file, machine.orderedPayways);
+    if (!config) return engine::failure("Not readable: " + config.error());
+    if (auto checked = reels3::checkMachineConfig(*config, machine.stripShape); !checked)
+        return engine::failure("Not playable: " + checked.error());
+    return config;
+}
+
+engine::Result<reels3::SetOdds> oddsOfSet(const SheetMachine& machine, const nlohmann::json& file,
+                                          const reels3::MachineConfig& config, int set,
+                                          std::int64_t totalBet) {
+    auto feature = machine.feature;
+    if (machine.featureOfSet) {
+        auto ofSet = machine.featureOfSet(file, config, set, totalBet);
+        if (!ofSet) return ofSet.failure();
+        feature = std::move(*ofSet);
+    }
+    const reels3::ReelWindowRule windowRule = machine.windowRuleFor ? machine.windowRuleFor(config) : nullptr;
+    return reels3::enumerateSet(config, set, totalBet, feature, windowRule);
+}
+
+} // namespace
+
+engine::Result<reels3::SetOdds> machineSetOdds(const SheetMachine& machine, const nlohmann::json& file,
+                                               int set, std::int64_t totalBet) {
+    auto config = playableConfig(machine, file);
+    if (!config) return config.failure();
+    if (set < 0 || set >= config->setCount())
+        return engine::failure(fmt::format("the file has no set {}", set));
+    return oddsOfSet(machine, file, *config, set, totalBet);
+}
+
 bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlohmann::json& file,
                        std::int64_t totalBet) {
     out << "## " << machine.sceneName << "\n\n";
-    auto config = reels3::readMachineConfig(file, machine.orderedPayways);
+    auto config = playableConfig(machine, file);
     if (!config) {
-        out << "Not readable: " << config.error() << "\n\n";
-        return false;
-    }
-    if (auto checked = reels3::checkMachineConfig(*config, machine.stripShape); !checked) {
-        out << "Not playable: " << checked.error() << "\n\n";
+        out << config.error() << "\n\n";
         return false;
     }
     if (!machine.featureName.empty()) out << "Feature: " << machine.featureName << ".\n\n";
     out << "| Set | Return | Base | Feature | Hit rate | Feature rate | Std. dev. | Top win |\n"
            "|---|---|---|---|---|---|---|---|\n";
-    const reels3::ReelWindowRule windowRule =
-        machine.windowRuleFor ? machine.windowRuleFor(*config) : nullptr;
     for (int set = 0; set < config->setCount(); ++set) {
-        auto feature = machine.feature;
-        if (machine.featureOfSet) {
-            auto ofSet = machine.featureOfSet(file, *config, set, totalBet);
-            if (!ofSet) {
-                out << "\nSet " << set << " not playable: " << ofSet.error() << "\n\n";
-                return false;
-            }
-            feature = std::move(*ofSet);
+        const auto odds = oddsOfSet(machine, file, *config, set, totalBet);
+        if (!odds) {
+            out << "\nSet " << set << " not playable: " << odds.error() << "\n\n";
+            return false;
         }
-        const auto odds = reels3::enumerateSet(*config, set, totalBet, feature, windowRule);
         out << fmt::format("| {} | {} | {} | {} | {} | {} | {:.2f} | {:.1f} x |\n", set,
-                           percent(odds.baseReturn + odds.featureReturn), percent(odds.baseReturn),
-                           percent(odds.featureReturn), percent(odds.hitRate), every(odds.featureRate),
-                           odds.standardDeviation, odds.topWin);
+                           percent(odds->baseReturn + odds->featureReturn), percent(odds->baseReturn),
+                           percent(odds->featureReturn), percent(odds->hitRate), every(odds->featureRate),
+                           odds->standardDeviation, odds->topWin);
     }
     out << "\n";
     return true;
@@ -211,6 +236,24 @@ std::vector<ClassicSheetMachine> classicSheetMachines() {
     return {{"ocean world"},   {"magic paradise"},   {"pirate"},
             {"gems world"},    {"dragon legend"},    {"luxurious life"},
             {"PartyofFruits"}, {"leprechaun", true}, {"luckyandwinnie", true}};
+}
+
+engine::Result<ClassicSetFigures> classicSetFigures(const ClassicSheetMachine& machine,
+                                                    const nlohmann::json& file, int set, std::int64_t rounds,
+                                                    std::int64_t featureRounds) {
+    auto tables = classic::readSymbolTables(file, machine.sceneName);
+    if (!tables) return tables.failure();
+    if (set < 0 || std::size_t(set) >= tables->allWheels.size())
+        return engine::failure(fmt::format("the file has no set {}", set));
+    const auto& strips = tables->allWheels[std::size_t(set)];
+    if (auto checked = classic::checkChosenSet(*tables, strips); !checked) return checked.failure();
+    ClassicSetFigures figures{classic::exactSetOdds(*tables, strips),
+                              classic::simulateSet(*tables, strips, rounds, 1000 + std::uint64_t(set)),
+                              std::nullopt};
+    if (machine.simulatedFeatures)
+        figures.features =
+            classic::simulateFeatures(*tables, strips, featureRounds, 2000 + std::uint64_t(set));
+    return figures;
 }
 
 bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& machine,
@@ -230,33 +273,26 @@ bool writeClassicMachineSheet(std::ostream& out, const ClassicSheetMachine& mach
            "| Spins a bonus | Std. dev. | Top win | Played |\n"
            "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool playable = true;
-    for (std::size_t set = 0; set < tables->allWheels.size(); ++set) {
-        const auto& strips = tables->allWheels[set];
-        if (auto checked = classic::checkChosenSet(*tables, strips); !checked) {
-            out << "| " << set << " | not playable: " << checked.error() << " ||||||||||||\n";
+    for (int set = 0; std::size_t(set) < tables->allWheels.size(); ++set) {
+        const auto figures = classicSetFigures(machine, file, set, rounds, featureRounds);
+        if (!figures) {
+            out << "| " << set << " | not playable: " << figures.error() << " ||||||||||||\n";
             playable = false;
             continue;
         }
-        const auto exact = classic::exactSetOdds(*tables, strips);
-        const auto played = classic::simulateSet(*tables, strips, rounds, 1000 + set);
-        std::string total = percent(exact.totalReturn());
-        double freeSpins = exact.freeSpinReturn;
-        double respins = 0;
-        double respinRate = 0;
-        if (machine.simulatedFeatures) {
-            const auto features = classic::simulateFeatures(*tables, strips, featureRounds, 2000 + set);
-            total = fmt::format("{} +- {:.2f}", percent(exact.baseReturn + features.totalReturn()),
-                                features.margin() * 100.0);
-            freeSpins = features.freeSpinReturn;
-            respins = features.respinReturn;
-            respinRate = features.respinRate;
-        }
+        const auto& exact = figures->exact;
+        const auto& played = figures->played;
+        std::string total = percent(figures->totalReturn());
+        if (figures->features) total = fmt::format("{} +- {:.2f}", total, figures->returnMargin() * 100.0);
+        const auto& features = figures->features;
         out << fmt::format(
             "| {} | {} | {} | {} | {} | {} | {} | {} | {} | {:.1f} | {:.2f} | {:.0f} x | {} +- {:.2f} |\n",
-            set, total, percent(exact.baseReturn), percent(freeSpins), percent(respins),
-            percent(exact.pickBonusReturn), percent(played.hitRate), every(exact.featureRate),
-            every(respinRate), exact.meanFreeSpins, played.standardDeviation, played.topWin,
-            percent(played.meanReturn), played.margin() * 100.0);
+            set, total, percent(exact.baseReturn),
+            percent(features ? features->freeSpinReturn : exact.freeSpinReturn),
+            percent(features ? features->respinReturn : 0.0), percent(exact.pickBonusReturn),
+            percent(played.hitRate), every(exact.featureRate), every(features ? features->respinRate : 0.0),
+            exact.meanFreeSpins, played.standardDeviation, played.topWin, percent(played.meanReturn),
+            played.margin() * 100.0);
     }
     out << "\n";
     return playable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/rules/classic_odds.h"
 #include "engine/core/result.h"
 #include "reels3/machine_odds.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,6 +37,11 @@ struct SheetMachine {
 // The three-reel machines and what the sheet knows of their features.
 std::vector<SheetMachine> sheetMachines();
 
+// The odds of one reel set of a machine file at a total bet, as its row of the sheet gives them; fails
+// when the file, its feature keys or the set are not playable.
+engine::Result<reels3::SetOdds> machineSetOdds(const SheetMachine& machine, const nlohmann::json& file,
+                                               int set, std::int64_t totalBet);
+
 // Writes the sheet of one machine file: a row per reel set. False (with a line saying why) when the
 // file is not playable.
 bool writeMachineSheet(std::ostream& out, const SheetMachine& machine, const nlohmann::json& file,
@@ -49,6 +56,29 @@ struct ClassicSheetMachine {
 
 // The nine classic machines, in the order of the scene table.
 std::vector<ClassicSheetMachine> classicSheetMachines();
+
+// The figures of one set of a classic machine: exact where they can be summed, played where not.
+struct ClassicSetFigures {
+    classic::ClassicSetOdds exact;
+    // `rounds` seeded paid rounds: the hit rate, spread and top win.
+    classic::SimulatedOdds played;
+    // The respin machines' features played over `featureRounds` seeded rounds; empty elsewhere.
+    std::optional<classic::FeatureOdds> features;
+
+    // The set's return: the exact one, or for the respin machines the exact base game plus the
+    // features as played.
+    double totalReturn() const {
+        return features ? exact.baseReturn + features->totalReturn() : exact.totalReturn();
+    }
+    // Half the 95 % interval of `totalReturn`: 0 where it is exact.
+    double returnMargin() const { return features ? features->margin() : 0.0; }
+};
+
+// Fails (saying why) when the file or the set is not playable. The rounds are seeded by the set, so
+// the figures are the sheet's own.
+engine::Result<ClassicSetFigures> classicSetFigures(const ClassicSheetMachine& machine,
+                                                    const nlohmann::json& file, int set, std::int64_t rounds,
+                                                    std::int64_t featureRounds);
 
 // Writes the sheet of one classic machine file: per set the return (exact for the base game, free
 // spins and the pick bonus; for the respin machines the features played over `featureRounds` seeded

@@ -101,10 +101,15 @@ public:
         }
     }
 
-    // The mean win, in total bets, of the respins that follow a settled window.
-    double worth(const std::vector<std::vector<int>>& window) {
+    struct Moments {
+        double mean = 0;
+        double square = 0;
+    };
+
+    // The mean win, in total bets, of the respins that follow a settled window, and its mean square.
+    Moments worth(const std::vector<std::vector<int>>& window) {
         const auto tags = heldReelsFor(config_.symbols, window, lineWin(window));
-        if (!holdsAny(tags)) return 0;
+        if (!holdsAny(tags)) return {};
         return value(held(window, tags));
     }
 
@@ -144,28 +149,44 @@ private:
         recurse(recurse, 0, 1);
     }
 
-    double value(const Held& from) {
+    // The mean and mean square of a chain's win from a held pattern. With W the chain's win, w a
+    // respin's and h' the pattern it holds: E[W] as above, and E[W^2] = E[w^2] + 2 E[w V(h')] +
+    // E[S(h')], where S is the mean square from a pattern; staying on h gives the same fixed point.
+    Moments value(const Held& from) {
         if (auto it = values_.find(from); it != values_.end()) return it->second;
-        double meanWin = 0;
-        double stay = 0;
-        std::map<Held, double> next;
+        double meanWin = 0, meanSquareWin = 0, stay = 0, stayWin = 0;
+        // Per pattern moved on to: its probability and its probability-weighted respin win.
+        std::map<Held, std::pair<double, double>> next;
         forEachRespin(from, [&](const std::vector<std::vector<int>>& window, double probability) {
             const auto win = lineWin(window);
-            meanWin += probability * double(win) / double(bet_);
+            const double inBets = double(win) / double(bet_);
+            meanWin += probability * inBets;
+            meanSquareWin += probability * inBets * inBets;
             const auto tags = heldReelsFor(config_.symbols, window, win);
             if (!holdsAny(tags)) return;
             auto to = held(window, tags);
-            if (to == from)
+            if (to == from) {
                 stay += probability;
-            else
-                next[std::move(to)] += probability;
+                stayWin += probability * inBets;
+            } else {
+                auto& [chance, chanceWin] = next[std::move(to)];
+                chance += probability;
+                chanceWin += probability * inBets;
+            }
         });
-        double worth = meanWin;
-        for (const auto& [to, probability] : next)
-            worth += probability * value(to);
-        worth = stay < 1 ? worth / (1 - stay) : 0;
-        values_[from] = worth;
-        return worth;
+        Moments moments;
+        if (stay < 1) {
+            double mean = meanWin, square = meanSquareWin;
+            for (const auto& [to, chances] : next) {
+                const auto after = value(to);
+                mean += chances.first * after.mean;
+                square += 2 * chances.second * after.mean + chances.first * after.square;
+            }
+            moments.mean = mean / (1 - stay);
+            moments.square = (square + 2 * stayWin * moments.mean) / (1 - stay);
+        }
+        values_[from] = moments;
+        return moments;
     }
 
     MachineConfig config_;
@@ -173,7 +194,7 @@ private:
     Caculate3X3PaylineWin evaluator_;
     std::vector<ReelWindows> reels_;
     std::vector<double> totals_;
-    std::map<Held, double> values_;
+    std::map<Held, Moments> values_;
 };
 
 } // namespace
@@ -188,7 +209,12 @@ FeatureOdds wildRespinOdds(const MachineConfig& config, int set, std::int64_t to
         const auto win = evaluateWindow(*evaluator, paylines, window, totalBet, {}).rewardMoney;
         return holdsAny(heldReelsFor(symbols, window, win));
     };
-    odds.meanWin = [values](const std::vector<std::vector<int>>& window) { return values->worth(window); };
+    odds.meanWin = [values](const std::vector<std::vector<int>>& window) {
+        return values->worth(window).mean;
+    };
+    odds.meanSquareWin = [values](const std::vector<std::vector<int>>& window) {
+        return values->worth(window).square;
+    };
     return odds;
 }
 
