@@ -55,14 +55,15 @@ TEST_F(FlurryManagerTest, AttributionOutcomesGoTwoSecondsOfGameTimeLater) {
                                 R"(named-events event "no_tapjoy_user_in")"}));
 }
 
-TEST_F(FlurryManagerTest, StaticLogsAndToastsReachTheirServices) {
+TEST_F(FlurryManagerTest, StaticLogsReachTheServiceAndAToastGoesThroughThePhonesToastClass) {
     EXPECT_EQ(linesOf([&] {
                   FlurryManager::FlurryLog("[Game]PlaySlot");
                   FlurryManager::FlurryLog("x", {{"a", "1"}, {"b", "2"}});
                   flurry().ShowToastMessage("Copied");
               }),
               (Lines{R"(named-events event "[Game]PlaySlot")", R"(named-events event "x" a="1" b="2")",
-                     R"(device toast "Copied")"}));
+                     R"(android Toast.makeText "Copied" 0)", "android Toast.setGravity 17 0 0",
+                     "android Toast.show"}));
 }
 
 TEST_F(FlurryManagerTest, InitStartsTheServiceWithItsKeyKeptOutOfTheJournal) {

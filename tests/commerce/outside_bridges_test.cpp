@@ -1,3 +1,4 @@
+#include "commerce/analytics/flurry_init.h"
 #include "commerce/covers/cover_layer.h"
 #include "commerce/outside_bridges.h"
 #include "commerce/social/facebook_controller.h"
@@ -88,6 +89,8 @@ TEST_F(OutsideBridgesTest, TheLaunchIsCountedOncePerProcessAndNoSignatureIsKeptO
     constexpr const char* signature = "5f1e0c9d2b7a46e8a3c1d0f9e8b7a6c5";
     services->settings.set(videoAppIdSetting, "app-17");
     services->settings.set(videoAppSignatureSetting, signature);
+    constexpr const char* eventsKey = "KX4P9Q2M7W3Z8R1T";
+    services->settings.set(FlurryInit::keySetting, eventsKey);
     RtUtil::launchflag = false;
     prefs().setInt(RtUtil::LAUNCH_CNT, 4);
     placeOutsideBridges(*root);
@@ -104,6 +107,9 @@ TEST_F(OutsideBridgesTest, TheLaunchIsCountedOncePerProcessAndNoSignatureIsKeptO
     EXPECT_FALSE(journalled(signature));
     EXPECT_FALSE(loggedSomething(signature));
     EXPECT_FALSE(loggedSomething("placeholder-app-signature")) << "no value of the signature's key is logged";
+    // The named events start with the settings' key, which the journal then masks as a secret.
+    outside->journal.record("test", "echo", {eventsKey});
+    EXPECT_EQ(journal().back(), "test echo <secret>");
 }
 
 TEST_F(OutsideBridgesTest, ToolkitCallsAnswerZeroOrTheirFailureAndTheLaunchSourceFollowsTheLaunch) {

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
+#include "frame/switching/ui_switch_controller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -278,6 +279,20 @@ TEST_F(OfferChainTest, WhileAChainIsOpenNoOtherStarts) {
     offer->continueChain();
     EXPECT_FALSE(controller->isChainOpen());
     EXPECT_TRUE(controller->IfExitSlotActionNeedPerfrom());
+}
+
+TEST_F(OfferChainTest, WhileAChainIsOpenTheWayBackWaitsForIt) {
+    world.registerScene(frame::UISwitchController::homeScene,
+                        [](engine::World& w) { w.createRoot("Canvas"); });
+    useActions({"small_pack_coins"});
+    auto back = world.find("Canvas")->addChild("Back")->add<frame::UISwitchController>();
+    winAndStart();
+    back->switchToScene(frame::UISwitchController::homeScene);
+    seconds(1);
+    EXPECT_EQ(world.activeScene().name(), "machine");
+    EXPECT_EQ(opened.size(), 1u) << "no exit offer opens over the open one";
+    offer->continueChain();
+    EXPECT_EQ(resumed, 1);
 }
 
 TEST_F(OfferChainTest, ASceneChangeDropsTheChainAndItsContinuation) {

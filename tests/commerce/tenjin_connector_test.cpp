@@ -102,6 +102,9 @@ TEST_F(TenjinConnectorStartTest, TheServiceIsAskedOnceAtStartWithTheKeyKeptSecre
     for (auto& line : lines)
         EXPECT_EQ(line.find(key), std::string::npos) << line;
     EXPECT_EQ(prefs().getString(TenjinConnector::adNetworkKey, "?"), "organic");
+    // The service holds the settings' key as its secret: it is masked wherever it would appear.
+    outside->journal.record("test", "echo", {key});
+    EXPECT_EQ(outside->journal.lines().back(), "test echo <secret>") << "started with the settings' key";
 }
 
 } // namespace

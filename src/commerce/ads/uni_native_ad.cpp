@@ -114,7 +114,8 @@ int UniNativeAdBase::RegisterNodesForInteraction(NativeAdRect root, NativeAdRect
     postToUiThread([ad, container, rects = std::array{root, media, icon, callToAction, headline}] {
         auto& bridge = *platform::outsideServices().android;
         auto activity = bridge.hostActivity();
-        auto content = asObject(activity->call("findViewById", {std::string("content")}));
+        auto content =
+            asObject(activity->call("findViewById", {bridge.getStatic("android.R$id", "content")}));
         auto helper = asObject(ad->call("createPopulateHelper"));
         const char* setters[] = {"setRootView", "setMediaView", "setIconView", "setCtaView",
                                  "setHeadlineView"};
@@ -133,8 +134,10 @@ void UniNativeAdBase::SetViewVisible(bool visible) {
     if (!adContainer) return;
     auto container = adContainer;
     postToUiThread([container, visible] {
-        if (container->adview)
-            container->adview->call("setVisibility", {std::string(visible ? "VISIBLE" : "INVISIBLE")});
+        if (!container->adview) return;
+        auto& bridge = *platform::outsideServices().android;
+        container->adview->call("setVisibility",
+                                {bridge.getStatic("android.view.View", visible ? "VISIBLE" : "INVISIBLE")});
     });
 }
 

@@ -1,7 +1,9 @@
 #include "commerce/ads/uni_native_ad_object.h"
 
 #include "engine/core/log.h"
+#include "engine/render/image.h"
 #include "engine/scene/node.h"
+#include "frame/downloads/download_request.h"
 #include "platform/services/outside_services.h"
 
 #include <algorithm>
@@ -73,6 +75,26 @@ bool AdChoices::opensInBrowser(std::string_view url) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return (lower == "http" || lower == "https") && url.substr(scheme.size()).starts_with("://");
+}
+
+engine::Routine AdChoices::LoadAdChoicesImage() {
+    if (!opensInBrowser(imageUrl)) {
+        engine::Log::warning("an ad's picture that is not at a web address was not loaded");
+        co_return;
+    }
+    frame::DownloadRequest request(imageUrl);
+    co_await request.finished();
+    std::string error;
+    auto picture = engine::render::loadImageFromMemory(std::string_view(request.body()), &error);
+    if (picture.empty()) {
+        engine::Log::warning("the ad's picture did not load: {}",
+                             request.response() ? error : request.failure());
+        co_return;
+    }
+    if (!image) co_return;
+    auto sprite = engine::render::Sprite::ofImage(picture, "AdChoices");
+    sprite->pivot = {0.5f, 0.5f};
+    image->setSprite(std::move(sprite));
 }
 
 void AdChoices::AdChoicesTapped() {

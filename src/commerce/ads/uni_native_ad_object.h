@@ -47,6 +47,9 @@ public:
     std::string imageUrl;
     std::string linkURL;
 
+    // Downloads the picture at `imageUrl` (a web address only) and, when it decodes, shows it on
+    // `image`, whole and pivoted at its centre.
+    engine::Routine LoadAdChoicesImage();
     // Opens the link in the browser, only for http and https addresses.
     void AdChoicesTapped();
     static bool opensInBrowser(std::string_view url);

@@ -1,5 +1,6 @@
 #include "commerce/analytics/flurry_manager.h"
 
+#include "engine/core/log.h"
 #include "platform/services/outside_services.h"
 #include "platform/services_bundle.h"
 
@@ -46,7 +47,19 @@ void FlurryManager::NoTapjoyIn() {
 }
 
 void FlurryManager::ShowToastMessage(std::string_view message) {
-    if (auto& notices = platform::outsideServices().notices) notices->showToast(message);
+    auto& bridge = platform::outsideServices().android;
+    if (!bridge) return;
+    try {
+        constexpr const char* toastClass = "android.widget.Toast";
+        auto toast = platform::android::asObject(bridge->callStatic(
+            toastClass, "makeText",
+            {bridge->hostActivity(), std::string(message), bridge->getStatic(toastClass, "LENGTH_SHORT")}));
+        if (!toast) return;
+        toast->call("setGravity", {bridge->getStatic("android.view.Gravity", "CENTER"), 0, 0});
+        toast->call("show");
+    } catch (const platform::android::BridgeError& e) {
+        engine::Log::warning("the toast could not show: {}", e.what());
+    }
 }
 
 void FlurryManager::FlurryLog(std::string_view event, const platform::EventParameters& parameters) {

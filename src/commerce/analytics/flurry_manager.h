@@ -31,7 +31,7 @@ public:
     // "tapjoy_user_out" and "no_tapjoy_user_in", each 2 s of game time later (paused with the game).
     void TapjoyOut();
     void NoTapjoyIn();
-    // A short notice over the game; nothing in the game shows one yet.
+    // A short notice in the middle of the screen (the phone's toast); nothing in the game shows one yet.
     void ShowToastMessage(std::string_view message);
 
     static void FlurryLog(std::string_view event, const platform::EventParameters& parameters);

@@ -73,10 +73,65 @@ Bridge::Bridge(ServiceJournal& journal, UiThread& uiThread) : journal_(journal),
         });
     activity->define("decideRT", [](const Args&) -> Value { return false; });
     activity_ = std::move(activity);
+    defineViewClasses();
+}
+
+// The phone's own view classes the game touches: a toast, the content view and screen rectangles.
+// The desktop has no views behind them, so each call only reaches the journal.
+void Bridge::defineViewClasses() {
+    auto texts = [](const Args& args) {
+        std::vector<std::string> out;
+        for (auto& a : args) {
+            if (auto* t = std::get_if<std::string>(&a))
+                out.push_back(ServiceJournal::quoted(*t));
+            else if (auto* i = std::get_if<int>(&a))
+                out.push_back(ServiceJournal::number(*i));
+        }
+        return out;
+    };
+    auto journalled = [this, texts](std::string call) {
+        return [this, texts, call = std::move(call)](const Args& args) -> Value {
+            journal_.record("android", call, texts(args));
+            return {};
+        };
+    };
+
+    defineStaticField("android.widget.Toast", "LENGTH_SHORT", 0);
+    defineStaticField("android.widget.Toast", "LENGTH_LONG", 1);
+    defineStatic("android.widget.Toast", "makeText", [this, journalled](const Args& args) -> Value {
+        // (context, text, duration): the context is not journalled.
+        std::vector<std::string> shown;
+        if (args.size() > 1) shown.push_back(ServiceJournal::quoted(asText(args[1])));
+        if (args.size() > 2) shown.push_back(ServiceJournal::number(asInt(args[2])));
+        journal_.record("android", "Toast.makeText", shown);
+        auto toast = std::make_shared<Object>("android.widget.Toast");
+        toast->define("setGravity", journalled("Toast.setGravity"));
+        toast->define("show", journalled("Toast.show"));
+        return toast;
+    });
+    defineStaticField("android.view.Gravity", "CENTER", 17);
+    defineStaticField("android.view.View", "VISIBLE", 0);
+    defineStaticField("android.view.View", "INVISIBLE", 4);
+    constexpr int contentId = 0x01020002;
+    defineStaticField("android.R$id", "content", contentId);
+    defineConstructor("android.graphics.Rect", [this, texts](const Args& args) -> ObjectRef {
+        journal_.record("android", "Rect.new", texts(args));
+        return std::make_shared<Object>("android.graphics.Rect");
+    });
+    auto content = std::make_shared<Object>("android.widget.FrameLayout");
+    content->define("removeView", journalled("FrameLayout.removeView"));
+    activity_->define("findViewById", [content](const Args& args) -> Value {
+        if (!args.empty() && std::get_if<int>(&args[0]) && asInt(args[0]) == contentId) return content;
+        return {};
+    });
 }
 
 void Bridge::defineStatic(std::string className, std::string method, StaticMethod fn) {
     classes_[std::move(className)].statics[std::move(method)] = std::move(fn);
+}
+
+void Bridge::defineStaticField(std::string className, std::string field, Value value) {
+    classes_[std::move(className)].fields[std::move(field)] = std::move(value);
 }
 
 void Bridge::defineConstructor(std::string className, Constructor fn) {
@@ -98,6 +153,13 @@ Value Bridge::callStatic(std::string_view className, std::string_view method, co
     auto it = statics.find(method);
     if (it == statics.end()) throw BridgeError(fmt::format("{} has no static method {}", className, method));
     return it->second(args);
+}
+
+Value Bridge::getStatic(std::string_view className, std::string_view field) const {
+    auto& fields = info(className).fields;
+    auto it = fields.find(field);
+    if (it == fields.end()) throw BridgeError(fmt::format("{} has no static field {}", className, field));
+    return it->second;
 }
 
 ObjectRef Bridge::construct(std::string_view className, const Args& args) {

@@ -92,10 +92,13 @@ public:
     Bridge(ServiceJournal& journal, UiThread& uiThread);
 
     void defineStatic(std::string className, std::string method, StaticMethod fn);
+    // A class constant, such as "LENGTH_SHORT" of "android.widget.Toast".
+    void defineStaticField(std::string className, std::string field, Value value);
     void defineConstructor(std::string className, Constructor fn);
     void defineInterface(std::string interfaceName);
 
     Value callStatic(std::string_view className, std::string_view method, const Args& args = {});
+    Value getStatic(std::string_view className, std::string_view field) const;
     ObjectRef construct(std::string_view className, const Args& args = {});
     // Checks that a proxy for this interface can be made; an unknown interface raises a BridgeError.
     void checkInterface(std::string_view interfaceName) const;
@@ -106,8 +109,8 @@ public:
         return made;
     }
 
-    // The game's activity: "runOnUiThread", "getApplicationContext", "onBuyItem", "decideRT",
-    // "doRT", "doFeedback".
+    // The game's activity: "runOnUiThread", "getApplicationContext", "findViewById", "onBuyItem",
+    // "decideRT", "doRT", "doFeedback".
     ObjectRef hostActivity() const { return activity_; }
     // Posts work to the UI thread as "runOnUiThread" does.
     void runOnUiThread(std::function<void()> work);
@@ -120,9 +123,11 @@ public:
 private:
     struct ClassInfo {
         std::map<std::string, StaticMethod, std::less<>> statics;
+        std::map<std::string, Value, std::less<>> fields;
         Constructor constructor;
     };
     const ClassInfo& info(std::string_view className) const;
+    void defineViewClasses();
 
     ServiceJournal& journal_;
     UiThread& uiThread_;

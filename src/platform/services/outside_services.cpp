@@ -5,7 +5,6 @@
 #include "platform/sandbox/desktop_event_analytics.h"
 #include "platform/sandbox/desktop_local_notifications.h"
 #include "platform/sandbox/desktop_named_events.h"
-#include "platform/sandbox/desktop_notices.h"
 #include "platform/sandbox/desktop_offer_wall.h"
 #include "platform/sandbox/desktop_purchases.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
@@ -47,7 +46,6 @@ std::unique_ptr<OutsideServices> makeDesktopServices(std::size_t journalCapacity
     bundle->toolkit = std::make_unique<DesktopToolkit>(*bundle->android, bundle->journal, bundle->covers);
     bundle->eventAnalytics = std::make_unique<DesktopEventAnalytics>(bundle->journal);
     bundle->namedEvents = std::make_unique<DesktopNamedEvents>(bundle->journal);
-    bundle->notices = std::make_unique<DesktopNotices>(bundle->journal);
     auto wall = std::make_unique<DesktopOfferWall>(bundle->journal, bundle->covers);
     bundle->clocks.push_back([wall = wall.get()](double s) { wall->advance(s); });
     bundle->offerWall = std::move(wall);

@@ -3,7 +3,6 @@
 #include "platform/services/android_bridge.h"
 #include "platform/services/attribution.h"
 #include "platform/services/covers.h"
-#include "platform/services/device_notices.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/local_notifications.h"
 #include "platform/services/named_event_analytics.h"
@@ -23,7 +22,7 @@ namespace platform {
 class DesktopAdPlugin;
 class DesktopToolkit;
 
-// The outside services the game talks to (analytics, named events, device notices, the offer wall,
+// The outside services the game talks to (analytics, named events, the offer wall,
 // attribution, local notifications, and the phone's side reached through the bridge, such as the ad
 // library), the cover pages that stand in for their screens, and the journal of every call made to
 // them. A bundle does not move: its services may write to its journal.
@@ -31,7 +30,6 @@ struct OutsideServices {
     ServiceJournal journal;
     std::unique_ptr<EventAnalytics> eventAnalytics;
     std::unique_ptr<NamedEventAnalytics> namedEvents;
-    std::unique_ptr<DeviceNotices> notices;
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<LocalNotifications> localNotifications;
     Covers covers;

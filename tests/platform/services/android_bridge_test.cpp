@@ -50,10 +50,27 @@ TEST(AndroidBridge, CallsByNameAndRaisesCatchableErrorsForUnknownNames) {
     EXPECT_THROW(bridge.checkInterface("com.example.Unknown"), BridgeError);
     EXPECT_THROW(android::asInt(Value{std::string("7")}), BridgeError);
 
+    bridge.defineStaticField("com.example.Maths", "ANSWER", 42);
+    EXPECT_EQ(android::asInt(bridge.getStatic("com.example.Maths", "ANSWER")), 42);
+    EXPECT_THROW(bridge.getStatic("com.example.Maths", "QUESTION"), BridgeError);
+
     auto activity = bridge.hostActivity();
     EXPECT_FALSE(android::asBool(activity->call("decideRT")));
     activity->call("doFeedback");
-    EXPECT_EQ(journal.lines(), std::vector<std::string>{"activity doFeedback"});
+    // The phone's own views only reach the journal.
+    auto toast = android::asObject(bridge.callStatic(
+        "android.widget.Toast", "makeText",
+        {activity, std::string("Saved"), bridge.getStatic("android.widget.Toast", "LENGTH_SHORT")}));
+    toast->call("show");
+    bridge.construct("android.graphics.Rect", {1, 2, 3, 4});
+    auto content =
+        android::asObject(activity->call("findViewById", {bridge.getStatic("android.R$id", "content")}));
+    ASSERT_TRUE(content);
+    content->call("removeView", {toast});
+    EXPECT_EQ(journal.lines(),
+              (std::vector<std::string>{"activity doFeedback", R"(android Toast.makeText "Saved" 0)",
+                                        "android Toast.show", "android Rect.new 1 2 3 4",
+                                        "android FrameLayout.removeView"}));
     bool ran = false;
     bridge.runOnUiThread([&] { ran = true; });
     EXPECT_TRUE(ran) << "inline: at once";

@@ -61,7 +61,6 @@ TEST(DesktopStandIns, RecordEveryCallAndKeepTheKeyOut) {
     named.start("ABCDEF0123456789");
     named.logEvent("level_up", {{"level", "3"}, {"echo", "ABCDEF0123456789"}});
     named.logEvent("[Game]PlaySlot");
-    bundle->notices->showToast("Saved");
 
     EXPECT_EQ(bundle->journal.lines(), (Lines{
                                            R"(analytics design "Levelup")",
@@ -74,7 +73,6 @@ TEST(DesktopStandIns, RecordEveryCallAndKeepTheKeyOut) {
                                            "named-events start key=given",
                                            R"(named-events event "level_up" level="3" echo="<secret>")",
                                            R"(named-events event "[Game]PlaySlot")",
-                                           R"(device toast "Saved")",
                                        }));
 }
 
