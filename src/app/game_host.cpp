@@ -53,8 +53,11 @@ engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& op
     } else {
         s.clock = std::make_unique<platform::SystemClock>();
     }
-    s.language = platform::deviceLanguage(
-        options.language ? std::optional<std::string_view>(*options.language) : std::nullopt);
+    // --language wins over the setting, which wins over the system's language.
+    const std::optional<std::string> language =
+        options.language ? options.language : s.settings.text(platform::setting::language);
+    s.language =
+        platform::deviceLanguage(language ? std::optional<std::string_view>(*language) : std::nullopt);
     platform::installServices(host->services_.get());
 
     std::uint64_t seed = options.seed ? options.seed : std::random_device{}();

@@ -122,8 +122,10 @@ int main(int argc, char** argv) {
     cli.add_option("--size", cl.size, "Window size as WIDTHxHEIGHT; the game keeps this shape when resized")
         ->default_val("1280x720");
     cli.add_flag("--fullscreen", cl.fullscreen, "Start in full screen");
-    cli.add_option("--language", language,
-                   "Interface language, e.g. English, German, Japanese (default: the device's)");
+    cli.add_option(
+        "--language", language,
+        "Interface language, e.g. English, German, Japanese (default: the setting \"language\", else "
+        "the system's)");
     cli.add_option("--now", cl.now,
                    "Start the wall clock at this local time (2026-01-05T12:00:00); it then moves with play");
     cli.add_option("--seed", cl.host.seed, "Seed for every random draw (default: from the machine)");
