@@ -119,7 +119,14 @@ function paylineBadge(number) {
     };
 }
 
-export default [...[1, 2, 3, 4, 5].map(paylineBadge), { path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
+// The machine's name over the reels, a star at each end.
+const logo = () => doc(700, 120,
+    star(40, 60, 28, '#ffffff') + star(660, 60, 28, '#ffffff') +
+    glyphText('AMERICA', 413, 60, { font: FONTS.slab, size: 62, fill: 'red', rim: 'gold', anchor: 'end' }) +
+    glyphText('FLAG', 431, 60, { font: FONTS.slab, size: 62, fill: 'blue', rim: 'gold', anchor: 'start' }));
+
+export default [{ path: 'fire_cannon/AmericaFlag/logo', width: 700, height: 120, svg: logo() },
+    ...[1, 2, 3, 4, 5].map(paylineBadge), { path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
     '',
     coloured('red', '#ff7d7d'),
     coloured('white', '#e8eeff'),
