@@ -87,9 +87,10 @@ bool checkWonPaylineShown(playtest::Driver& driver) {
         onAWonLine = onAWonLine || drawn == cellsOfLine;
     }
     EXPECT_TRUE(onAWonLine) << "the line runs along no won payline";
-    // The cells lie on the reels: left, centre and right reel, left to right.
+    // The cells lie on the reels: left, centre and right reel, left to right (the art sets the middle
+    // reel 2.3 units right of the machine's centre).
     EXPECT_LT(display->tilePosition[0][1].x, -200);
-    EXPECT_NEAR(display->tilePosition[1][1].x, 0, 1);
+    EXPECT_NEAR(display->tilePosition[1][1].x, 2.3, 1);
     EXPECT_GT(display->tilePosition[0][0].y, display->tilePosition[0][1].y + 100);
 
     // The next spin start ends the display at once.
@@ -195,11 +196,11 @@ protected:
 };
 
 // What a round showed, frame by frame from the spin tap until the machine waited again: when each
-// reel stopped and when its halo first lit, how bright each halo got, and when the celebration board
-// came up, with its title and coins (-1 where it never happened).
+// reel stopped, its halo's alpha at every frame and how bright it got, and when the celebration
+// board came up, with its title and coins (-1 where it never happened).
 struct RoundSeen {
     std::vector<int> stoppedAt = std::vector<int>(3, -1);
-    std::vector<int> litAt = std::vector<int>(3, -1);
+    std::vector<std::vector<float>> haloAlpha = std::vector<std::vector<float>>(3);
     std::vector<float> brightest = std::vector<float>(3, 0.f);
     int boardShownAt = -1;
     int boardLevel = -1;
@@ -221,9 +222,9 @@ RoundSeen spinAndWatch(playtest::Driver& driver) {
             rolled[reel] = rolled[reel] || rolling;
             if (rolled[reel] && !rolling && seen.stoppedAt[reel] < 0) seen.stoppedAt[reel] = step;
             auto& halo = halos->lineHalo[reel];
-            if (!halo || !halo->node()->activeInHierarchy() || halo->color().a <= 0) continue;
-            if (seen.litAt[reel] < 0) seen.litAt[reel] = step;
-            seen.brightest[reel] = std::max(seen.brightest[reel], halo->color().a);
+            const float alpha = halo && halo->node()->activeInHierarchy() ? halo->color().a : 0.f;
+            seen.haloAlpha[reel].push_back(alpha);
+            seen.brightest[reel] = std::max(seen.brightest[reel], alpha);
         }
         auto board = reels3::VictorAnimationController::Instance();
         if (board && board->MainObject && board->MainObject->activeInHierarchy()) {
@@ -236,16 +237,23 @@ RoundSeen spinAndWatch(playtest::Driver& driver) {
     return seen;
 }
 
-// Each reel stopped after the one before it, and its halo lit as it stopped, not before.
-void expectEachReelLitAsItStopped(const RoundSeen& seen) {
+// Each reel stopped after the one before it and its halo lit as it stopped: bright 0.2 s later. The
+// halo of the reel that anticipated showed during its roll and went out at its stop; the others were
+// dark until then.
+void expectEachReelLitAsItStopped(const RoundSeen& seen, std::size_t anticipatingReel) {
     for (std::size_t reel = 0; reel < 3; ++reel) {
-        EXPECT_GE(seen.stoppedAt[reel], 0) << "reel " << reel << " never stopped";
-        EXPECT_GE(seen.litAt[reel], seen.stoppedAt[reel]) << "reel " << reel << " was lit before it stopped";
-        EXPECT_LE(seen.litAt[reel], seen.stoppedAt[reel] + 1)
-            << "reel " << reel << " did not light as it stopped";
-        EXPECT_GT(seen.brightest[reel], 0.5f) << "reel " << reel;
+        const auto& alpha = seen.haloAlpha[reel];
+        const int stop = seen.stoppedAt[reel];
+        ASSERT_GE(stop, 0) << "reel " << reel << " never stopped";
+        ASSERT_LT(std::size_t(stop + 12), alpha.size()) << "reel " << reel;
+        const float beforeStop = *std::max_element(alpha.begin(), alpha.begin() + stop);
+        if (reel == anticipatingReel)
+            EXPECT_GT(beforeStop, 0.5f) << "reel " << reel << " did not anticipate";
+        else
+            EXPECT_EQ(beforeStop, 0.f) << "reel " << reel << " was lit before it stopped";
+        EXPECT_GT(alpha[std::size_t(stop + 12)], 0.5f) << "reel " << reel << " did not light as it stopped";
         if (reel > 0) {
-            EXPECT_LT(seen.stoppedAt[reel - 1], seen.stoppedAt[reel]);
+            EXPECT_LT(seen.stoppedAt[reel - 1], stop);
         }
     }
 }
@@ -333,7 +341,8 @@ TEST_F(AmericaFlagPlaythrough, CentreSevensLightEachReelAsItStopsAndTheWinShowsO
     ASSERT_TRUE(seen.ended);
     for (std::size_t reel = 0; reel < 3; ++reel)
         EXPECT_EQ(machine->AllLines[reel]->OutCome, (std::vector<int>{0, 1, 0})) << "reel " << reel;
-    expectEachReelLitAsItStopped(seen);
+    // Sevens on the centre payline of the first two reels make the third one anticipate.
+    expectEachReelLitAsItStopped(seen, 2);
     EXPECT_GT(seen.boardShownAt, seen.stoppedAt[2]);
     EXPECT_EQ(seen.boardLevel, 1) << "20 bets are the second title";
     EXPECT_EQ(seen.boardCoins, 20 * bet);
@@ -342,7 +351,7 @@ TEST_F(AmericaFlagPlaythrough, CentreSevensLightEachReelAsItStopsAndTheWinShowsO
     // The next spin puts the halos and the board out at once; they come back as that round plays.
     const auto again = spinAndWatch(driver);
     ASSERT_TRUE(again.ended);
-    expectEachReelLitAsItStopped(again);
+    expectEachReelLitAsItStopped(again, 2);
     EXPECT_GT(again.boardShownAt, again.stoppedAt[2]);
     EXPECT_EQ(profile->Money(), before + 2 * (20 * bet - bet));
     driver.check();
