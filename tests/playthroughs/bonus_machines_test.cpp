@@ -365,7 +365,9 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     playtest::Options options;
     options.seed = 33;
     playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
+    // Bets climb as high as 150,000,000 a spin: a purse of a hundred top bets outlasts the losing
+    // streaks of both machines, so every round is played rather than refused.
+    testsupport::launchWithPurse(driver, 30, "15000000000");
     std::mt19937 random(33);
     for (const std::string name : {"AmericaFlag", "TripleDoubleHeart"}) {
         testsupport::MixedRun run;
