@@ -3,6 +3,7 @@
 #include "reels3/scene_role_factory.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
 #include "engine/ui/graphic.h"
 
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     virtual void SetupDecoration() {}
     virtual void SetupPaylineImage(engine::Ref<engine::Image> /*payline*/) {}
 };
+
+// Puts a machine's name over its reels: the picture centred under the top edge of
+// "Canvas/slotFrame/addon-top", `belowTop` units down, taking no taps. Empty without that node.
+engine::Ref<engine::Image> addMachineLogo(std::string_view spritePath, engine::Vec2 size, float belowTop);
 
 // A theme's animations of a machine scene: it loads its templates and subscribes to the hub in
 // `Init`, once, at the end of the machine controller's start. Theme classes derive through

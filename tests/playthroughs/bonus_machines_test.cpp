@@ -1,7 +1,7 @@
 // AmericaFlag and TripleDoubleHeart played from the lobby: spins with quick stops in which the coins
 // add up and the stacked reels show what was scored, a downloaded file that stops every reel on a
 // scatter to force TripleDoubleHeart's free spins, whose pays are checked, before the next paid spin,
-// and one that stops on sevens for a win the board celebrates.
+// and files that stop on sevens for a win the board celebrates, with the reels lit as they stop.
 #include "engine/scene/component.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
@@ -25,11 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,9 +87,10 @@ bool checkWonPaylineShown(playtest::Driver& driver) {
         onAWonLine = onAWonLine || drawn == cellsOfLine;
     }
     EXPECT_TRUE(onAWonLine) << "the line runs along no won payline";
-    // The cells lie on the reels: left, centre and right reel, left to right.
+    // The cells lie on the reels: left, centre and right reel, left to right (the art sets the middle
+    // reel 2.3 units right of the machine's centre).
     EXPECT_LT(display->tilePosition[0][1].x, -200);
-    EXPECT_NEAR(display->tilePosition[1][1].x, 0, 1);
+    EXPECT_NEAR(display->tilePosition[1][1].x, 2.3, 1);
     EXPECT_GT(display->tilePosition[0][0].y, display->tilePosition[0][1].y + 100);
 
     // The next spin start ends the display at once.
@@ -148,13 +152,13 @@ constexpr const char* alwaysSevens = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-// TripleDoubleHeart entered from the lobby, on a data folder holding a downloaded machine file.
-class TripleDoubleHeartPlaythrough : public testing::Test {
+// A machine entered from the lobby, on a data folder holding a downloaded file of it.
+class DownloadedMachinePlaythrough : public testing::Test {
 protected:
-    playtest::Driver& enterWith(const char* machineFile) {
+    playtest::Driver& enterWith(const std::string& machine, const char* machineFile, bool farAlongTheLobby) {
         playtest::installGameHooks();
         {
-            std::ofstream file(folder.path() / "TripleDoubleHeart_online.json");
+            std::ofstream file(folder.path() / (machine + "_online.json"));
             file << machineFile;
         }
         playtest::Options options;
@@ -164,16 +168,95 @@ protected:
         driver->setInt("level", 30);
         driver->launch();
         testsupport::passLobbyEntry(*driver);
-        // The machine sits far along the lobby's grid: a swipe brings it near first.
-        driver->drag("Content/Machine6", "Content/Machine6", {-400, 0});
-        driver->wait(1);
-        EXPECT_EQ(testsupport::enterMachine(*driver, "TripleDoubleHeart"), "Slot33_2\n");
+        // A swipe brings a machine far along the lobby's grid near first.
+        if (farAlongTheLobby) {
+            driver->drag("Content/Machine6", "Content/Machine6", {-400, 0});
+            driver->wait(1);
+        }
+        EXPECT_EQ(testsupport::enterMachine(*driver, machine), "Slot33_2\n");
         return *driver;
     }
 
     platform::testing::TempFolder folder;
     std::optional<playtest::Driver> driver;
 };
+
+class TripleDoubleHeartPlaythrough : public DownloadedMachinePlaythrough {
+protected:
+    playtest::Driver& enterWith(const char* machineFile) {
+        return DownloadedMachinePlaythrough::enterWith("TripleDoubleHeart", machineFile, true);
+    }
+};
+
+class AmericaFlagPlaythrough : public DownloadedMachinePlaythrough {
+protected:
+    playtest::Driver& enterWith(const char* machineFile) {
+        return DownloadedMachinePlaythrough::enterWith("AmericaFlag", machineFile, false);
+    }
+};
+
+// What a round showed, frame by frame from the spin tap until the machine waited again: when each
+// reel stopped, its halo's alpha at every frame and how bright it got, and when the celebration
+// board came up, with its title and coins (-1 where it never happened).
+struct RoundSeen {
+    std::vector<int> stoppedAt = std::vector<int>(3, -1);
+    std::vector<std::vector<float>> haloAlpha = std::vector<std::vector<float>>(3);
+    std::vector<float> brightest = std::vector<float>(3, 0.f);
+    int boardShownAt = -1;
+    int boardLevel = -1;
+    std::int64_t boardCoins = 0;
+    bool ended = false;
+};
+
+// Taps spin and watches the round (20 s at the most).
+RoundSeen spinAndWatch(playtest::Driver& driver) {
+    auto machine = GUISlotMachine::Instance();
+    auto halos = reels3::LineHaloMask::Instance();
+    RoundSeen seen;
+    std::vector<bool> rolled(3, false);
+    driver.tap("Buttom/Spin");
+    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Normal(); ++step) {
+        driver.steps(1);
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            const bool rolling = machine->AllLines[reel]->rolling;
+            rolled[reel] = rolled[reel] || rolling;
+            if (rolled[reel] && !rolling && seen.stoppedAt[reel] < 0) seen.stoppedAt[reel] = step;
+            auto& halo = halos->lineHalo[reel];
+            const float alpha = halo && halo->node()->activeInHierarchy() ? halo->color().a : 0.f;
+            seen.haloAlpha[reel].push_back(alpha);
+            seen.brightest[reel] = std::max(seen.brightest[reel], alpha);
+        }
+        auto board = reels3::VictorAnimationController::Instance();
+        if (board && board->MainObject && board->MainObject->activeInHierarchy()) {
+            if (seen.boardShownAt < 0) seen.boardShownAt = step;
+            seen.boardLevel = std::max(seen.boardLevel, board->victoryType());
+            seen.boardCoins = board->WinMoney();
+        }
+    }
+    seen.ended = machine->CurrentState() == &machine->Normal();
+    return seen;
+}
+
+// Each reel stopped after the one before it and its halo lit as it stopped: bright 0.2 s later. The
+// halo of the reel that anticipated showed during its roll and went out at its stop; the others were
+// dark until then.
+void expectEachReelLitAsItStopped(const RoundSeen& seen, std::size_t anticipatingReel) {
+    for (std::size_t reel = 0; reel < 3; ++reel) {
+        const auto& alpha = seen.haloAlpha[reel];
+        const int stop = seen.stoppedAt[reel];
+        ASSERT_GE(stop, 0) << "reel " << reel << " never stopped";
+        ASSERT_LT(std::size_t(stop + 12), alpha.size()) << "reel " << reel;
+        const float beforeStop = *std::max_element(alpha.begin(), alpha.begin() + stop);
+        if (reel == anticipatingReel)
+            EXPECT_GT(beforeStop, 0.5f) << "reel " << reel << " did not anticipate";
+        else
+            EXPECT_EQ(beforeStop, 0.f) << "reel " << reel << " was lit before it stopped";
+        EXPECT_GT(alpha[std::size_t(stop + 12)], 0.5f) << "reel " << reel << " did not light as it stopped";
+        if (reel > 0) {
+            EXPECT_LT(seen.stoppedAt[reel - 1], stop);
+        }
+    }
+}
 
 // Whether two nodes' rectangles on screen overlap.
 bool overlap(const engine::Node& a, const engine::Node& b) {
@@ -215,29 +298,62 @@ TEST_F(TripleDoubleHeartPlaythrough, ADownloadedFileForcesItsFreeSpinsAndTheNext
 TEST_F(TripleDoubleHeartPlaythrough, SevensLightTheReelsAndABigWinIsCelebratedOnTheBoard) {
     auto& driver = enterWith(alwaysSevens);
     auto profile = frame::PlayerData::Instance();
-    auto machine = GUISlotMachine::Instance();
     auto halos = reels3::LineHaloMask::Instance();
     ASSERT_TRUE(halos);
     ASSERT_EQ(halos->lineHalo.size(), 3u);
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const std::int64_t before = profile->Money();
-    driver.tap("Buttom/Spin");
-    std::vector<float> brightest(3, 0.f);
-    int boardLevel = -1;
-    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Normal(); ++step) {
-        driver.steps(1);
-        for (std::size_t reel = 0; reel < 3; ++reel)
-            if (auto& halo = halos->lineHalo[reel]; halo && halo->node()->activeInHierarchy())
-                brightest[reel] = std::max(brightest[reel], halo->color().a);
-        if (auto board = reels3::VictorAnimationController::Instance())
-            boardLevel = std::max(boardLevel, board->victoryType());
-    }
-    ASSERT_EQ(machine->CurrentState(), &machine->Normal());
+    const auto seen = spinAndWatch(driver);
+    ASSERT_TRUE(seen.ended);
     for (std::size_t reel = 0; reel < 3; ++reel)
-        EXPECT_GT(brightest[reel], 0.5f) << "reel " << reel << " did not light";
-    EXPECT_EQ(boardLevel, 1) << "20 bets are the second title";
+        EXPECT_GT(seen.brightest[reel], 0.5f) << "reel " << reel << " did not light";
+    EXPECT_EQ(seen.boardLevel, 1) << "20 bets are the second title";
     EXPECT_EQ(profile->Money(), before - bet + 20 * bet);
     ASSERT_TRUE(testsupport::playOut(driver));
+    driver.check();
+    driver.quit();
+}
+
+// AmericaFlag's reels all stop on a red seven in the centre, the ghost above and below it. The seven
+// pays 20 bets on the centre payline, a win the board celebrates.
+constexpr const char* americaFlagSevens = R"({
+ "symbols": [{"id": 0, "type": "normal", "category": ["ghost"]},
+             {"id": 1, "type": "normal", "category": ["seven", "red_seven", "red"]},
+             {"id": 2, "type": "normal", "category": ["bar", "red"]}],
+ "paylines": [[1, 1, 1], [0, 0, 0]], "payways": [[1, 1, 1], [2, 2, 2]], "paybacks": [20, 5],
+ "payways_multiply_wild_multiplier": [0, 0], "s_payway_ordered": [1, 0],
+ "allWheels": [{"wheels": {"base_wheel": [[1, 0, 2, 0], [1, 0, 2, 0], [1, 0, 2, 0]]}}],
+ "allMaps": [{"probability": 1, "wheels": {"base_map": [[1, 0, 0, 0], [1, 0, 0, 0], [1, 0, 0, 0]]}}],
+ "window": {"width": 3, "height": 3}
+})";
+
+// Each reel lights as it stops on a centre seven, after the reels before it (the third one after
+// its anticipation), and the win shows on the board with the coins credited.
+TEST_F(AmericaFlagPlaythrough, CentreSevensLightEachReelAsItStopsAndTheWinShowsOnTheBoard) {
+    auto& driver = enterWith(americaFlagSevens);
+    auto profile = frame::PlayerData::Instance();
+    auto machine = GUISlotMachine::Instance();
+    ASSERT_EQ(reels3::LineHaloMask::Instance()->lineHalo.size(), 3u);
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    ASSERT_GT(bet, 0);
+    const std::int64_t before = profile->Money();
+    const auto seen = spinAndWatch(driver);
+    ASSERT_TRUE(seen.ended);
+    for (std::size_t reel = 0; reel < 3; ++reel)
+        EXPECT_EQ(machine->AllLines[reel]->OutCome, (std::vector<int>{0, 1, 0})) << "reel " << reel;
+    // Sevens on the centre payline of the first two reels make the third one anticipate.
+    expectEachReelLitAsItStopped(seen, 2);
+    EXPECT_GT(seen.boardShownAt, seen.stoppedAt[2]);
+    EXPECT_EQ(seen.boardLevel, 1) << "20 bets are the second title";
+    EXPECT_EQ(seen.boardCoins, 20 * bet);
+    EXPECT_EQ(profile->Money(), before - bet + 20 * bet);
+
+    // The next spin puts the halos and the board out at once; they come back as that round plays.
+    const auto again = spinAndWatch(driver);
+    ASSERT_TRUE(again.ended);
+    expectEachReelLitAsItStopped(again, 2);
+    EXPECT_GT(again.boardShownAt, again.stoppedAt[2]);
+    EXPECT_EQ(profile->Money(), before + 2 * (20 * bet - bet));
     driver.check();
     driver.quit();
 }
@@ -249,7 +365,9 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
     playtest::Options options;
     options.seed = 33;
     playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
+    // Bets climb as high as 150,000,000 a spin: a purse of a hundred top bets outlasts the losing
+    // streaks of both machines, so every round is played rather than refused.
+    testsupport::launchWithPurse(driver, 30, "15000000000");
     std::mt19937 random(33);
     for (const std::string name : {"AmericaFlag", "TripleDoubleHeart"}) {
         testsupport::MixedRun run;

@@ -32,9 +32,6 @@ TEST(AmericaFlagRules, SevensOnOnePaylineMakeTheThirdReelAnticipate) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(america_flag::sevensOnOnePayline(symbols, paylines, c.reels), c.count);
-    EXPECT_TRUE(america_flag::centreSevensUpTo(symbols, {{0, 1, 0}, {0, 2, 0}, {0, 3, 0}}, 1));
-    EXPECT_FALSE(america_flag::centreSevensUpTo(symbols, {{0, 1, 0}, {0, 2, 0}, {0, 3, 0}}, 2));
-    EXPECT_FALSE(america_flag::centreSevensUpTo(symbols, {{1, 0, 1}}, 0)) << "only the centre row counts";
 }
 
 namespace tdh = triple_double_heart;

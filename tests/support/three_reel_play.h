@@ -227,9 +227,12 @@ inline bool playMixedAction(playtest::Driver& driver, std::mt19937& random, std:
             for (int step = 0; step < 60 * 60 && !(machine->CurrentState() == &machine->Spin() &&
                                                    machine->Spin().cameFrom(reels3::ProcessState::AutoSpin));
                  ++step) {
+                // A series the coins no longer cover ends by itself: no spin is coming.
+                if (idle()) break;
                 helpAlong(driver, step);
                 driver.steps(1);
             }
+            if (idle()) break;
             closeCovers(driver);
             driver.hold("Buttom/Spin", 0.7);
         }

@@ -2,7 +2,7 @@
 // (it doubles what it touches), and "any" symbols for the paytable. Id 0 is the blank between
 // symbols and stays empty.
 
-import { defs, vGradient, path, rect, roundRectPath, starPoints, polygonPath, uid, clipPath } from '../kit/svg.mjs';
+import { defs, doc, vGradient, radialGradient, path, rect, circle, starPoints, polygonPath, uid, clipPath } from '../kit/svg.mjs';
 import { seven, bar } from '../kit/gems.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh } from '../kit/icons.mjs';
@@ -10,7 +10,8 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
-const star = (cx, cy, r, fill = '#ffffff') => path(polygonPath(starPoints(cx, cy, r, r * 0.42)), { fill });
+// A five-pointed star of outer radius r; its inner corners lie at 0.42 of it.
+const star = (cx, cy, r, fill = '#ffffff') => path(polygonPath(starPoints(cx, cy, r, 0.42)), { fill });
 
 // The flag: thirteen stripes with a starred canton, waving, on a gold pole cap.
 function flag(x, y, w, h) {
@@ -22,9 +23,11 @@ function flag(x, y, w, h) {
         const top = y + (h / 13) * i;
         stripes += rect(x - 4, top, w + 8, h / 13 + 0.5, { fill: i % 2 ? '#ffffff' : '#d81f2a' });
     }
+    // Rows of five and four stars in turn, the shorter rows set between the longer ones' stars, so
+    // every star stays inside the canton.
     let stars = '';
     for (let row = 0; row < 4; row += 1)
-        for (let col = 0; col < 5; col += 1)
+        for (let col = 0; col < (row % 2 ? 4 : 5); col += 1)
             stars += star(x + w * 0.06 + col * w * 0.085 + (row % 2) * w * 0.04, y + h * 0.08 + row * h * 0.12, w * 0.028);
     const outline = `M${x} ${y}Q${x + w * 0.25} ${y - h * 0.08} ${x + w * 0.5} ${y}T${x + w} ${y}L${x + w} ${y + h}Q${x + w * 0.75} ${y + h + h * 0.08} ${x + w * 0.5} ${y + h}T${x} ${y + h}Z`;
     return defs(clipPath(clip, path(outline)) +
@@ -103,7 +106,27 @@ const pieces = machinePieces('america_flag', {
     haloColour: '#ff4a5a', bigHaloColour: '#6fa8ff',
 });
 
-export default [{ path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
+// A payline's number beside the reels: a white number on a blue disc in a red and white ring.
+function paylineBadge(number) {
+    const disc = uid('disc');
+    return {
+        path: `fire_cannon/AmericaFlag/indicator/${number}`, width: 56, height: 56,
+        svg: doc(56, 56, defs(radialGradient(disc, [[0, '#4f7dff'], [0.7, '#1c3f9e'], [1, '#0b1a4d']])) +
+            circle(28, 28, 26, { fill: '#d81f2a', stroke: '#0d1a40', 'stroke-width': 2 }) +
+            circle(28, 28, 21, { fill: '#ffffff' }) +
+            circle(28, 28, 18, { fill: `url(#${disc})` }) +
+            glyphText(String(number), 28, 27, { size: 26, fill: 'white', outline: '#0d1a40' })),
+    };
+}
+
+// The machine's name over the reels, a star at each end.
+const logo = () => doc(700, 120,
+    star(40, 60, 28, '#ffffff') + star(660, 60, 28, '#ffffff') +
+    glyphText('AMERICA', 413, 60, { font: FONTS.slab, size: 62, fill: 'red', rim: 'gold', anchor: 'end' }) +
+    glyphText('FLAG', 431, 60, { font: FONTS.slab, size: 62, fill: 'blue', rim: 'gold', anchor: 'start' }));
+
+export default [{ path: 'fire_cannon/AmericaFlag/logo', width: 700, height: 120, svg: logo() },
+    ...[1, 2, 3, 4, 5].map(paylineBadge), { path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
     '',
     coloured('red', '#ff7d7d'),
     coloured('white', '#e8eeff'),

@@ -2,6 +2,7 @@
 
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
+#include "reels3/victor_animation_controller.h"
 #include "reels3_themes_bonus/america_flag/america_flag_payline_rules.h"
 #include "reels3_themes_bonus/america_flag/america_flag_tile_manager.h"
 
@@ -24,6 +25,16 @@ void AmericaFlagPaylineSymbolManager::onStart() {
     paylineParent = world().find(paylineParentPath);
     colorArray = CreateColorArray();
     endColors = toolkit::paylineColours().endColors;
+}
+
+void AmericaFlagPaylineSymbolManager::onUpdate() {
+    if (!displayedLine || !displayedLine->lineRenderer) return;
+    if (!displayedLine->lineRenderer->positions.empty() && boardCoversTheReels()) ResetPayline();
+}
+
+bool AmericaFlagPaylineSymbolManager::boardCoversTheReels() {
+    auto board = VictorAnimationController::Instance();
+    return board && board->MainObject && board->MainObject->activeInHierarchy();
 }
 
 void AmericaFlagPaylineSymbolManager::onDestroy() {
@@ -71,7 +82,7 @@ void AmericaFlagPaylineSymbolManager::HandlePaylineDisplay(int lineIdx) {
     auto machine = GUISlotMachine::Instance();
     if (!machine || !machine->sceneSymbolManager || colorArray.colors.empty()) return;
     const auto& paylines = machine->sceneSymbolManager->paylines;
-    if (lineIdx < 0 || lineIdx >= int(paylines.size())) return;
+    if (lineIdx < 0 || lineIdx >= int(paylines.size()) || boardCoversTheReels()) return;
     const auto& payline = paylines[std::size_t(lineIdx)];
     std::vector<engine::Vec3> path;
     for (std::size_t reel = 0; reel < 3 && reel < payline.size(); ++reel) {

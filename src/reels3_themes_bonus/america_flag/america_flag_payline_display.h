@@ -57,9 +57,14 @@ public:
 
 protected:
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
+    // The particle line sorts above the machine's canvas, the celebration board too; the board
+    // covers the reels, so no line shows while it is up.
+    static bool boardCoversTheReels();
+
     // The line colours are drawn apart from the game's generator, so showing a payline never moves
     // the draws of the spins that follow.
     engine::Random colourRandom_{colourSeed};

@@ -27,15 +27,4 @@ int sevensOnOnePayline(const std::vector<SymbolEntity>& symbols,
     return most;
 }
 
-bool centreSevensUpTo(const std::vector<SymbolEntity>& symbols,
-                      const std::vector<std::vector<int>>& reelOutcomes, int reel) {
-    for (int r = 0; r <= reel; ++r) {
-        const auto index = static_cast<std::size_t>(r);
-        if (index >= reelOutcomes.size() || reelOutcomes[index].size() < 2 ||
-            !symbolIsSeven(symbols, reelOutcomes[index][1]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace reels3::america_flag

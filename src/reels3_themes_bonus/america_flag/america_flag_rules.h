@@ -26,8 +26,4 @@ int sevensOnOnePayline(const std::vector<SymbolEntity>& symbols,
                        const std::vector<std::vector<int>>& paylines,
                        const std::vector<std::vector<int>>& reelOutcomes);
 
-// Whether every reel stopped so far, 0 to `reel`, shows a seven in its centre row.
-bool centreSevensUpTo(const std::vector<SymbolEntity>& symbols,
-                      const std::vector<std::vector<int>>& reelOutcomes, int reel);
-
 } // namespace reels3::america_flag

@@ -15,7 +15,6 @@
 #include "frame/popups/gui_view.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
-#include "toolkit/widgets/widget.h"
 
 namespace reels3::hot_seven {
 
@@ -158,13 +157,7 @@ void HotSevenAppearence::SetupViewAppearence() {
             }
         }
     }
-    // The machine's name over the reels.
-    if (auto top = world.find("Canvas/slotFrame/addon-top")) {
-        auto logo = widgets::image(top, "logo", logoPath, {470, 91})->node();
-        logo->setAnchors({0.5f, 1}, {0.5f, 1});
-        logo->setPivot({0.5f, 1});
-        logo->setAnchoredPosition({0, -68});
-    }
+    addMachineLogo(logoPath, {470, 91}, 68);
     SetupDecoration();
 }
 

@@ -1,18 +1,9 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_appearence.h"
 
-#include "engine/scene/world.h"
-#include "toolkit/widgets/widget.h"
-
 namespace reels3::triple_double_heart {
 
 void TripleDoubleHeartAppearence::SetupViewAppearence() {
-    auto& world = engine::World::current();
-    if (auto top = world.find("Canvas/slotFrame/addon-top")) {
-        auto logo = widgets::image(top, "logo", logoPath, {500, 96})->node();
-        logo->setAnchors({0.5f, 1}, {0.5f, 1});
-        logo->setPivot({0.5f, 1});
-        logo->setAnchoredPosition({0, -66});
-    }
+    addMachineLogo(logoPath, {500, 96}, 66);
     SetupDecoration();
 }
 

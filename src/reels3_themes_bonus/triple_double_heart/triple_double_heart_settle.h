@@ -1,17 +1,11 @@
 #pragma once
 
-#include "reels3/settle_fsm_manager.h"
+#include "reels3_themes_bonus/board_settle.h"
 
 namespace reels3::triple_double_heart {
 
 // TripleDoubleHeart's settle: a win of paid and free spins alike is celebrated on the board; the free
 // spins themselves are granted by the base hooks.
-class TripleDoubleHeartSettleFSMManager
-    : public SceneRoleFactory<TripleDoubleHeartSettleFSMManager, SettleFSMManager> {
-public:
-    static constexpr float boardDelay = 0.5f;
-
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
-};
+class TripleDoubleHeartSettleFSMManager : public BoardSettleFSMManager<TripleDoubleHeartSettleFSMManager> {};
 
 } // namespace reels3::triple_double_heart

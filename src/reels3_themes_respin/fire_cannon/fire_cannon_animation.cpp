@@ -259,12 +259,7 @@ void FireCannonAnimation::ShowTileSymbol(int lineIdx, int idxOfTile) {
 }
 
 void FireCannonAppearence::SetupViewAppearence() {
-    if (auto top = engine::World::current().find("Canvas/slotFrame/addon-top")) {
-        auto logo = widgets::image(top, "logo", logoPath, {470, 91})->node();
-        logo->setAnchors({0.5f, 1}, {0.5f, 1});
-        logo->setPivot({0.5f, 1});
-        logo->setAnchoredPosition({0, -68});
-    }
+    addMachineLogo(logoPath, {470, 91}, 68);
     SetupDecoration();
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
-#include "toolkit/widgets/widget.h"
 
 namespace reels3::lucky_wild {
 
@@ -52,14 +51,7 @@ void LuckyWildAppearence::SetupViewAppearence() {
         // The bulbs shine over the black frame's rim.
         if (lights) lights->setAsLastSibling();
     }
-    // The machine's name over the reels.
-    if (auto top = world.find("Canvas/slotFrame/addon-top")) {
-        auto logo = widgets::image(top, "logo", logoPath, {470, 91});
-        logo->raycastTarget = false;
-        logo->node()->setAnchors({0.5f, 1}, {0.5f, 1});
-        logo->node()->setPivot({0.5f, 1});
-        logo->node()->setAnchoredPosition({0, -72});
-    }
+    addMachineLogo(logoPath, {470, 91}, 72);
     if (auto board = world.find("Canvas/Board")) board->setAnchoredPosition({0, -15});
     SetupDecoration();
 }

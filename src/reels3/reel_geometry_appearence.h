@@ -10,7 +10,7 @@
 
 namespace reels3 {
 
-// Where a respin machine puts its reel frames, reel halos, big halo and payline image, for its art.
+// Where a machine puts its reel frames, reel halos, big halo and payline image, for its art.
 struct ReelGeometry {
     // Frame i of reel i mod 3; the outer frames are anchored and pivoted to the container's edges.
     engine::Vec2 frameOffsets[3];
@@ -26,10 +26,12 @@ struct ReelGeometry {
     // Moves the payline image there when set.
     bool movePayline = false;
     engine::Vec2 paylinePosition{0, 0};
+    // A machine that draws its won paylines itself hides the scene's payline image.
+    bool showsPayline = true;
 };
 
-// The dressing the respin machines share: the geometry above, the payline shown, and templates
-// instantiated under "Canvas/slotMachineObject/addon-middle".
+// The dressing that machines placing their reels by a geometry share: the geometry above, the
+// payline image, and templates instantiated under "Canvas/slotMachineObject/addon-middle".
 class GeometryAppearence : public SceneViewAppearence {
 public:
     // The images of reel frames 0, 1 and 2, for machines that change their look.

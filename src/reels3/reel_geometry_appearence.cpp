@@ -1,4 +1,4 @@
-#include "reels3_themes_respin/reel_geometry_appearence.h"
+#include "reels3/reel_geometry_appearence.h"
 
 #include "engine/assets/resources.h"
 
@@ -35,8 +35,9 @@ void GeometryAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
 
 void GeometryAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
     if (!payline) return;
-    if (geometry().movePayline) payline->node()->setAnchoredPosition(geometry().paylinePosition);
-    payline->setEnabled(true);
+    const auto& g = geometry();
+    if (g.movePayline) payline->node()->setAnchoredPosition(g.paylinePosition);
+    payline->setEnabled(g.showsPayline);
 }
 
 engine::Ref<engine::Node> GeometryAppearence::middle() {
