@@ -1,3 +1,5 @@
+#include "commerce/ads/admob_controller.h"
+#include "platform/sandbox/desktop_ad_plugin.h"
 #include "progression/rewards/collect_reward_coins.h"
 #include "progression/rewards/reward_layouts.h"
 #include "progression_test.h"
@@ -61,6 +63,81 @@ TEST_F(RewardPopupTest, ShowsTheAmountIgnoresEarlyTapsAndClosesItselfWithoutPayi
     seconds(shown + 0.1);
     tap(confirm);
     EXPECT_FALSE(layer.node->activeSelf());
+}
+
+// The popup over the ad facade and the desktop ad library, a video loaded; the library's UI thread
+// runs inline, so a press on its page is answered at a known step.
+class RewardVideoTest : public RewardPopupTest {
+protected:
+    engine::Ref<commerce::AdmobController> facade;
+    int videosShown = 0;
+
+    void SetUp() override {
+        RewardPopupTest::SetUp();
+        outside = platform::makeDesktopServices(platform::ServiceJournal::defaultCapacity,
+                                                platform::UiThread::Mode::Inline);
+        platform::installOutsideServices(outside.get());
+        facade = root->add<commerce::AdmobController>();
+        facade->RvAdShow.add([this] { ++videosShown; });
+        seconds(1.5);
+        ASSERT_TRUE(facade->IsRewardBasedVideoLoaded());
+    }
+    // Shows the popup and waits until it takes taps.
+    void showReady(int amount) {
+        show(amount);
+        seconds(0.6 + layer.popup->DisplayTime + 0.1);
+        ASSERT_TRUE(layer.popup->TouchFlag);
+    }
+    void loseDismissals() {
+        outside->adPlugin->script([](platform::DesktopAdPlugin::Script& s) { s.dismissalLost = true; });
+    }
+    void press(const char* button) {
+        ASSERT_TRUE(outside->covers.press(button)) << "no video page to press " << button << " on";
+        steps(3);
+    }
+};
+
+TEST_F(RewardVideoTest, AWatchedVideoPaysItsBonusOnceAShowingAndEachShowingOffersOne) {
+    const auto before = money();
+    showReady(200);
+    ASSERT_TRUE(layer.popup->VideoBtn->activeSelf());
+    EXPECT_FLOAT_EQ(layer.popup->ConfirmBtn->localPosition().x,
+                    RewardAnimationController::confirmBesideVideoX);
+    tap(layer.popup->VideoBtn);
+    layer.popup->Video(); // a second tap of the same showing
+    EXPECT_EQ(videosShown, 1);
+    EXPECT_FALSE(layer.popup->VideoBtn->activeSelf());
+    press("Finish");
+    EXPECT_EQ(money(), before + RewardAnimationController::videoBonus);
+    EXPECT_FALSE(layer.node->activeSelf());
+    layer.popup->Close();
+    facade->RvAdClosed.raise(true); // a stray end reaches no closed popup
+    steps(1);
+    EXPECT_EQ(money(), before + RewardAnimationController::videoBonus);
+
+    seconds(2); // the library loads the next video
+    showReady(200);
+    ASSERT_TRUE(layer.popup->VideoBtn->activeSelf()) << "the next showing offers a video again";
+    layer.popup->Video();
+    EXPECT_EQ(videosShown, 2);
+}
+
+TEST_F(RewardVideoTest, AVideoWhoseEndIsLostLeavesCollectLiveAndPaysNothingLater) {
+    loseDismissals();
+    const auto before = money();
+    showReady(200);
+    tap(layer.popup->VideoBtn);
+    press("Close early");
+    EXPECT_TRUE(layer.node->activeSelf()) << "no end came";
+    layer.popup->Video();
+    EXPECT_EQ(videosShown, 1) << "one video a showing";
+    EXPECT_FLOAT_EQ(layer.popup->ConfirmBtn->localPosition().x, 0);
+    tap(layer.popup->ConfirmBtn);
+    EXPECT_FALSE(layer.node->activeSelf()) << "collect still closes the popup";
+    // The end arrives after all, rewarded: the showing it belonged to is over.
+    facade->RvAdClosed.raise(true);
+    steps(1);
+    EXPECT_EQ(money(), before);
 }
 
 class CoinFlightTest : public testing::ProgressionTest {

@@ -334,23 +334,65 @@ bool autoSpinning() {
     return false;
 }
 
+// A bonus game holds the machine, and the way back with it, until it is played out. Each entry
+// names a button that moves one on as a player would: a tappable node whose path passes through the
+// game's screen and whose own name starts with the entry's. Taking TopCash's offer ends its game;
+// its other choice would only draw again. Choices that share a name (gift boxes, chests) are tapped
+// in turn, round after round, so one that no longer answers holds nothing.
+struct BonusMove {
+    std::string_view screen;
+    std::string_view button;
+};
+constexpr BonusMove bonusMoves[] = {
+    {"LuckyWheel", "SpinWheel"},       // HotSeven's lucky wheel
+    {"BonusGame", "Box"},              // MerryChirsmas: pick a gift box,
+    {"BonusGame", "SpinWheel"},        // then spin the wheel
+    {"AmazingCashBonus", "TakeOffer"}, // TopCash's take or try again
+    {"BonusPirateUI", "Bubble"},       // the classic pick bonus: its welcome,
+    {"BonusPirateUI", "Chest"},        // then its chests
+    {"WinMulitipilerBoard", "Skip"},   // the offer to multiply a win
+    {"DoubleUpPanel", "Take"},         // a classic gamble: its stake is taken
+};
+
+bool isBonusMove(const engine::Node& node) {
+    const auto path = node.path();
+    const auto& name = node.name();
+    return std::any_of(std::begin(bonusMoves), std::end(bonusMoves), [&](const BonusMove& move) {
+        return name.starts_with(move.button) && path.find(move.screen) != std::string::npos;
+    });
+}
+
+// Taps one move of a bonus game on screen, the `turn`th of those there are; false when none is.
+bool playBonusGame(Driver& driver, int turn) {
+    std::vector<engine::Ref<engine::Node>> moves;
+    for (auto& button : driver.buttons())
+        if (isBonusMove(*button)) moves.push_back(button);
+    if (moves.empty()) return false;
+    try {
+        driver.tap(moves[std::size_t(turn) % moves.size()]->path());
+    } catch (const Failure&) {
+        // Gone or covered between the look and the tap: the next round looks again.
+    }
+    return true;
+}
+
 // `home`: what a player does to get back to the lobby once play stopped: a hold on the spin button
-// stops auto spin, then every popup is closed and the way back taken, round after round while
-// rounds and bonuses play out, and the lobby's entry pages are passed. Fails when the lobby is not
-// up after three minutes of play; prints the scene it came back to.
+// stops auto spin, then every popup is closed, any bonus game is played, and the way back taken,
+// round after round while rounds and bonuses play out, and the lobby's entry pages are passed.
+// Fails when the lobby is not up after three minutes of play; prints the scene it came back to.
 void homeWord(Driver& driver, const Args& args, std::ostream& out) {
     if (!args.empty()) throw Failure("home takes no arguments");
     constexpr double limitSeconds = 180;
-    for (double played = 0; driver.sceneName() != frame::homePageScene; played += 2) {
+    for (int turn = 0; driver.sceneName() != frame::homePageScene; ++turn) {
+        const double played = 2.0 * turn;
         if (played > limitSeconds)
             throw Failure(fmt::format("the game is still in {} after {} s of trying to leave it",
                                       driver.sceneName(), limitSeconds));
         driver.settle();
-        // A gamble that is open holds the way out until its stake is taken (or, lost, left).
-        if (driver.findOrNone("DoubleUpPanel/Frame/Content/Take")) try {
-                driver.tap("DoubleUpPanel/Frame/Content/Take");
-            } catch (const Failure&) {
-            }
+        if (playBonusGame(driver, turn)) {
+            driver.wait(2);
+            continue;
+        }
         // The spin button may still be under a popup that takes no plain way out (a level-up
         // board): the player waits for it and tries again.
         if (autoSpinning())

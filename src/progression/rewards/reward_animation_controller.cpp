@@ -33,6 +33,7 @@ engine::Tween RewardAnimationController::grow(const engine::Ref<engine::Node>& p
 
 void RewardAnimationController::onEnable() {
     TouchFlag = false;
+    videoAsked = false;
     if (GiftImage) {
         grow(GiftImage, giftScale, giftDelay).onComplete([this] { run(DelayChangeFlag()); });
     }
@@ -41,15 +42,22 @@ void RewardAnimationController::onEnable() {
 
     auto ads = commerce::AdmobController::Instance();
     const bool video = VideoBtn && ads && ads->IsRewardBasedVideoLoaded();
+    offerVideo(video);
+    if (video) grow(VideoBtn, videoScale, confirmDelay);
+}
+
+void RewardAnimationController::offerVideo(bool offered) {
     if (ConfirmBtn) {
         auto at = ConfirmBtn->localPosition();
-        at.x = video ? confirmBesideVideoX : 0;
+        at.x = offered ? confirmBesideVideoX : 0;
         ConfirmBtn->setLocalPosition(at);
     }
-    if (VideoBtn) {
-        VideoBtn->setActive(video);
-        if (video) grow(VideoBtn, videoScale, confirmDelay);
-    }
+    if (VideoBtn) VideoBtn->setActive(offered);
+}
+
+void RewardAnimationController::onDisable() {
+    // A video still open belongs to the showing that just ended.
+    unsubscribe();
 }
 
 engine::Routine RewardAnimationController::DelayChangeFlag() {
@@ -65,10 +73,11 @@ void RewardAnimationController::Close() {
 }
 
 void RewardAnimationController::Video() {
-    if (!TouchFlag) return;
+    if (!TouchFlag || videoAsked) return;
     auto ads = commerce::AdmobController::Instance();
     if (!ads) return;
-    TouchFlag = false;
+    videoAsked = true;
+    offerVideo(false);
     commerce::FlurryManager::Instance()->RewardVideoShow(Where);
     ads->RvAdClosed.add(this, &RewardAnimationController::OnRvEnd);
     ads->RvAdClick.add(this, &RewardAnimationController::OnRewardVideoClick);

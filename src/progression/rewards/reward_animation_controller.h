@@ -15,6 +15,10 @@ namespace progression {
 // by itself 2.5 s after it starts taking taps. Only the video's bonus changes the balance: the
 // caller has paid the reward before showing it.
 //
+// A showing offers one video. The confirm button stays live while it plays, so a video whose end
+// never arrives cannot hold the popup open; a video that ends after the popup was closed pays
+// nothing, since its showing is over.
+//
 // All its waits and tweens use scaled time, so a page that pauses the game pauses the popup too.
 class RewardAnimationController : public engine::Component {
 public:
@@ -33,7 +37,7 @@ public:
 
     // The confirm button's action: closes the popup once it takes taps.
     void Close();
-    // The video button's action: plays a rewarded video; a full view pays videoBonus.
+    // The video button's action: plays a rewarded video, once a showing; a full view pays videoBonus.
     void Video();
     void OnRvEnd(bool rewarded);
     void OnRewardVideoClick();
@@ -49,13 +53,18 @@ public:
 protected:
     void onAwake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     engine::Routine DelayChangeFlag();
+    // Shows or hides the video button, with the confirm button beside it or centred.
+    void offerVideo(bool offered);
     engine::Tween grow(const engine::Ref<engine::Node>& piece, engine::Vec3 to, float delay);
     void unsubscribe();
 
     int getNumber = 0;
+    // This showing has asked for its video.
+    bool videoAsked = false;
     engine::Vec3 giftScale{1};
     engine::Vec3 confirmScale{1};
     engine::Vec3 videoScale{1};
