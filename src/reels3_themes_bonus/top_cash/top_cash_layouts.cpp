@@ -1,6 +1,7 @@
 #include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 
 #include "reels3_themes_bonus/top_cash/amazing_cash_bonus.h"
+#include "reels3_themes_bonus/top_cash/top_cash_animation.h"
 #include "reels3_themes_bonus/top_cash/top_cash_reels.h"
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/top_cash/top_cash_settle.h"
