@@ -93,9 +93,9 @@ void Node::setParent(Ref<Node> newParent, bool keepWorld) {
     if (keepWorld) {
         setWorldPosition(worldPos);
         Vec3 parentScale = target ? target->lossyScale() : Vec3(1);
-        localScale_ = {parentScale.x ? worldScale.x / parentScale.x : 0,
-                       parentScale.y ? worldScale.y / parentScale.y : 0,
-                       parentScale.z ? worldScale.z / parentScale.z : 0};
+        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : 0};
         setWorldEulerAngles(worldEuler);
     }
     updateActivity(target ? target->activeInHierarchy_ : true);
