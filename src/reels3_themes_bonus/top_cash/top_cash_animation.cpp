@@ -84,32 +84,18 @@ void TopCashAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void TopCashAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
-    const engine::Vec2 positions[] = {{55, -2}, {0, -2}, {-55, -2}};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        lines[i]->setAnchoredPosition(positions[i % 3]);
-        lines[i]->setSizeDelta({251.5f, 368.5f});
-    }
-}
-
-void TopCashAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-310.8f, 0, 310.8f};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -6.13f});
-        lineHalos[i]->setSizeDelta({262.21f, 373});
-    }
-}
-
-void TopCashAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({0, -6});
-    bigHalo->setSizeDelta({890.16f, 382.4f});
-}
-
-void TopCashAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -2});
-    payline->setEnabled(true);
+const ReelGeometry& TopCashAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{55, -2}, {0, -2}, {-55, -2}},
+        .frameSize = {251.5f, 368.5f},
+        .haloPositions = {{-310.8f, -6.13f}, {0, -6.13f}, {310.8f, -6.13f}},
+        .haloSize = {262.21f, 373},
+        .bigHaloPosition = {0, -6},
+        .bigHaloSize = {890.16f, 382.4f},
+        .movePayline = true,
+        .paylinePosition = {0, -2},
+    };
+    return g;
 }
 
 void TopCashSceneDecoration::onStart() {

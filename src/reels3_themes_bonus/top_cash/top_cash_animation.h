@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reels3/reel_geometry_appearence.h"
 #include "reels3/scene_view_appearence.h"
 
 #include "engine/ui/graphic.h"
@@ -30,16 +31,15 @@ protected:
 
 // TopCash's dressing: the line overlay over the reels, the cash frame with its lights round them,
 // and the reel frames and halos placed for its art.
-class TopCashAppearence : public SceneRoleFactory<TopCashAppearence, SceneViewAppearence> {
+class TopCashAppearence : public SceneRoleFactory<TopCashAppearence, GeometryAppearence> {
 public:
     static constexpr const char* LineOverlayPath = "fire_cannon/Prefabs/TopCash/line_overlay";
     static constexpr const char* LineDecorationFramePath = "fire_cannon/Prefabs/TopCash/topCashMiddle";
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
+
+protected:
+    const ReelGeometry& geometry() const override;
 };
 
 // The money lights of TopCash's frame: on while the reels spin.

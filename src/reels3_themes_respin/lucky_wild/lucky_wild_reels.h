@@ -5,8 +5,8 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
 #include "reels3_themes_respin/respin_roles.h"
 
+#include "reels3/reel_geometry_appearence.h"
 #include "reels3/slot_line_preferences.h"
-#include "reels3_themes_respin/reel_geometry_appearence.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "reels3/reel_geometry_appearence.h"
 #include "reels3_themes_bonus/brightness_tile_view.h"
-#include "reels3_themes_respin/reel_geometry_appearence.h"
 #include "reels3_themes_respin/sliding/sliding_arrow_animation.h"
 #include "reels3_themes_respin/sliding/sliding_line_manager.h"
 #include "reels3_themes_respin/sliding/sliding_line_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reels3_themes_respin/reel_geometry_appearence.h"
+#include "reels3/reel_geometry_appearence.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"

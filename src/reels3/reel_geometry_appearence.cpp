@@ -1,4 +1,4 @@
-#include "reels3_themes_respin/reel_geometry_appearence.h"
+#include "reels3/reel_geometry_appearence.h"
 
 #include "engine/assets/resources.h"
 

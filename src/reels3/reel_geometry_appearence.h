@@ -10,7 +10,7 @@
 
 namespace reels3 {
 
-// Where a respin machine puts its reel frames, reel halos, big halo and payline image, for its art.
+// Where a three-reel machine puts its reel frames, reel halos, big halo and payline image, for its art.
 struct ReelGeometry {
     // Frame i of reel i mod 3; the outer frames are anchored and pivoted to the container's edges.
     engine::Vec2 frameOffsets[3];
@@ -28,7 +28,7 @@ struct ReelGeometry {
     engine::Vec2 paylinePosition{0, 0};
 };
 
-// The dressing the respin machines share: the geometry above, the payline shown, and templates
+// The dressing the three-reel themes share: the geometry above, the payline shown, and templates
 // instantiated under "Canvas/slotMachineObject/addon-middle".
 class GeometryAppearence : public SceneViewAppearence {
 public:
