@@ -123,6 +123,7 @@ GUISlotResult GUISlotMachine::CalculateReward() {
 bool GUISlotMachine::ThisLineExpectBonus(int lineIndex) {
     if (lineIndex < 2 || lineIndex >= static_cast<int>(AllLines.size()) || !sceneSymbolManager) return false;
     std::vector<std::vector<int>> before;
+    before.reserve(2);
     for (int i = 0; i < 2; ++i)
         before.push_back(AllLines[static_cast<std::size_t>(i)]->OutCome);
     return sceneSymbolManager->specialSymbolCntBeforeLine(before) > 1;

@@ -170,9 +170,11 @@ void Node::updateActivity(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     std::vector<Component*> comps;
+    comps.reserve(components_.size());
     for (auto& c : components_)
         comps.push_back(c.get());
     std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(comps.size());
     for (auto* c : comps)
         alive.push_back(c->lifetime());
     for (std::size_t i = 0; i < comps.size(); ++i) {
