@@ -6,6 +6,7 @@
 
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 #include "frame/player_data.h"
 #include "frame/popups/gui_view.h"
@@ -24,10 +25,7 @@ engine::Ref<GUIBottomBarController>& cached() {
 } // namespace
 
 engine::Ref<GUIBottomBarController> GUIBottomBarController::Instance() {
-    auto& bar = cached();
-    if (!bar && engine::World::exists())
-        if (auto node = engine::World::current().find(nodePath)) bar = node->get<GUIBottomBarController>();
-    return bar;
+    return engine::findCached(cached(), nodePath);
 }
 
 void GUIBottomBarController::onStart() {

@@ -11,6 +11,7 @@
 #include "commerce/analytics/stastics_reporter.h"
 #include "commerce/outofmoney/out_of_money_layouts.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 #include "frame/player_data.h"
 #include "frame/popups/gui_view.h"
@@ -39,11 +40,7 @@ GUISlotMachine::GUISlotMachine() = default;
 GUISlotMachine::~GUISlotMachine() = default;
 
 engine::Ref<GUISlotMachine> GUISlotMachine::Instance() {
-    auto& cached = cachedMachine();
-    if (cached) return cached;
-    if (!engine::World::exists()) return {};
-    if (auto node = engine::World::current().find(nodeName)) cached = node->get<GUISlotMachine>();
-    return cached;
+    return engine::findCached(cachedMachine(), nodeName);
 }
 
 void GUISlotMachine::SlotScene(const std::string& name) {
@@ -126,6 +123,7 @@ GUISlotResult GUISlotMachine::CalculateReward() {
 bool GUISlotMachine::ThisLineExpectBonus(int lineIndex) {
     if (lineIndex < 2 || lineIndex >= static_cast<int>(AllLines.size()) || !sceneSymbolManager) return false;
     std::vector<std::vector<int>> before;
+    before.reserve(2);
     for (int i = 0; i < 2; ++i)
         before.push_back(AllLines[static_cast<std::size_t>(i)]->OutCome);
     return sceneSymbolManager->specialSymbolCntBeforeLine(before) > 1;

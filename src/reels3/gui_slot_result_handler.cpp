@@ -1,6 +1,7 @@
 #include "reels3/gui_slot_result_handler.h"
 
 #include "engine/core/wide_amounts.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 
 namespace reels3 {
@@ -37,9 +38,7 @@ GUISlotResult evaluateWindow(const Caculate3X3PaylineWin& evaluator,
 
 engine::Ref<GUISlotResultHandler> GUISlotResultHandler::Instance() {
     static engine::Ref<GUISlotResultHandler> cached;
-    if (cached) return cached;
-    if (auto node = engine::World::current().find("SlotResult")) cached = node->get<GUISlotResultHandler>();
-    return cached;
+    return engine::findCached(cached, "SlotResult");
 }
 
 GUISlotResult

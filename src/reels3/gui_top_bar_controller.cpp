@@ -3,6 +3,7 @@
 #include "commerce/analytics/flurry_manager.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 #include "engine/timing/tween_node.h"
 #include "frame/player_data.h"
@@ -26,10 +27,7 @@ engine::Ref<GUITopBarController>& cached() {
 } // namespace
 
 engine::Ref<GUITopBarController> GUITopBarController::Instance() {
-    auto& bar = cached();
-    if (!bar && engine::World::exists())
-        if (auto node = engine::World::current().find(nodePath)) bar = node->get<GUITopBarController>();
-    return bar;
+    return engine::findCached(cached(), nodePath);
 }
 
 void GUITopBarController::haveJackpot(bool value) {
@@ -39,10 +37,8 @@ void GUITopBarController::haveJackpot(bool value) {
 
 void GUITopBarController::onStart() {
     auto profile = frame::PlayerData::Instance();
-    CurMoney = profile->Money();
     haveJackpot(frame::SlotSceneInfo::getSceneValueForBoolKey("haveJackpot"));
-    MoneyToAdd = 0;
-    showMoney(CurMoney);
+    resetTo(profile->Money());
     drawLevel(false);
     if (getFreeCoins && fifteenMinutesReward) {
         fifteenMinutesReward->UpdateAction = [this](std::int64_t m, std::int64_t s) {
@@ -57,54 +53,19 @@ void GUITopBarController::onStart() {
             countDownFinishEvent();
     }
     profile->updatePlayerExperience.add(this, &GUITopBarController::updateLevelInfo);
-    profile->updateMoneyUI.add(this, &GUITopBarController::syncMoney);
+    profile->updateMoneyUI.add<CoinCountUp>(this, &CoinCountUp::syncMoney);
 }
 
 void GUITopBarController::onDestroy() {
     if (auto profile = frame::PlayerData::Instance()) {
         profile->updatePlayerExperience.remove(this, &GUITopBarController::updateLevelInfo);
-        profile->updateMoneyUI.remove(this, &GUITopBarController::syncMoney);
+        profile->updateMoneyUI.remove<CoinCountUp>(this, &CoinCountUp::syncMoney);
     }
     if (cached().get() == this) cached() = {};
 }
 
 void GUITopBarController::showMoney(std::int64_t value) {
     if (moneyDisplayBoard) moneyDisplayBoard->setText(widgets::groupThousands(value));
-}
-
-void GUITopBarController::syncMoney(std::int64_t money) {
-    if (AnimationDone) {
-        const std::int64_t from = CurMoney;
-        CurMoney = money;
-        AnimationDone = false;
-        run(countUp(from, (money - from) / countSteps, (money - from) % countSteps));
-    } else {
-        MoneyToAdd += money - CurMoney;
-        CurMoney = money;
-    }
-}
-
-engine::Routine GUITopBarController::countUp(std::int64_t from, std::int64_t step, std::int64_t rest) {
-    std::int64_t value = from;
-    while (true) {
-        for (int i = 0; i < countSteps; ++i) {
-            if (step == 0) continue;
-            value += step;
-            co_await engine::nextFrame();
-            showMoney(value);
-        }
-        if (rest != 0) {
-            co_await engine::nextFrame();
-            value += rest;
-            showMoney(value);
-        }
-        co_await engine::nextFrame();
-        if (MoneyToAdd == 0) break;
-        const std::int64_t more = std::exchange(MoneyToAdd, 0);
-        step = more / countSteps;
-        rest = more % countSteps;
-    }
-    AnimationDone = true;
 }
 
 void GUITopBarController::updateLevelInfo() {

@@ -4,6 +4,7 @@
 #include "engine/timing/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "toolkit/numbers/coin_count_up.h"
 #include "toolkit/timers/gui_count_down.h"
 
 #include <cstdint>
@@ -15,22 +16,17 @@ namespace reels3 {
 // count-up on every change, the level and the experience bar, and the 15-minute free-coins gift
 // with its collect button. It follows the player profile through its callbacks.
 //
-// Coins count in 24 steps a change, one a frame; changes that come while a count runs are summed
-// and counted after it, so the display always ends on the profile's value.
-class GUITopBarController : public engine::Component {
+// Coins count in 24 steps a change, one a frame, with the remainder a frame after the last step.
+class GUITopBarController : public toolkit::CoinCountUp {
 public:
     static constexpr const char* nodePath = "Canvas/TopBar";
     static constexpr const char* giftKey = "fifteen_minutes_count";
     static constexpr int giftSeconds = 900;
     static constexpr std::int64_t giftCoins = 200;
-    static constexpr int countSteps = 24;
     // Width of the experience bar the marker runs along.
     static constexpr float markerTrack = 175;
 
     engine::Ref<engine::Text> moneyDisplayBoard;
-    std::int64_t CurMoney = 0;
-    bool AnimationDone = true;
-    std::int64_t MoneyToAdd = 0;
     engine::Ref<engine::Text> LevelText;
     // Filled bar of the experience, or the marker style below.
     engine::Ref<engine::Image> levelExImage;
@@ -46,12 +42,13 @@ public:
     engine::Ref<engine::Node> jackpotObject;
     std::int64_t lastCountTime = 0;
 
+    GUITopBarController() : CoinCountUp(true) {}
+
     static engine::Ref<GUITopBarController> Instance();
 
     bool haveJackpot() const { return haveJackpot_; }
     void haveJackpot(bool value);
 
-    void syncMoney(std::int64_t money);
     void updateLevelInfo();
     void updateStopWatch(std::int64_t min, std::int64_t sec);
     void countDownFinishEvent();
@@ -61,11 +58,10 @@ public:
 protected:
     void onStart() override;
     void onDestroy() override;
+    void showMoney(std::int64_t value) override;
 
 private:
-    engine::Routine countUp(std::int64_t from, std::int64_t step, std::int64_t rest);
     engine::Routine collectSteps();
-    void showMoney(std::int64_t value);
     void drawLevel(bool animate);
     void moveMarker(float ratio);
     bool haveJackpot_ = false;

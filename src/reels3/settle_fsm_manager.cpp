@@ -1,6 +1,7 @@
 #include "reels3/settle_fsm_manager.h"
 
 #include "reels3/gui_slot_machine.h"
+#include "reels3/victor_animation_controller.h"
 
 #include "frame/gui_debug.h"
 
@@ -52,6 +53,11 @@ void SettleFSMManager::HandleDoNotHitBonus() {
     auto& settle = machine->Settle();
     settle.destinationState = settle.fromState ? settle.fromState->fromState : &machine->Normal();
     frame::GUIDebug::Log("没有bonus,返回进来的地方");
+}
+
+void BoardSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
+                                                  Continuation done) {
+    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 
 } // namespace reels3

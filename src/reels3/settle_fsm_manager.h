@@ -45,4 +45,13 @@ protected:
     void onDestroy() override;
 };
 
+// The settle of a theme that celebrates every win on the scene's victory board, half a second after
+// the reels stop; themes derive through `SceneRoleFactory<Theme, BoardSettleFSMManager>`.
+class BoardSettleFSMManager : public SettleFSMManager {
+public:
+    static constexpr float boardDelay = 0.5f;
+
+    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
+};
+
 } // namespace reels3

@@ -29,7 +29,7 @@ void SlotMachineLineSpinResultController::DecideNextSpinDuration(
 void SlotMachineLineSpinResultController::DecideNextSpinResult(
     const std::vector<engine::Ref<SlotLine>>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (auto line = lines[i]) {
+        if (const auto& line = lines[i]) {
             line->resultPending = true;
             line->invoke("SetLineResultList", resultStagger * static_cast<float>(i),
                          &SlotLine::SetLineResultList);

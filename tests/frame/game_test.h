@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
+#include "engine/ui/ui_system.h"
 #include "frame/application_controller.h"
 #include "frame/home_page_view_controller.h"
 #include "frame/mono_singletion.h"
@@ -52,6 +53,22 @@ protected:
         platform::installOutsideServices(nullptr);
         platform::installServices(nullptr);
         EngineTest::TearDown();
+    }
+
+    // A node's centre on the 1280 x 720 screen, in pixels from its lower-left corner.
+    static engine::Vec2 screenPoint(const engine::Ref<engine::Node>& node) {
+        auto c = node->worldCorners();
+        return {(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
+    }
+    // A press at `at` for a frame, then the release and `framesAfter` frames.
+    void tapAt(engine::Vec2 at, int framesAfter = 1) {
+        engine::ui(world).pointerDown(0, at);
+        steps(1);
+        engine::ui(world).pointerUp(0, at);
+        steps(framesAfter);
+    }
+    void tap(const engine::Ref<engine::Node>& node, int framesAfter = 1) {
+        tapAt(screenPoint(node), framesAfter);
     }
 
     platform::Preferences& prefs() { return services->preferences; }

@@ -373,8 +373,7 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
         testsupport::MixedRun run;
         run.machine = name;
         run.checkTiles = false;
-        if (name == "TripleDoubleHeart")
-            run.beforeEntry = [&driver] { testsupport::swipeToLaterMachines(driver); };
+        run.swipeToLaterMachines = name == "TripleDoubleHeart";
         testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
         if (testing::Test::HasFatalFailure()) return;
     }

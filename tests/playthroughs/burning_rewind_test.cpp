@@ -153,6 +153,7 @@ TEST(BurningRewindPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     int rewinds = 0;
     testsupport::MixedRun run;
     run.machine = "BurningRewind";
+    run.swipeToLaterMachines = true;
     // Backward reels show the centre on tile 0, so the books check only the coins.
     run.checkTiles = false;
     // A chain of four rewinds on anticipating reels lasts about a minute.

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
+#include "support/screen_shapes.h"
 #include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +92,7 @@ TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit,
-                         ::testing::Values(engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
-                                           engine::Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit, ::testing::ValuesIn(testsupport::screenShapes));
 
 TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
     playtest::installGameHooks();

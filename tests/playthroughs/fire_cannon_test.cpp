@@ -168,6 +168,7 @@ TEST_F(FireCannonPlaythrough, TwoThousandMixedSpinsEndAndAddUp) {
     int fired = 0;
     testsupport::MixedRun run;
     run.machine = "wildCannonFire";
+    run.swipeToLaterMachines = true;
     // Between rounds the tips are away; a fire since the last look left its shells' draw.
     run.atRest = [&fired] {
         if (auto tips = engine::World::current().find("Canvas/FireCannon_tips(Clone)")) {

@@ -22,7 +22,6 @@
 
 #include <fstream>
 #include <optional>
-#include <random>
 #include <tuple>
 
 namespace {
@@ -241,16 +240,9 @@ TEST_F(MerryChirsmasFixturePlaythrough, TheNextSpinRemovesSantaAndShowsTheWildsA
 }
 
 TEST(MerryChirsmasPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 41;
-    playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
-    std::mt19937 random(41);
     testsupport::MixedRun run;
     run.machine = "MerryChirsmas";
-    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
-    driver.quit();
+    testsupport::playSeededMixedRun(41, run, testsupport::longRun(2000, 10));
 }
 
 } // namespace

@@ -70,21 +70,6 @@ protected:
     }
 };
 
-// Plays `wanted` paid spins of the run's machine from a fresh game of that seed, launched at `level`
-// with `purse` coins; the machine is entered after a swipe to the later machines of the lobby.
-inline void playSeededMixedRun(unsigned seed, MixedRun run, int wanted, int level = 30,
-                               const char* purse = "900000000") {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = seed;
-    playtest::Driver driver(options);
-    launchWithPurse(driver, level, purse);
-    run.beforeEntry = [&driver] { swipeToLaterMachines(driver); };
-    std::mt19937 random(seed);
-    playMixedRun(driver, random, wanted, run);
-    driver.quit();
-}
-
 // Plays `wanted` paid spins of the machine with plenty of coins, from a fresh game of that seed.
 // After every action, with the machine waiting again, `atRest` checks what must hold between rounds.
 // `freeSpins` counts the respins played.
@@ -94,6 +79,7 @@ inline void respinLongRun(const std::string& machineName, unsigned seed, int wan
     freeSpins = 0;
     MixedRun run;
     run.machine = machineName;
+    run.swipeToLaterMachines = true;
     run.roundSeconds = respinRoundSeconds;
     run.onEnter = [&entries, &freeSpins](ThreeReelBooks& books) {
         ++entries;

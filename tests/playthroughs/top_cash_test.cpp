@@ -11,6 +11,7 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/symbol_entity_manager.h"
 #include "reels3_themes_bonus/top_cash/amazing_cash_bonus.h"
+#include "reels3_themes_bonus/top_cash/top_cash_animation.h"
 #include "reels3_themes_bonus/top_cash/top_cash_settle.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace {
 
@@ -136,16 +136,9 @@ TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAnd
 }
 
 TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 43;
-    playtest::Driver driver(options);
-    testsupport::launchWithPurse(driver, 30);
-    std::mt19937 random(43);
     testsupport::MixedRun run;
     run.machine = "TopCash";
-    testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
-    driver.quit();
+    testsupport::playSeededMixedRun(43, run, testsupport::longRun(2000, 10));
 }
 
 } // namespace

@@ -267,8 +267,8 @@ struct MixedRun {
     bool checkTiles = true;
     // The longest a round may take, its feature included.
     double roundSeconds = 60;
-    // Runs in the lobby before each entry (a swipe that brings the machine near, say).
-    std::function<void()> beforeEntry;
+    // Each entry follows a swipe to the later machines of the lobby, which brings the machine near.
+    bool swipeToLaterMachines = false;
     // Called on every visit's books when the machine is up (to count a feature, say).
     std::function<void(ThreeReelBooks&)> onEnter;
     // Called after every action, with the machine waiting again.
@@ -286,7 +286,7 @@ inline void playMixedRun(playtest::Driver& driver, std::mt19937& random, int wan
     while (finished + (books ? books->rounds : 0) < wanted) {
         ASSERT_LT(++actions, wanted * 10) << run.machine << ": the spins stopped counting";
         if (!books) {
-            if (run.beforeEntry) run.beforeEntry();
+            if (run.swipeToLaterMachines) testsupport::swipeToLaterMachines(driver);
             ASSERT_EQ(enterMachine(driver, run.machine), "Slot33_2\n") << run.machine;
             books = driver.world().find(reels3::GUISlotMachine::nodeName)->add<ThreeReelBooks>();
             books->checkTiles = run.checkTiles;
@@ -310,6 +310,20 @@ inline void playMixedRun(playtest::Driver& driver, std::mt19937& random, int wan
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << run.machine;
         backToLobby(driver);
     }
+}
+
+// Plays `wanted` rounds of the run, as `playMixedRun` does, in a fresh game of that seed launched at
+// `level` with `purse` coins.
+inline void playSeededMixedRun(unsigned seed, const MixedRun& run, int wanted, int level = 30,
+                               const char* purse = "900000000") {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = seed;
+    playtest::Driver driver(options);
+    launchWithPurse(driver, level, purse);
+    std::mt19937 random(seed);
+    playMixedRun(driver, random, wanted, run);
+    driver.quit();
 }
 
 } // namespace testsupport

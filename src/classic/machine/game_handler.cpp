@@ -10,6 +10,7 @@
 #include "classic/spin/spin_manager.h"
 #include "classic/state/slot_state.h"
 #include "commerce/wheel/win_mulitipiler_board.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
@@ -29,10 +30,7 @@ int sceneType() {
 
 engine::Ref<GameHandler> GameHandler::Instance() {
     static engine::Ref<GameHandler> cached;
-    if (cached) return cached;
-    auto node = engine::World::current().find("Player");
-    cached = node ? node->get<GameHandler>() : engine::Ref<GameHandler>();
-    return cached;
+    return engine::findCached(cached, "Player");
 }
 
 void GameHandler::SpinProcess(int value) {

@@ -2,16 +2,14 @@
 
 #include "classic/scene/scene_info_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 
 namespace classic {
 
 engine::Ref<Setting> Setting::Instance() {
     static engine::Ref<Setting> cached;
-    if (cached) return cached;
-    auto node = engine::World::current().find("GameSetting");
-    cached = node ? node->get<Setting>() : engine::Ref<Setting>();
-    return cached;
+    return engine::findCached(cached, "GameSetting");
 }
 
 const std::vector<engine::SpritePtr>& Setting::iconsSprites() {

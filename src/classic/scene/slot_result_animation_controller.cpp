@@ -1,6 +1,7 @@
 #include "classic/scene/slot_result_animation_controller.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_clips.h"
@@ -31,10 +32,7 @@ bool soundOn() {
 
 engine::Ref<SlotResultAnimationController> SlotResultAnimationController::Instance() {
     static engine::Ref<SlotResultAnimationController> cached;
-    if (cached) return cached;
-    auto node = engine::World::current().find("winAnimationController");
-    cached = node ? node->get<SlotResultAnimationController>() : engine::Ref<SlotResultAnimationController>();
-    return cached;
+    return engine::findCached(cached, "winAnimationController");
 }
 
 std::string_view SlotResultAnimationController::clipNameForRatio(float ratio) {

@@ -40,7 +40,7 @@ void SlotSideDecorationController::onStart() {
     show(leftSideImage, res.sprite(side + "l"));
     show(rightSideImage, res.sprite(side + "r"));
     const auto indicators = res.sprites("游戏界面/paylineIndicator/" + info->PayLineIndicatorImage);
-    show(leftSideDecoration, indicators.size() > 0 ? indicators[0] : nullptr);
+    show(leftSideDecoration, !indicators.empty() ? indicators[0] : nullptr);
     show(rightSideDecoration, indicators.size() > 1 ? indicators[1] : nullptr);
     if (leftDecorationRT)
         leftDecorationRT->setAnchoredPosition({-info->paylineX, leftDecorationRT->anchoredPosition().y});

@@ -1,15 +1,14 @@
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
+#include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
 
 namespace classic {
 
 engine::Ref<AllJackpotController> AllJackpotController::Instance() {
     static engine::Ref<AllJackpotController> cached;
-    if (cached) return cached;
-    if (auto node = engine::World::current().find(nodeName)) cached = node->get<AllJackpotController>();
-    return cached;
+    return engine::findCached(cached, nodeName);
 }
 
 bool AllJackpotController::haveJackpotInThisScene(std::string_view jackpotName,

@@ -43,15 +43,7 @@ void IntroduceJackpotDisplay::setup() {
     bar->setAnchoredPosition(barPosition);
     bar->setAsLastSibling();
     jackpotBar = bar->get<UINotificationBanner>();
-    if (!jackpotBar) return;
-    jackpotBar->displayLevel = false;
-    if (useNewSlotJackpotTexture) {
-        jackpotBar->updateTheme(selectTheme);
-        jackpotBar->newJackpotDisplay = true;
-    }
-    manager->DisplayEvent.add(jackpotBar, &UINotificationBanner::ShowScore);
-    manager->DisplayJackpot();
-    manager->startFakeUserPlaying();
+    if (jackpotBar) followLobbyJackpot(*jackpotBar, *manager, useNewSlotJackpotTexture, selectTheme);
 }
 
 engine::Routine IntroduceJackpotDisplay::delaySetup() {

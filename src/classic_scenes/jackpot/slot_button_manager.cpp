@@ -36,15 +36,7 @@ engine::Routine SlotButtonManager::setup() {
     for (auto& graphic : bar->getAllInChildren<engine::Graphic>(true))
         graphic->raycastTarget = false;
     jackpotBar = bar->get<UINotificationBanner>();
-    if (!jackpotBar) co_return;
-    jackpotBar->displayLevel = false;
-    if (useNewSlotJackpotTexture) {
-        jackpotBar->updateTheme(selectTheme);
-        jackpotBar->newJackpotDisplay = true;
-    }
-    manager->DisplayEvent.add(jackpotBar, &UINotificationBanner::ShowScore);
-    manager->DisplayJackpot();
-    manager->startFakeUserPlaying();
+    if (jackpotBar) followLobbyJackpot(*jackpotBar, *manager, useNewSlotJackpotTexture, selectTheme);
 }
 
 void addMachineJackpotBar(engine::Ref<engine::Node> button, const std::string& slotID,

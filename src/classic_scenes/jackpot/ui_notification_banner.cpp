@@ -1,5 +1,6 @@
 #include "classic_scenes/jackpot/ui_notification_banner.h"
 
+#include "classic_scenes/jackpot/jack_pot_manager.h"
 #include "engine/core/log.h"
 #include "engine/timing/tween_node.h"
 
@@ -155,6 +156,17 @@ void UINotificationBanner::showNewMessage(const std::string& msg) {
 void UINotificationBanner::cleanText(int index) {
     if (!lineExists(index)) return;
     invoke("cleanText", messageLifeTime, [this, index] { messageQueue[std::size_t(index)]->setText(""); });
+}
+
+void followLobbyJackpot(UINotificationBanner& banner, JackPotManager& manager, bool newTexture, int theme) {
+    banner.displayLevel = false;
+    if (newTexture) {
+        banner.updateTheme(theme);
+        banner.newJackpotDisplay = true;
+    }
+    manager.DisplayEvent.add(&banner, &UINotificationBanner::ShowScore);
+    manager.DisplayJackpot();
+    manager.startFakeUserPlaying();
 }
 
 } // namespace classic

@@ -12,6 +12,8 @@
 
 namespace classic {
 
+class JackPotManager;
+
 // The jackpot ticker: one line per pool in a frame that shows one line at a time. Each tick of a
 // manager's display cycle rolls that pool's line to the new amount and, when another line is in
 // view, slides the shown one up and out and the pool's line up into view. Slides run on real time, so
@@ -69,5 +71,9 @@ private:
     // Lines that have shown a pool; "loading" never covers them.
     std::vector<bool> scored_;
 };
+
+// Makes `banner` a lobby ticker of `manager`'s pools: no level line, the newer skin `theme` when
+// `newTexture`, and the manager's display cycle, started now, rolling it.
+void followLobbyJackpot(UINotificationBanner& banner, JackPotManager& manager, bool newTexture, int theme);
 
 } // namespace classic

@@ -61,7 +61,7 @@ void PaytableViewCotroller::showPage(int index) {
 
 void PaytableViewCotroller::updateButtons() {
     const int last = static_cast<int>(panels.size()) - 1;
-    if (buttons.size() > 0 && buttons[0]) buttons[0]->setInteractable(currentPage > 0);
+    if (!buttons.empty() && buttons[0]) buttons[0]->setInteractable(currentPage > 0);
     if (buttons.size() > 1 && buttons[1]) buttons[1]->setInteractable(currentPage < last);
 }
 

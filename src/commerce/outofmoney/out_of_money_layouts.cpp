@@ -20,7 +20,6 @@ namespace {
 
 using engine::Ref;
 using engine::Vec2;
-using widgets::Align;
 
 constexpr Vec2 frameSize{680, 440};
 

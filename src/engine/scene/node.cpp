@@ -93,9 +93,9 @@ void Node::setParent(Ref<Node> newParent, bool keepWorld) {
     if (keepWorld) {
         setWorldPosition(worldPos);
         Vec3 parentScale = target ? target->lossyScale() : Vec3(1);
-        localScale_ = {parentScale.x ? worldScale.x / parentScale.x : 0,
-                       parentScale.y ? worldScale.y / parentScale.y : 0,
-                       parentScale.z ? worldScale.z / parentScale.z : 0};
+        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : 0};
         setWorldEulerAngles(worldEuler);
     }
     updateActivity(target ? target->activeInHierarchy_ : true);
@@ -170,9 +170,11 @@ void Node::updateActivity(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     std::vector<Component*> comps;
+    comps.reserve(components_.size());
     for (auto& c : components_)
         comps.push_back(c.get());
     std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(comps.size());
     for (auto* c : comps)
         alive.push_back(c->lifetime());
     for (std::size_t i = 0; i < comps.size(); ++i) {

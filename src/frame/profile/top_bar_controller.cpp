@@ -23,10 +23,8 @@ std::string levelCaption(int level) {
 void TopBarController::onStart() {
     profile_ = PlayerData::Instance();
     if (!profile_) return;
-    CurMoney = profile_->Money();
-    MoneyToAdd = 0;
-    profile_->updateMoneyUI.add(this, &TopBarController::syncMoney);
-    showMoney(CurMoney);
+    resetTo(profile_->Money());
+    profile_->updateMoneyUI.add<CoinCountUp>(this, &CoinCountUp::syncMoney);
     showLevel();
     if (levelSweap) levelSweap->SetLevelUpProgress(experienceShare(), false);
     profile_->updateBetNumberList();
@@ -36,7 +34,7 @@ void TopBarController::onStart() {
 
 void TopBarController::onDestroy() {
     if (auto* profile = profile_.get()) {
-        profile->updateMoneyUI.remove(this, &TopBarController::syncMoney);
+        profile->updateMoneyUI.remove<CoinCountUp>(this, &CoinCountUp::syncMoney);
         profile->updatePlayerData.remove(this, &TopBarController::updateMoney);
         profile->updatePlayerExperience.remove(this, &TopBarController::updateTopBarInfo);
     }
@@ -53,46 +51,11 @@ void TopBarController::updateTopBarInfo() {
     if (levelSweap) levelSweap->SetLevelUpProgress(experienceShare(), true);
 }
 
-void TopBarController::syncMoney(std::int64_t money) {
-    if (!AnimationDone) {
-        MoneyToAdd += money - CurMoney;
-        CurMoney = money;
-        return;
-    }
-    AnimationDone = false;
-    const std::int64_t diff = money - CurMoney;
-    if (diff > 0) {
-        if (auto sound = SoundManager::Instance())
-            sound->PlayMarivosSound(SoundManager::Balance_Increasing, false, true,
-                                    time().deltaTime * countFrames, balanceFadeSeconds);
-    }
-    const std::int64_t start = CurMoney;
-    CurMoney = money;
-    run(jumpMoneyText(start, diff / countFrames, diff % countFrames));
-}
-
-engine::Routine TopBarController::jumpMoneyText(std::int64_t start, std::int64_t delta, std::int64_t left) {
-    std::int64_t from = start;
-    for (;;) {
-        if (delta != 0) {
-            for (int i = 0; i < countFrames; ++i) {
-                from += delta;
-                co_await engine::nextFrame();
-                showMoney(from);
-            }
-        }
-        if (left != 0) {
-            from += left;
-            showMoney(from);
-        }
-        co_await engine::nextFrame();
-        if (MoneyToAdd == 0) break;
-        const std::int64_t taken = MoneyToAdd;
-        MoneyToAdd = 0;
-        delta = taken / countFrames;
-        left = taken % countFrames;
-    }
-    AnimationDone = true;
+void TopBarController::countStarts(std::int64_t change) {
+    if (change <= 0) return;
+    if (auto sound = SoundManager::Instance())
+        sound->PlayMarivosSound(SoundManager::Balance_Increasing, false, true, time().deltaTime * countSteps,
+                                balanceFadeSeconds);
 }
 
 void TopBarController::showMoney(std::int64_t money) {

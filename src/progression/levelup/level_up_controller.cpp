@@ -3,6 +3,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "progression/tasks/task_center.h"
+#include "toolkit/animation/graphic_tweens.h"
 
 namespace progression {
 
@@ -50,14 +51,7 @@ void LevelUpController::DisappleAnimate() {
     if (disappearing) return;
     disappearing = true;
     auto root = templateRoot();
-    if (auto backdrop = root->get<engine::Image>()) {
-        auto clear = backdrop->color();
-        clear.a = 0;
-        engine::tween::to(
-            backdrop, [backdrop] { return backdrop->color(); },
-            [backdrop](engine::Color c) { backdrop->setColor(c); }, clear, fadeSeconds)
-            .unscaled();
-    }
+    if (auto backdrop = root->get<engine::Image>()) toolkit::tweenAlpha(backdrop, 0, fadeSeconds).unscaled();
     auto view = node();
     engine::tween::sequence(view)
         .append(engine::tween::scale(view, engine::Vec3{swellScale, swellScale, 1}, swellSeconds))

@@ -4,6 +4,7 @@
 #include "engine/scene/animator.h"
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
+#include "toolkit/animation/graphic_tweens.h"
 
 #include <utility>
 
@@ -91,15 +92,8 @@ void SlotUpgradeViewController::GenerateFilpCoin() {
 void SlotUpgradeViewController::hide(bool destroy, float delay) {
     if (auto animator = get<engine::Animator>()) animator->setEnabled(false);
     auto root = templateRoot();
-    if (auto backdrop = root->get<engine::Image>()) {
-        auto clear = backdrop->color();
-        clear.a = 0;
-        engine::tween::to(
-            backdrop, [backdrop] { return backdrop->color(); },
-            [backdrop](engine::Color c) { backdrop->setColor(c); }, clear, fadeSeconds)
-            .delay(hideDelay)
-            .unscaled();
-    }
+    if (auto backdrop = root->get<engine::Image>())
+        toolkit::tweenAlpha(backdrop, 0, fadeSeconds).delay(hideDelay).unscaled();
     engine::tween::scale(node(), 0.f, shrinkSeconds)
         .delay(hideDelay)
         .ease(Ease::InBack)

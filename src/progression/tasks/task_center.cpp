@@ -52,6 +52,7 @@ void TaskCenter::addTask(std::string_view game, const std::string& id, bool relo
 
 void TaskCenter::drawTasks(std::string_view game, int n) {
     std::vector<std::string> drawn;
+    drawn.reserve(tasksPerGame);
     for (int position = 0; position < tasksPerGame; ++position)
         drawn.push_back(freshId(drawn, n));
     for (int position = 0; position < tasksPerGame; ++position) {
@@ -62,6 +63,7 @@ void TaskCenter::drawTasks(std::string_view game, int n) {
 
 void TaskCenter::reloadTasks(std::string_view game, int n) {
     std::vector<std::string> stored;
+    stored.reserve(tasksPerGame);
     for (int position = 0; position < tasksPerGame; ++position)
         stored.push_back(GUIPersistenceData::GetString(positionKey(game, position), ""));
     for (int position = 0; position < tasksPerGame; ++position) {
@@ -129,6 +131,7 @@ void TaskCenter::loadOldTaskIfNot() {
 
 void TaskCenter::reloadOlderTasks(bool repair) {
     std::vector<std::string> stored;
+    stored.reserve(tasksPerGame);
     for (int position = 0; position < tasksPerGame; ++position)
         stored.push_back(GUIPersistenceData::GetString(positionKey("", position), ""));
     for (int position = 0; position < tasksPerGame; ++position) {

@@ -161,31 +161,16 @@ void HotSevenAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void HotSevenAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        const float x = i % 3 == 0 ? 41.f : i % 3 == 1 ? 0.f : -41.f;
-        lines[i]->setAnchoredPosition({x, 0});
-        lines[i]->setSizeDelta({288, 423});
-    }
-}
-
-void HotSevenAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-301, 0, 301};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], -3.95f});
-        lineHalos[i]->setSizeDelta({448, 498.1f});
-    }
-}
-
-void HotSevenAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({0, 0});
-    bigHalo->setSizeDelta({1054.9f, 517.9f});
-}
-
-void HotSevenAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
-    payline->setEnabled(true);
+const ReelGeometry& HotSevenAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{41, 0}, {0, 0}, {-41, 0}},
+        .frameSize = {288, 423},
+        .haloPositions = {{-301, -3.95f}, {0, -3.95f}, {301, -3.95f}},
+        .haloSize = {448, 498.1f},
+        .bigHaloPosition = {0, 0},
+        .bigHaloSize = {1054.9f, 517.9f},
+    };
+    return g;
 }
 
 } // namespace reels3::hot_seven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reels3/reel_geometry_appearence.h"
 #include "reels3/scene_view_appearence.h"
 #include "reels3/slot_tile.h"
 
@@ -42,16 +43,15 @@ private:
 
 // HotSeven's dressing: the side lights with their frame halo around the reels, the reel frames and
 // halos placed for its art, the payline shown.
-class HotSevenAppearence : public SceneRoleFactory<HotSevenAppearence, SceneViewAppearence> {
+class HotSevenAppearence : public SceneRoleFactory<HotSevenAppearence, GeometryAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/sideLight";
     static constexpr const char* logoPath = "fire_cannon/HotSeven/logo";
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
+
+protected:
+    const ReelGeometry& geometry() const override;
 };
 
 } // namespace reels3::hot_seven

@@ -4,14 +4,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 
-#include "reels3/victor_animation_controller.h"
-
 namespace reels3::hot_seven {
-
-void HotSevenSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                     Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 void HotSevenSettleFSMManager::CheckResult(const std::vector<std::vector<int>>& outcome) {
     auto symbols = HotSevenSymbolEntityManager::Instance();

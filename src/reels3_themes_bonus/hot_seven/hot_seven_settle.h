@@ -7,14 +7,11 @@ namespace reels3::hot_seven {
 // HotSeven's settle: three or more scatters in the window skip the spin's own celebration (its line
 // win is still credited) and run the lucky wheel, whose payment and celebration finish before the
 // settle goes on.
-class HotSevenSettleFSMManager : public SceneRoleFactory<HotSevenSettleFSMManager, SettleFSMManager> {
+class HotSevenSettleFSMManager : public SceneRoleFactory<HotSevenSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
     // Scatters in the window being settled.
     int LUCKY_WHEEL_CNT = 0;
 
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     void CheckResult(const std::vector<std::vector<int>>& outcome) override;
     bool ShouldPlayResultAnimation() override;
     bool DOActionAfterCalculation() override;

@@ -229,32 +229,18 @@ void MerryChrismasAppearence::SetupViewAppearence() {
     SetupDecoration();
 }
 
-void MerryChrismasAppearence::SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) {
-    const engine::Vec2 positions[] = {{61, -3}, {0, -3}, {-61, -3}};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i]) continue;
-        lines[i]->setAnchoredPosition(positions[i % 3]);
-        lines[i]->setSizeDelta({292.57f, 429.74f});
-    }
-}
-
-void MerryChrismasAppearence::SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) {
-    const float xs[] = {-285, 0, 285};
-    for (std::size_t i = 0; i < lineHalos.size() && i < 3; ++i) {
-        if (!lineHalos[i]) continue;
-        lineHalos[i]->setAnchoredPosition({xs[i], 0});
-        lineHalos[i]->setSizeDelta({343.2f, 480.5f});
-    }
-}
-
-void MerryChrismasAppearence::SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) {
-    bigHalo->setAnchoredPosition({-5, -5});
-    bigHalo->setSizeDelta({905, 467.4f});
-}
-
-void MerryChrismasAppearence::SetupPaylineImage(engine::Ref<engine::Image> payline) {
-    payline->node()->setAnchoredPosition({0, -3});
-    payline->setEnabled(true);
+const ReelGeometry& MerryChrismasAppearence::geometry() const {
+    static const ReelGeometry g{
+        .frameOffsets = {{61, -3}, {0, -3}, {-61, -3}},
+        .frameSize = {292.57f, 429.74f},
+        .haloPositions = {{-285, 0}, {0, 0}, {285, 0}},
+        .haloSize = {343.2f, 480.5f},
+        .bigHaloPosition = {-5, -5},
+        .bigHaloSize = {905, 467.4f},
+        .movePayline = true,
+        .paylinePosition = {0, -3},
+    };
+    return g;
 }
 
 std::vector<engine::ClipRef> ChirstmasSceneSoundManager::newClipForReelSpin() {

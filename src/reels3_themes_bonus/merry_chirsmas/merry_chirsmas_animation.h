@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reels3/reel_geometry_appearence.h"
 #include "reels3/scene_view_appearence.h"
 #include "reels3/slot_tile.h"
 
@@ -72,16 +73,15 @@ private:
 
 // MerryChirsmas's dressing: the snowy garland and logo over the frame, the gift collector beside
 // the reels (drawn over them), the reel frames and halos placed for its art.
-class MerryChrismasAppearence : public SceneRoleFactory<MerryChrismasAppearence, SceneViewAppearence> {
+class MerryChrismasAppearence : public SceneRoleFactory<MerryChrismasAppearence, GeometryAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/Chirstmas/chrismas";
     static constexpr const char* giftBoxPath = "fire_cannon/Prefabs/Chirstmas/giftBox";
 
     void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
+
+protected:
+    const ReelGeometry& geometry() const override;
 };
 
 // MerryChirsmas's own four reel-spin clips: sleigh bells.

@@ -7,14 +7,8 @@
 
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
-#include "reels3/victor_animation_controller.h"
 
 namespace reels3::merry_chirsmas {
-
-void MerryChirsmasSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                          Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 void MerryChirsmasSettleFSMManager::CheckResult(const std::vector<std::vector<int>>& outcome) {
     auto symbols = MerryChirsmasSymbolEntityManager::Instance();

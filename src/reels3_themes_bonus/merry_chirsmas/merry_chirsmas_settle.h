@@ -9,11 +9,8 @@ namespace reels3::merry_chirsmas {
 // gifts fly into the collector, or a collector already full starts the bonus game, and the settle
 // goes on when the gifts have landed or the bonus game's celebration has finished.
 class MerryChirsmasSettleFSMManager
-    : public SceneRoleFactory<MerryChirsmasSettleFSMManager, SettleFSMManager> {
+    : public SceneRoleFactory<MerryChirsmasSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     void CheckResult(const std::vector<std::vector<int>>& outcome) override;
     bool ShouldPlayResultAnimation() override;
     bool DOActionAfterCalculation() override;

@@ -1,6 +1,7 @@
 #include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 
 #include "reels3_themes_bonus/top_cash/amazing_cash_bonus.h"
+#include "reels3_themes_bonus/top_cash/top_cash_animation.h"
 #include "reels3_themes_bonus/top_cash/top_cash_reels.h"
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/top_cash/top_cash_settle.h"
@@ -43,7 +44,8 @@ Ref<engine::AudioSource> sound(Ref<engine::Node> node, const std::string& clip, 
 }
 
 // A picture on its own material with the pulse that drives it.
-Ref<engine::Image> pulsing(Ref<engine::Node> parent, std::string name, const std::string& sprite, Vec2 size) {
+Ref<engine::Image> pulsing(Ref<engine::Node> parent, const std::string& name, const std::string& sprite,
+                           Vec2 size) {
     auto image = picture(parent, name, sprite, size);
     image->material = std::make_shared<engine::Material>(name);
     image->material->setFloat("_Brightness", 1);

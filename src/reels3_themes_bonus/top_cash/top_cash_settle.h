@@ -1,11 +1,7 @@
 #pragma once
 
-#include "reels3/scene_view_appearence.h"
 #include "reels3/settle_fsm_manager.h"
 
-#include "engine/ui/graphic.h"
-
-#include <functional>
 #include <vector>
 
 namespace reels3::top_cash {
@@ -13,63 +9,14 @@ namespace reels3::top_cash {
 // TopCash's settle: the bonus symbol in the centre of the third reel skips the spin's celebration
 // (its line win is still credited) and runs the amazing cash bonus, which pays and celebrates its
 // taken offer before the settle goes on.
-class TopCashSettleFSMManager : public SceneRoleFactory<TopCashSettleFSMManager, SettleFSMManager> {
+class TopCashSettleFSMManager : public SceneRoleFactory<TopCashSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
     bool didHitBonusAtPayline = false;
 
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     void CheckResult(const std::vector<std::vector<int>>& outcome) override;
     bool ShouldPlayResultAnimation() override { return !didHitBonusAtPayline; }
     bool DOActionAfterCalculation() override { return didHitBonusAtPayline; }
     void ActionAfterCalculation(Continuation done) override;
-};
-
-// TopCash's animations: the bonus symbol's own pulse when it rests in the centre of the third reel,
-// and the way into the cash bonus, which it places one screen above the machine. The settle's
-// continuation waits in `BonusFinishAction` until the bonus has finished.
-class TopCashAnimation : public GUIAnimationController<TopCashAnimation> {
-public:
-    static constexpr const char* cashBonusPath = "fire_cannon/Prefabs/TopCash/AmazingCashBonus";
-    static constexpr float startDelay = 3;
-
-    std::function<void()> BonusFinishAction;
-
-    void CheckTileOnPayline();
-    void EnterAnimazingCashBonus();
-    void DoBonusFinishAction();
-
-protected:
-    void onStart() override;
-    void onDestroy() override;
-};
-
-// TopCash's dressing: the line overlay over the reels, the cash frame with its lights round them,
-// and the reel frames and halos placed for its art.
-class TopCashAppearence : public SceneRoleFactory<TopCashAppearence, SceneViewAppearence> {
-public:
-    static constexpr const char* LineOverlayPath = "fire_cannon/Prefabs/TopCash/line_overlay";
-    static constexpr const char* LineDecorationFramePath = "fire_cannon/Prefabs/TopCash/topCashMiddle";
-
-    void SetupViewAppearence() override;
-    void SetupLineFrame(const std::vector<engine::Ref<engine::Node>>& lines) override;
-    void SetuplineHalosFrame(const std::vector<engine::Ref<engine::Node>>& lineHalos) override;
-    void SetupbigHaloFrame(engine::Ref<engine::Node> bigHalo) override;
-    void SetupPaylineImage(engine::Ref<engine::Image> payline) override;
-};
-
-// The money lights of TopCash's frame: on while the reels spin.
-class TopCashSceneDecoration : public engine::Component {
-public:
-    std::vector<engine::Ref<engine::Image>> shinyMoney;
-
-    void LightOn();
-    void LightOff();
-
-protected:
-    void onStart() override;
-    void onDestroy() override;
 };
 
 } // namespace reels3::top_cash

@@ -8,14 +8,8 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
 #include "reels3/slot_line_view.h"
-#include "reels3/victor_animation_controller.h"
 
 namespace reels3::burning_rewind {
-
-void BurningRewindSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                          Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 bool BurningRewindSettleFSMManager::HaveBonusForResult(const GUISlotResult& result) {
     auto table = BurningRewindSymbolEntityManager::Instance();

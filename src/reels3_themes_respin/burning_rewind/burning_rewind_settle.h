@@ -12,16 +12,13 @@ namespace reels3::burning_rewind {
 // sends the machine into the rewind bonus (a rewound win that does it again draws once more, up to
 // the fourth level). Wins celebrate on the machine's board.
 class BurningRewindSettleFSMManager
-    : public SceneRoleFactory<BurningRewindSettleFSMManager, SettleFSMManager> {
+    : public SceneRoleFactory<BurningRewindSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
     // The wild level of the chain, 0 outside one.
     int wildX = 0;
     // The reels whose centre held a plain wild in the result that raised the level.
     std::vector<int> wildSymbolIdx;
 
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
 };

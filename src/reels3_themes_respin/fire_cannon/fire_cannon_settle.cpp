@@ -6,14 +6,8 @@
 
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
-#include "reels3/victor_animation_controller.h"
 
 namespace reels3::fire_cannon {
-
-void FireCannonSettelFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                       Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 bool FireCannonSettelFSMManager::ShouldContinueThisState() {
     auto machine = GUISlotMachine::Instance();

@@ -7,11 +7,9 @@ namespace reels3::fire_cannon {
 // FireCannon's settle: a spin that already pays on the line, with a cannon in the centre of the
 // middle reel and no centre showing id 18, fires the cannon before the window is scored, so the
 // upgraded window is what pays. Wins celebrate on the machine's board.
-class FireCannonSettelFSMManager : public SceneRoleFactory<FireCannonSettelFSMManager, SettleFSMManager> {
+class FireCannonSettelFSMManager
+    : public SceneRoleFactory<FireCannonSettelFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     bool ShouldContinueThisState() override;
     bool ChangeResultBeforeCalculate() override;
     void BeforeCalcualteWithAction(Continuation done) override;

@@ -6,7 +6,6 @@
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_scene_manager.h"
-#include "reels3/victor_animation_controller.h"
 
 #include "engine/assets/resources.h"
 #include "frame/gui_debug.h"
@@ -17,11 +16,6 @@
 #include <algorithm>
 
 namespace reels3::lucky_wild {
-
-void LuckyWildSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                      Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 bool LuckyWildSettleFSMManager::HaveBonusForResult(const GUISlotResult& result) {
     auto symbols = LuckyWildSymbolEntityManager::Instance();

@@ -15,11 +15,8 @@ namespace reels3::lucky_wild {
 
 // LuckyWild's settle: every win celebrates with the board; a win with a pure wild in the centre of
 // one or two reels holds those reels and earns one more respin, in which only the other reels spin.
-class LuckyWildSettleFSMManager : public SceneRoleFactory<LuckyWildSettleFSMManager, SettleFSMManager> {
+class LuckyWildSettleFSMManager : public SceneRoleFactory<LuckyWildSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
-
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     // Decides the reels to hold for the next spin (and stores them), once per settle.
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;

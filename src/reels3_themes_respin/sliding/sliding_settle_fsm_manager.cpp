@@ -2,14 +2,8 @@
 
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
-#include "reels3/victor_animation_controller.h"
 
 namespace reels3::sliding {
-
-void SlidingSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                    Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
-}
 
 bool SlidingSettleFSMManager::ChangeResultBeforeCalculate() {
     auto table = symbolTable();

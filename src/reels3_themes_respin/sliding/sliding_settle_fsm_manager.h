@@ -10,11 +10,8 @@ namespace reels3::sliding {
 // rewritten first (the moved symbol in the centre; with `ghostsAroundSlide` the ghost above and
 // below it) and the rolls play; the scoring waits for the last roll. Wins show the celebration
 // board half a second later.
-class SlidingSettleFSMManager : public SettleFSMManager {
+class SlidingSettleFSMManager : public BoardSettleFSMManager {
 public:
-    static constexpr float boardDelay = 0.5f;
-
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     bool ChangeResultBeforeCalculate() override;
     void BeforeCalcualteWithAction(Continuation done) override;
 

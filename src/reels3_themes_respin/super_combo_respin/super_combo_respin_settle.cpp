@@ -7,7 +7,6 @@
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/line_halo_mask.h"
-#include "reels3/victor_animation_controller.h"
 
 #include "toolkit/util/resources_instantiate.h"
 
@@ -34,11 +33,6 @@ void SuperComboRespinSettleFSMManager::rewardMultiplier(int value) {
 void SuperComboRespinSettleFSMManager::onDestroy() {
     rewardMultiplierUpdate.clear();
     SceneRoleFactory::onDestroy();
-}
-
-void SuperComboRespinSettleFSMManager::HandleResultAnimation(std::int64_t rewardMoney, int animateLevel,
-                                                             Continuation done) {
-    startVictoryBoard(rewardMoney, animateLevel - 1, std::move(done), boardDelay);
 }
 
 bool SuperComboRespinSettleFSMManager::ShouldPlayResultAnimation() {

@@ -14,9 +14,8 @@ namespace reels3::super_combo_respin {
 // has no win popup: its line win is counted up that many times and the difference flown to the win
 // board. A respin without a win, or the win at 5, ends the chain and the multiplier goes back to 0.
 class SuperComboRespinSettleFSMManager
-    : public SceneRoleFactory<SuperComboRespinSettleFSMManager, SettleFSMManager> {
+    : public SceneRoleFactory<SuperComboRespinSettleFSMManager, BoardSettleFSMManager> {
 public:
-    static constexpr float boardDelay = 0.5f;
     static constexpr float countUpSeconds = 0.5f;
 
     // Raised with each new multiplier, only when it changes.
@@ -25,7 +24,6 @@ public:
     int rewardMultiplier() const { return rewardMultiplier_; }
     void rewardMultiplier(int value);
 
-    void HandleResultAnimation(std::int64_t rewardMoney, int animateLevel, Continuation done) override;
     bool ShouldPlayResultAnimation() override;
     bool DOActionAfterCalculation() override;
     void ActionAfterCalculation(Continuation done) override;

@@ -69,10 +69,6 @@ Ref<engine::Text> localizedText(Ref<engine::Node> parent, std::string name, std:
     return label;
 }
 
-engine::SpritePtr sprite(Ref<engine::Node> any, std::string_view path) {
-    return engine::resources(any->world()).sprite(path);
-}
-
 // ---- templates ----
 
 Ref<engine::Node> buildChip(Ref<engine::Node> parent) {
@@ -270,12 +266,7 @@ void ringChipButton(BJLBetButton& button) {
     button.highlight = ring->node();
 }
 
-struct BottomParts {
-    Ref<engine::Text> bet, win, cleanTitle;
-};
-
-BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controller) {
-    BottomParts parts;
+void buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controller) {
     auto bottom = buildTableBottomBar(canvas);
 
     buildChipRow<BJLBetPanelSetting, BJLBetButton>(bottom,
@@ -295,18 +286,17 @@ BottomParts buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controll
     place(bet, Align::Top, {0, 0});
     auto win = well(wells, "TotalWin", {220, 40});
     place(win, Align::Bottom, {0, 0});
-    parts.bet = bet.label;
-    parts.win = win.label;
+    controller.totalBetText = bet.label;
+    controller.totalWinText = win.label;
 
     Ref<BJLGameController> table(&controller);
-    parts.cleanTitle = buildRoundButtons(bottom,
-                                         {.cleanLabel = "CLEAN",
-                                          .playName = "Deal",
-                                          .playLabel = "DEAL",
-                                          .playCaption = {textFile, "baccarat_deal", ""}},
-                                         bind(table, &BJLGameController::CleanOrRepeat),
-                                         bind(table, &BJLGameController::TryToPlayGame));
-    return parts;
+    controller.cleanButtonTitle = buildRoundButtons(bottom,
+                                                    {.cleanLabel = "CLEAN",
+                                                     .playName = "Deal",
+                                                     .playLabel = "DEAL",
+                                                     .playCaption = {textFile, "baccarat_deal", ""}},
+                                                    bind(table, &BJLGameController::CleanOrRepeat),
+                                                    bind(table, &BJLGameController::TryToPlayGame));
 }
 
 void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
@@ -449,10 +439,7 @@ void buildBaccaratScene(engine::World& world) {
     auto paper = paperNode->add<RoadPaper>();
     paper->RecordPreview = previewCells;
 
-    auto bottom = buildBottomBar(canvas, *controller);
-    controller->totalBetText = bottom.bet;
-    controller->totalWinText = bottom.win;
-    controller->cleanButtonTitle = bottom.cleanTitle;
+    buildBottomBar(canvas, *controller);
     buildTopBar(canvas, *exit, *controller);
 
     controller->RoadView = buildRoadView(canvas, *paper);

@@ -1,5 +1,7 @@
 #include "tables/baccarat/road_paper.h"
 
+#include "engine/scene/scene_lookup.h"
+
 #include "frame/language_service.h"
 #include "tables/baccarat/road_paper_ui.h"
 
@@ -7,9 +9,7 @@ namespace tables {
 
 engine::Ref<RoadPaper> RoadPaper::Instance() {
     static engine::Ref<RoadPaper> cached;
-    if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("RoadPaper")) cached = node->get<RoadPaper>();
-    return cached;
+    return engine::findCached(cached, "RoadPaper");
 }
 
 void RoadPaper::AddRecord(int code) {

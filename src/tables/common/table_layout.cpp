@@ -31,6 +31,10 @@ void localize(const Ref<engine::Text>& label, std::string file, std::string key)
     localizer->Key = std::move(key);
 }
 
+engine::SpritePtr sprite(const Ref<engine::Node>& any, std::string_view path) {
+    return engine::resources(any->world()).sprite(path);
+}
+
 TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view feltArt) {
     TableSceneFrame parts;
     frame::buildServiceRoot(world);
@@ -112,7 +116,7 @@ ChipButtonParts chipButtonParts(Ref<engine::Node> row, std::string name, std::st
     auto node = box(row, std::move(name), look.buttonSize);
     place(node, Align::Left, {x, 0});
     auto face = node->add<engine::Image>();
-    face->sprite = engine::resources(row->world()).sprite(art);
+    face->sprite = sprite(row, art);
     auto value = displayText(node, "Value", "", look.valueSize, whiteText(look.valueFont));
     value->raycastTarget = false;
     return {node, value, face->sprite};
@@ -134,7 +138,7 @@ Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, 
     auto view = box(canvas, std::move(name), {});
     view->stretch();
     auto sheet = view->add<engine::Image>();
-    sheet->sprite = engine::resources(view->world()).sprite("ui/white");
+    sheet->sprite = sprite(view, "ui/white");
     sheet->setColor(dim);
     auto frame = panel(view, "Frame", {560, 260}, {.tone = Tone::Purple});
     auto message = displayText(frame, "Message", text.english, {480, 110}, whiteText(36));

@@ -22,6 +22,9 @@ inline constexpr float tableBottomBarHeight = 104;
 // Makes a label take its text from a table's text file, keeping the English it was made with.
 void localize(const engine::Ref<engine::Text>& label, std::string file, std::string key);
 
+// The baked sprite at `path`, from the resources of `any`'s world.
+engine::SpritePtr sprite(const engine::Ref<engine::Node>& any, std::string_view path);
+
 // What every table scene starts from: the service root, "Main Camera", the empty "GameController"
 // node with the audio source the table's effects play through, and "Canvas" with the felt
 // (covering any screen shape) and the centred "Table" node the table's own layout goes on.

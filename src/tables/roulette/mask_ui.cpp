@@ -1,12 +1,12 @@
 #include "tables/roulette/mask_ui.h"
 
+#include "engine/scene/scene_lookup.h"
+
 namespace tables {
 
 engine::Ref<MaskUI> MaskUI::Instance() {
     static engine::Ref<MaskUI> cached;
-    if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("GreenMask")) cached = node->get<MaskUI>();
-    return cached;
+    return engine::findCached(cached, "GreenMask");
 }
 
 void MaskUI::ActivateGreenMask(const std::vector<int>& selectMasks) {

@@ -1,16 +1,14 @@
 #include "tables/roulette/old_number_controller.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/scene_lookup.h"
 #include "tables/roulette/roulette_rules.h"
 
 namespace tables {
 
 engine::Ref<OldNumberController> OldNumberController::Instance() {
     static engine::Ref<OldNumberController> cached;
-    if (!cached && engine::World::exists())
-        if (auto node = engine::World::current().find("OldNumberPanel"))
-            cached = node->get<OldNumberController>();
-    return cached;
+    return engine::findCached(cached, "OldNumberPanel");
 }
 
 void OldNumberController::onStart() {

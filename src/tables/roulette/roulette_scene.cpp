@@ -60,10 +60,6 @@ void localize(const Ref<engine::Text>& label, std::string key) {
     tables::localize(label, textFile, std::move(key));
 }
 
-engine::SpritePtr sprite(const Ref<engine::Node>& any, std::string_view path) {
-    return engine::resources(any->world()).sprite(path);
-}
-
 // A node in the board's frame: anchored at its parent's lower-left corner, centred on `centre`.
 Ref<engine::Node> boardBox(Ref<engine::Node> parent, std::string name, Vec2 centre, Vec2 size) {
     auto node = box(parent, std::move(name), size);
@@ -373,12 +369,7 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
 
 // ---- bars and messages ----
 
-struct BarParts {
-    Ref<engine::Text> bet, win, cleanTitle;
-};
-
-BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
-    BarParts parts;
+void buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     auto bottom = buildTableBottomBar(canvas);
 
     buildChipRow<BetPanelSetting, BetButton>(bottom,
@@ -406,18 +397,17 @@ BarParts buildBottomBar(Ref<engine::Node> canvas, GameController& controller) {
     place(winCaption->node(), Align::BottomLeft, {0, 6});
     auto win = well(wells, "TotalWin", {150, 38});
     place(win, Align::BottomRight, {0, 2});
-    parts.bet = bet.label;
-    parts.win = win.label;
+    controller.totalBetText = bet.label;
+    controller.totalWinText = win.label;
 
     Ref<GameController> table(&controller);
-    parts.cleanTitle =
+    controller.cleanButtonTitle =
         buildRoundButtons(bottom,
                           {.cleanLabel = "REPEAT",
                            .playName = "Spin",
                            .playLabel = "SPIN",
                            .playCaption = {textFile, "roulette_spin", ""}},
                           bind(table, &GameController::CleanOrRepeat), bind(table, &GameController::spin));
-    return parts;
 }
 
 } // namespace
@@ -436,10 +426,7 @@ void buildRouletteScene(engine::World& world) {
     buildHistory(table);
     buildBoard(table, *controller);
 
-    auto bottom = buildBottomBar(canvas, *controller);
-    controller->totalBetText = bottom.bet;
-    controller->totalWinText = bottom.win;
-    controller->cleanButtonTitle = bottom.cleanTitle;
+    buildBottomBar(canvas, *controller);
     auto top = buildTableTopBar(canvas, *exit, "ROULETTE", 24);
     localize(top.title, "roulette_title");
 

@@ -210,6 +210,7 @@ Ref<BigWinAnimation> buildBigWinTitle(const Ref<engine::Node>& parent) {
     animation->bounceDuration = 0.22f;
     auto letters = titleLetters(title, "celebrations/big_win", 6, 3, "_Brightness", nullptr);
     std::vector<Ref<engine::Node>> nodes;
+    nodes.reserve(letters.size());
     for (const auto& letter : letters)
         nodes.push_back(letter.image->node());
     hangBaubles(title, rowWidth(nodes));

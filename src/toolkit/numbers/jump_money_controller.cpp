@@ -1,5 +1,7 @@
 #include "toolkit/numbers/jump_money_controller.h"
 
+#include "engine/scene/scene_lookup.h"
+
 #include "toolkit/numbers/number_text.h"
 
 namespace toolkit {
@@ -15,11 +17,7 @@ engine::Ref<JumpMoneyController>& cached() {
 } // namespace
 
 engine::Ref<JumpMoneyController> JumpMoneyController::Instance() {
-    auto& mIns = cached();
-    if (mIns) return mIns;
-    if (!engine::World::exists()) return {};
-    if (auto node = engine::World::current().find(nodeName)) mIns = node->get<JumpMoneyController>();
-    return mIns;
+    return engine::findCached(cached(), nodeName);
 }
 
 void JumpMoneyController::onDestroy() {

@@ -106,12 +106,7 @@ protected:
     void tap(const std::string& path) {
         auto node = this->node(path);
         ASSERT_TRUE(node) << path;
-        auto c = node->worldCorners();
-        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-        engine::ui(world).pointerDown(0, at);
-        steps(1);
-        engine::ui(world).pointerUp(0, at);
-        steps(1);
+        GameTest::tap(node);
     }
     std::string text(const std::string& path) { return node(path)->get<engine::Text>()->text(); }
     bool shown(const std::string& path) { return node(path)->activeInHierarchy(); }

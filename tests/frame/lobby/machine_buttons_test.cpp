@@ -38,14 +38,7 @@ protected:
         return node(path)->get<SlotEnterController>();
     }
     std::string text(const std::string& path) { return node(path)->get<engine::Text>()->text(); }
-    void tap(const std::string& path) {
-        auto c = node(path)->worldCorners();
-        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-        engine::ui(world).pointerDown(0, at);
-        steps(1);
-        engine::ui(world).pointerUp(0, at);
-        steps(1);
-    }
+    void tap(const std::string& path) { GameTest::tap(node(path)); }
     std::string bakedPackage() {
         return platform::readFile(std::filesystem::path(SLOTS_SERVER_DIR) / "slots/conf/luckywild").value();
     }

@@ -30,14 +30,6 @@ protected:
     engine::SpritePtr page(std::string_view scene, int k) {
         return res().sprite(paytableFolder(scene) + "/0" + std::to_string(k));
     }
-    void tap(const engine::Ref<engine::Node>& node) {
-        auto c = node->worldCorners();
-        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-        engine::ui(world).pointerDown(0, at);
-        steps(1);
-        engine::ui(world).pointerUp(0, at);
-        steps(1);
-    }
     PaytablePageParts openPage(int sceneType, NewPaytableViewController::Machine machine) {
         switcher->sceneType = sceneType;
         auto parts = buildPaytablePage(canvas, {.machine = machine, .packageName = {}});

@@ -28,14 +28,6 @@ protected:
         steps(1);
     }
     engine::SpritePtr sprite(const char* path) { return engine::resources(world).sprite(path); }
-    void tap(const engine::Ref<engine::Node>& node) {
-        auto c = node->worldCorners();
-        engine::Vec2 at{(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-        engine::ui(world).pointerDown(0, at);
-        steps(1);
-        engine::ui(world).pointerUp(0, at);
-        steps(1);
-    }
 };
 
 TEST_F(SettingsPageTest, TheSoundButtonShowsTheSwitchAndTogglesIt) {

@@ -65,16 +65,6 @@ protected:
         page->setActive(false);
     }
 
-    Vec2 centre(const Ref<engine::Node>& node) {
-        auto c = node->worldCorners();
-        return {(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-    }
-    void tapAt(Vec2 at) {
-        engine::ui(world).pointerDown(0, at);
-        steps(1);
-        engine::ui(world).pointerUp(0, at);
-        steps(2);
-    }
     Ref<engine::Node> areaNode(const char* name) {
         return world.find("Canvas")->find(std::string("Table/Areas/") + name);
     }
@@ -83,8 +73,8 @@ protected:
     }
     // Selects a chip button and presses an area, as a player betting by taps does.
     void bet(int chip, const char* areaName) {
-        tapAt(centre(chipButton(chip)));
-        tapAt(centre(areaNode(areaName)));
+        tap(chipButton(chip), 2);
+        tap(areaNode(areaName), 2);
     }
     void deal(const std::vector<int>& shoe) {
         table->deck = shoe;
@@ -285,7 +275,7 @@ TEST_F(BaccaratTableTest, BetsStayWithinTheLimitAndTheCoins) {
     EXPECT_TRUE(table->OutOfMoneyView->activeSelf());
     EXPECT_EQ(profile->Money(), 500);
     EXPECT_FALSE(BJLGameController::canTouchUI);
-    tapAt(centre(table->OutOfMoneyView->find("Frame/Close")));
+    tap(table->OutOfMoneyView->find("Frame/Close"), 2);
     EXPECT_FALSE(table->OutOfMoneyView->activeSelf());
     EXPECT_TRUE(BJLGameController::canTouchUI);
 
@@ -294,10 +284,10 @@ TEST_F(BaccaratTableTest, BetsStayWithinTheLimitAndTheCoins) {
     seconds(0.8);
     auto allIn = world.find("Canvas")->find("BottomBar/ChipPanel/AllIn");
     steps(40);
-    tapAt(centre(allIn));
-    tapAt(centre(areaNode("Banker")));
+    tap(allIn, 2);
+    tap(areaNode("Banker"), 2);
     EXPECT_EQ(table->TotalBet(), 500);
-    tapAt(centre(areaNode("Tie")));
+    tap(areaNode("Tie"), 2);
     EXPECT_EQ(table->TotalBet(), 500);
 }
 

@@ -70,10 +70,6 @@ protected:
         seconds(9.5);
         ASSERT_FALSE(table->spinRunning());
     }
-    Vec2 screenOf(const Ref<engine::Node>& node) {
-        auto c = node->worldCorners();
-        return {(c[0].x + c[2].x) / 2 + 640, (c[0].y + c[2].y) / 2 + 360};
-    }
     Vec2 screenOfLayerPoint(Vec2 layer) {
         auto c = table->MoveTriggerRect->worldCorners();
         return {c[0].x + layer.x + 640, c[0].y + layer.y + 360};
@@ -154,11 +150,11 @@ TEST_F(RouletteTableTest, ForEveryPocketTheBallRestsOnTheNumberThatIsPaid) {
         world.find("Canvas")->find("zhuanpan/Wheel")->setLocalEulerAngles({0, 0, 0});
         world.find("Canvas")->find("zhuanpan/BallTrack")->setLocalEulerAngles({0, 0, 0});
         ball->setAnchoredPosition({0, 118});
-        const Vec2 at = screenOf(ball);
+        const Vec2 at = screenPoint(ball);
         std::string nearest;
         float best = std::numeric_limits<float>::max();
         for (auto& pocket : pockets->children()) {
-            const float d = glm::length(screenOf(pocket) - at);
+            const float d = glm::length(screenPoint(pocket) - at);
             if (d < best) {
                 best = d;
                 nearest = pocket->getInChildren<engine::Text>(true)->text();
@@ -182,7 +178,7 @@ TEST_F(RouletteTableTest, TheRunningAnimationStopsTheBallOnThePaidNumberBeforeTh
     std::string nearest;
     float best = std::numeric_limits<float>::max();
     for (auto& pocket : pockets->children()) {
-        const float d = glm::length(screenOf(pocket) - screenOf(ball));
+        const float d = glm::length(screenPoint(pocket) - screenPoint(ball));
         if (d < best) {
             best = d;
             nearest = pocket->getInChildren<engine::Text>(true)->text();
@@ -297,7 +293,7 @@ TEST_F(RouletteTableTest, AChipDraggedFromItsButtonBetsWhereItIsReleasedAndOffTh
     auto& ui = engine::ui(world);
     auto button = world.find("Canvas")->find("BottomBar/ChipPanel/Chip3");
     ASSERT_TRUE(button);
-    const Vec2 from = screenOf(button);
+    const Vec2 from = screenPoint(button);
     ui.pointerDown(0, from);
     steps(1);
     // The chip follows 100 units above the finger; drop it on 20 (index 19).
@@ -314,7 +310,7 @@ TEST_F(RouletteTableTest, AChipDraggedFromItsButtonBetsWhereItIsReleasedAndOffTh
     EXPECT_EQ(chip->betInfo->selectNumbers, (std::vector<int>{19}));
 
     // Picked up again and dropped below the board, it leaves play and is gone.
-    const Vec2 chipAt = screenOf(chip->node());
+    const Vec2 chipAt = screenPoint(chip->node());
     ui.pointerDown(0, chipAt);
     steps(1);
     const Vec2 away = screenOfLayerPoint({350, -330});
@@ -336,13 +332,13 @@ TEST_F(RouletteTableTest, AnAllInChipIsWorthTheCoinsNotYetBet) {
     auto allIn = world.find("Canvas")->find("BottomBar/ChipPanel/AllIn");
     ASSERT_TRUE(allIn->get<BetButton>()->isAllInButton);
     auto& ui = engine::ui(world);
-    ui.pointerDown(0, screenOf(allIn));
+    ui.pointerDown(0, screenPoint(allIn));
     steps(12);
     EXPECT_EQ(table->MoveTriggerRect->children().size(), 1u);
     steps(3); // held without moving: the chip comes on the 14th frame
     ASSERT_EQ(table->MoveTriggerRect->children().size(), 2u);
     EXPECT_EQ(table->MoveTriggerRect->children().back()->get<MoveTrigger>()->ThisBet(), 200);
-    ui.pointerUp(0, screenOf(allIn));
+    ui.pointerUp(0, screenPoint(allIn));
     steps(2);
     EXPECT_EQ(table->TotalBet(), 500);
     EXPECT_EQ(table->MoveTriggerRect->children().size(), 1u);

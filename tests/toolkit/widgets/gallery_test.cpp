@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/ui_system.h"
+#include "support/screen_shapes.h"
 #include "toolkit/widgets/gallery.h"
 #include "toolkit/widgets/popup.h"
 #include "widget_fixture.h"
@@ -27,7 +28,7 @@ protected:
 } // namespace
 
 TEST_F(Gallery, EveryControlIsTappableOnEveryScreenShape) {
-    for (Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
+    for (Vec2 screen : testsupport::screenShapes) {
         SCOPED_TRACE(screen.x);
         ui(world).setScreenSize(screen);
         steps(2);
