@@ -9,6 +9,9 @@
 #include "engine/scene/component.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -241,6 +244,14 @@ ComposedFolder composeFolder(const render::AtlasPlan& plan, std::vector<Decoded>
     return out;
 }
 
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    // The pictures a scene decoded and composed are freed by now, most of them in the heaps of the
+    // threads that decoded them; the C library keeps freed memory unless asked to hand it back.
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 // The atlas of one folder: its textures exist (and its sprites point into them) from the moment it
@@ -347,6 +358,7 @@ void Resources::step(StepPhase phase) {
         lastScene_ = &world_.activeScene();
         ++sceneChanges_;
         evictUnusedAtlases();
+        releaseFreedMemory();
     }
 }
 
