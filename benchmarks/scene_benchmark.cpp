@@ -3,6 +3,7 @@
 // with its textures, and resident memory over many scene changes.
 #include "figures.h"
 
+#include "engine/assets/resources.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
@@ -101,7 +102,7 @@ void BM_BigWinWholeFrame(benchmark::State& state) {
     engine::render::RenderTarget target(width, height);
     engine::render::DrawList list;
     std::vector<double> samples;
-    int mostDrawCalls = 0;
+    int mostDrawCalls = 0, mostBatches = 0;
     for (auto _ : state) {
         game.keepPlaying();
         auto start = Clock::now();
@@ -116,10 +117,12 @@ void BM_BigWinWholeFrame(benchmark::State& state) {
         glFinish();
         samples.push_back(milliseconds(Clock::now() - start));
         mostDrawCalls = std::max(mostDrawCalls, renderer->lastFrame().drawCalls);
+        mostBatches = std::max(mostBatches, renderer->lastFrame().batches);
         benchmark::DoNotOptimize(pixel);
     }
     reportSpread(state, samples);
     state.counters["draw_calls_max"] = mostDrawCalls;
+    state.counters["list_batches_max"] = mostBatches; // the rest are the bloom's passes
 }
 BENCHMARK(BM_BigWinWholeFrame)->MinTime(3.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -225,6 +228,7 @@ void BM_ResidentMemoryOverSceneChanges(benchmark::State& state) {
         state.counters["rss_after_10_mb"] = afterTen;
         state.counters["rss_after_200_mb"] = residentMegabytes();
         state.counters["rss_max_mb"] = most;
+        state.counters["atlas_mb"] = double(engine::resources(driver->world()).atlasBytes()) / (1 << 20);
     }
 }
 BENCHMARK(BM_ResidentMemoryOverSceneChanges)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

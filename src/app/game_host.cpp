@@ -9,9 +9,29 @@
 
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace app {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Pictures and sounds decode on many short-lived threads, which the C library gives heaps of their
+// own. Left to itself, it soon serves even large blocks (decoded pictures, atlas pages, sound
+// samples) from those heaps and keeps them when freed, so the process would grow scene after scene
+// by what the last loads decoded. Blocks of a mebibyte and more are mapped on their own and given
+// back to the system when freed.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    (void)set;
+#endif
+}
+
+} // namespace
 
 fs::path GameHost::besideBinary(const char* folder) {
     std::error_code ec;
@@ -21,6 +41,7 @@ fs::path GameHost::besideBinary(const char* folder) {
 }
 
 engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& options) {
+    keepLargeBlocksApart();
     std::unique_ptr<GameHost> host(new GameHost);
     progression::beginRun();
     fs::path data = options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder;

@@ -9,12 +9,16 @@
 #include "engine/scene/component.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,9 +55,6 @@ bool glAvailable() {
 Resources& resources(World& world) {
     return world.system<Resources>();
 }
-
-Resources::Resources(World& world) : world_(world) {}
-Resources::~Resources() = default;
 
 std::string Resources::normalise(std::string_view path) {
     std::string out;
@@ -191,9 +192,88 @@ std::vector<std::string> Resources::list(std::string_view folder) const {
     return out;
 }
 
+namespace {
+
+struct Decoded {
+    render::Image image;
+    std::string error;
+};
+
+// What a folder's worker hands back: the textures' pixels ready for upload (the plan's pages, then
+// each picture too large for a page), and the pictures that did not make it, with why.
+struct ComposedFolder {
+    std::vector<render::Image> textures;
+    std::vector<std::pair<std::size_t, std::string>> failures;
+};
+
+// The pictures decode side by side, each on a thread of its own: decoding is most of a scene's load.
+std::vector<std::future<Decoded>> startDecoding(const std::vector<std::string>& files) {
+    std::vector<std::future<Decoded>> decoding;
+    decoding.reserve(files.size());
+    for (const auto& file : files)
+        decoding.push_back(std::async(std::launch::async, [file] {
+            Decoded d;
+            d.image = render::loadImage(file, &d.error);
+            return d;
+        }));
+    return decoding;
+}
+
+// Composes and converts a folder's pages; needs no GL context, so it runs beside the game.
+ComposedFolder composeFolder(const render::AtlasPlan& plan, std::vector<Decoded> pictures) {
+    ComposedFolder out;
+    std::vector<const render::Image*> images(pictures.size(), nullptr);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const render::Image& image = pictures[i].image;
+        const Vec2 planned = plan.sizes[i];
+        if (image.empty())
+            out.failures.emplace_back(i, pictures[i].error);
+        else if (float(image.width) != planned.x || float(image.height) != planned.y)
+            out.failures.emplace_back(i, fmt::format("it is {}x{}, the manifest says {}x{}", image.width,
+                                                     image.height, planned.x, planned.y));
+        else
+            images[i] = &image;
+    }
+    out.textures = render::composeAtlasPages(plan, images);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (plan.placements[i].page < 0)
+            out.textures.push_back(images[i] ? std::move(pictures[i].image)
+                                             : render::Image(int(plan.sizes[i].x), int(plan.sizes[i].y)));
+    for (auto& texture : out.textures)
+        render::Texture::prepareForUpload(texture);
+    return out;
+}
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    // The pictures a scene decoded and composed are freed by now, most of them in the heaps of the
+    // threads that decoded them; the C library keeps freed memory unless asked to hand it back.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+// The atlas of one folder: its textures exist (and its sprites point into them) from the moment it
+// is asked for; their pixels arrive once its worker is done.
+struct Resources::FolderAtlas {
+    std::vector<std::string> pictures; // in the plan's order
+    std::vector<std::shared_ptr<render::Texture>> textures;
+    std::future<ComposedFolder> composing; // valid until the pixels are uploaded
+    std::size_t bytes = 0;
+    int lastUsed = 0; // the scene change it was last seen in use at
+};
+
+Resources::Resources(World& world) : world_(world) {}
+Resources::~Resources() = default;
+
 void Resources::loadFolderAtlas(const std::string& folder) {
-    if (!atlasFolders_.insert(folder).second) return;
-    std::vector<std::string> pictures;
+    if (atlases_.count(folder)) return;
+    FolderAtlas& atlas = *(atlases_[folder] = std::make_unique<FolderAtlas>());
+    atlas.lastUsed = sceneChanges_;
+    std::vector<std::string> files;
+    std::vector<Vec2> sizes;
+    bool sized = true;
     for (auto& path : list(folder)) {
         auto& e = entries_.at(path);
         if (e.type != "image") continue;
@@ -207,47 +287,123 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             sprites_[path] = s;
             continue;
         }
-        pictures.push_back(path);
+        atlas.pictures.push_back(path);
+        files.push_back((folder_ / e.file).string());
+        sizes.push_back(e.pixelSize);
+        sized = sized && e.pixelSize.x > 0 && e.pixelSize.y > 0;
     }
-    // Decoding is most of a scene's load time; the pictures of a folder decode side by side.
-    struct Decoded {
-        render::Image image;
-        std::string error;
-    };
-    std::vector<std::future<Decoded>> decoding;
-    decoding.reserve(pictures.size());
-    for (auto& path : pictures) {
-        auto file = (folder_ / entries_.at(path).file).string();
-        decoding.push_back(std::async(std::launch::async, [file] {
-            Decoded d;
-            d.image = render::loadImage(file, &d.error);
-            return d;
-        }));
-    }
-    render::AtlasBuilder builder;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        Decoded d = decoding[i].get();
-        if (d.image.empty()) {
-            Log::warning("picture {} does not load: {}", pictures[i], d.error);
-            continue;
+    if (atlas.pictures.empty()) return;
+    auto decoding = startDecoding(files);
+    std::vector<Decoded> decoded;
+    if (!sized) {
+        // A manifest without sizes: the layout waits for the pictures.
+        for (std::size_t i = 0; i < decoding.size(); ++i) {
+            decoded.push_back(decoding[i].get());
+            sizes[i] = {float(decoded[i].image.width), float(decoded[i].image.height)};
         }
-        builder.add(pictures[i], std::move(d.image), entries_.at(pictures[i]).slice);
-        names.push_back(pictures[i]);
+        decoding.clear();
     }
-    if (names.empty()) return;
-    auto atlas = std::make_shared<render::Atlas>(builder.build());
-    keepAlive_.push_back(atlas);
-    for (auto& path : names) {
-        const render::Sprite* packed = atlas->find(path);
-        if (!packed) continue;
-        auto& e = entries_.at(path);
-        auto s = std::make_shared<render::Sprite>(*packed);
-        s->size = s->size / e.scale;
-        s->border = s->border / e.scale;
+    render::AtlasPlan plan = render::planAtlas(std::move(sizes));
+    for (Vec2 size : plan.pageSizes)
+        atlas.textures.push_back(render::Texture::blank(int(size.x), int(size.y)));
+    std::vector<std::size_t> textureOf(atlas.pictures.size());
+    for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
+        const int page = plan.placements[i].page;
+        textureOf[i] = page < 0 ? atlas.textures.size() : std::size_t(page);
+        if (page < 0)
+            atlas.textures.push_back(render::Texture::blank(int(plan.sizes[i].x), int(plan.sizes[i].y)));
+    }
+    for (const auto& texture : atlas.textures)
+        atlas.bytes += std::size_t(texture->width()) * std::size_t(texture->height()) * 4;
+    for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
+        const std::string& path = atlas.pictures[i];
+        const auto& e = entries_.at(path);
+        auto s = std::make_shared<render::Sprite>();
+        s->texture = atlas.textures[textureOf[i]];
+        s->uv = plan.uv(i);
+        s->size = plan.sizes[i] / e.scale;
+        s->border = e.slice / e.scale;
         s->pad = e.pad / e.scale;
         s->name = path;
         sprites_[path] = s;
+    }
+    atlas.composing = std::async(std::launch::async, [plan = std::move(plan), decoding = std::move(decoding),
+                                                      decoded = std::move(decoded)]() mutable {
+        for (auto& picture : decoding)
+            decoded.push_back(picture.get());
+        return composeFolder(plan, std::move(decoded));
+    });
+    loading_.push_back(&atlas);
+    // Folders asked for during a step (a scene being built) decode together until its end.
+    if (!world_.stepping()) finishLoading();
+}
+
+void Resources::finishLoading() {
+    for (FolderAtlas* atlas : std::exchange(loading_, {})) {
+        ComposedFolder done = atlas->composing.get();
+        for (std::size_t i = 0; i < atlas->textures.size() && i < done.textures.size(); ++i)
+            atlas->textures[i]->replacePixels(done.textures[i]);
+        for (const auto& [index, why] : done.failures) {
+            // Its sprite is already handed out and stays clear; later asks find none.
+            Log::warning("picture {} does not load: {}", atlas->pictures[index], why);
+            sprites_.erase(atlas->pictures[index]);
+        }
+    }
+}
+
+void Resources::step(StepPhase phase) {
+    if (phase != StepPhase::Commit) return;
+    finishLoading();
+    if (&world_.activeScene() != lastScene_) {
+        lastScene_ = &world_.activeScene();
+        ++sceneChanges_;
+        evictUnusedAtlases();
+        releaseFreedMemory();
+    }
+}
+
+bool Resources::inUse(const FolderAtlas& atlas) const {
+    // The cache holds one reference to each sprite; any other is a holder outside it.
+    return std::any_of(atlas.pictures.begin(), atlas.pictures.end(), [&](const std::string& path) {
+        auto it = sprites_.find(path);
+        return it != sprites_.end() && it->second.use_count() > 1;
+    });
+}
+
+std::size_t Resources::atlasBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [folder, atlas] : atlases_)
+        bytes += atlas->bytes;
+    return bytes;
+}
+
+std::size_t Resources::unusedAtlasBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [folder, atlas] : atlases_)
+        if (!inUse(*atlas)) bytes += atlas->bytes;
+    return bytes;
+}
+
+void Resources::evictUnusedAtlases() {
+    std::vector<std::pair<int, std::string>> unused; // last used, folder
+    std::size_t unusedBytes = 0;
+    for (auto& [folder, atlas] : atlases_) {
+        if (atlas->bytes == 0) continue;
+        if (inUse(*atlas)) {
+            atlas->lastUsed = sceneChanges_;
+            continue;
+        }
+        unused.emplace_back(atlas->lastUsed, folder);
+        unusedBytes += atlas->bytes;
+    }
+    std::sort(unused.begin(), unused.end());
+    for (const auto& [lastUsed, folder] : unused) {
+        if (unusedBytes <= keptUnusedAtlasBytes_) break;
+        auto it = atlases_.find(folder);
+        unusedBytes -= it->second->bytes;
+        for (const auto& path : it->second->pictures)
+            sprites_.erase(path);
+        atlases_.erase(it);
     }
 }
 

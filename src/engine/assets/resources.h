@@ -52,6 +52,9 @@ public:
     explicit Resources(World& world);
     ~Resources() override;
 
+    void step(StepPhase phase) override;
+    int order() const override { return 100; }
+
     // Reads res/manifest.json under the folder. False (and logged) when it is missing or unreadable.
     bool mount(const std::filesystem::path& resourceFolder);
     const std::filesystem::path& folder() const { return folder_; }
@@ -99,6 +102,17 @@ public:
     void closePackage(const std::string& name);
     std::shared_ptr<Package> package(const std::string& name) const;
 
+    // ---- atlases ----
+    // Waits for the pictures still decoding and uploads their pages. Folders asked for during a step
+    // decode side by side and are finished at its end; outside a step each is finished at once.
+    void finishLoading();
+    // Atlas pages in memory, and those of them that no sprite outside this cache holds any more.
+    std::size_t atlasBytes() const;
+    std::size_t unusedAtlasBytes() const;
+    // At each scene change, atlases no longer in use are kept up to this many bytes (so a scene
+    // visited again soon finds its pictures ready), the longest unused let go first.
+    void keepUnusedAtlases(std::size_t bytes) { keptUnusedAtlasBytes_ = bytes; }
+
     // ---- misses ----
     const std::vector<std::string>& misses() const { return misses_; }
     void clearMisses() { misses_.clear(); }
@@ -114,14 +128,20 @@ private:
     struct Template;
     Ref<Node> build(const Template& t, Ref<Node> parent);
     void loadFolderAtlas(const std::string& folder);
+    struct FolderAtlas;
+    bool inUse(const FolderAtlas& atlas) const;
+    void evictUnusedAtlases();
 
     World& world_;
     std::filesystem::path folder_;
     std::map<std::string, ResourceEntry> entries_; // normalised path -> entry
     std::vector<std::string> fallbackFonts_;
     std::map<std::string, SpritePtr> sprites_;
-    std::set<std::string> atlasFolders_;
-    std::vector<std::shared_ptr<void>> keepAlive_;
+    std::map<std::string, std::unique_ptr<FolderAtlas>> atlases_; // by folder
+    std::vector<FolderAtlas*> loading_;
+    const Scene* lastScene_ = nullptr;
+    int sceneChanges_ = 0;
+    std::size_t keptUnusedAtlasBytes_ = std::size_t(64) << 20;
     std::map<std::string, MaterialPtr> materials_;
     std::map<std::string, std::shared_ptr<const render::AlphaMask>> alphaMasks_;
     struct Template {

@@ -7,7 +7,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -38,11 +40,15 @@ AudioSystem::~AudioSystem() {
     if (device_) {
         Mix_HaltChannel(-1);
         for (auto& [clip, cached] : chunks_)
-            Mix_FreeChunk(cached.chunk);
+            if (Mix_Chunk* chunk = cached.chunk.get()) Mix_FreeChunk(chunk); // waits for a decode under way
         Mix_CloseAudio();
         Mix_Quit();
     }
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSystem::Cached::ready() const {
+    return chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 ClipRef AudioSystem::loadClip(const std::filesystem::path& path) {
@@ -54,13 +60,18 @@ ClipRef AudioSystem::loadClip(const std::filesystem::path& path) {
     return clip;
 }
 
+void AudioSystem::freeChunk(Mix_Chunk* chunk) {
+    if (!chunk) return;
+    // A chunk may still sound on a channel; stop those first.
+    for (int ch = 0; ch < voiceCount; ++ch)
+        if (Mix_GetChunk(ch) == chunk) Mix_HaltChannel(ch);
+    Mix_FreeChunk(chunk);
+}
+
 void AudioSystem::unloadUnused() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.clip.expired()) {
-            // A chunk may still sound on a channel; stop those first.
-            for (int ch = 0; ch < voiceCount; ++ch)
-                if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
-            Mix_FreeChunk(it->second.chunk);
+        if (it->second.clip.expired() && it->second.ready()) {
+            freeChunk(it->second.get());
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -77,50 +88,116 @@ float AudioSystem::gain(AudioChannel channel, bool sourceMuted) const {
     return muted_ || sourceMuted ? 0.f : volumes_[std::size_t(channel)];
 }
 
-Mix_Chunk* AudioSystem::chunkFor(const ClipRef& clip) {
+AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip) {
     auto it = chunks_.find(clip.get());
     // The address may have been reused by a newer clip once the old one died.
-    if (it != chunks_.end() && it->second.clip.lock() == clip) return it->second.chunk;
+    if (it != chunks_.end() && it->second.clip.lock() == clip) return &it->second;
     if (it != chunks_.end()) {
-        Mix_FreeChunk(it->second.chunk);
+        if (!it->second.ready()) return nullptr; // the old clip's decode ends first
+        freeChunk(it->second.get());
         chunks_.erase(it);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->path().c_str());
-    if (!chunk) {
-        Log::warning("cannot decode \"{}\": {}", clip->path().string(), Mix_GetError());
-        return nullptr;
+    // Another thread must not log; a failed decode is reported when its voice would start.
+    auto decode = [path = clip->path()] { return Mix_LoadWAV(path.c_str()); };
+    std::shared_future<Mix_Chunk*> chunk;
+    if (clip->length() >= decodeAsideSeconds) {
+        chunk = std::async(std::launch::async, decode).share();
+    } else {
+        std::promise<Mix_Chunk*> now;
+        chunk = now.get_future().share();
+        now.set_value(decode());
     }
-    chunks_[clip.get()] = {clip, chunk};
-    return chunk;
+    return &(chunks_[clip.get()] = {clip, std::move(chunk)});
+}
+
+void AudioSystem::sound(Voice& voice, Mix_Chunk* chunk) {
+    voice.chunk = chunk;
+    voice.channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    if (voice.channel < 0) {
+        Log::warning("all {} voices are busy: \"{}\" plays silently", voiceCount, voice.clip->name());
+        return;
+    }
+    Mix_Volume(voice.channel, int(std::lround(std::clamp(voice.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (voice.paused) Mix_Pause(voice.channel);
 }
 
 int AudioSystem::startVoice(const ClipRef& clip, bool loop) {
     if (!device_ || !clip) return -1;
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return -1;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) Log::warning("all {} voices are busy: \"{}\" plays silently", voiceCount, clip->name());
-    return channel;
+    Cached* cached = chunkFor(clip);
+    if (!cached) return -1;
+    const bool ready = cached->ready();
+    if (ready && !cached->get()) {
+        Log::warning("cannot decode \"{}\": it plays silently", clip->path().string());
+        return -1;
+    }
+    const int id = nextVoice_;
+    nextVoice_ = nextVoice_ == std::numeric_limits<int>::max() ? 0 : nextVoice_ + 1;
+    Voice& voice = voices_[id] = {clip, nullptr, -1, loop, false, 1};
+    if (ready) {
+        sound(voice, cached->get());
+        if (voice.channel < 0) {
+            voices_.erase(id);
+            return -1;
+        }
+    }
+    return id;
 }
 
-void AudioSystem::stopVoice(int channel, const ClipRef& clip) {
-    if (!device_ || channel < 0) return;
-    auto it = chunks_.find(clip.get());
-    // Only halt the channel while it still plays this clip; it may have been handed on.
-    if (it != chunks_.end() && Mix_GetChunk(channel) == it->second.chunk) Mix_HaltChannel(channel);
+void AudioSystem::stopVoice(int id, const ClipRef&) {
+    auto it = voices_.find(id);
+    if (!device_ || it == voices_.end()) return;
+    const Voice& voice = it->second;
+    // Only halt the channel while it still plays this voice's samples; it may have been handed on.
+    if (voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.chunk) Mix_HaltChannel(voice.channel);
+    voices_.erase(it);
 }
 
-void AudioSystem::pauseVoice(int channel, bool paused) {
-    if (!device_ || channel < 0) return;
+void AudioSystem::pauseVoice(int id, bool paused) {
+    auto it = voices_.find(id);
+    if (!device_ || it == voices_.end()) return;
+    it->second.paused = paused;
+    if (it->second.channel < 0) return;
     if (paused)
-        Mix_Pause(channel);
+        Mix_Pause(it->second.channel);
     else
-        Mix_Resume(channel);
+        Mix_Resume(it->second.channel);
 }
 
-void AudioSystem::setVoiceVolume(int channel, float volume) {
-    if (!device_ || channel < 0) return;
-    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+void AudioSystem::setVoiceVolume(int id, float volume) {
+    auto it = voices_.find(id);
+    if (!device_ || it == voices_.end()) return;
+    it->second.volume = volume;
+    if (it->second.channel >= 0)
+        Mix_Volume(it->second.channel, int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
+bool AudioSystem::voiceSounding(int id) const {
+    auto it = voices_.find(id);
+    return it != voices_.end() && it->second.channel >= 0;
+}
+
+void AudioSystem::startReadyVoices() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& voice = it->second;
+        if (voice.channel < 0) {
+            Cached* cached = chunkFor(voice.clip);
+            if (cached && cached->ready()) {
+                if (Mix_Chunk* chunk = cached->get())
+                    sound(voice, chunk);
+                else
+                    Log::warning("cannot decode \"{}\": it plays silently", voice.clip->path().string());
+                if (voice.channel < 0) { // undecodable or no free channel: it stays silent
+                    it = voices_.erase(it);
+                    continue;
+                }
+            }
+        } else if (!(Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk)) {
+            // Played out (or handed on) without being stopped: nothing refers to its channel now.
+            it = voices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
 }
 
 void AudioSystem::add(AudioSource& source) {
@@ -138,6 +215,7 @@ void AudioSystem::step(StepPhase phase) {
     for (auto& s : std::vector(sources_))
         if (auto* source = s.get()) source->advance(*this, dt);
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+    if (device_) startReadyVoices();
     freeFinished();
 }
 
@@ -145,16 +223,17 @@ void AudioSystem::freeFinished() {
     if (!device_) return;
     // A scene's clips die with it, and each visit reads them anew, so without this every visit
     // would leave its decoded samples behind. A sound still ringing out keeps its samples until it
-    // ends.
+    // ends, and a decode under way finishes first.
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        bool keep = !it->second.clip.expired();
-        for (int ch = 0; ch < voiceCount && !keep; ++ch)
-            keep = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+        bool keep = !it->second.clip.expired() || !it->second.ready();
+        Mix_Chunk* chunk = keep ? nullptr : it->second.get();
+        for (int ch = 0; ch < voiceCount && !keep && chunk; ++ch)
+            keep = Mix_Playing(ch) && Mix_GetChunk(ch) == chunk;
         if (keep) {
             ++it;
             continue;
         }
-        Mix_FreeChunk(it->second.chunk);
+        if (chunk) Mix_FreeChunk(chunk);
         it = chunks_.erase(it);
     }
     std::erase_if(clips_, [](auto& entry) { return entry.second.expired(); });

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ enum class AudioChannel { Effects, Music };
 // SDL_AUDIODRIVER naming none), the game plays silently with the same timing: sources keep time on
 // the unscaled clock either way, so they report playing until their clip's length has passed.
 // Sound runs on real time: the time scale does not slow it.
+//
+// A clip's samples are decoded the first time it plays. Short clips decode at once; longer ones
+// (music, jingles) decode on another thread and their voice starts sounding when they are ready, a
+// few milliseconds late, so a scene that starts its music is not held up by it.
 class AudioSystem final : public System {
 public:
     explicit AudioSystem(World& world);
@@ -37,8 +42,10 @@ public:
     ClipRef loadClip(const std::filesystem::path& path);
     // Frees decoded samples of clips that nothing holds any more.
     void unloadUnused();
-    // How many clips have decoded samples held.
+    // How many clips have decoded samples held (or being decoded).
     std::size_t decodedClips() const { return chunks_.size(); }
+    // Clips at least this long decode on another thread.
+    static constexpr double decodeAsideSeconds = 1.5;
 
     // The sound setting: muted sources still keep time.
     void setMuted(bool muted) { muted_ = muted; }
@@ -46,11 +53,14 @@ public:
     void setVolume(AudioChannel channel, float volume);
     float volume(AudioChannel channel) const { return volumes_[std::size_t(channel)]; }
 
-    // Used by AudioSource.
+    // Used by AudioSource. A voice is a number of this system's (-1 for none), not a mixer channel:
+    // a voice whose samples are still decoding has no channel yet.
     int startVoice(const ClipRef& clip, bool loop);
-    void stopVoice(int channel, const ClipRef& clip);
-    void pauseVoice(int channel, bool paused);
-    void setVoiceVolume(int channel, float volume);
+    void stopVoice(int voice, const ClipRef& clip);
+    void pauseVoice(int voice, bool paused);
+    void setVoiceVolume(int voice, float volume);
+    // Whether the voice sounds on a mixer channel now (false while its samples decode).
+    bool voiceSounding(int voice) const;
     void add(AudioSource& source);
     void remove(AudioSource& source);
     float gain(AudioChannel channel, bool sourceMuted) const;
@@ -61,9 +71,26 @@ private:
 
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
+        std::shared_future<Mix_Chunk*> chunk;
+        bool ready() const;
+        // The samples once decoded, else null.
+        Mix_Chunk* get() const { return ready() ? chunk.get() : nullptr; }
     };
-    Mix_Chunk* chunkFor(const ClipRef& clip);
+    // The clip's entry, its decoding started if it was not yet.
+    Cached* chunkFor(const ClipRef& clip);
+    void freeChunk(Mix_Chunk* chunk);
+
+    struct Voice {
+        ClipRef clip;
+        Mix_Chunk* chunk = nullptr; // what it plays once it has a channel
+        int channel = -1;           // -1 while its samples decode
+        bool loop = false;
+        bool paused = false;
+        float volume = 1;
+    };
+    // Starts the voices whose samples have decoded; forgets those the mixer has finished.
+    void startReadyVoices();
+    void sound(Voice& voice, Mix_Chunk* chunk);
 
     World& world_;
     bool sdlAudio_ = false;
@@ -72,6 +99,8 @@ private:
     std::array<float, 2> volumes_{1, 1};
     std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
     std::map<const AudioClip*, Cached> chunks_;
+    std::map<int, Voice> voices_;
+    int nextVoice_ = 0;
     std::vector<Ref<AudioSource>> sources_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,31 @@ struct AtlasOptions {
     int extrude = 1;
     bool mipmaps = false;
 };
+
+// Where one picture lands: its page and the pixel position of its top-left corner in the page image
+// (rows top-down). Page -1: a texture of its own, for a picture larger than a page.
+struct AtlasPlacement {
+    int page = -1;
+    int x = 0, y = 0;
+};
+
+// The layout of an atlas worked out from the pictures' sizes alone, with no pixels: so sprites can be
+// handed out while their pictures are still decoding. Pages are filled tallest pictures first; each
+// page is only as large as what it holds, in multiples of four, at most the page size.
+struct AtlasPlan {
+    std::vector<Vec2> sizes;                // the pictures', in pixels, in the order given
+    std::vector<AtlasPlacement> placements; // one per picture
+    std::vector<Vec2> pageSizes;
+
+    // Where picture i lies in its texture, in texture space (y-up).
+    Rect uv(std::size_t i) const;
+};
+AtlasPlan planAtlas(std::vector<Vec2> sizes, const AtlasOptions& options = {});
+
+// Composes the page images of a plan from its pictures, edges extruded (CPU only, any thread). A
+// picture that is missing (null) or not of its planned size is left out and its place stays clear.
+std::vector<Image> composeAtlasPages(const AtlasPlan& plan, std::span<const Image* const> pictures,
+                                     const AtlasOptions& options = {});
 
 // Packs many small pictures into a few texture pages at run time, so a whole screen draws from
 // one or two textures and batches into few draw calls. Add pictures, then build once:
@@ -51,12 +77,9 @@ public:
     // Queues a straight-alpha picture. A later picture of the same name replaces the earlier one.
     void add(std::string name, Image image, Vec4 border = {0, 0, 0, 0}, Vec2 pivot = {0.5f, 0.5f});
 
-    // Where each queued picture lands: page index and pixel position of its top-left corner in the
-    // page image (rows top-down). Pages are filled tallest pictures first. Needs no GL context.
-    struct Placement {
+    // Where each queued picture lands (see AtlasPlan). Needs no GL context.
+    struct Placement : AtlasPlacement {
         std::string name;
-        int page = -1; // -1: a texture of its own
-        int x = 0, y = 0;
     };
     std::vector<Placement> layout() const;
 
@@ -69,6 +92,8 @@ public:
     Atlas build() const;
 
 private:
+    AtlasPlan plan(const std::vector<Placement>& placements) const;
+
     struct Entry {
         std::string name;
         Image image;

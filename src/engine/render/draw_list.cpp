@@ -67,16 +67,69 @@ GpuVertex* DrawList::appendVertices(std::size_t count, const DrawState& state) {
     return out;
 }
 
+namespace {
+
+// Batches further back than this are not searched: long lists stay cheap to build.
+constexpr int batchLookBack = 16;
+
+bool isEmpty(const Vec4& box) {
+    return box.x > box.z || box.y > box.w;
+}
+
+// Whether two boxes share any point, edges included: only boxes apart may be drawn in either order.
+bool touches(const Vec4& a, const Vec4& b) {
+    return !isEmpty(a) && !isEmpty(b) && a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+}
+
+Vec4 unite(const Vec4& a, const Vec4& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
+} // namespace
+
+int DrawList::batchFor(unsigned texture, std::uint8_t features, const Vec4& bounds) const {
+    const int last = int(batches_.size()) - 1;
+    for (int i = last; i >= 0 && i > last - batchLookBack; --i) {
+        const Batch& batch = batches_[std::size_t(i)];
+        // The last batch takes any drawing of its texture, as drawings that follow each other merge.
+        if (batch.texture == texture && (i == last || batch.features == features)) return i;
+        if (touches(batch.bounds, bounds)) return -1;
+    }
+    return -1;
+}
+
 void DrawList::appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base,
                              const DrawState& state) {
-    if (batches_.empty() || batches_.back().texture != state.texture)
-        batches_.push_back({state.texture, 0, std::uint32_t(indices_.size()), 0});
-    for (std::uint32_t i : indices)
-        indices_.push_back(base + i);
-    Batch& batch = batches_.back();
-    batch.indexCount += std::uint32_t(indices.size());
-    if (state.material != MaterialParams{}) batch.features |= batchEffects;
-    if (clipped()) batch.features |= batchClip;
+    std::uint8_t features = 0;
+    if (state.material != MaterialParams{}) features |= batchEffects;
+    if (clipped()) features |= batchClip;
+    // What the drawing can cover: the box of its vertices, cut to the clip.
+    const Vec4& clip = clips_.back();
+    Vec4 bounds{unbounded, unbounded, -unbounded, -unbounded};
+    for (std::size_t i = base; i < vertices_.size(); ++i) {
+        const Vec2 p = vertices_[i].position;
+        bounds = {std::min(bounds.x, p.x), std::min(bounds.y, p.y), std::max(bounds.z, p.x),
+                  std::max(bounds.w, p.y)};
+    }
+    bounds = {std::max(bounds.x, clip.x), std::max(bounds.y, clip.y), std::min(bounds.z, clip.z),
+              std::min(bounds.w, clip.w)};
+
+    const int joined = batchFor(state.texture, features, bounds);
+    if (joined < 0) batches_.push_back({state.texture, 0, std::uint32_t(indices_.size()), 0, bounds});
+    const std::size_t at = joined < 0 ? batches_.size() - 1 : std::size_t(joined);
+    Batch& batch = batches_[at];
+    const std::size_t end = std::size_t(batch.firstIndex) + batch.indexCount;
+    const auto count = std::uint32_t(indices.size());
+    indices_.insert(indices_.begin() + std::ptrdiff_t(end), indices.begin(), indices.end());
+    for (std::size_t i = end; i < end + count; ++i)
+        indices_[i] += base;
+    for (std::size_t later = at + 1; later < batches_.size(); ++later)
+        batches_[later].firstIndex += count;
+    batch.indexCount += count;
+    batch.features |= features;
+    batch.bounds = unite(batch.bounds, bounds);
 }
 
 void DrawList::add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

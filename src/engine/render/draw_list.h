@@ -84,17 +84,22 @@ enum BatchFeature : std::uint8_t {
     batchClip = 2,    // some drawing is clipped
 };
 
-// One draw call's worth of consecutive drawings that share a texture.
+// One draw call's worth of drawings that share a texture.
 struct Batch {
     unsigned texture = 0;
     std::uint8_t features = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // What its drawings can cover, in canvas units (clips applied): xMin, yMin, xMax, yMax.
+    Vec4 bounds{0, 0, 0, 0};
 };
 
 // What a canvas draws in one frame, in order, back to front. Code fills it each frame and the
 // renderer draws it; drawings that follow each other with the same texture merge into one batch
-// whatever their material, blend or clip, so one atlas gives one draw call.
+// whatever their material, blend or clip, so one atlas gives one draw call. A drawing also joins an
+// earlier batch of its texture and shader when nothing drawn since could lie under or over it (no
+// bounds touch), since the picture is then the same: a label between two sprites of one atlas, each
+// in its own place, costs no extra calls.
 //
 // Clipping: pushClip intersects a rectangle (canvas units) with the current one, popClip restores
 // the previous one; every drawing added in between is cut to it. Masks therefore nest.
@@ -129,6 +134,9 @@ public:
 private:
     GpuVertex* appendVertices(std::size_t count, const DrawState& state);
     void appendIndices(std::span<const std::uint32_t> indices, std::uint32_t base, const DrawState& state);
+    // The batch a drawing of that texture, features and bounds joins, counted from the back; -1 for
+    // a new batch.
+    int batchFor(unsigned texture, std::uint8_t features, const Vec4& bounds) const;
 
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;

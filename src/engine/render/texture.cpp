@@ -92,27 +92,45 @@ std::shared_ptr<Texture> Texture::fromImage(const Image& image, TextureOptions o
     return fromPixels(image.width, image.height, image.pixels, options);
 }
 
-std::shared_ptr<Texture> Texture::fromImage(Image&& image, TextureOptions options) {
-    if (!sizeFits(image.width, image.height, image.pixels.size())) return nullptr;
-    // The same flip and premultiplication, in the image's own buffer: rows swap pairwise from the
-    // outside in, through one row of scratch.
-    const std::size_t rowBytes = std::size_t(image.width) * 4;
+void Texture::prepareForUpload(Image& image, bool premultiplied) {
+    // The flip and premultiplication of fromPixels, in the image's own buffer: rows swap pairwise
+    // from the outside in, through one row of scratch.
+    const std::size_t rowBytes = std::size_t(std::max(image.width, 0)) * 4;
     std::vector<std::uint8_t> scratch(rowBytes);
     for (int top = 0, bottom = image.height - 1; top <= bottom; ++top, --bottom) {
         std::uint8_t* upper = image.pixels.data() + std::size_t(top) * rowBytes;
         std::uint8_t* lower = image.pixels.data() + std::size_t(bottom) * rowBytes;
         if (top == bottom) {
-            convertRow(upper, upper, rowBytes, options.premultiplied);
+            convertRow(upper, upper, rowBytes, premultiplied);
             break;
         }
-        convertRow(scratch.data(), upper, rowBytes, options.premultiplied);
-        convertRow(upper, lower, rowBytes, options.premultiplied);
+        convertRow(scratch.data(), upper, rowBytes, premultiplied);
+        convertRow(upper, lower, rowBytes, premultiplied);
         std::memcpy(lower, scratch.data(), rowBytes);
     }
+}
+
+std::shared_ptr<Texture> Texture::fromImage(Image&& image, TextureOptions options) {
+    if (!sizeFits(image.width, image.height, image.pixels.size())) return nullptr;
+    prepareForUpload(image, options.premultiplied);
     const GLuint id = upload(image.width, image.height, image.pixels.data(), options.mipmaps);
     auto texture = std::shared_ptr<Texture>(new Texture(id, image.width, image.height));
     image = Image();
     return texture;
+}
+
+bool Texture::replacePixels(const Image& prepared) {
+    if (prepared.width != width_ || prepared.height != height_ ||
+        !sizeFits(width_, height_, prepared.pixels.size())) {
+        Log::error("Texture of {}x{} cannot take a picture of {}x{}", width_, height_, prepared.width,
+                   prepared.height);
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    prepared.pixels.data());
+    return !gl::checkError("texture update");
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, TextureOptions options) {

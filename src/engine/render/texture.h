@@ -27,6 +27,12 @@ public:
     // The same for an image that is no longer needed: its pixels are converted in place, with no
     // second buffer, and it is left empty.
     static std::shared_ptr<Texture> fromImage(Image&& image, TextureOptions options = {});
+    // Turns an image into what an upload takes (rows bottom-up, premultiplied unless it already is)
+    // in its own buffer. Needs no GL context, so it can be done on another thread ahead of the upload.
+    static void prepareForUpload(Image& image, bool premultiplied = false);
+    // Replaces every pixel of this RGBA texture with a prepared image of its size; false (and
+    // logged) when the sizes differ.
+    bool replacePixels(const Image& prepared);
     // Straight-alpha RGBA8 pixels, rows top-down.
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                                TextureOptions options = {});

@@ -125,6 +125,8 @@ public:
 
     // ---- stepping ----
     void step();
+    // True from the start of a step to its end, scene loads and every phase included.
+    bool stepping() const { return stepping_; }
     // Whether a system holds the game now (see System::holdsGame).
     bool held() const;
     // Application pause (to the background) and quit: notices to every component, then teardown.

@@ -17,6 +17,9 @@ namespace {
 const std::filesystem::path tone =
     std::filesystem::path(SLOTS_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg";
 constexpr double toneSeconds = 16538.0 / 22050; // a little over 0.75 s
+// Two seconds: long enough to decode on another thread.
+const std::filesystem::path longTone =
+    std::filesystem::path(SLOTS_SOURCE_DIR) / "tests/engine/audio/data/long_tone.ogg";
 
 // A world whose audio opens with the given SDL driver ("none" opens no device at all).
 class Audio : public EngineTest {
@@ -122,6 +125,49 @@ TEST_F(Audio, DecodedSamplesGoWithTheirClipOnceSilent) {
         steps(2);
         EXPECT_EQ(audio.decodedClips(), 0u) << "visit " << visit;
     }
+}
+
+// Music and jingles decode on another thread and sound once ready: the step that starts them is not
+// held up, and their source keeps the same time as with no device. Short clips sound at once.
+TEST_F(Audio, LongClipsDecodeAsideAndSoundOnceReady) {
+    auto& audio = open("dummy");
+    ASSERT_TRUE(audio.hasDevice());
+    auto shortClip = audio.loadClip(tone);
+    ASSERT_LT(shortClip->length(), AudioSystem::decodeAsideSeconds);
+    const int click = audio.startVoice(shortClip, false);
+    EXPECT_TRUE(audio.voiceSounding(click));
+    audio.stopVoice(click, shortClip);
+    EXPECT_FALSE(audio.voiceSounding(click));
+
+    auto clip = audio.loadClip(longTone);
+    ASSERT_GE(clip->length(), AudioSystem::decodeAsideSeconds);
+    auto s = source(clip);
+    s->play();
+    EXPECT_TRUE(s->isPlaying());
+    const int direct = audio.startVoice(clip, true);
+    ASSERT_GE(direct, 0);
+    audio.pauseVoice(direct, true); // settings given before the samples arrive wait for them
+    audio.setVoiceVolume(direct, 0.25f);
+    for (int i = 0; i < 200 && !audio.voiceSounding(direct); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        steps(1);
+    }
+    ASSERT_TRUE(audio.voiceSounding(direct));
+    EXPECT_EQ(audio.decodedClips(), 2u); // one decode serves both voices
+    audio.pauseVoice(direct, false);
+    audio.stopVoice(direct, clip);
+    EXPECT_FALSE(audio.voiceSounding(direct));
+
+    const float started = s->time();
+    seconds(1);
+    EXPECT_NEAR(s->time(), started + 1.0, 1e-3);
+    seconds(1.05 - started);
+    EXPECT_FALSE(s->isPlaying()); // it ends by its own clock, however late its samples came
+    node->destroy();
+    clip.reset();
+    shortClip.reset();
+    steps(2);
+    EXPECT_EQ(audio.decodedClips(), 0u);
 }
 
 TEST_F(Audio, MuteVolumesFadesAndMissingFiles) {

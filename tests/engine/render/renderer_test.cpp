@@ -113,6 +113,57 @@ TEST_F(RendererTest, MaterialParamsShadeAsDocumented) {
     }
 }
 
+// A drawing joins an earlier batch of its texture and shader when nothing drawn since touches it:
+// the picture is the same with fewer calls. One that touches what came between keeps its place.
+TEST_F(RendererTest, DrawingsApartJoinAnEarlierBatchOfTheirTexture) {
+    auto red = Texture::fromImage(solid(2, 2, {255, 0, 0, 255}));
+    auto blue = Texture::fromImage(solid(2, 2, {0, 0, 255, 255}));
+    const std::array<int, 4> redPixel{255, 0, 0, 255}, bluePixel{0, 0, 255, 255};
+    struct Drawing {
+        Rect rect;
+        const Texture* texture;
+        MaterialParams material;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drawing> drawings;
+        std::size_t batches;
+    };
+    const std::vector<Case> cases{
+        {"apart",
+         {{{0, 0, 4, 4}, red.get(), {}}, {{8, 0, 4, 4}, blue.get(), {}}, {{0, 8, 4, 4}, red.get(), {}}},
+         2},
+        {"over",
+         {{{0, 0, 4, 4}, red.get(), {}}, {{8, 0, 4, 4}, blue.get(), {}}, {{10, 0, 4, 4}, red.get(), {}}},
+         3},
+        {"edges touching",
+         {{{0, 0, 4, 4}, red.get(), {}}, {{4, 8, 4, 4}, blue.get(), {}}, {{8, 8, 4, 4}, red.get(), {}}},
+         3},
+        {"another shader",
+         {{{0, 0, 4, 4}, red.get(), {}},
+          {{8, 0, 4, 4}, blue.get(), {}},
+          {{0, 8, 4, 4}, red.get(), {.grey = 0.5f}}},
+         3},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (const Drawing& d : c.drawings)
+            list.addRect(d.rect, all, colors::white, {.texture = d.texture->id(), .material = d.material});
+        EXPECT_EQ(list.batches().size(), c.batches) << c.name;
+        const Image picture = draw(list, 16, 16);
+        EXPECT_EQ(renderer().lastFrame().drawCalls, int(c.batches)) << c.name;
+        // Whatever the batches, each drawing shows where it was drawn and the later one is on top.
+        for (std::size_t i = 0; i < c.drawings.size(); ++i) {
+            const Drawing& d = c.drawings[i];
+            const bool isRed = d.texture == red.get() && d.material == MaterialParams{};
+            if (d.texture == red.get() && !isRed) continue;
+            EXPECT_THAT(pixel(picture, int(d.rect.x) + 1, int(d.rect.y) + 1),
+                        Near(isRed ? redPixel : bluePixel, 2))
+                << c.name << " drawing " << i;
+        }
+    }
+}
+
 TEST_F(RendererTest, OneAtlasDrawsInOneCall) {
     AtlasBuilder builder;
     for (int i = 0; i < 20; ++i)
