@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A whole game played by taps from an empty data folder (full_playthrough.playtest): the first launch
-# and its entry pages, a video, the free gift, a purchase, every machine and both tables, a daily task
-# and the settings, then the game's own way out; a second process on the same folder
-# (full_playthrough_relaunch.playtest) finds the coins, the level and the setting as they were left.
-# The coins are checked at every step; a machine round's by full_playthrough_coins.awk.
+# and its entry pages, a video, the free gift, a purchase, every machine and both tables, a daily task,
+# a tournament prize collected from the mailbox and the settings, then the game's own way out; a
+# second process on the same folder (full_playthrough_relaunch.playtest) finds the coins, the level
+# and the setting as they were left. The coins are checked at every step; a machine round's by full_playthrough_coins.awk.
 #   full_playthrough.sh PLAYTEST SCRIPT_FOLDER
 # Pictures land in the working folder.
 set -uo pipefail
@@ -43,7 +43,7 @@ want "$first" '^cover ad-plugin "SIMULATED AD"' '^cover purchases "SIMULATED PUR
 # Every machine round adds up, the two tasks pay once each, and all 21 machines were played.
 rounds="$(awk -v rewards="3000 2000" -f "$scripts/full_playthrough_coins.awk" <<<"$first")"
 echo "$rounds"
-want "$rounds" '^rounds=50 failed=0$' 'task reward 2000 = ' 'task reward 3000 = ' 'free spins '
+want "$rounds" '^rounds=58 failed=0$' 'task reward 2000 = ' 'task reward 3000 = ' 'free spins '
 played="$(awk '/^slotSpin50process=/ {exit} /^(Slot33_2|slots_new_style)$/ {n++} END {print n + 0}' <<<"$first")"
 [ "$played" = 21 ] || { echo "FAILED: $played machines played before the task, not 21"; status=1; }
 want "$(grep -E '^slotSpin50process=' <<<"$first" | paste -sd' ')" '^slotSpin50process=21 slotSpin50process=50$'
@@ -67,6 +67,34 @@ table() {
 }
 table roulette
 table baccarat
+
+# The tournament at Ocean World: it starts afresh, counts exactly the wins of the rounds played in
+# it, ends with the player in a paid place, and the prize it mails is the one the mailbox shows and
+# the coins the collect button adds.
+scores=($(grep -E '^UserCurGet=' <<<"$first" | sed 's/UserCurGet=//'))
+played_in="$(awk '/^UserCurGet=/ {n++; next} n == 1' <<<"$first")"
+won="$(awk -f "$scripts/full_playthrough_coins.awk" <<<"$played_in" |
+    awk '/^round [0-9]+: / {s += $7} /^rounds=/ {n = $1} END {print n, s + 0}')"
+if [ "${#scores[@]}" != 2 ] || [ "${scores[0]}" != 0 ] || [ "$won" != "rounds=8 ${scores[1]}" ] ||
+    [ "${scores[1]}" -le 0 ]; then
+    echo "FAILED: the tournament's score went ${scores[*]} for ${won:-no rounds} won"
+    status=1
+fi
+ended="$(awk '/^UserCurGet=/ {n++; next} n == 2' <<<"$first")"
+rank="$(grep -E '^UserCurRank=' <<<"$ended" | sed 's/UserCurRank=//')"
+prize="$(grep -Eo '^profile money=[0-9]+ pending=\[\] mail=\[Tournament:[0-9]+\]$' <<<"$ended" | sed -E 's/.*:([0-9]+)\]$/\1/')"
+collect=($(grep -E '^money=' <<<"$ended" | head -2 | sed 's/money=//'))
+if [ -z "$rank" ] || [ "$rank" -gt 200 ] || [ -z "$prize" ] || [ "$prize" -le 0 ] ||
+    [ "${#collect[@]}" != 2 ] || [ "${collect[1]}" != "$((collect[0] + prize))" ]; then
+    echo "FAILED: tournament place ${rank:-?}, prize ${prize:-none}, coins at the collect ${collect[*]}"
+    status=1
+else
+    echo "tournament: ${scores[1]} won, place $rank, prize ${collect[0]} + $prize = ${collect[1]}"
+fi
+want "$ended" 'Tournament/Result/Win: YOUR PLACE$' 'Tournament/Result/Reward/Text: PRIZE IN THE MAILBOX$' \
+    'BottomBar/Mail/RedDot/Count: 1$' \
+    "MailCell\\(Clone\\)/Content: Congratulations,you won the ${rank}(st|nd|rd|th) place in Tournament!" \
+    "MailCell\\(Clone\\)/Amount/Number: $prize$" "^profile money=${collect[1]:-} pending=\\[\\] mail=\\[\\]$"
 
 # The sound switched off, the back key's question, and the game gone by its own hand.
 want "$first" '^sound=0$' 'MessageView\(Clone\)/Frame/Ribbon/Title: EXIT\?$'

@@ -180,6 +180,30 @@ TEST_F(TournamentTest, TheResultSpeaksOfAPrizeOnlyWhenOneWasMailed) {
     EXPECT_TRUE(result.haveRewardObject->activeSelf());
 }
 
+TEST_F(TournamentTest, ATournamentThatEndsAwayGivesTheNextVisitNoPlace) {
+    auto tournament = placeTournament(canvas);
+    steps(2);
+    tournament->onMachineSceneStart();
+    clock->advanceSeconds(60);
+    seconds(1.1);
+    ASSERT_TRUE(tournament->tournamentOnProcess);
+    tournament->onMachineSceneEnd();
+    engine::destroy(engine::Ref<engine::Node>(&tournament->owner()));
+    clock->advanceSeconds(300);
+    seconds(2);
+    ASSERT_FALSE(GUIPersistenceData::HasKey(Tournament::mainKey)) << "it ended away from the machine";
+
+    // The player is last of the new field, with nothing won and no place shown.
+    auto back = placeTournament(canvas);
+    steps(2);
+    back->onMachineSceneStart();
+    EXPECT_EQ(back->UserRank(), back->entrants());
+    auto& result = *back->tournamentResult;
+    ASSERT_TRUE(result.owner().activeSelf());
+    EXPECT_TRUE(result.nowin->activeSelf());
+    EXPECT_FALSE(result.win->activeSelf());
+}
+
 TEST_F(TournamentTest, ThePanelFollowsEveryTick) {
     auto tournament = placeTournament(canvas);
     ASSERT_TRUE(tournament);

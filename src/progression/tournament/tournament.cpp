@@ -166,11 +166,12 @@ void Tournament::showTournamentResult() {
     GUIPersistenceData::DeleteKey(mainKey);
     stopTicks();
     if (!UIElementExist) {
-        // A tournament that ends away from the machines pays nothing.
+        // A tournament that ends away from the machines pays nothing and leaves no rank: the next
+        // visit reads the player as last of its own field, and its result view shows no place.
         field->TournamentPrizePool = 0;
         field->playerIDMap.clear();
         realUserGet(0);
-        UserRank(321);
+        GUIPersistenceData::DeleteKey(userCurRanKey);
         tournamentOnProcess = false;
         return;
     }
