@@ -8,6 +8,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 #include "toolkit/paths/payline_palette.h"
 
 namespace reels3::america_flag {
@@ -29,12 +30,19 @@ void AmericaFlagPaylineSymbolManager::onStart() {
 
 void AmericaFlagPaylineSymbolManager::onUpdate() {
     if (!displayedLine || !displayedLine->lineRenderer) return;
-    if (!displayedLine->lineRenderer->positions.empty() && boardCoversTheReels()) ResetPayline();
+    if (!displayedLine->lineRenderer->positions.empty() && reelsCovered()) ResetPayline();
 }
 
-bool AmericaFlagPaylineSymbolManager::boardCoversTheReels() {
+// The line draws above the whole canvas, so it goes out while anything covers the reels: the win
+// board, or a popup, whose backdrop is then what a tap at the middle of the screen would hit.
+bool AmericaFlagPaylineSymbolManager::reelsCovered() {
     auto board = VictorAnimationController::Instance();
-    return board && board->MainObject && board->MainObject->activeInHierarchy();
+    if (board && board->MainObject && board->MainObject->activeInHierarchy()) return true;
+    auto reels = world().find(reelsPath);
+    if (!reels) return false;
+    auto& screen = engine::ui(world());
+    auto hit = screen.hitTest(screen.screenSize() * 0.5f);
+    return hit && hit != reels && !hit->isChildOf(*reels);
 }
 
 void AmericaFlagPaylineSymbolManager::onDestroy() {
@@ -82,7 +90,7 @@ void AmericaFlagPaylineSymbolManager::HandlePaylineDisplay(int lineIdx) {
     auto machine = GUISlotMachine::Instance();
     if (!machine || !machine->sceneSymbolManager || colorArray.colors.empty()) return;
     const auto& paylines = machine->sceneSymbolManager->paylines;
-    if (lineIdx < 0 || lineIdx >= int(paylines.size()) || boardCoversTheReels()) return;
+    if (lineIdx < 0 || lineIdx >= int(paylines.size()) || reelsCovered()) return;
     const auto& payline = paylines[std::size_t(lineIdx)];
     std::vector<engine::Vec3> path;
     for (std::size_t reel = 0; reel < 3 && reel < payline.size(); ++reel) {

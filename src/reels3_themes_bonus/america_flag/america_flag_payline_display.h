@@ -32,6 +32,7 @@ public:
     static constexpr const char* particlePayLineTemplatePath =
         "fire_cannon/Prefabs/AmericaFlag/3x3ParticleLine";
     static constexpr const char* paylineParentPath = "Canvas/slotMachineObject/LineContainer";
+    static constexpr const char* reelsPath = "Canvas/slotMachineObject";
     static constexpr float tileAnchorDelay = 0.1f;
     static constexpr float drawSeconds = 0.5f;
 
@@ -61,9 +62,9 @@ protected:
     void onDestroy() override;
 
 private:
-    // The particle line sorts above the machine's canvas, the celebration board too; the board
-    // covers the reels, so no line shows while it is up.
-    static bool boardCoversTheReels();
+    // The particle line sorts above the machine's canvas, the celebration board and popups too, so
+    // no line shows while one of them covers the reels.
+    bool reelsCovered();
 
     // The line colours are drawn apart from the game's generator, so showing a payline never moves
     // the draws of the spins that follow.
