@@ -22,6 +22,7 @@
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/three_reel_play.h"
+#include "toolkit/widgets/popup.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,14 @@ bool checkWonPaylineShown(playtest::Driver& driver) {
     EXPECT_LT(display->tilePosition[0][1].x, -200);
     EXPECT_NEAR(display->tilePosition[1][1].x, 2.3, 1);
     EXPECT_GT(display->tilePosition[0][0].y, display->tilePosition[0][1].y + 100);
+
+    // The line sorts above the whole canvas, so a popup over the reels puts it out.
+    auto cover = widgets::popup(driver.world().find("Canvas"), "CoveringPopup", "", {600, 400});
+    driver.steps(2);
+    EXPECT_TRUE(line.lineRenderer->positions.empty()) << "the payline draws over a popup";
+    cover.popup->close();
+    driver.steps(30);
+    EXPECT_FALSE(driver.findOrNone("Canvas/CoveringPopup"));
 
     // The next spin start ends the display at once.
     driver.tap("Buttom/Spin");
