@@ -383,7 +383,8 @@ TEST(BonusMachinesPlaythrough, TwoThousandMixedSpinsOfEachMachineEndAndAddUp) {
         run.machine = name;
         run.checkTiles = false;
         run.swipeToLaterMachines = name == "TripleDoubleHeart";
-        testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 10), run);
+        // Every win of these two stays on the board a while, so the sanitizers play a twenty-fifth.
+        testsupport::playMixedRun(driver, random, testsupport::longRun(2000, 25), run);
         if (testing::Test::HasFatalFailure()) return;
     }
     driver.quit();
