@@ -18,6 +18,7 @@ trap 'rm -rf "$work"' EXIT
 RATE=44100
 loop=false
 peak_db=-1
+RMS_CEILING_DB=-12
 
 case "$source_file" in
 *.abc)
@@ -63,6 +64,14 @@ case "$source_file" in
     exit 1
     ;;
 esac
+
+# Peaks alone leave short, dense effects (clicks, reel stops, whistles) much louder than the rest:
+# none may sit above RMS_CEILING_DB on average over its length.
+rms_db="$(sox "$work/clip.wav" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')"
+if awk -v r="$rms_db" -v c="$RMS_CEILING_DB" 'BEGIN { exit !(r > c) }'; then
+    sox "$work/clip.wav" "$work/quieter.wav" gain "$(awk -v r="$rms_db" -v c="$RMS_CEILING_DB" 'BEGIN { printf "%.2f", c - r }')"
+    mv "$work/quieter.wav" "$work/clip.wav"
+fi
 
 oggenc -Q -q 5 -o "$ogg.tmp" "$work/clip.wav"
 mv "$ogg.tmp" "$ogg"

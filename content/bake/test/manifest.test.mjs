@@ -5,6 +5,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 
 const resDir = process.env.BAKE_RES;
 const manifest = resDir && JSON.parse(fs.readFileSync(path.join(resDir, 'manifest.json'), 'utf8'));
@@ -54,6 +55,22 @@ test('sounds are Ogg Vorbis clips exactly as long as the manifest says', { skip 
     }
     const lobby = manifest.resources['sounds/music/lobby'];
     assert.ok(lobby.loop && lobby.length >= 30 && lobby.length <= 60, 'lobby loop length');
+});
+
+// Overall levels from sox's statistics of the decoded clip, in dB below full scale.
+function levels(file) {
+    const stats = spawnSync('sox', [file, '-n', 'stats'], { encoding: 'utf8' }).stderr;
+    const field = (name) => Number(stats.match(new RegExp(`^${name}\\s+(-?[0-9.]+|-inf)`, 'm'))[1]);
+    return { peak: field('Pk lev dB'), rms: field('RMS lev dB') };
+}
+
+test('no clip is silent, clipped or much louder than the rest', { skip }, () => {
+    for (const [key, e] of entries('sound')) {
+        const { peak, rms } = levels(path.join(resDir, e.file));
+        assert.ok(peak < -0.1, `${key}: peak ${peak} dB clips`);
+        assert.ok(rms > -36, `${key}: RMS ${rms} dB is next to silent`);
+        assert.ok(rms < -11.5, `${key}: RMS ${rms} dB is louder than the other clips`);
+    }
 });
 
 test('fonts and the fallback are in res/fonts', { skip }, () => {
