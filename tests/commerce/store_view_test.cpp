@@ -198,5 +198,21 @@ TEST_F(SmallPackTest, MoreOptionsSwapsInTheStoreWithThePacksOccasion) {
     EXPECT_EQ(resumed, 1) << "index 100 ends the chain";
 }
 
+TEST_F(SmallPackTest, WhileTheGameIsPausedThePanelsStillSwapAndThePageStillCloses) {
+    openPack(100, 1);
+    world.setTimeScale(0);
+    pack->showMoreOption();
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(pack->mainRT->localScale().y, 0) << "the packs make way";
+    EXPECT_FLOAT_EQ(pack->moreRT->localScale().y, 1) << "the store shows instead of nothing";
+    pack->hideMoreOption();
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(pack->mainRT->localScale().y, 1);
+    pack->close();
+    seconds(1);
+    EXPECT_FALSE(pack);
+    EXPECT_EQ(resumed, 1);
+}
+
 } // namespace
 } // namespace commerce

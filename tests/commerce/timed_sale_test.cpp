@@ -153,6 +153,13 @@ TEST_F(TimedSaleTest, ClosingRunsTheContinuationOnceAndReportsWithoutTheOccasion
                                         R"(analytics design "Purchase:specialOffer:Close")"}));
 }
 
+TEST_F(TimedSaleTest, APageThatPausesTheGameAgainStillLetsTheViewBeClosed) {
+    auto sale = open();
+    world.setTimeScale(0);
+    seconds(1.6);
+    EXPECT_TRUE(sale->closeButton->activeSelf()) << "with no close button the sale covers the game for good";
+}
+
 TEST_F(TimedSaleTest, TheViewLetsAPausedGameRunAndCountsDown) {
     world.setTimeScale(0);
     auto sale = open();

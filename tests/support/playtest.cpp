@@ -41,7 +41,7 @@ constexpr int settledSteps = 15;
 constexpr int settleProbeSteps = 3;
 // A drag moves the pointer over this many steps, so drag handlers see a path, not a jump.
 constexpr int dragSteps = 12;
-const char* const plainWaysOut[] = {"Close", "Back", "Confirm", "Collect"};
+const char* const plainWaysOut[] = {"Close", "Back", "Confirm", "Collect", "Cancel"};
 
 // The one offscreen context of the process and its renderer. It is never torn down: textures of
 // drivers made later live in it, and closing a GL driver at exit gains nothing.

@@ -48,7 +48,9 @@ void LimitedSaleController::onEnable() {
     if (world().timeScale() != 1) world().setTimeScale(1);
     if (closeButton) {
         closeButton->setActive(false);
-        invoke("ShowCloseButton", closeButtonDelay, &LimitedSaleController::showCloseButton);
+        // On real time: a page opened with the view pauses the game again, and the view must still
+        // be closable.
+        closeDelay_ = run(showCloseButtonLater());
     }
     run(countdown());
     StoreType = InAppsIntegration::IriKuchiTypeSpecialOffer;
@@ -60,7 +62,7 @@ void LimitedSaleController::onEnable() {
 
 void LimitedSaleController::onDisable() {
     StasticsReporter::reportCloseStore(StoreType);
-    cancelInvoke("ShowCloseButton");
+    stopRoutine(closeDelay_);
     if (closeButton) closeButton->setActive(false);
     StoreType.clear();
 }
@@ -70,7 +72,8 @@ void LimitedSaleController::onDestroy() {
         store->PurchaseProcessSuccessEvent.remove(this, &LimitedSaleController::AfterPurchase);
 }
 
-void LimitedSaleController::showCloseButton() {
+engine::Routine LimitedSaleController::showCloseButtonLater() {
+    co_await engine::waitRealtime(closeButtonDelay);
     if (closeButton) closeButton->setActive(true);
 }
 
@@ -103,7 +106,6 @@ void LimitedSaleController::Close() {
     engine::tween::scale(target, 0.0f, 0.5f).unscaled().onComplete([destroy = closeToDestroy, target] {
         if (destroy) engine::destroy(target);
     });
-    cancelInvoke("ShowCloseButton");
     if (closeButton) closeButton->setActive(false);
     stopAllRoutines();
     finish();

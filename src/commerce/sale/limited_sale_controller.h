@@ -61,9 +61,10 @@ protected:
 private:
     engine::Routine countdown();
     void showCountdown();
-    void showCloseButton();
+    engine::Routine showCloseButtonLater();
     void finish();
 
+    engine::RoutineId closeDelay_{};
     int discountIndex = 0;
     int youHuiLiDu = 2;
     bool ended_ = false;

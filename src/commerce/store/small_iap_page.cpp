@@ -15,9 +15,11 @@ namespace {
 
 constexpr float swapSeconds = 0.45f;
 
+// The page runs on real time: the store it opens, or a page opened under it, may pause the game.
 void scaleY(const engine::Ref<engine::Node>& node, float y, std::function<void()> done = {}) {
     if (!node) return;
-    auto tween = engine::tween::scale(node, engine::Vec3{1, y, 1}, swapSeconds).ease(engine::Ease::OutBack);
+    auto tween =
+        engine::tween::scale(node, engine::Vec3{1, y, 1}, swapSeconds).ease(engine::Ease::OutBack).unscaled();
     if (done) tween.onComplete(std::move(done));
 }
 
@@ -71,15 +73,16 @@ void SmallIAPPage::close() {
 }
 
 engine::Routine SmallIAPPage::closing() {
-    co_await engine::wait(0.2f);
+    co_await engine::waitRealtime(0.2f);
     if (pageImage) {
         auto image = pageImage;
         engine::tween::to(
             image, [image] { return image->color(); }, [image](engine::Color c) { image->setColor(c); },
-            engine::Color{1, 1, 1, 0}, 0.25f);
+            engine::Color{1, 1, 1, 0}, 0.25f)
+            .unscaled();
     }
     auto page = node();
-    engine::tween::scale(page, 0.0f, 0.5f).ease(engine::Ease::InBack).onComplete([page] {
+    engine::tween::scale(page, 0.0f, 0.5f).ease(engine::Ease::InBack).unscaled().onComplete([page] {
         engine::destroy(page);
     });
     // A purchase here ends the chain; otherwise its next offer runs.

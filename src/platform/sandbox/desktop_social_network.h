@@ -35,7 +35,7 @@ public:
 
 private:
     // Opens the dialog cover; `answer` gets the button pressed once the game shows again.
-    void dialog(std::string title, std::string message, std::function<void(Outcome)> answer);
+    void dialog(std::string titleKey, std::string title, std::string message, std::function<void(Outcome)> answer);
 
     ServiceJournal& journal_;
     Covers& covers_;
