@@ -1,9 +1,12 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "frame/application_controller.h"
 #include "frame/game_test.h"
 #include "frame/language_service.h"
 #include "frame/mes_view_handler.h"
+#include "frame/player_data.h"
+#include "frame/startup/quit_dialog.h"
 
 namespace frame {
 namespace {
@@ -83,6 +86,21 @@ TEST_F(ApplicationControllerTest, AScreenWithoutCanvasStillAsksOnACanvasOfTheDia
     steps(1);
     EXPECT_FALSE(own);
     EXPECT_EQ(world.timeScale(), 1);
+}
+
+TEST_F(ApplicationControllerTest, TheGamesDialogOpensWithItsSoundWhileSoundIsOn) {
+    engine::resources(world).registerTemplate(quitDialogTemplate, buildQuitDialog);
+    app->MessageView = quitDialogTemplate;
+    for (bool soundOn : {true, false, true}) {
+        PlayerData::Instance()->SoundOn(soundOn);
+        back();
+        ASSERT_TRUE(dialog());
+        auto opening = app->shownView->get<engine::AudioSource>();
+        ASSERT_TRUE(opening && opening->clip);
+        EXPECT_EQ(opening->isPlaying(), soundOn);
+        dialog()->CancelPress();
+        steps(1);
+    }
 }
 
 TEST_F(ApplicationControllerTest, CancelResumesAndTheNextBackAsksAgain) {

@@ -4,8 +4,8 @@
 #include "frame/language_text.h"
 #include "frame/paytable/machine_info_tabs.h"
 #include "frame/popups/popup_view.h"
+#include "frame/sound/button_sounds.h"
 #include "toolkit/widgets/button.h"
-#include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
@@ -37,6 +37,7 @@ constexpr float arrowSize = 64;
 constexpr float numberSize = 52;
 constexpr int sceneTypes = 21;
 constexpr const char* textFile = "paytable";
+constexpr const char* pageScrollSound = "paytable_scroll";
 
 // The older view's buttons, in the order of its sprite sheet.
 enum SheetButton { LeftButton = 0, RightButton = 1, BackButton = 2 };
@@ -69,6 +70,15 @@ Ref<engine::Button> sheetButton(Ref<Node> parent, std::string name, int index,
     if (std::size_t(index) + 3 < sheet.size()) button->look.pressedSprite = sheet[std::size_t(index) + 3];
     button->onClick.add(std::move(onClick));
     return button;
+}
+
+// The arrows turn the pages with the paytable's own scroll sound, as the older view's arrows do,
+// also where there is no page to turn to.
+void addScrollSound(const Ref<engine::Button>& arrow) {
+    auto sound = arrow->owner().add<ButtonSoundEffect>();
+    arrow->onClick.add([sound] {
+        if (sound) sound->playSound(pageScrollSound);
+    });
 }
 
 Ref<Node> dimmedPage(Ref<Node> canvas, std::string name) {
@@ -139,14 +149,12 @@ PaytablePageParts buildPaytablePage(Ref<Node> canvas, PaytablePageOptions option
         node->setAnchors({0.5f, 0}, {0.5f, 0});
         return node;
     };
-    auto left = sheetButton(holder, "Left", LeftButton, [view] {
-        widgets::playClickSound();
-        if (auto* v = view.get()) v->previousPage();
-    });
-    auto right = sheetButton(holder, "Right", RightButton, [view] {
-        widgets::playClickSound();
-        if (auto* v = view.get()) v->nextPage();
-    });
+    auto left = sheetButton(holder, "Left", LeftButton,
+                            widgets::bind(view, &NewPaytableViewController::previousPage));
+    auto right =
+        sheetButton(holder, "Right", RightButton, widgets::bind(view, &NewPaytableViewController::nextPage));
+    addScrollSound(left);
+    addScrollSound(right);
     view->leftArrow = bottomCentre(left->node());
     view->rightArrow = bottomCentre(right->node());
     return parts;

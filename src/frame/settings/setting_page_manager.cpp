@@ -4,6 +4,7 @@
 #include "commerce/toolkit/rt_util.h"
 #include "engine/assets/resources.h"
 #include "frame/player_data.h"
+#include "platform/services/outside_services.h"
 #include "progression/tasks/task_center.h"
 
 namespace frame {
@@ -11,6 +12,21 @@ namespace frame {
 void SettingPageManager::onEnable() {
     if (soundButton) sound = soundButton->owner().get<engine::Image>();
     setSoundButton();
+}
+
+namespace {
+
+// An outside service's own screen is up over the game: the share dialog, while a share is started.
+bool outsideScreenShown() {
+    return platform::outsideServices().covers.anyOpen();
+}
+
+} // namespace
+
+void SettingPageManager::onUpdate() {
+    if (!awaitingShareDialog_ || outsideScreenShown()) return;
+    awaitingShareDialog_ = false;
+    checkDidShare();
 }
 
 void SettingPageManager::onApplicationPause(bool paused) {
@@ -33,6 +49,9 @@ void SettingPageManager::changeSoundMode() {
 void SettingPageManager::startFBShare() {
     if (auto social = commerce::FacebookController::getInstance()) social->ShareWithFB();
     didShare = true;
+    // Where the dialog shows inside the game's own window, the game never leaves the front; its
+    // closing is the way back.
+    awaitingShareDialog_ = outsideScreenShown();
 }
 
 void SettingPageManager::connectToFB() {
@@ -45,6 +64,7 @@ void SettingPageManager::RateUS() {
 }
 
 void SettingPageManager::checkDidShare() {
+    awaitingShareDialog_ = false;
     if (!didShare) return;
     if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("share", 1);
     didShare = false;

@@ -30,12 +30,18 @@ public:
     void connectToFB();
     void RateUS();
     // Counts a started share once. The page calls it when the game comes back to the front, which is
-    // when the share dialog has been dealt with.
+    // when the share dialog has been dealt with: when the app resumes, or when the social service's
+    // dialog, shown over the game, has closed.
     void checkDidShare();
 
 protected:
     void onEnable() override;
+    void onUpdate() override;
     void onApplicationPause(bool paused) override;
+
+private:
+    // The share's dialog came up over the game and the share waits for it to close.
+    bool awaitingShareDialog_ = false;
 };
 
 } // namespace frame

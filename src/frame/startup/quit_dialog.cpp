@@ -1,9 +1,12 @@
 #include "frame/startup/quit_dialog.h"
 
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frame/mes_view_handler.h"
+#include "frame/sound/button_sounds.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/place.h"
@@ -17,6 +20,7 @@ constexpr engine::Vec2 dialogSize{560, 330};
 constexpr engine::Vec2 buttonSize{200, 72};
 constexpr float buttonGap = 120;
 constexpr int dialogSortingOrder = 100;
+constexpr const char* openingSound = "sounds/sfx/popup_open";
 
 } // namespace
 
@@ -30,6 +34,11 @@ engine::Ref<engine::Node> buildQuitDialog(engine::Ref<engine::Node> parent) {
     layer->sortingOrder = dialogSortingOrder;
     auto handler = parts.node->add<MesViewHandler>();
     handler->title = parts.title;
+    // Each dialog opens with the popup sound, when sound is on.
+    auto opening = parts.node->add<engine::AudioSource>();
+    opening->clip = engine::resources(parent->world()).clip(openingSound);
+    opening->playOnAwake = false;
+    parts.node->add<SimpleObjectAudioPlayController>();
 
     // The question may run to two lines in the longer languages.
     auto text = widgets::displayText(parts.content, "Detail", "Are you sure you want to leave the game?",

@@ -6,6 +6,7 @@
 #include "frame/paytable/paytable_page.h"
 #include "frame/paytable/paytable_pages.h"
 #include "frame/slot_scene_info.h"
+#include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
 
 #include <regex>
@@ -147,6 +148,17 @@ TEST_F(PaytableTest, AThreeReelMachineTakesItsCountFromTheTable) {
     EXPECT_EQ(parts.view->allContentImage[1], page("HotSeven", 2));
     parts.view->nextPage();
     EXPECT_EQ(parts.view->mainInfoImage->sprite, page("HotSeven", 2));
+
+    // The arrows turn the pages with the paytable's scroll sound, also where no page is left.
+    auto effects = SoundManager::Instance()->audioSourceEffect;
+    for (const char* arrow : {"Paytable/Right", "Paytable/Left", "Paytable/Left"}) {
+        effects->stop();
+        tap(parts.node->find(arrow));
+        EXPECT_TRUE(effects->isPlaying()) << arrow;
+        ASSERT_TRUE(effects->clip) << arrow;
+        EXPECT_EQ(effects->clip->name(), "swipe") << arrow;
+    }
+    EXPECT_EQ(parts.view->mainInfoImage->sprite, page("HotSeven", 1));
 }
 
 TEST_F(PaytableTest, TypeNineWithoutPackagePagesKeepsItsBuiltInPages) {

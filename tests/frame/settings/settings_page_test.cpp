@@ -87,12 +87,26 @@ TEST_F(SettingsPageTest, AShareCountsOnceAndOnlyWhenOneWasStarted) {
     tap(page.node->find("Frame/Content/Share/Button"));
     EXPECT_TRUE(manager.didShare);
     // Coming back to the front after the share dialog counts the share for the daily task, once.
+    ASSERT_TRUE(outside->covers.press("OK"));
     world.applicationPause(true);
     world.applicationPause(false);
     EXPECT_FALSE(manager.didShare);
     EXPECT_EQ(shareCounts(), 1);
     manager.checkDidShare();
     EXPECT_EQ(shareCounts(), 1);
+
+    // Where the share dialog shows over the game, the game never leaves the front: the share counts
+    // once the dialog has closed, and not while it is up.
+    tap(page.node->find("Frame/Content/Share/Button"));
+    ASSERT_TRUE(outside->covers.anyOpen());
+    steps(2);
+    EXPECT_EQ(shareCounts(), 1);
+    ASSERT_TRUE(outside->covers.press("OK"));
+    steps(2);
+    EXPECT_FALSE(manager.didShare);
+    EXPECT_EQ(shareCounts(), 2);
+    steps(2);
+    EXPECT_EQ(shareCounts(), 2);
 }
 
 TEST_F(SettingsPageTest, EveryLanguageWordsThePagesOfTheFrame) {
