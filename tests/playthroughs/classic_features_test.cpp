@@ -32,10 +32,9 @@ namespace {
 
 using classic::SlotState;
 
-// A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
-// of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
-std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
-                       int lineWin = 0) {
+// Twelve symbols: the wild 0, eight plain ones of which symbol 1 pays `lineWin` times the bet for
+// five in a line, the scatter 9 and the two further wilds.
+std::string symbolsJson(int lineWin) {
     std::string symbols = R"({"id": 0, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     for (int id = 1; id <= 8; ++id)
         symbols += fmt::format(
@@ -44,6 +43,14 @@ std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float c
     symbols += R"(, {"id": 9, "type": "scatter", "payMode": "anywhere", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 10, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 11, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    return symbols;
+}
+
+// A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
+// of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
+std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
+                       int lineWin = 0) {
+    const std::string symbols = symbolsJson(lineWin);
     const std::string scatterReel = bonus ? "[9, 2, 3, 9, 2, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string plainReel = bonus ? "[4, 5, 6, 7, 8, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string set = fmt::format(
@@ -59,14 +66,7 @@ std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float c
 // A machine of one line whose reels show symbol 1 everywhere, so every spin wins `lineWin` times the
 // bet on its line.
 std::string oneLineFile(int lineWin) {
-    std::string symbols = R"({"id": 0, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
-    for (int id = 1; id <= 8; ++id)
-        symbols += fmt::format(
-            R"(, {{"id": {}, "type": "normal", "payMode": "line", "paytable": [0, 0, 0, 0, 0, {}]}})", id,
-            id == 1 ? lineWin : 0);
-    symbols += R"(, {"id": 9, "type": "scatter", "payMode": "anywhere", "paytable": [0, 0, 0, 0, 0, 0]})";
-    symbols += R"(, {"id": 10, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
-    symbols += R"(, {"id": 11, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    const std::string symbols = symbolsJson(lineWin);
     const std::string reels = "[[1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1]]";
     const std::string set =
         fmt::format(R"({{"probability": 1, "wheels": {{"base_wheel": {0}, "freespin_wheel": {0}}}}})", reels);
