@@ -1,7 +1,8 @@
-// The pirate machine played from the lobby with downloaded files that force what is under test: its
-// pick bonus, picked by the player or completing itself, paying exactly the chests found; the
-// tournament of the classic scene counting a paid win; and the double-up gamble after a won round,
-// won and lost, paying the stake as it stands.
+// Classic machines played from the lobby with downloaded files that force what is under test: the
+// pirate's pick bonus, picked by the player or completing itself, paying exactly the chests found;
+// the tournament of the classic scene counting a paid win; the double-up gamble after a won round,
+// won and lost, paying the stake as it stands; and the won payline going out under what covers the
+// reels.
 #include "classic/bets/bet_controller.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/rules/pick_bonus.h"
@@ -9,6 +10,7 @@
 #include "classic_scenes/gamble/double_up_handler.h"
 #include "classic_scenes/pirate/bonus_pirate_ui.h"
 #include "classic_scenes/pirate/gui_guess_button.h"
+#include "engine/ui/effect_graphics.h"
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
 #include "progression/tournament/tournament.h"
@@ -16,6 +18,7 @@
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/three_reel_play.h"
+#include "toolkit/effects/effects_behind_popups.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +32,9 @@ namespace {
 
 using classic::SlotState;
 
-// A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
-// of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
-std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
-                       int lineWin = 0) {
+// Twelve symbols: the wild 0, eight plain ones of which symbol 1 pays `lineWin` times the bet for
+// five in a line, the scatter 9 and the two further wilds.
+std::string symbolsJson(int lineWin) {
     std::string symbols = R"({"id": 0, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     for (int id = 1; id <= 8; ++id)
         symbols += fmt::format(
@@ -41,6 +43,14 @@ std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float c
     symbols += R"(, {"id": 9, "type": "scatter", "payMode": "anywhere", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 10, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
     symbols += R"(, {"id": 11, "type": "wild", "payMode": "line", "paytable": [0, 0, 0, 0, 0, 0]})";
+    return symbols;
+}
+
+// A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
+// of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
+std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
+                       int lineWin = 0) {
+    const std::string symbols = symbolsJson(lineWin);
     const std::string scatterReel = bonus ? "[9, 2, 3, 9, 2, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string plainReel = bonus ? "[4, 5, 6, 7, 8, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string set = fmt::format(
@@ -53,16 +63,30 @@ std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float c
                        symbols, set, set, set);
 }
 
+// A machine of one line whose reels show symbol 1 everywhere, so every spin wins `lineWin` times the
+// bet on its line.
+std::string oneLineFile(int lineWin) {
+    const std::string symbols = symbolsJson(lineWin);
+    const std::string reels = "[[1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1]]";
+    const std::string set =
+        fmt::format(R"({{"probability": 1, "wheels": {{"base_wheel": {0}, "freespin_wheel": {0}}}}})", reels);
+    return fmt::format(R"({{"symbols": [{}], "paylines": [[1, 1, 1, 1, 1]], "maxFreeSpin": 0,
+        "freeSpinNum": [0, 0, 0, 0, 0, 0], "freeSpinNumInFreeSpin": [0, 0, 0, 0, 0, 0],
+        "freeSpinMultipilier": [1, 1, 1, 1, 1, 1],
+        "window": {{"width": 5, "height": 3}}, "allWheels": [{}, {}, {}]}})",
+                       symbols, set, set, set);
+}
+
 class ClassicFeatures : public ::testing::Test {
 protected:
     platform::testing::TempFolder folder;
     std::unique_ptr<playtest::Driver> driver;
     engine::Ref<frame::PlayerData> profile;
 
-    void start(const std::string& pirate, std::uint64_t seed = 4) {
+    void start(const std::string& config, std::uint64_t seed = 4, const std::string& machineName = "pirate") {
         {
-            std::ofstream file(folder.path() / "pirate_online.json");
-            file << pirate;
+            std::ofstream file(folder.path() / (machineName + "_online.json"));
+            file << config;
         }
         playtest::installGameHooks();
         playtest::Options options;
@@ -72,7 +96,7 @@ protected:
         driver->setInt("level", 40);
         driver->launch();
         testsupport::passLobbyEntry(*driver);
-        ASSERT_EQ(testsupport::enterMachine(*driver, "pirate"), "slots_new_style\n");
+        ASSERT_EQ(testsupport::enterMachine(*driver, machineName), "slots_new_style\n");
         profile = frame::PlayerData::Instance();
     }
 
@@ -249,6 +273,51 @@ TEST_F(ClassicFeatures, TheDoubleUpAfterAWinIsWonAndLostAndPaysTheStakeAsItStand
     }
     EXPECT_TRUE(won);
     EXPECT_TRUE(lost);
+    driver->check();
+}
+
+TEST_F(ClassicFeatures, TheWonPaylineGoesOutWhileTheBoardThePaytableOrTheGambleCoversTheReels) {
+    start(oneLineFile(40), 4, "magic paradise");
+    auto guard = driver->world().find("Canvas")->get<toolkit::EffectsBehindPopups>();
+    ASSERT_TRUE(guard);
+    // The particle line's drawings that are up and lit.
+    auto drawnLines = [this] {
+        int drawn = 0;
+        auto panel = driver->world().find("Canvas/SloViewObject/paylinePanel");
+        for (auto& line : panel->getAllInChildren<engine::LineGraphic>())
+            drawn += line->enabled() ? 1 : 0;
+        return drawn;
+    };
+    // Nothing of the line draws over a second of play while `covered` holds.
+    auto outFor = [&](const std::function<bool()>& covered) {
+        bool out = true;
+        for (int step = 0; step < 60 && covered(); ++step) {
+            driver->steps(1);
+            out = out && !(covered() && drawnLines() > 0);
+        }
+        return out;
+    };
+
+    driver->tap("BottomBar/Spin");
+    ASSERT_TRUE(waitFor([this] { return machine()->didStartResultAnimation; }, 10));
+    driver->steps(2);
+    ASSERT_TRUE(guard->cover()) << "the win board covers the reels";
+    EXPECT_TRUE(outFor([&] { return bool(guard->cover()); })) << "the line draws over the win board";
+    ASSERT_TRUE(waitFor([&] { return state() == SlotState::Normal && drawnLines() > 0; }, 60))
+        << "the line shows once the board has gone";
+
+    driver->tap("Paytable");
+    EXPECT_TRUE(outFor([&] { return true; })) << "the line draws over the paytable";
+    driver->tap("PaytablePanel/Frame/Close");
+    auto paytable = driver->world().find("Canvas")->find("PaytablePanel");
+    EXPECT_TRUE(waitFor([&] { return !paytable->activeInHierarchy() && drawnLines() > 0; }, 3))
+        << "the line shows again once the paytable has closed";
+
+    ASSERT_TRUE(waitFor([this] { return driver->findOrNone("DoubleUp") != nullptr; }, 3));
+    driver->wait(1.2);
+    driver->tap("DoubleUp");
+    EXPECT_TRUE(outFor([&] { return true; })) << "the line draws over the gamble";
+    driver->tap("Take");
     driver->check();
 }
 

@@ -41,6 +41,7 @@
 #include "progression/levelup/level_up_layouts.h"
 #include "progression/rewards/reward_layouts.h"
 #include "progression/tournament/tournament_layouts.h"
+#include "toolkit/effects/effects_behind_popups.h"
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
@@ -361,6 +362,10 @@ void buildSlotsNewStyle(engine::World& world) {
     buildDoubleUpButton(canvas, machine, buildDoubleUpPanel(canvas));
     frame::buildSceneFade(canvas);
     frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
+    // The won paylines and the scenery's sparkles draw above the whole canvas: whatever covers the
+    // reels (the win board, the paytable, the gamble, an offer) puts them out while it is up.
+    canvas->add<toolkit::EffectsBehindPopups>()->beneath = {canvas->find("SlotArea"),
+                                                            canvas->find("SloViewObject")};
 }
 
 void registerSlotsNewStyle(engine::World& world) {
