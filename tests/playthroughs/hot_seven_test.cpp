@@ -4,6 +4,7 @@
 // ends, the coins always add up and the reels show what was scored.
 #include "commerce/offers/slot_action_controller.h"
 #include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "platform/temp_folder.h"
@@ -83,6 +84,47 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
     }
     driver.check();
     driver.quit();
+}
+
+// The wheel, its title and its button stay whole on the screen at every screen shape.
+TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
+    for (const engine::Vec2 size : {engine::Vec2{1600, 720}, engine::Vec2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        playtest::installGameHooks();
+        platform::testing::TempFolder folder;
+        {
+            std::ofstream file(folder.path() / "HotSeven_online.json");
+            file << allScatters;
+        }
+        playtest::Options options;
+        options.seed = 5;
+        options.dataFolder = folder.path();
+        options.screenSize = size;
+        playtest::Driver driver(options);
+        driver.setInt("level", 5);
+        driver.launch();
+        testsupport::passLobbyEntry(driver);
+        ASSERT_EQ(testsupport::enterMachine(driver, "hot seven"), "Slot33_2\n");
+        driver.tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 20 && !driver.findOrNone("wheel/panel/SpinWheel"); ++step)
+            driver.steps(1);
+        ASSERT_TRUE(driver.findOrNone("wheel/panel/SpinWheel"));
+        driver.wait(1);
+        for (const char* part : {"wheel/title", "wheel/disc", "wheel/panel/SpinWheel"}) {
+            const auto node = driver.find(part);
+            const auto rect = node->rect();
+            for (const engine::Vec2 corner :
+                 {engine::Vec2{rect.x, rect.y}, engine::Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+                const engine::Vec2 point = engine::localToScreen(*node, corner);
+                EXPECT_TRUE(point.x >= 0 && point.y >= 0 && point.x <= size.x && point.y <= size.y)
+                    << part << " reaches (" << point.x << ", " << point.y << ")";
+            }
+        }
+        driver.tap("wheel/panel/SpinWheel");
+        ASSERT_TRUE(testsupport::playOut(driver));
+        driver.check();
+        driver.quit();
+    }
 }
 
 TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {

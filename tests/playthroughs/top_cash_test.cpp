@@ -5,6 +5,7 @@
 // spins, quick stops, auto spins, bet changes and re-entries in which every round ends, the coins
 // add up and the reels show what was scored.
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
 #include "reels3/gui_slot_machine.h"
@@ -133,6 +134,45 @@ TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAnd
     EXPECT_EQ(profile->Money(), before + 10 * bet);
     driver.check();
     driver.quit();
+}
+
+// On screens wider or squarer than 16:9 the board is kept whole and the rest is the bonus's own
+// backdrop: nothing of the machine below, its top bar included, shows or takes a tap beside it.
+TEST(TopCashPlaythrough, OnEveryScreenShapeTheCashBonusCoversTheWholeMachine) {
+    for (const engine::Vec2 size : {engine::Vec2{1600, 720}, engine::Vec2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        playtest::installGameHooks();
+        platform::testing::TempFolder folder;
+        playtest::Options options;
+        options.seed = 11;
+        options.dataFolder = folder.path();
+        options.screenSize = size;
+        playtest::Driver driver(options);
+        driver.setInt("level", 30);
+        driver.launch();
+        {
+            std::ofstream file(folder.path() / "TopCash_online.json");
+            file << bonusEverySpin().dump();
+        }
+        testsupport::passLobbyEntry(driver);
+        ASSERT_EQ(testsupport::enterMachine(driver, "TopCash"), "Slot33_2\n");
+        const auto back = driver.find("TopBar/Back");
+        driver.tap("Buttom/Spin");
+        ASSERT_TRUE(waitForDecision(driver));
+        auto bonus = driver.world().find("Canvas")->findDeep("AmazingCashBonus(Clone)");
+        ASSERT_TRUE(bonus);
+        auto& screen = engine::ui(driver.world());
+        for (const engine::Vec2 point : {driver.centreOnScreen(*back), engine::Vec2{size.x / 2, size.y - 2},
+                                         engine::Vec2{2, size.y / 2}}) {
+            auto hit = screen.hitTest(point);
+            EXPECT_TRUE(hit && (hit == bonus || hit->isChildOf(*bonus)))
+                << "at (" << point.x << ", " << point.y << ") " << (hit ? hit->path() : "nothing");
+        }
+        driver.tap("gameview/TakeOffer");
+        ASSERT_TRUE(testsupport::playOut(driver));
+        driver.check();
+        driver.quit();
+    }
 }
 
 TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {

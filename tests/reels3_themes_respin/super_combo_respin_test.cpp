@@ -171,6 +171,24 @@ TEST_F(SuperComboProgressTest, AChainLightsOneIconPerMultiplierAndItsEndResetsTh
         EXPECT_FLOAT_EQ(icon.mainImageMaterial->getFloat("_Brightness"), icon.defaultBrightnessValue);
 }
 
+TEST_F(SuperComboProgressTest, ALitIconFlashesDownUpAndDownOnceAndRestsAtOne) {
+    const auto& icon = bar->allMulsIcon[1];
+    settle->rewardMultiplier(2);
+    int returnsToPeak = 0;
+    bool wasLow = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        steps(1);
+        const float value = icon.mainImageMaterial->getFloat("_Brightness");
+        if (value < 1.05f) wasLow = true;
+        if (wasLow && value > icon.beyondMaxBrightnessValue - 0.05f) {
+            ++returnsToPeak;
+            wasLow = false;
+        }
+    }
+    EXPECT_EQ(returnsToPeak, 1);
+    EXPECT_FLOAT_EQ(icon.mainImageMaterial->getFloat("_Brightness"), 1);
+}
+
 TEST_F(SuperComboProgressTest, AMultipliedPayoutShowsTheEffectOfItsOwnIconOnly) {
     SuperComboRespinAnimation::Instance()->rewardMultiplierSettlement.raise(4);
     for (int k = 0; k < 5; ++k)

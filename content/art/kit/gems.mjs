@@ -74,7 +74,7 @@ function hull(points) {
 
 // A slab seven in a tone with a gold rim and dark outline.
 export function seven(x, y, size, { tone = 'red' } = {}) {
-    return boxed(x, y, size, glyphText('7', 50, 50, { font: FONTS.slab, size: 108, fill: tone, rim: 'gold' }));
+    return boxed(x, y, size, glyphText('7', 50, 56, { font: FONTS.slab, size: 96, fill: tone, rim: 'gold' }));
 }
 
 // A bar plaque: a rounded tone block with gold edge and the word on it; count stacks 1 to 3.

@@ -4,7 +4,7 @@
 
 import { doc } from '../kit/svg.mjs';
 import { emoji } from '../kit/emoji.mjs';
-import { glyphText } from '../kit/text.mjs';
+import { glyphText, FONTS } from '../kit/text.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
 import { machinePieces } from './_machine_frame.mjs';
@@ -52,6 +52,7 @@ export default [
         haloColour: '#ff7a1a', bigHaloColour: '#ff3a0a',
     }).filter((entry) => !entry.path.includes('/frame/') && !entry.path.endsWith('halo_0/3')),
     tipsFrame(),
+    { path: 'machines/burning_rewind/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('BURNING REWIND', 310, 62, { font: FONTS.slab, size: 52, fill: 'orange', rim: 'gold' })) },
     ...frames('flame', 1000, 220, (t, w, h) => flameWall(w, h, t, { tongues: 24 })),
     ...frames('frame_flame', 300, 410, (t, w, h) => fireFrame(w, h, t)),
     ...frames('glow', 1000, 420, (t, w, h) => `<g opacity="${(1 - t).toFixed(2)}"><ellipse cx="${w / 2}" cy="${h / 2}" rx="${w * 0.5}" ry="${h * 0.5}" fill="#ffb020" opacity="0.45"/></g>`),

@@ -174,7 +174,7 @@ const wheelDir = 'fire_cannon/HotSeven/wheel';
 
 export default [
     ...symbols,
-    { path: 'fire_cannon/HotSeven/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('HOT SEVEN', 310, 62, { font: FONTS.slab, size: 92, fill: 'orange', rim: 'gold' })) },
+    { path: 'fire_cannon/HotSeven/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('HOT SEVEN', 310, 62, { font: FONTS.slab, size: 86, fill: 'orange', rim: 'gold' })) },
     { path: 'machines/hot_seven/background', scale: 1, ...background() },
     { path: 'machines/hot_seven/frame/0', width: 1055, height: 518, scale: 1, svg: marqueeFrame() },
     ...[1, 2, 3].map((k) => ({ path: `machines/hot_seven/frame/${k}`, width: 288, height: 423, scale: 1, svg: reelBacking() })),
@@ -185,7 +185,7 @@ export default [
     { path: 'machines/hot_seven/line_halo/4', width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) },
     { path: 'machines/hot_seven/line_halo/5', width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) },
     { path: 'machines/hot_seven/bulb', width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },
-    { path: `${wheelDir}/title`, width: 620, height: 110, svg: doc(620, 110, glyphText('LUCKY WHEEL', 310, 56, { font: FONTS.slab, size: 80, fill: 'gold', rim: 'gold' })) },
+    { path: `${wheelDir}/title`, width: 620, height: 110, svg: doc(620, 110, glyphText('LUCKY WHEEL', 310, 56, { font: FONTS.slab, size: 66, fill: 'gold', rim: 'gold' })) },
     { path: `${wheelDir}/face`, width: 500, height: 500, scale: 1, svg: wheelFace() },
     { path: `${wheelDir}/rim`, width: 560, height: 560, scale: 1, svg: wheelRim() },
     { path: `${wheelDir}/shadow`, width: 500, height: 500, scale: 1, svg: doc(500, 500, circle(250, 250, 244, { fill: '#000000', opacity: 0.5 })) },

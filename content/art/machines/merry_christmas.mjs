@@ -178,7 +178,7 @@ const multiplierSprites = [
         svg: doc(120, 80, glowBlob(10, 0, 100, '#fff3a0') + glyphText(`x${m}`, 60, 40, { font: FONTS.slab, size: 60, fill: 'gold', rim: 'gold' })) })),
 ];
 const digits = Array.from({ length: 10 }, (_, d) => ({ path: `${bonusDir}/digits/${d}`, width: 34, height: 52,
-    svg: doc(34, 52, glyphText(String(d), 17, 26, { font: FONTS.display, size: 50, fill: 'gold' })) }));
+    svg: doc(34, 52, glyphText(String(d), 17, 26, { font: FONTS.display, size: 40, fill: 'gold' })) }));
 
 // The wheel: eight segments, segment k at 45 (k - 1) degrees from the pointer, with its multiplier.
 function wheelFace(size = 400) {

@@ -3,10 +3,10 @@
 // seven, the three bars, the cherry, and the "any" stone and "any" bar of the paytable. The reels
 // show their tiles 1.7 times as large, so the pictures sit small in their cells.
 
-import { path } from '../kit/svg.mjs';
+import { doc, path } from '../kit/svg.mjs';
 import { gem, seven, bar } from '../kit/gems.mjs';
 import { emoji } from '../kit/emoji.mjs';
-import { glyphText } from '../kit/text.mjs';
+import { glyphText, FONTS } from '../kit/text.mjs';
 import { bokeh, sparkle } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
@@ -64,6 +64,7 @@ const background = () => sceneBackground({
 export default [
     ...symbols,
     { path: 'machines/sliding_diamond/background', scale: 1, ...background() },
+    { path: 'machines/sliding_diamond/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('SLIDING DIAMOND', 310, 62, { font: FONTS.slab, size: 52, fill: 'teal', rim: 'gold' })) },
     ...machinePieces('sliding_diamond', {
         body: [[0, '#5ff0ff'], [0.5, '#0e7f93'], [1, '#043640']],
         column: [[0, '#b2c6c9'], [0.22, '#eef8fa'], [0.5, '#ffffff'], [0.78, '#eef8fa'], [1, '#b2c6c9']],

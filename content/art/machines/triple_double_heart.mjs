@@ -87,8 +87,8 @@ const background = () => sceneBackground({
 
 // The machine's name over the reels, between two hearts.
 const logo = () => doc(700, 134, emoji('red-heart', 0, 26, 84) + emoji('red-heart', 616, 26, 84) +
-    glyphText('TRIPLE DOUBLE', 350, 46, { font: FONTS.slab, size: 52, fill: 'pink', rim: 'gold' }) +
-    glyphText('HEART', 350, 104, { font: FONTS.slab, size: 58, fill: 'gold', rim: 'gold' }));
+    glyphText('TRIPLE DOUBLE', 350, 43, { font: FONTS.slab, size: 52, fill: 'pink', rim: 'gold' }) +
+    glyphText('HEART', 350, 99, { font: FONTS.slab, size: 58, fill: 'gold', rim: 'gold' }));
 
 export default [
     ...symbols, freeSpinBar(),

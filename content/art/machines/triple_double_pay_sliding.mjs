@@ -6,7 +6,7 @@
 
 import { doc, path } from '../kit/svg.mjs';
 import { seven, bar, gem } from '../kit/gems.mjs';
-import { glyphText } from '../kit/text.mjs';
+import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh, bulb, glowBlob } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
@@ -63,6 +63,8 @@ export default [
     { path: at('shadow'), width: 1000, height: 470, scale: 1, svg: shadow() },
     { path: at('bulb'), width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },
     { path: at('background'), scale: 1, ...background() },
+    { path: at('logo'), width: 620, height: 134, svg: doc(620, 134, glyphText('TRIPLE DOUBLE PAY', 310, 43, { font: FONTS.slab, size: 50, fill: 'teal', rim: 'gold' }) +
+        glyphText('SLIDING', 310, 99, { font: FONTS.slab, size: 58, fill: 'gold', rim: 'gold' })) },
     ...machinePieces('triple_double_pay_sliding', {
         body: [[0, '#6ff5e6'], [0.5, '#0f8a7f'], [1, '#053a36']],
         column: [[0, '#b8c9c6'], [0.22, '#f0faf8'], [0.5, '#ffffff'], [0.78, '#f0faf8'], [1, '#b8c9c6']],

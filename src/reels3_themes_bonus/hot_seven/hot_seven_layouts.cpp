@@ -18,6 +18,7 @@
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
+#include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/widget.h"
 
@@ -95,6 +96,8 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     appear->setActive(false);
 
     auto wheel = widgets::box(root, "wheel", {1280, 720});
+    // The wheel is laid out on the 16:9 design and kept whole on every screen shape.
+    wheel->add<widgets::ScaleToFit>();
     game->wheelObject = wheel;
     auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {520, 90});
     widgets::place(title->node(), widgets::Align::Top, {0, -18});

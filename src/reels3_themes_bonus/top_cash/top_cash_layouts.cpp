@@ -89,9 +89,14 @@ Ref<engine::Node> buildAmazingCashBonus(Ref<engine::Node> parent) {
     bonus->lastOfferWinningSound = sound(root->addChild("winning"), "sounds/jingles/cash_bonus_win");
     bonus->waitingUserDecideSound = sound(root->addChild("deciding"), "sounds/sfx/cash_bonus_tick", true);
 
-    picture(root, "backdrop", "ui/white", {0, 0})->setColor({0.01f, 0.09f, 0.04f, 1});
-    // Wider than the canvas, so no screen shape shows the machine's edges beside the board.
-    root->find("backdrop")->stretch(-400, 0, -400, 0);
+    auto backdrop = picture(root, "backdrop", "ui/white", {0, 0});
+    backdrop->setColor({0.01f, 0.09f, 0.04f, 1});
+    // It takes the taps the board leaves, so nothing of the machine below answers one.
+    backdrop->raycastTarget = true;
+    // Wider than the canvas, so no screen shape shows the machine's edges beside the board; and
+    // taller at the top, since the bonus comes to rest a look-up strip's height below the screen
+    // (its board makes up for that) and must still hide the machine's top bar.
+    backdrop->node()->stretch(-400, 0, -400, -400);
     auto reference = root->addChild("lookupHeightReference");
     reference->setAnchors({0, 0.5f}, {1, 0.5f});
     reference->setSizeDelta({0, 10});

@@ -79,11 +79,13 @@ private:
     static void restart(const engine::Ref<engine::Node>& node);
 };
 
-// BurningRewind's dressing: the resting flame over the reels, the reel frames, halos and payline
-// placed for its art, and the bar buttons re-skinned from the package's "UI" sprites.
+// BurningRewind's dressing: the resting flame over the reels, the machine's name above them, the
+// reel frames, halos and payline placed for its art, and the bar buttons re-skinned from the
+// package's "UI" sprites.
 class BurningRewindAppearence : public SceneRoleFactory<BurningRewindAppearence, GeometryAppearence> {
 public:
     static constexpr const char* paylineNumberIndicator = "fire_cannon/Prefabs/BurningRewind/flame";
+    static constexpr const char* logoPath = "machines/burning_rewind/logo";
 
     BurningRewindAppearence();
 

@@ -79,10 +79,12 @@ protected:
     void rollStarts(int reel, sliding::SlideMove move) override;
 };
 
-// The side lights around the reels and the geometry of SlidingDiamond's frame.
+// The side lights around the reels, the machine's name above them and the geometry of
+// SlidingDiamond's frame.
 class SlidingDiamondAppearence : public SceneRoleFactory<SlidingDiamondAppearence, GeometryAppearence> {
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/sideLight";
+    static constexpr const char* logoPath = "machines/sliding_diamond/logo";
 
     void SetupViewAppearence() override;
 

@@ -65,7 +65,7 @@ void ComboProgressMulIcon::SingleMulAnimation() {
             engine::tween::scale(icon.self, 1, 0.1f).onComplete([icon] {
                 if (icon.mainImageMaterialAnimation && icon.mainImageMaterial)
                     icon.mainImageMaterialAnimation->AnimationFloatProperty(
-                        icon.mainImageMaterial, "_Brightness", icon.beyondMaxBrightnessValue, 1, 0.1f, 2,
+                        icon.mainImageMaterial, "_Brightness", icon.beyondMaxBrightnessValue, 1, 0.1f, 1,
                         [] {}, 0, true, 1);
             });
     });

@@ -97,6 +97,7 @@ void TripleDoublePaySlidingAnimation::stopAnimation() {
 void TripleDoublePaySlidingAppearence::SetupViewAppearence() {
     addToMiddle(shadowPath);
     addToMiddle(lightPath);
+    addMachineLogo(logoPath, {444, 96}, 66);
     SetupDecoration();
 }
 

@@ -100,6 +100,7 @@ class TripleDoublePaySlidingAppearence
 public:
     static constexpr const char* lightPath = "fire_cannon/Prefabs/TripleDoublePaySliding/sideLight";
     static constexpr const char* shadowPath = "fire_cannon/Prefabs/TripleDoublePaySliding/shadow";
+    static constexpr const char* logoPath = "machines/triple_double_pay_sliding/logo";
 
     void SetupViewAppearence() override;
 
