@@ -1,8 +1,9 @@
 // The machines' paytable pages and the buttons of the paytable views.
 //
 // Every machine of the scene table gets as many pages as its row's "numberOfPaytable" says, under
-// "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then the wild, scatter
-// and bonus), then its lines as small reel windows, and for the five-reel machines a bonus page.
+// "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then those of the wild,
+// scatter and bonus that its file has), then every line of its file as a small reel window, and for
+// the five-reel machines a bonus page.
 // The pages carry no sentences, only the machine's name and the words that stay the same in every
 // language, so one set serves all eleven. The inline pictures that the feature texts show sit in
 // one folder per scene type, "frame/paytable/feature/<type>/<name>".
@@ -21,11 +22,16 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const sceneTable = fs.readFileSync(path.resolve(here, '../../data/json/sceneInfo.xml'), 'utf8');
 
 // The rows of the scene table: scene type, scene name, page count.
-const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g)].map(([, type, body]) => ({
+export const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g)].map(([, type, body]) => ({
     type: Number(type),
     sceneName: /<sceneName>([^<]*)</.exec(body)[1],
     pages: Number(/<numberOfPaytable>([^<]*)</.exec(body)[1]),
 }));
+
+// A machine's own file, named by its scene name: the pages show its lines and special symbols.
+export function machineFile(sceneName) {
+    return JSON.parse(fs.readFileSync(path.resolve(here, `../../data/json/${sceneName}.json`), 'utf8'));
+}
 
 // What each machine looks like: its title, tone and high symbols ('e:' pictures, 'seven:<tone>',
 // 'bar:<count>', 'gem:<tone>').
@@ -40,20 +46,20 @@ const LOOKS = {
     'leprechaun': ['LEPRECHAUN', 'green', ['e:four-leaf-clover', 'e:rainbow', 'e:money-bag', 'e:coin']],
     'luckyandwinnie': ['LUCKY AND WINNIE', 'orange', ['e:bear', 'e:honeybee', 'e:red-heart', 'e:peach']],
     'wildCannonFire': ['WILD CANNON FIRE', 'red', ['e:fire', 'e:collision', 'e:skull-and-crossbones', 'seven:red']],
-    'TopCash': ['TOP CASH', 'green', ['e:money-bag', 'e:coin', 'seven:gold', 'bar:3']],
-    'SlidingDiamond': ['SLIDING DIAMOND', 'teal', ['gem:blue', 'gem:pink', 'gem:green', 'bar:2']],
-    'MerryChirsmas': ['MERRY CHRISTMAS', 'red', ['e:santa-claus', 'e:christmas-tree', 'e:wrapped-gift', 'e:bell']],
-    'HotSeven': ['HOT SEVEN', 'red', ['seven:red', 'e:fire', 'bar:3', 'bar:1']],
-    'TripleDoubleHeart': ['TRIPLE DOUBLE HEART', 'pink', ['e:sparkling-heart', 'e:red-heart', 'seven:pink', 'bar:2']],
-    'SuperComboRespin': ['SUPER COMBO RESPIN', 'purple', ['seven:purple', 'e:cherries', 'e:bell', 'bar:3']],
-    'AmericaFlag': ['AMERICA FLAG', 'blue', ['e:star', 'seven:blue', 'seven:red', 'bar:2']],
-    'TripleDoublePaySliding': ['TRIPLE DOUBLE PAY', 'teal', ['seven:teal', 'gem:blue', 'bar:3', 'bar:1']],
+    'TopCash': ['TOP CASH', 'green', ['seven:gold', 'bar:3', 'bar:2', 'bar:1']],
+    'SlidingDiamond': ['SLIDING DIAMOND', 'teal', ['gem:blue', 'seven:red', 'bar:3', 'e:cherries']],
+    'MerryChirsmas': ['MERRY CHRISTMAS', 'red', ['seven:red', 'bar:3', 'bar:2', 'bar:1']],
+    'HotSeven': ['HOT SEVEN', 'red', ['seven:red', 'seven:blue', 'seven:gold', 'e:cherries']],
+    'TripleDoubleHeart': ['TRIPLE DOUBLE HEART', 'pink', ['seven:pink', 'bar:3', 'bar:2', 'e:cherries']],
+    'SuperComboRespin': ['SUPER COMBO RESPIN', 'purple', ['seven:red', 'seven:blue', 'bar:3', 'e:cherries']],
+    'AmericaFlag': ['AMERICA FLAG', 'blue', ['seven:red', 'seven:blue', 'bar:3', 'bar:1']],
+    'TripleDoublePaySliding': ['TRIPLE DOUBLE PAY', 'teal', ['seven:red', 'seven:purple', 'seven:green', 'bar:3']],
     'BurningRewind': ['BURNING REWIND', 'orange', ['e:fire', 'seven:orange', 'e:high-voltage', 'bar:2']],
-    'LuckyWild': ['LUCKY WILD', 'green', ['e:four-leaf-clover', 'seven:green', 'e:coin', 'bar:1']],
+    'LuckyWild': ['LUCKY WILD', 'green', ['seven:green', 'seven:gold', 'bar:3', 'e:coin']],
     'Sliding777Respin': ['SLIDING 777', 'gold', ['seven:gold', 'seven:red', 'seven:blue', 'bar:3']],
 };
 
-const W = 1040, H = 500;
+export const W = 1040, H = 500;
 
 // Machines whose own art module draws their pages from their file (`_machine_paytable.mjs`).
 const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind']);
@@ -94,7 +100,15 @@ function frame(title, tone, body) {
         glyphText(title, W / 2, 52, { size: 46, fill: 'gold' }) + body);
 }
 
-function symbolsPage(title, tone, symbols) {
+// The plates of the special symbols, each shown only when a symbol of the machine has its type.
+const SPECIALS = [['WILD', 'gold', 'wild'], ['SCATTER', 'purple', 'scatter'], ['BONUS', 'green', 'bonus']];
+
+export function specialPlates(machine) {
+    const types = new Set(machine.symbols.map((s) => s.type));
+    return SPECIALS.filter(([, , type]) => types.has(type));
+}
+
+function symbolsPage(title, tone, symbols, specials) {
     const size = 150, gap = 24;
     const left = (W - symbols.length * size - (symbols.length - 1) * gap) / 2;
     let body = '';
@@ -106,42 +120,46 @@ function symbolsPage(title, tone, symbols) {
         for (let j = 0; j < stars; j += 1)
             body += star(x + size / 2 - (stars * ss) / 2 + j * ss, 252, ss);
     });
-    const specials = [['WILD', 'gold'], ['SCATTER', 'purple'], ['BONUS', 'green']];
     const ss = 140, sg = 90;
     const sl = (W - specials.length * ss - (specials.length - 1) * sg) / 2;
     specials.forEach(([word, t], i) => { body += special(word, t, sl + i * (ss + sg), 300, ss); });
     return frame(title, tone, body);
 }
 
-// The rows a line passes on each reel: 0 top, 1 middle, 2 bottom.
-const LINES = [
-    [1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [2, 2, 2, 2, 2], [0, 1, 2, 1, 0], [2, 1, 0, 1, 2],
-    [0, 0, 1, 2, 2], [2, 2, 1, 0, 0], [1, 0, 0, 0, 1], [1, 2, 2, 2, 1], [0, 1, 0, 1, 0],
-];
-// The three-reel machines' lines, across their 3 x 3 window.
-const LINES_3 = [
-    [1, 1, 1], [0, 0, 0], [2, 2, 2], [0, 1, 2], [2, 1, 0],
-    [0, 1, 0], [2, 1, 2], [1, 0, 1], [1, 2, 1], [0, 2, 0],
-];
 const LINE_COLOURS = ['#ffd64a', '#ff5a5a', '#4ad0ff', '#7dff5a', '#ff7ae0', '#ffa63a', '#b08cff', '#5affd8', '#ffffff', '#ff9f9f'];
 
-function linesPage(title, tone, reels) {
-    const cols = 5, cw = 176, ch = 150, gx = 22, gy = 34;
+// The cards of the lines page: up to five in a row, in as many rows as the lines need, centred in
+// the space under the title.
+export function lineCards(count) {
+    const cols = Math.min(5, count), rows = Math.ceil(count / cols);
+    const cw = 176, gx = 22, gy = rows > 2 ? 12 : 34, top = 96, room = H - 20 - top;
+    const ch = Math.min(150, (room - (rows - 1) * gy) / rows);
     const left = (W - cols * cw - (cols - 1) * gx) / 2;
+    const y0 = top + (room - rows * ch - (rows - 1) * gy) / 2;
+    return Array.from({ length: count }, (_, i) => ({
+        x: left + (i % cols) * (cw + gx), y: y0 + Math.floor(i / cols) * (ch + gy), cw, ch,
+    }));
+}
+
+// Each line is the row it passes on each reel: 0 top, 1 middle, 2 bottom.
+function linesPage(title, tone, lines) {
+    const reels = lines[0].length;
+    const cards = lineCards(lines.length);
     let body = '';
-    (reels === 5 ? LINES : LINES_3).forEach((line, i) => {
-        const x = left + (i % cols) * (cw + gx);
-        const y = 100 + Math.floor(i / cols) * (ch + gy);
-        const cell = Math.min((cw - 20) / reels, (ch - 40) / 3);
-        const gw = cell * reels, gh = cell * 3;
-        const ox = x + (cw - gw) / 2, oy = y + 30;
+    lines.forEach((line, i) => {
+        const { x, y, cw, ch } = cards[i];
+        // The number above the window; low cards (four rows of them) leave it less room.
+        const head = ch >= 120 ? 30 : 22;
+        const cell = Math.min((cw - 20) / reels, (ch - head - 10) / 3);
+        const gw = cell * reels;
+        const ox = x + (cw - gw) / 2, oy = y + head;
         body += svgPath(roundRectPath(x, y, cw, ch, 14), { fill: '#12052a', stroke: 'url(#goldLine)', 'stroke-width': 2 });
-        body += glyphText(String(i + 1), x + cw / 2, y + 16, { size: 20, fill: 'white', shadow: false });
+        body += glyphText(String(i + 1), x + cw / 2, y + head / 2 + 1, { size: head >= 30 ? 20 : 17, fill: 'white', shadow: false });
         for (let r = 0; r < reels; r += 1)
             for (let row = 0; row < 3; row += 1) {
                 const on = line[r] === row;
                 body += rect(ox + r * cell + 2, oy + row * cell + 2, cell - 4, cell - 4,
-                    { rx: 4, fill: on ? LINE_COLOURS[i] : '#3a2160', opacity: on ? 1 : 0.8 });
+                    { rx: 4, fill: on ? LINE_COLOURS[i % LINE_COLOURS.length] : '#3a2160', opacity: on ? 1 : 0.8 });
             }
         const pts = [];
         for (let r = 0; r < reels; r += 1) {
@@ -162,13 +180,17 @@ function bonusPage(title, tone, hero) {
     return frame(title, tone, body);
 }
 
-function page(row, k) {
+export function page(row, k) {
     const [title, tone, symbols] = LOOKS[row.sceneName];
-    const fiveReel = row.type <= 9;
-    if (k === 1) return symbolsPage(title, tone, symbols);
-    if (k === 2) return linesPage(title, tone, fiveReel ? 5 : 3);
+    const machine = machineFile(row.sceneName);
+    if (k === 1) return symbolsPage(title, tone, symbols, specialPlates(machine));
+    if (k === 2) return linesPage(title, tone, machine.paylines);
     return bonusPage(title, tone, symbols[0]);
 }
+
+// The picture that two feature texts show inline for the symbol their feature collects; the others
+// show the machine's top symbol.
+const FEATURE_SYMBOL = { TopCash: 'e:money-bag', MerryChirsmas: 'e:santa-claus' };
 
 // The feature texts' inline pictures: wild, scatter and bonus plates and the machine's top symbol.
 function featureSprites(row) {
@@ -179,7 +201,7 @@ function featureSprites(row) {
         { path: `frame/paytable/feature/${row.type}/wild`, width: s, height: s, svg: plate('WILD', 'gold') },
         { path: `frame/paytable/feature/${row.type}/scatter`, width: s, height: s, svg: plate('SCATTER', 'purple') },
         { path: `frame/paytable/feature/${row.type}/bonus`, width: s, height: s, svg: plate('BONUS', 'green') },
-        { path: `frame/paytable/feature/${row.type}/symbol`, width: s, height: s, svg: doc(s, s, symbol(symbols[0], 0, 0, s)) },
+        { path: `frame/paytable/feature/${row.type}/symbol`, width: s, height: s, svg: doc(s, s, symbol(FEATURE_SYMBOL[row.sceneName] ?? symbols[0], 0, 0, s)) },
         { path: `frame/paytable/feature/${row.type}/tone`, width: s, height: s, svg: doc(s, s, circle(s / 2, s / 2, s / 3, { fill: TONES[tone].mid })) },
     ];
 }

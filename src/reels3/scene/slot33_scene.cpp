@@ -17,6 +17,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
+#include "frame/language_service.h"
 #include "frame/paytable/paytable_page.h"
 #include "frame/player_data.h"
 #include "frame/profile/machine_bars.h"
@@ -54,6 +55,11 @@ constexpr float reelFrameInset = 41;
 constexpr Vec2 haloSize{448, 498.1f};
 constexpr Vec2 bigHaloSize{1054.9f, 517.9f};
 constexpr int reelCount = 3;
+
+// The bars' words in the player's language; the classic bar and the reward popup use the same keys.
+std::string barText(std::string_view key, std::string_view english) {
+    return frame::Language::LanguageService::Instance().GetStringByKey(key, english);
+}
 
 Ref<engine::Image> bareImage(Ref<engine::Node> node) {
     auto image = node->add<engine::Image>();
@@ -198,7 +204,8 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<SlotSceneManager> scene) {
     auto light = widgets::glow(gift, "lightAROUND", {240, 90});
     light->node()->setActive(false);
     controller->lightAROUND = light->node();
-    auto collect = button(gift, "Collect", Tone::Green, "COLLECT", {}, {170, 46}, Shape::Pill);
+    auto collect = button(gift, "Collect", Tone::Green, barText("reward_collect", "COLLECT"), {}, {170, 46},
+                          Shape::Pill);
     collect.button->onClick.add([controller] {
         if (controller) controller->CollectRewardAndShowFinishAnimation();
     });
@@ -239,14 +246,15 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
                             widgets::bind(controller, &GUIBottomBarController::minusBet), 64);
     place(minus, Align::Left, {128, -4});
     stateButton(minus, false);
-    controller->betText = frame::labelledWell(node, "TotalBet", "TOTAL BET", {190, 66}, -330);
+    controller->betText =
+        frame::labelledWell(node, "TotalBet", barText("bar_total_bet", "TOTAL BET").c_str(), {190, 66}, -330);
     auto plus = iconButton(node, "BetPlus", Icon::Plus, Tone::Purple,
                            widgets::bind(controller, &GUIBottomBarController::addBet), 64);
     place(plus, Align::Left, {418, -4});
     stateButton(plus, false);
-    controller->winText = frame::labelledWell(node, "Win", "WIN", {280, 72}, 10);
+    controller->winText = frame::labelledWell(node, "Win", barText("bar_win", "WIN").c_str(), {280, 72}, 10);
 
-    auto maxBet = button(node, "MaxBet", Tone::Orange, "MAX BET",
+    auto maxBet = button(node, "MaxBet", Tone::Orange, barText("bar_max_bet", "MAX BET"),
                          widgets::bind(controller, &GUIBottomBarController::MaxBet), {170, 70});
     place(maxBet, Align::Right, {-300, -4});
     stateButton(maxBet, true);
