@@ -198,6 +198,27 @@ TEST_F(SmallPackTest, MoreOptionsSwapsInTheStoreWithThePacksOccasion) {
     EXPECT_EQ(resumed, 1) << "index 100 ends the chain";
 }
 
+TEST_F(SmallPackTest, SwapsTappedFasterThanTheyPlayEndOnTheLastOne) {
+    openPack(100, 1);
+    pack->showMoreOption();
+    seconds(0.1);
+    pack->hideMoreOption();
+    seconds(0.1);
+    pack->showMoreOption();
+    seconds(1);
+    EXPECT_TRUE(pack->moreStore->activeSelf()) << "the earlier way back must not hide the store";
+    EXPECT_FLOAT_EQ(pack->moreRT->localScale().y, 1);
+    EXPECT_FLOAT_EQ(pack->mainRT->localScale().y, 0);
+    pack->hideMoreOption();
+    seconds(0.1);
+    pack->showMoreOption();
+    seconds(0.1);
+    pack->hideMoreOption();
+    seconds(1);
+    EXPECT_FALSE(pack->moreStore->activeSelf());
+    EXPECT_FLOAT_EQ(pack->mainRT->localScale().y, 1) << "the packs come back rather than nothing";
+}
+
 TEST_F(SmallPackTest, WhileTheGameIsPausedThePanelsStillSwapAndThePageStillCloses) {
     openPack(100, 1);
     world.setTimeScale(0);

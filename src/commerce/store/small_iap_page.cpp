@@ -18,6 +18,8 @@ constexpr float swapSeconds = 0.45f;
 // The page runs on real time: the store it opens, or a page opened under it, may pause the game.
 void scaleY(const engine::Ref<engine::Node>& node, float y, std::function<void()> done = {}) {
     if (!node) return;
+    // A swap tapped while the last one still runs replaces it: the last tap decides what shows.
+    engine::tween::killAll(node);
     auto tween =
         engine::tween::scale(node, engine::Vec3{1, y, 1}, swapSeconds).ease(engine::Ease::OutBack).unscaled();
     if (done) tween.onComplete(std::move(done));
