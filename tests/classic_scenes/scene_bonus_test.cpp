@@ -1,9 +1,12 @@
 #include "classic/bets/bet_controller.h"
 #include "classic/bonus/bonus_manager.h"
+#include "classic/classic_scene_fixture.h"
 #include "classic/machine/game_handler.h"
+#include "classic_scenes/scene_bonus/bonus2_ui_script.h"
 #include "classic_scenes/scene_bonus/guess_button.h"
 #include "classic_scenes/scene_bonus/pick_games.h"
 #include "classic_scenes/scene_bonus/scene_bonus_rules.h"
+#include "classic_scenes/scene_bonus/slot_two_wilds.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 
@@ -119,6 +122,62 @@ TEST_F(PickGameScreen, ADoublePickBeforeTheStopAddsFifty) {
     pick(*game, 0);
     EXPECT_EQ(profile->Money(), 1000 + 50 * 50);
     BonusManager::BonusLevl(0);
+}
+
+// The free-spin choice placed over the real classic scene: choosing a count hands its multipliers to
+// the wild count shared with the steering, and every settlement of the free spins shows that count.
+class FreeSpinChoice : public testing::ClassicMachine {
+protected:
+    engine::Ref<Bonus2UIScript> screen;
+
+    void SetUp() override {
+        ClassicMachine::SetUp();
+        auto node = world.find("Canvas")->addChild("FreeSpinChoice");
+        screen = node->add<Bonus2UIScript>();
+        for (auto& text : screen->ratesTexts)
+            text = node->addChild("Rate")->add<engine::Text>();
+        for (auto& indicator : screen->nanguatou) {
+            indicator = node->addChild("Wild");
+            indicator->setActive(false);
+        }
+        steps(1);
+    }
+    void TearDown() override {
+        SlotTwoWilds::count = 0;
+        SlotTwoWilds::multiples.clear();
+        ClassicMachine::TearDown();
+    }
+    std::size_t indicatorsShown() const {
+        return std::size_t(std::ranges::count_if(screen->nanguatou, [](auto& n) { return n->activeSelf(); }));
+    }
+    // The multiplier in force: the one rate text turned red.
+    int redRate() const {
+        for (std::size_t i = 0; i < screen->ratesTexts.size(); ++i)
+            if (screen->ratesTexts[i]->color().g == 0) return int(i);
+        return -1;
+    }
+};
+
+TEST_F(FreeSpinChoice, ChoosingSharesItsMultipliersAndEachSettlementShowsTheSharedWilds) {
+    SlotTwoWilds::count = 3;
+    screen->SelectRates(7);
+    EXPECT_EQ(SlotTwoWilds::multiples, (std::vector<int>{3, 4, 6}));
+    ASSERT_TRUE(playUntil([&] { return indicatorsShown() > 0; })) << "no settlement showed the wilds";
+    EXPECT_EQ(indicatorsShown(), 4u);
+    EXPECT_EQ(redRate(), 2);
+
+    // By wild count: the indicators shown and the multiplier in force.
+    struct Case {
+        int wilds;
+        std::size_t shown;
+        int inForce;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{1, 2, 0}, Case{2, 4, 1}, Case{5, 4, 2}}) {
+        SlotTwoWilds::count = c.wilds;
+        screen->setBetMultiple();
+        EXPECT_EQ(indicatorsShown(), c.shown) << c.wilds << " wilds";
+        EXPECT_EQ(redRate(), c.inForce) << c.wilds << " wilds";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/rules/symbol_grid.h"
+#include "classic_scenes/scene_bonus/slot_two_wilds.h"
 #include "devtools/steering/fake_slot_controller.h"
 #include "devtools/steering/reel_image_controller.h"
 #include "frame/mono_singletion.h"
@@ -42,8 +43,9 @@ public:
     using Band = std::array<int, 12>;
     using BandTable = std::array<Band, 5>;
 
-    static inline int WildCnt = 0;
-    static inline std::vector<int> WildMultiple;
+    // Shared with the slot-2 free-spin choice, which stores its multipliers and shows the wilds.
+    static inline int& WildCnt = classic::SlotTwoWilds::count;
+    static inline std::vector<int>& WildMultiple = classic::SlotTwoWilds::multiples;
     static inline int rand = 0;
     static inline int EachLineMultiple = 0;
     static inline std::optional<SteeringView> view;

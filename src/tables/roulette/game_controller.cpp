@@ -11,6 +11,7 @@
 #include "frame/ui_switch_manager.h"
 #include "progression/tasks/task_center.h"
 #include "tables/common/table_round.h"
+#include "tables/common/table_sounds.h"
 #include "tables/roulette/bet_panel_setting.h"
 #include "tables/roulette/mask_controller.h"
 #include "tables/roulette/mask_ui.h"
@@ -207,7 +208,10 @@ void GameController::finishSpin() {
     touch_.round = false;
     spinStake_ = 0;
     animateLostChips();
-    if (totalWin_ >= 1) animateWinChips();
+    if (totalWin_ >= 1) {
+        playTableSound(world(), payoutSound);
+        animateWinChips();
+    }
     allowTouch();
 }
 

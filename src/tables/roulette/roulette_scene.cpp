@@ -254,6 +254,15 @@ engine::AnimationCurve slowingTurn(float from, float to, float start, float seco
     return engine::AnimationCurve(std::move(keys));
 }
 
+// An effect of the wheel panel, started and stopped by the wheel.
+Ref<engine::AudioSource> effect(Ref<engine::Node> node, const char* clip, bool loop) {
+    auto source = node->add<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->loop = loop;
+    source->clip = engine::resources(node->world()).clip(clip);
+    return source;
+}
+
 constexpr float ballStopSeconds = 4.7f;
 constexpr float wheelEndSeconds = 7.5f;
 constexpr float trackRadius = 229;
@@ -360,6 +369,8 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
     spin->spinView = panelNode;
     spin->realSpinView = real;
     spin->resuleText = number;
+    spin->rollingSound = effect(track, "sounds/sfx/wheel_spin", true);
+    spin->stopSound = effect(plate->node(), "sounds/sfx/wheel_stop", false);
     animator->onEvent.addFor(*spin, [spin](const std::string& name) {
         if (spin && name == "TestForResult") spin->TestForResult();
     });

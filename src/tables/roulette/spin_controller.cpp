@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/animator.h"
+#include "frame/player_data.h"
 #include "tables/roulette/game_controller.h"
 #include "tables/roulette/roulette_rules.h"
 
@@ -23,8 +24,18 @@ void SpinController::onEnable() {
     RandomRotate();
 }
 
+namespace {
+
+bool soundOn() {
+    auto profile = frame::PlayerData::Instance();
+    return profile && profile->SoundOn();
+}
+
+} // namespace
+
 void SpinController::RandomRotate() {
     turnTo(world().random().range(0, roulette::numberCount));
+    if (rollingSound && soundOn()) rollingSound->play();
 }
 
 void SpinController::turnTo(int pocket) {
@@ -44,6 +55,8 @@ void SpinController::turnTo(int pocket) {
 }
 
 void SpinController::ShowResult() {
+    if (rollingSound) rollingSound->stop();
+    if (stopSound && soundOn()) stopSound->play();
     if (auto table = GameController::Instance()) table->Result(selectValue);
     if (resuleText)
         if (auto display = resuleText->owner().parent()) display->setActive(true);

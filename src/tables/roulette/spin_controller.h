@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/timing/routine.h"
 #include "engine/ui/text.h"
@@ -12,12 +13,14 @@ namespace tables {
 // The roulette wheel panel, tagged "zhuanpan" and itself the animated `spinView`. Showing it draws
 // the pocket at once and turns `realSpinView` so that the drawn pocket ends under the ball's resting
 // place; the ball's animation then reports the stop (the payout) and the wheel's the end (the spin
-// finishes and the panel hides itself).
+// finishes and the panel hides itself). With the player's sound on, the wheel whirs while the ball
+// rolls and chimes when it stops.
 class SpinController : public engine::Component {
 public:
     engine::Ref<engine::Node> spinView;
     engine::Ref<engine::Node> realSpinView;
     engine::Ref<engine::Text> resuleText;
+    engine::Ref<engine::AudioSource> rollingSound, stopSound;
     std::map<int, int> numDic;
     int selectValue = 0;
     std::string selectNumberString;

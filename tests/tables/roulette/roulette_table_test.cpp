@@ -1,4 +1,5 @@
 #include "commerce/outofmoney/out_of_money_view.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "frame/game_test.h"
@@ -92,6 +93,30 @@ TEST_F(RouletteTableTest, AStraightBetTakesItsStakeAtTheSpinAndPays36WhenItsNumb
     EXPECT_TRUE(GameController::canTouchUI);
     EXPECT_EQ(table->TotalBet(), 0);
     EXPECT_EQ(table->cleanButtonTitle->text(), "REPEAT");
+}
+
+TEST_F(RouletteTableTest, TheWheelWhirsUntilTheBallStopsAndAWinPaysWithTheCoinShower) {
+    auto effects = world.find("GameController")->get<engine::AudioSource>();
+    place(cell(16), 100);
+    spinTo(16);
+    steps(1);
+    EXPECT_TRUE(wheel->rollingSound->isPlaying());
+    for (int i = 0; i < 600 && table->result != 16; ++i)
+        steps(1);
+    EXPECT_FALSE(wheel->rollingSound->isPlaying());
+    EXPECT_TRUE(wheel->stopSound->isPlaying());
+    for (int i = 0; i < 900 && table->spinRunning(); ++i)
+        steps(1);
+    EXPECT_TRUE(effects->isPlaying()) << "a won spin pays in silence";
+
+    // With the player's sound off the wheel stays quiet.
+    seconds(4);
+    profile->SoundOn(false);
+    place(cell(16), 100);
+    spinTo(16);
+    steps(1);
+    EXPECT_FALSE(wheel->rollingSound->isPlaying());
+    finish();
 }
 
 TEST_F(RouletteTableTest, ASpinReportsItsPlayAndItsWinToTheDailyTasks) {
