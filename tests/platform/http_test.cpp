@@ -2,6 +2,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "support/loopback_server.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ public:
                                      });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = testsupport::listenInBackground(server_);
     }
     ~LoopbackServer() {
         stopping_ = true;

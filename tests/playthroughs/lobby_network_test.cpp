@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
+#include "support/loopback_server.h"
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/three_reel_play.h"
@@ -56,7 +57,7 @@ public:
         });
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = testsupport::listenInBackground(server_);
     }
     ~PackageServer() {
         stopping_ = true;

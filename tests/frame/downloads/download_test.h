@@ -4,6 +4,7 @@
 #include "platform/builtin_origin.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "support/loopback_server.h"
 #include "support/scripted_http.h"
 
 #include <httplib.h>
@@ -61,7 +62,7 @@ public:
         // One request per connection, so that stopping never waits for an idle client to hang up.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = testsupport::listenInBackground(server_);
     }
     ~LoopbackOrigin() {
         stopping_ = true;
