@@ -10,6 +10,7 @@
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
 #include "classic_scenes/paylines/particle_line_animation.h"
 #include "frame/game_test.h"
+#include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
@@ -172,6 +173,15 @@ TEST_F(MachineJackpot, OthersWinsSlideInAndLeavingStopsListening) {
     EXPECT_NE(text.find("123,456,789"), std::string::npos) << text;
     seconds(3.6);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().x, SlotMachineJackpot::othersWinHiddenX);
+
+    // Told in the player's language.
+    auto& language = frame::Language::LanguageService::Instance();
+    language.Language(frame::Language::LanguageInfo("German"));
+    lent->OthersWinEvent.raise(1'000, 0, true, "ocean world");
+    const auto german = jackpot->othersWinText->text();
+    language.Language(frame::Language::LanguageInfo::English);
+    EXPECT_NE(german.find("gewinnt Minor in ocean world"), std::string::npos) << german;
+    seconds(4.2);
 
     auto other = AllJackpotController::Instance()->managers.front();
     jackpot->CleanManagerEvent();

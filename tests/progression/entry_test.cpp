@@ -6,6 +6,8 @@
 #include "commerce/store/store_page.h"
 #include "commerce/videos/lanch_bonus_reward_video_view.h"
 #include "commerce/videos/reward_video_layouts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "frame/gui_persistence_data.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/entry/new_day.h"
@@ -13,6 +15,7 @@
 #include "progression/lobby/daily_layouts.h"
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/tasks/task_manager.h"
+#include "progression/wheels/prize_wheel.h"
 #include "progression_test.h"
 
 #include <algorithm>
@@ -149,6 +152,39 @@ TEST_F(EntryTest, ALaterLobbyStartInTheProcessOnlyPlaysTheCurtain) {
     EXPECT_EQ(GUIPersistenceData::GetInt(DailyTaskHandler::onsaleKey, -1), onsale);
     EXPECT_EQ(TaskManager::Instance()->dictionary.size(), registered);
     EXPECT_TRUE(usable());
+}
+
+// The bottom bar's DAILY BONUS brings back the day's wheel while it is on offer, and is greyed out
+// once there is none: after the day's spin, on the later visits of the process, in a later process.
+TEST_F(EntryTest, TheDailyBonusButtonIsLiveOnlyWhileTheDaysWheelIsOnOffer) {
+    auto button = [this] { return canvas->find("mainUI/BottomBar/DailyBonus")->get<engine::Button>(); };
+    auto greyed = [&] {
+        steps(1);
+        return !button()->interactable() &&
+               canvas->find("mainUI/BottomBar/DailyBonus/Icon")->get<engine::Image>()->color() !=
+                   engine::Color{1, 1, 1, 1};
+    };
+    frame::PlayerData::Instance()->Money(100'000);
+    startLobby();
+    signIn()->Sign();
+    seconds(3);
+    ASSERT_TRUE(usable());
+    lobby.dailyWheel->Close();
+    EXPECT_TRUE(button()->interactable());
+    button()->press();
+    ASSERT_TRUE(lobby.dailyWheel->owner().activeSelf()) << "the button brings the wheel back";
+
+    lobby.dailyWheel->comfirmOk();
+    seconds(spinSeconds + 1);
+    EXPECT_TRUE(greyed()) << "the day's wheel is spun";
+    leaveLobby();
+    startLobby();
+    EXPECT_TRUE(greyed()) << "a later visit of the process";
+
+    restart();
+    startLobby();
+    ASSERT_FALSE(DailyTaskHandler::isNewDay);
+    EXPECT_TRUE(greyed()) << "another process on the same day";
 }
 
 // The lobby with the ad facade and a video ready, so the launch chest may come.

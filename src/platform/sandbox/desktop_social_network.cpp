@@ -18,12 +18,13 @@ void DesktopSocialNetwork::activateApp() {
     journal_.record(service, "activate", {});
 }
 
-void DesktopSocialNetwork::dialog(std::string titleKey, std::string title, std::string message,
+void DesktopSocialNetwork::dialog(std::string_view kind, std::string title, std::string message,
                                   std::function<void(Outcome)> answer) {
     Covers::Cover cover;
     cover.service = service;
-    cover.titleKey = std::move(titleKey);
+    cover.titleKey = "simulated_" + std::string(kind) + "_title";
     cover.title = std::move(title);
+    cover.messageKey = "simulated_" + std::string(kind) + "_message";
     cover.message = std::move(message);
     cover.buttons = {{"OK", "simulated_ok", "OK", true},
                      {"Cancel", "simulated_cancel", "CANCEL", true},
@@ -45,7 +46,7 @@ void DesktopSocialNetwork::logInWithReadPermissions(std::vector<std::string> per
     for (auto& p : permissions)
         words.push_back(ServiceJournal::quoted(p));
     journal_.record(service, "login", words);
-    dialog("simulated_login_title", "SIMULATED LOGIN", "A login to the social network would show here.",
+    dialog("login", "SIMULATED LOGIN", "A login to the social network would show here.",
            [this, permissions = std::move(permissions), done = std::move(done)](Outcome outcome) {
                LoginResult result;
                result.outcome = outcome;
@@ -61,7 +62,7 @@ void DesktopSocialNetwork::logInWithReadPermissions(std::vector<std::string> per
 
 void DesktopSocialNetwork::shareLink(std::string_view url, std::function<void(const ShareResult&)> done) {
     journal_.record(service, "share", {ServiceJournal::quoted(url)});
-    dialog("simulated_share_title", "SIMULATED SHARE", "Sharing the game's link would show here.",
+    dialog("share", "SIMULATED SHARE", "Sharing the game's link would show here.",
            [this, done = std::move(done)](Outcome outcome) {
                ShareResult result;
                result.outcome = outcome;

@@ -34,8 +34,10 @@ public:
     static constexpr const char* service = "social";
 
 private:
-    // Opens the dialog cover; `answer` gets the button pressed once the game shows again.
-    void dialog(std::string titleKey, std::string title, std::string message, std::function<void(Outcome)> answer);
+    // Opens the dialog cover, whose texts are localised under "simulated_" + kind + "_title" and
+    // "_message"; `answer` gets the button pressed once the game shows again.
+    void dialog(std::string_view kind, std::string title, std::string message,
+                std::function<void(Outcome)> answer);
 
     ServiceJournal& journal_;
     Covers& covers_;

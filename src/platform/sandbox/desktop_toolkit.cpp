@@ -75,7 +75,7 @@ void DesktopToolkit::compose(std::string_view recipient, std::string_view subjec
         {ServiceJournal::quoted(recipient), ServiceJournal::quoted(subject), ServiceJournal::quoted(body)});
     Covers::Cover cover;
     cover.service = service;
-    // The chooser's title comes from the game, already in the player's language.
+    // The chooser's title and the mail are the game's own words, shown as the game gave them.
     cover.title = std::string(chooserTitle);
     cover.message =
         "To: " + std::string(recipient) + "\nSubject: " + std::string(subject) + "\n\n" + std::string(body);

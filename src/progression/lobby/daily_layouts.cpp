@@ -483,6 +483,7 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
                                          {150, 90});
     widgets::place(daily, Align::Right, {-150, 0});
     localise(daily.caption, "daily_bonus_button");
+    parts.dailyWheel->opener = daily.button;
     auto ranks =
         widgets::shortcutButton(bar, "Ranks", "icons/trophy", "RANKS",
                                 widgets::bind(parts.leaderBoard, &LeaderBoardController::changeShowValue));

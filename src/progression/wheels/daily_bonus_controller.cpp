@@ -12,6 +12,7 @@ bool DailyBonusController::offered() {
 
 void DailyBonusController::onStart() {
     loadTable();
+    if (opener) opener->setInteractable(offered());
     if (rewardText) rewardText->owner().setActive(false);
     // Unreachable until it is shown.
     owner().setActive(false);
@@ -32,6 +33,10 @@ bool DailyBonusController::takeSpin() {
     isSpin = true;
     spunToday = true;
     return true;
+}
+
+void DailyBonusController::afterPaid() {
+    if (opener) opener->setInteractable(false);
 }
 
 void DailyBonusController::afterSpinStarts() {

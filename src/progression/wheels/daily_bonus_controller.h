@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "progression/wheels/prize_wheel.h"
 
 namespace progression {
@@ -12,6 +13,8 @@ class DailyBonusController : public PrizeWheel {
 public:
     engine::Ref<engine::Node> face;
     engine::Ref<engine::Node> spinButton;
+    // The lobby's button that brings the wheel back; greyed out while no wheel is on offer.
+    engine::Ref<engine::Button> opener;
     // Puts the wheel away unspun; the lobby's daily bonus button brings it back while it is on offer.
     engine::Ref<engine::Node> closeButton;
     bool isSpin = false;
@@ -28,6 +31,7 @@ public:
 protected:
     void onStart() override;
     bool takeSpin() override;
+    void afterPaid() override;
     void afterSpinStarts() override;
     float finalPause() const override { return 0.3f; }
     // "hideDailyBonusAnimation", and the wheel goes 2 s later.

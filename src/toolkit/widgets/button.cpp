@@ -122,6 +122,12 @@ ButtonParts shortcutButton(Ref<Node> parent, std::string name, std::string_view 
     parts.caption = label->add<Text>();
     parts.caption->setText(std::move(caption));
     applyDisplayStyle(*parts.caption, whiteText(captionHeight * 0.85f), captionHeight);
+
+    // No face moves with a press: the whole shortcut shrinks instead.
+    auto face = parts.node->add<ButtonFace>();
+    face->button = parts.button;
+    face->caption = parts.caption;
+    face->icon = parts.icon;
     return parts;
 }
 

@@ -38,7 +38,8 @@ ButtonParts iconButton(Ref<engine::Node> parent, std::string name, Icon icon, To
                        std::function<void()> onClick = {}, float size = 0);
 
 // A bare shortcut as on the lobby's bottom bar: a picture with a small caption beneath it and no
-// button art; the whole `size` takes taps and it shrinks a little while held.
+// button art; the whole `size` takes taps, it shrinks a little while held, and picture and caption
+// turn grey while it is not interactable.
 ButtonParts shortcutButton(Ref<engine::Node> parent, std::string name, std::string_view picturePath,
                            std::string caption, std::function<void()> onClick = {}, Vec2 size = {110, 90});
 
