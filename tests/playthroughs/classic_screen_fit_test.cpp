@@ -1,7 +1,11 @@
 // The classic scene's bars on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone)
 // and in another language: the bottom bar's controls side by side without touching, the tournament
-// panels on screen, and the bars' words in the player's language.
+// panels on screen, and the words of the bars, the tournament and the free spins' windows in the
+// player's language.
+#include "classic/scene/classic_panels.h"
+#include "engine/assets/resources.h"
 #include "engine/ui/text.h"
+#include "progression/tournament/tournament_views.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
@@ -9,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +131,37 @@ TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
     EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Title"), "TURNIER");
     EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Next"), "NÄCHSTES IN");
     EXPECT_EQ(textOf("TournamentLayer/Tournament/SideBar/Place"), "Gewinn\nfür\nRang");
+
+    // The top five name the player and prefix each score and prize in the player's language.
+    auto top = canvas->find("TournamentLayer/Tournament/Top")->get<progression::TournamentTOP>();
+    top->updateTopItems({500, 400, 300, 200}, 1000, {5000, 4000, 3000, 2000, 1000}, {});
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Name"), "DU");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Win").rfind("Gewinn:1", 0), 0u)
+        << textOf("TournamentLayer/Tournament/Top/Top1/Win");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Prize").rfind("Preis:5", 0), 0u)
+        << textOf("TournamentLayer/Tournament/Top/Top1/Prize");
+
+    // The free spins' start and end windows and the win boards: no word left in English.
+    const std::set<std::string> english = {"CONGRATULATIONS",     "YOU WON",           "FREE SPINS",
+                                           "FREE SPINS COMPLETE", "FREE SPINS PLAYED", "COLLECT",
+                                           "NICE WIN!",           "GREAT WIN!"};
+    auto& res = engine::resources(driver.world());
+    std::vector<engine::Ref<engine::Node>> windows = {canvas->find("FreeSpinStart"),
+                                                      res.instantiate(classic::freeSpinEndTemplate, canvas)};
+    for (int level = 1; level <= 4; ++level)
+        windows.push_back(res.instantiate(fmt::format("prefab/game/L{}Animation", level), canvas));
+    std::set<std::string> words;
+    for (const auto& window : windows) {
+        ASSERT_TRUE(window);
+        for (const auto& text : window->getAllInChildren<engine::Text>(true)) {
+            words.insert(text->text());
+            EXPECT_FALSE(english.contains(text->text())) << window->name() << ": " << text->text();
+        }
+    }
+    for (const char* german : {"GLÜCKWUNSCH", "FREISPIELE BEENDET", "SCHÖNER GEWINN!", "EINSAMMELN"})
+        EXPECT_TRUE(words.contains(german)) << german;
+    for (std::size_t k = 1; k < windows.size(); ++k)
+        engine::destroy(windows[k]);
 }
 
 } // namespace
