@@ -1,7 +1,7 @@
 // The classic scene's bars on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone)
 // and in another language: the bottom bar's controls side by side without touching, the tournament
-// panels on screen, and the words of the bars, the tournament and the free spins' windows in the
-// player's language.
+// panels on screen, the reels between the bars, and the words of the bars, the tournament and the
+// free spins' windows in the player's language.
 #include "classic/scene/classic_panels.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/text.h"
@@ -96,6 +96,22 @@ TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
     EXPECT_LE(info.right, screen.right + 0.5f);
     if (info.right < screen.right - 0.5f) {
         EXPECT_GE(info.left, frame.right);
+    }
+}
+
+// The reels' frame keeps between the bars, shrinking on a 20:9 phone, and the panels where the won
+// lines and lit symbols are drawn lie exactly over the reels.
+TEST_P(ClassicScreenFit, ReelsKeepBetweenTheBarsUnderTheirPaylinePanels) {
+    enter("luckyandwinnie", "English");
+    driver->steps(2);
+    const auto frame = driver->find("SlotArea/Frame")->worldCorners();
+    EXPECT_LE(frame[2].y, driver->find("TopBar")->worldCorners()[0].y + 1);
+    EXPECT_GE(frame[0].y, driver->find("BottomBar")->worldCorners()[2].y - 1);
+    const auto reels = driver->find("SlotArea/Reels")->worldCorners();
+    const auto panel = driver->find("SloViewObject/paylinePanel")->worldCorners();
+    for (std::size_t k : {0u, 2u}) {
+        EXPECT_NEAR(panel[k].x, reels[k].x, 1) << k;
+        EXPECT_NEAR(panel[k].y, reels[k].y, 1) << k;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "classic/scene/bar_fit.h"
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
+#include "classic/scene/reels_fit.h"
 #include "classic/scene/setting.h"
 #include "classic/scene/side_panel_fit.h"
 #include "classic/scene/slot3x5_game_view_controller.h"
@@ -344,6 +345,12 @@ void buildSlotsNewStyle(engine::World& world) {
     buildFreeSpinInfo(canvas, *machine);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    auto fitReels = canvas->find("SlotArea")->add<ReelsFit>();
+    fitReels->reels = view->lineParentRT;
+    fitReels->frame = canvas->find("SlotArea/Frame");
+    fitReels->overReels = canvas->find("SloViewObject");
+    fitReels->topBar = canvas->find("TopBar");
+    fitReels->bottomBar = canvas->find("BottomBar");
     buildMachineJackpotParts(canvas, jackpot);
     auto outOfMoney = commerce::buildOutOfMoneyPanel(canvas).panel;
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
