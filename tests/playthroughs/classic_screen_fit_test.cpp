@@ -1,10 +1,13 @@
 // The classic scene's bars on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone)
 // and in another language: the bottom bar's controls side by side without touching, the tournament
 // panels on screen, the reels between the bars, and the words of the bars, the tournament and the
-// free spins' windows in the player's language.
+// free spins' windows, the tips, the level-up sheet and the video offers in the player's language.
 #include "classic/scene/classic_panels.h"
+#include "commerce/videos/reward_video_layouts.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/text.h"
+#include "frame/player_data.h"
+#include "progression/levelup/level_up_bonus.h"
 #include "progression/tournament/tournament_views.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
@@ -84,6 +87,10 @@ TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
         EXPECT_GT(span.right, screen.left) << panel->name();
     }
     EXPECT_GT(shown, 0);
+    // The side bar keeps its size, 120 units of the layer's 1920, on every shape: the reels make room.
+    const float unit = driver->find("Canvas")->lossyScale().x;
+    const auto bar = spanOf(*tournament->find("SideBar"));
+    EXPECT_GT((bar.right - bar.left) / unit, 120 * 720.f / 1080.f * 0.95f);
 }
 
 // Ocean world's reels are the widest: the info button keeps right of their frame where the screen
@@ -178,6 +185,25 @@ TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
         EXPECT_TRUE(words.contains(german)) << german;
     for (std::size_t k = 1; k < windows.size(); ++k)
         engine::destroy(windows[k]);
+
+    // The machine's tips, the level-up sheet and the video offers too.
+    std::vector<std::string> tips;
+    for (const auto& text : canvas->find("SlotTopTips")->getAllInChildren<engine::Text>(true))
+        if (!text->text().empty()) tips.push_back(text->text());
+    EXPECT_EQ(tips, (std::vector<std::string>{"3 WILDS AUF WALZE 5 STARTEN DIE WILD-SERIE",
+                                              "SCATTER LANDEN AUF DEN WALZEN 1, 3 UND 5",
+                                              "EIN HÖHERER EINSATZ GEWINNT EINEN GRÖSSEREN JACKPOT-ANTEIL"}));
+    const auto levelUp = progression::levelUpTexts(*frame::PlayerData::Instance());
+    EXPECT_TRUE(levelUp.benefitCoins.ends_with(" Münzen")) << levelUp.benefitCoins;
+    EXPECT_EQ(levelUp.maxBet.rfind("Max. Einsatz ", 0), 0u) << levelUp.maxBet;
+    EXPECT_EQ(levelUp.megaBonus.rfind("Mega-Bonus ", 0), 0u) << levelUp.megaBonus;
+    auto chest = commerce::buildLaunchChest(canvas);
+    std::set<std::string> offer;
+    for (const auto& text : chest->getAllInChildren<engine::Text>(true))
+        offer.insert(text->text());
+    for (const char* german : {"GRATIS-MÜNZEN", "ANSEHEN", "NEIN, DANKE"})
+        EXPECT_TRUE(offer.contains(german)) << german;
+    engine::destroy(chest);
 }
 
 } // namespace

@@ -72,6 +72,8 @@ constexpr Vec2 frameMargin{34, 30};
 // The symbol cell the reels copy: the symbol art is drawn 170 units square.
 constexpr float cellArt = 170;
 constexpr Vec2 maxBetSize{170, 70};
+// The tournament's side bar at the screen's left edge, 120 units of its 1920-unit layout, and a gap.
+constexpr float tournamentSideBarRoom = 120 * 720.f / 1080.f + 6;
 
 Vec2 reelsSize() {
     return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
@@ -351,6 +353,7 @@ void buildSlotsNewStyle(engine::World& world) {
     fitReels->overReels = canvas->find("SloViewObject");
     fitReels->topBar = canvas->find("TopBar");
     fitReels->bottomBar = canvas->find("BottomBar");
+    fitReels->sideRoom = tournamentSideBarRoom;
     buildMachineJackpotParts(canvas, jackpot);
     auto outOfMoney = commerce::buildOutOfMoneyPanel(canvas).panel;
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;
