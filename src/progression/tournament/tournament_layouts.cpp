@@ -99,6 +99,8 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
         widgets::place(item->winText->node(), Align::Right, {-10, 0});
         item->YouText = label(row, "You", "YOU", {60, 26}, 20);
         localise(item->YouText, "tournament_you");
+        // Shown on the player's row once the standings are first filled.
+        item->YouText->node()->setActive(false);
         widgets::place(item->YouText->node(), Align::Center, {-20, 0});
         item->userNotRank = label(row, "NotRanked", "WIN TO RANK", {180, 30}, 22);
         localise(item->userNotRank, "tournament_win_to_rank");
