@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "frame/player_data.h"
 #include "progression/levelup/level_up_bonus.h"
+#include "progression/tournament/tournament.h"
 #include "progression/tournament/tournament_views.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
@@ -93,6 +94,17 @@ TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
     EXPECT_GT((bar.right - bar.left) / unit, 120 * 720.f / 1080.f * 0.95f);
 }
 
+// The detail and its pages open over the result view the machine shows between tournaments.
+TEST_P(ClassicScreenFit, TheTournamentDetailOpensOverTheResultView) {
+    enter("ocean world", "English");
+    ASSERT_TRUE(driver->find("TournamentLayer/Tournament/Result")->activeInHierarchy());
+    driver->world().findComponent<progression::Tournament>()->ShowDetail();
+    driver->wait(1);
+    driver->tap("TournamentLayer/Tournament/Detail/Page1");
+    driver->wait(1);
+    EXPECT_TRUE(driver->find("TournamentLayer/Tournament/List")->activeInHierarchy());
+}
+
 // Ocean world's reels are the widest: the info button keeps right of their frame where the screen
 // has room, and otherwise stands at the screen's edge.
 TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
@@ -147,6 +159,7 @@ TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
     EXPECT_EQ(textOf("BottomBar/Spin/Caption"), "DREHEN");
     EXPECT_EQ(textOf("BottomBar/SpecialIndicator/WildStreak"), "WILD-SERIE");
     EXPECT_EQ(textOf("FreeSpinInfo/Caption"), "FREISPIEL-GEWINN");
+    EXPECT_EQ(textOf("SlotBottomTips/MidTips"), "Vorbei - Jetzt spielen");
     // The standings take their words as they are first shown.
     canvas->find("TournamentLayer/Tournament/List")->setActive(true);
     driver.wait(0.1);

@@ -86,7 +86,8 @@ TipsBars buildTipsBars(Ref<engine::Node> canvas) {
     widgets::place(bottom, widgets::Align::Bottom, {0, 106});
     bars.bottom = bottom->add<SlotBottomTips>();
     bars.bottom->bottomMidTipsText =
-        widgets::displayText(bottom, "MidTips", "Game over - Play Now", {420, 28}, widgets::whiteText());
+        widgets::displayText(bottom, "MidTips", classicText("tips_play_now", "Game over - Play Now"),
+                             {420, 28}, widgets::whiteText());
     auto win = widgets::displayText(bottom, "WinLine", "", {280, 28}, widgets::goldText());
     widgets::place(win->node(), widgets::Align::Right);
     win->setEnabled(false);

@@ -227,11 +227,13 @@ Ref<engine::Node> buildTournament(Ref<engine::Node> parent) {
     root->stretch();
     auto tournament = root->add<Tournament>();
     buildSideBar(root, *tournament);
+    // The result view stands over the side bar; the detail and its pages, opened from the side bar's
+    // button, over both.
+    buildResult(root, *tournament);
     buildDetail(root, *tournament);
     auto list = buildList(root);
     tournament->tournamentList = list->get<TournamentList>();
     tournament->hideObject = {list, buildTop(root, *tournament), buildPrizes(root, *tournament)};
-    buildResult(root, *tournament);
     auto offline = label(root, "NetWorkUnavailable", "NO INTERNET CONNECTION", {360, 40}, 26);
     leftEdge(offline->node(), 130);
     localise(offline, "tournament_offline");
