@@ -1,7 +1,15 @@
 // The classic scene's bars on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone)
 // and in another language: the bottom bar's controls side by side without touching, the tournament
-// panels on screen, and the bars' words in the player's language.
+// panels on screen, the reels between the bars, and the words of the bars, the tournament and the
+// free spins' windows, the tips, the level-up sheet and the video offers in the player's language.
+#include "classic/scene/classic_panels.h"
+#include "commerce/videos/reward_video_layouts.h"
+#include "engine/assets/resources.h"
 #include "engine/ui/text.h"
+#include "frame/player_data.h"
+#include "progression/levelup/level_up_bonus.h"
+#include "progression/tournament/tournament.h"
+#include "progression/tournament/tournament_views.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
@@ -9,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +88,21 @@ TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
         EXPECT_GT(span.right, screen.left) << panel->name();
     }
     EXPECT_GT(shown, 0);
+    // The side bar keeps its size, 120 units of the layer's 1920, on every shape: the reels make room.
+    const float unit = driver->find("Canvas")->lossyScale().x;
+    const auto bar = spanOf(*tournament->find("SideBar"));
+    EXPECT_GT((bar.right - bar.left) / unit, 120 * 720.f / 1080.f * 0.95f);
+}
+
+// The detail and its pages open over the result view the machine shows between tournaments.
+TEST_P(ClassicScreenFit, TheTournamentDetailOpensOverTheResultView) {
+    enter("ocean world", "English");
+    ASSERT_TRUE(driver->find("TournamentLayer/Tournament/Result")->activeInHierarchy());
+    driver->world().findComponent<progression::Tournament>()->ShowDetail();
+    driver->wait(1);
+    driver->tap("TournamentLayer/Tournament/Detail/Page1");
+    driver->wait(1);
+    EXPECT_TRUE(driver->find("TournamentLayer/Tournament/List")->activeInHierarchy());
 }
 
 // Ocean world's reels are the widest: the info button keeps right of their frame where the screen
@@ -89,6 +115,22 @@ TEST_P(ClassicScreenFit, InfoButtonClearsTheReelFrame) {
     EXPECT_LE(info.right, screen.right + 0.5f);
     if (info.right < screen.right - 0.5f) {
         EXPECT_GE(info.left, frame.right);
+    }
+}
+
+// The reels' frame keeps between the bars, shrinking on a 20:9 phone, and the panels where the won
+// lines and lit symbols are drawn lie exactly over the reels.
+TEST_P(ClassicScreenFit, ReelsKeepBetweenTheBarsUnderTheirPaylinePanels) {
+    enter("luckyandwinnie", "English");
+    driver->steps(2);
+    const auto frame = driver->find("SlotArea/Frame")->worldCorners();
+    EXPECT_LE(frame[2].y, driver->find("TopBar")->worldCorners()[0].y + 1);
+    EXPECT_GE(frame[0].y, driver->find("BottomBar")->worldCorners()[2].y - 1);
+    const auto reels = driver->find("SlotArea/Reels")->worldCorners();
+    const auto panel = driver->find("SloViewObject/paylinePanel")->worldCorners();
+    for (std::size_t k : {0u, 2u}) {
+        EXPECT_NEAR(panel[k].x, reels[k].x, 1) << k;
+        EXPECT_NEAR(panel[k].y, reels[k].y, 1) << k;
     }
 }
 
@@ -117,6 +159,7 @@ TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
     EXPECT_EQ(textOf("BottomBar/Spin/Caption"), "DREHEN");
     EXPECT_EQ(textOf("BottomBar/SpecialIndicator/WildStreak"), "WILD-SERIE");
     EXPECT_EQ(textOf("FreeSpinInfo/Caption"), "FREISPIEL-GEWINN");
+    EXPECT_EQ(textOf("SlotBottomTips/MidTips"), "Vorbei - Jetzt spielen");
     // The standings take their words as they are first shown.
     canvas->find("TournamentLayer/Tournament/List")->setActive(true);
     driver.wait(0.1);
@@ -124,6 +167,56 @@ TEST(ClassicLanguage, BarsAndTournamentSpeakThePlayersLanguage) {
     EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Title"), "TURNIER");
     EXPECT_EQ(textOf("TournamentLayer/Tournament/Result/Next"), "NÄCHSTES IN");
     EXPECT_EQ(textOf("TournamentLayer/Tournament/SideBar/Place"), "Gewinn\nfür\nRang");
+
+    // The top five name the player and prefix each score and prize in the player's language.
+    auto top = canvas->find("TournamentLayer/Tournament/Top")->get<progression::TournamentTOP>();
+    top->updateTopItems({500, 400, 300, 200}, 1000, {5000, 4000, 3000, 2000, 1000}, {});
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Name"), "DU");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Win").rfind("Gewinn:1", 0), 0u)
+        << textOf("TournamentLayer/Tournament/Top/Top1/Win");
+    EXPECT_EQ(textOf("TournamentLayer/Tournament/Top/Top1/Prize").rfind("Preis:5", 0), 0u)
+        << textOf("TournamentLayer/Tournament/Top/Top1/Prize");
+
+    // The free spins' start and end windows and the win boards: no word left in English.
+    const std::set<std::string> english = {"CONGRATULATIONS",     "YOU WON",           "FREE SPINS",
+                                           "FREE SPINS COMPLETE", "FREE SPINS PLAYED", "COLLECT",
+                                           "NICE WIN!",           "GREAT WIN!"};
+    auto& res = engine::resources(driver.world());
+    std::vector<engine::Ref<engine::Node>> windows = {canvas->find("FreeSpinStart"),
+                                                      res.instantiate(classic::freeSpinEndTemplate, canvas)};
+    for (int level = 1; level <= 4; ++level)
+        windows.push_back(res.instantiate(fmt::format("prefab/game/L{}Animation", level), canvas));
+    std::set<std::string> words;
+    for (const auto& window : windows) {
+        ASSERT_TRUE(window);
+        for (const auto& text : window->getAllInChildren<engine::Text>(true)) {
+            words.insert(text->text());
+            EXPECT_FALSE(english.contains(text->text())) << window->name() << ": " << text->text();
+        }
+    }
+    for (const char* german : {"GLÜCKWUNSCH", "FREISPIELE BEENDET", "SCHÖNER GEWINN!", "EINSAMMELN"})
+        EXPECT_TRUE(words.contains(german)) << german;
+    for (std::size_t k = 1; k < windows.size(); ++k)
+        engine::destroy(windows[k]);
+
+    // The machine's tips, the level-up sheet and the video offers too.
+    std::vector<std::string> tips;
+    for (const auto& text : canvas->find("SlotTopTips")->getAllInChildren<engine::Text>(true))
+        if (!text->text().empty()) tips.push_back(text->text());
+    EXPECT_EQ(tips, (std::vector<std::string>{"3 WILDS AUF WALZE 5 STARTEN DIE WILD-SERIE",
+                                              "SCATTER LANDEN AUF DEN WALZEN 1, 3 UND 5",
+                                              "EIN HÖHERER EINSATZ GEWINNT EINEN GRÖSSEREN JACKPOT-ANTEIL"}));
+    const auto levelUp = progression::levelUpTexts(*frame::PlayerData::Instance());
+    EXPECT_TRUE(levelUp.benefitCoins.ends_with(" Münzen")) << levelUp.benefitCoins;
+    EXPECT_EQ(levelUp.maxBet.rfind("Max. Einsatz ", 0), 0u) << levelUp.maxBet;
+    EXPECT_EQ(levelUp.megaBonus.rfind("Mega-Bonus ", 0), 0u) << levelUp.megaBonus;
+    auto chest = commerce::buildLaunchChest(canvas);
+    std::set<std::string> offer;
+    for (const auto& text : chest->getAllInChildren<engine::Text>(true))
+        offer.insert(text->text());
+    for (const char* german : {"GRATIS-MÜNZEN", "ANSEHEN", "NEIN, DANKE"})
+        EXPECT_TRUE(offer.contains(german)) << german;
+    engine::destroy(chest);
 }
 
 } // namespace

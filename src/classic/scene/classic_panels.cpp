@@ -58,8 +58,9 @@ Ref<engine::Node> buildBoard(Ref<engine::Node> parent, int level) {
     board->Images = {res.sprite("fx/glow")};
     if (level < 3) {
         // The small boards float over the reels and let taps through to the spin button.
-        static constexpr const char* titles[] = {"", "NICE WIN!", "GREAT WIN!"};
-        auto ribbonParts = ribbon(root, "Title", titles[level], 420, level == 1 ? Tone::Blue : Tone::Purple);
+        const auto title = level == 1 ? classicText("win_board_nice", "NICE WIN!")
+                                      : classicText("win_board_great", "GREAT WIN!");
+        auto ribbonParts = ribbon(root, "Title", title, 420, level == 1 ? Tone::Blue : Tone::Purple);
         ribbonParts->setAnchoredPosition({0, 40});
         return root;
     }
@@ -75,8 +76,8 @@ Ref<engine::Node> buildBoard(Ref<engine::Node> parent, int level) {
     auto amount = well(root, "Amount", {520, 96}, "0");
     amount->setAnchoredPosition({0, -40});
     board->MoneyText = amount.label;
-    auto collect =
-        button(root, "Collect", Tone::Green, "COLLECT", bind(board, &SlotResultBoard::click), {260, 80});
+    auto collect = button(root, "Collect", Tone::Green, classicText("win_board_collect", "COLLECT"),
+                          bind(board, &SlotResultBoard::click), {260, 80});
     collect->setAnchoredPosition({0, -170});
     return root;
 }
@@ -85,16 +86,18 @@ Ref<engine::Node> buildFreeSpinEnd(Ref<engine::Node> parent) {
     auto root = blocker(parent, "FreeSpinEnd");
     auto view = root->add<FreeSpinEndInfoView>();
     auto frame = panel(root, "Frame", {640, 420}, {.tone = Tone::Purple});
-    ribbon(frame, "Title", "FREE SPINS COMPLETE", 520, Tone::Red)->setAnchoredPosition({0, 200});
-    caption(frame, "YouWon", "YOU WON", {400, 44}, 110, whiteText());
+    ribbon(frame, "Title", classicText("free_spins_complete", "FREE SPINS COMPLETE"), 520, Tone::Red)
+        ->setAnchoredPosition({0, 200});
+    caption(frame, "YouWon", classicText("free_spins_you_won", "YOU WON"), {400, 44}, 110, whiteText());
     auto money = well(frame, "Money", {480, 96}, "0");
     money->setAnchoredPosition({0, 30});
     view->moneyText = money.label;
     auto spins = caption(frame, "Spins", "", {200, 36}, -50, whiteText());
     view->totolFreeSpinText = spins;
-    caption(frame, "SpinsCaption", "FREE SPINS PLAYED", {300, 28}, -84, goldText());
-    auto collect = button(frame, "Collect", Tone::Green, "COLLECT", bind(view, &FreeSpinEndInfoView::Collect),
-                          {280, 80});
+    caption(frame, "SpinsCaption", classicText("free_spins_played", "FREE SPINS PLAYED"), {300, 28}, -84,
+            goldText());
+    auto collect = button(frame, "Collect", Tone::Green, classicText("win_board_collect", "COLLECT"),
+                          bind(view, &FreeSpinEndInfoView::Collect), {280, 80});
     collect->setAnchoredPosition({0, -150});
     auto count = displayText(collect.node, "CountDown", "(10)", {80, 30}, whiteText());
     count->node()->setAnchoredPosition({0, -56});
@@ -129,12 +132,13 @@ void buildFreeSpinInfo(Ref<engine::Node> canvas, slotMachine& machine) {
 void buildFreeSpinStartPanel(Ref<engine::Node> canvas, GameHandler& handler) {
     auto root = blocker(canvas, "FreeSpinStart");
     auto frame = panel(root, "Frame", {600, 380}, {.tone = Tone::Purple});
-    ribbon(frame, "Title", "CONGRATULATIONS", 480, Tone::Red)->setAnchoredPosition({0, 180});
-    caption(frame, "YouWon", "YOU WON", {360, 40}, 90, whiteText());
+    ribbon(frame, "Title", classicText("free_spins_congratulations", "CONGRATULATIONS"), 480, Tone::Red)
+        ->setAnchoredPosition({0, 180});
+    caption(frame, "YouWon", classicText("free_spins_you_won", "YOU WON"), {360, 40}, 90, whiteText());
     handler.freeSpinTimeText = caption(frame, "Count", "0", {300, 100}, 10, goldText());
-    caption(frame, "FreeSpins", "FREE SPINS", {360, 44}, -70, goldText());
+    caption(frame, "FreeSpins", classicText("free_spins_count", "FREE SPINS"), {360, 44}, -70, goldText());
     auto start = button(
-        frame, "Start", Tone::Green, "START",
+        frame, "Start", Tone::Green, classicText("free_spins_start", "START"),
         bind(Ref<GameHandler>(handler), &GameHandler::startFreeSpinAndDismissFreeSpinStartPanel), {260, 80});
     start->setAnchoredPosition({0, -150});
     handler.freeSpinStartObject = root;

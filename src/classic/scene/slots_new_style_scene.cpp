@@ -11,6 +11,7 @@
 #include "classic/scene/bar_fit.h"
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
+#include "classic/scene/reels_fit.h"
 #include "classic/scene/setting.h"
 #include "classic/scene/side_panel_fit.h"
 #include "classic/scene/slot3x5_game_view_controller.h"
@@ -72,6 +73,8 @@ constexpr Vec2 frameMargin{34, 30};
 // The symbol cell the reels copy: the symbol art is drawn 170 units square.
 constexpr float cellArt = 170;
 constexpr Vec2 maxBetSize{170, 70};
+// The tournament's side bar at the screen's left edge, 120 units of its 1920-unit layout, and a gap.
+constexpr float tournamentSideBarRoom = 120 * 720.f / 1080.f + 6;
 
 Vec2 reelsSize() {
     return {reelSize.x * float(reelCount) + reelGap * float(reelCount - 1), reelSize.y};
@@ -345,6 +348,13 @@ void buildSlotsNewStyle(engine::World& world) {
     buildFreeSpinInfo(canvas, *machine);
     buildTopBar(canvas, switcher);
     buildBottomBar(canvas, machine, bets);
+    auto fitReels = canvas->find("SlotArea")->add<ReelsFit>();
+    fitReels->reels = view->lineParentRT;
+    fitReels->frame = canvas->find("SlotArea/Frame");
+    fitReels->overReels = canvas->find("SloViewObject");
+    fitReels->topBar = canvas->find("TopBar");
+    fitReels->bottomBar = canvas->find("BottomBar");
+    fitReels->sideRoom = tournamentSideBarRoom;
     buildMachineJackpotParts(canvas, jackpot);
     auto outOfMoney = commerce::buildOutOfMoneyPanel(canvas).panel;
     if (auto spin = canvas->getInChildren<SpinManager>(true)) spin->OutOfMoneyPanel = outOfMoney;

@@ -1,5 +1,6 @@
 #include "classic_scenes/tips/tips_bars.h"
 
+#include "classic_scenes/classic_text.h"
 #include "engine/assets/resources.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/place.h"
@@ -17,35 +18,50 @@ using engine::Vec2;
 
 constexpr Vec2 tipSize{620, 42};
 
-struct MachineTips {
-    const char* sceneName;
-    std::vector<const char*> lines;
+// A tip's key in the classic texts, and its English words.
+struct Tip {
+    const char* key;
+    const char* english;
 };
 
-const char* const freeSpins = "3 OR MORE SCATTERS ANYWHERE WIN FREE SPINS";
-const char* const wilds = "WILD STANDS IN FOR EVERY SYMBOL BUT THE SCATTER";
-const char* const jackpot = "A BIGGER BET WINS A BIGGER SHARE OF THE JACKPOT";
+struct MachineTips {
+    const char* sceneName;
+    std::vector<Tip> lines;
+};
+
+constexpr Tip freeSpins{"tip_scatters_free_spins", "3 OR MORE SCATTERS ANYWHERE WIN FREE SPINS"};
+constexpr Tip wilds{"tip_wild_substitutes", "WILD STANDS IN FOR EVERY SYMBOL BUT THE SCATTER"};
+constexpr Tip jackpot{"tip_jackpot_share", "A BIGGER BET WINS A BIGGER SHARE OF THE JACKPOT"};
+constexpr Tip doublingWild{"tip_doubling_wild", "FREE SPINS BRING THE DOUBLING WILD"};
 
 const std::array<MachineTips, 9> machineTips{{
-    {"ocean world", {freeSpins, "FREE SPINS BRING THE DOUBLING WILD", jackpot}},
-    {"magic paradise", {freeSpins, wilds, "RETRIGGER FREE SPINS UP TO 50"}},
+    {"ocean world", {freeSpins, doublingWild, jackpot}},
+    {"magic paradise", {freeSpins, wilds, {"tip_retrigger_50", "RETRIGGER FREE SPINS UP TO 50"}}},
     {"pirate",
-     {"3 OR MORE BONUS SYMBOLS OPEN THE TREASURE PICK", "PICK CHESTS FOR COINS AND MULTIPLIERS", wilds}},
+     {{"tip_bonus_pick", "3 OR MORE BONUS SYMBOLS OPEN THE TREASURE PICK"},
+      {"tip_pick_chests", "PICK CHESTS FOR COINS AND MULTIPLIERS"},
+      wilds}},
     {"gems world", {freeSpins, wilds, jackpot}},
-    {"dragon legend", {freeSpins, "5 SCATTERS PAY FREE SPINS AT X5", jackpot}},
-    {"luxurious life", {freeSpins, "FREE SPINS BRING THE DOUBLING WILD", wilds}},
-    {"PartyofFruits", {freeSpins, wilds, "EVERY WIN IN FREE SPINS PAYS DOUBLE"}},
-    {"leprechaun", {"3 WILDS ON REEL 5 START THE WILD STREAK", "SCATTERS LAND ON REELS 1, 3 AND 5", jackpot}},
+    {"dragon legend", {freeSpins, {"tip_five_scatters", "5 SCATTERS PAY FREE SPINS AT X5"}, jackpot}},
+    {"luxurious life", {freeSpins, doublingWild, wilds}},
+    {"PartyofFruits", {freeSpins, wilds, {"tip_free_spins_double", "EVERY WIN IN FREE SPINS PAYS DOUBLE"}}},
+    {"leprechaun",
+     {{"tip_wild_streak", "3 WILDS ON REEL 5 START THE WILD STREAK"},
+      {"tip_scatter_reels", "SCATTERS LAND ON REELS 1, 3 AND 5"},
+      jackpot}},
     {"luckyandwinnie",
-     {"WILDS ON REELS 2 TO 5 START STICKY RESPINS", "WILDS LAND ON REELS 2 TO 5 ONLY", freeSpins}},
+     {{"tip_sticky_respins", "WILDS ON REELS 2 TO 5 START STICKY RESPINS"},
+      {"tip_wild_reels", "WILDS LAND ON REELS 2 TO 5 ONLY"},
+      freeSpins}},
 }};
 
 Ref<engine::Node> buildTips(Ref<engine::Node> parent, const MachineTips& tips) {
     auto root = widgets::box(parent, "Tips", tipSize);
     int k = 0;
-    for (const char* line : tips.lines) {
+    for (const Tip& line : tips.lines) {
         auto panel = widgets::well(root, "Tip" + std::to_string(k++), tipSize, {}, widgets::Shape::Pill);
-        widgets::displayText(panel.node, "Text", line, {tipSize.x - 40, tipSize.y - 10}, widgets::goldText());
+        widgets::displayText(panel.node, "Text", classicText(line.key, line.english),
+                             {tipSize.x - 40, tipSize.y - 10}, widgets::goldText());
     }
     return root;
 }
@@ -70,7 +86,8 @@ TipsBars buildTipsBars(Ref<engine::Node> canvas) {
     widgets::place(bottom, widgets::Align::Bottom, {0, 106});
     bars.bottom = bottom->add<SlotBottomTips>();
     bars.bottom->bottomMidTipsText =
-        widgets::displayText(bottom, "MidTips", "Game over - Play Now", {420, 28}, widgets::whiteText());
+        widgets::displayText(bottom, "MidTips", classicText("tips_play_now", "Game over - Play Now"),
+                             {420, 28}, widgets::whiteText());
     auto win = widgets::displayText(bottom, "WinLine", "", {280, 28}, widgets::goldText());
     widgets::place(win->node(), widgets::Align::Right);
     win->setEnabled(false);

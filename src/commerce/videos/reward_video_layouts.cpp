@@ -8,6 +8,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/graphic.h"
+#include "frame/language_service.h"
 #include "frame/player_data.h"
 #include "frame/popups/popup_view.h"
 #include "toolkit/numbers/number_text.h"
@@ -25,6 +26,11 @@ using engine::Vec2;
 using widgets::Align;
 
 constexpr Vec2 frameSize{720, 470};
+
+// A word of the video offers in the player's language.
+std::string translated(std::string_view key, std::string_view english) {
+    return frame::Language::LanguageService::Instance().GetStringByKey(key, english);
+}
 
 struct VideoOffer {
     Ref<engine::Node> root;
@@ -51,12 +57,13 @@ VideoOffer videoOffer(Ref<engine::Node> parent, std::string name, std::string ti
     auto text =
         widgets::displayText(view.content, "Amount", std::move(amount), {330, 150}, widgets::goldText(48));
     text->node()->setAnchoredPosition({150, 40});
-    auto watch = widgets::button(view.content, "Watch", widgets::Tone::Green, "WATCH", {}, {300, 84},
-                                 widgets::Shape::Pill);
+    auto watch = widgets::button(view.content, "Watch", widgets::Tone::Green,
+                                 translated("video_watch", "WATCH"), {}, {300, 84}, widgets::Shape::Pill);
     watch.node->setAnchoredPosition({150, -120});
     // The plainest way out, so named as every popup's.
-    auto skip = widgets::button(view.content, "Close", widgets::Tone::Grey, "NO, THANKS", {}, {240, 64},
-                                widgets::Shape::Pill);
+    auto skip =
+        widgets::button(view.content, "Close", widgets::Tone::Grey,
+                        translated("video_no_thanks", "NO, THANKS"), {}, {240, 64}, widgets::Shape::Pill);
     skip.node->setAnchoredPosition({-150, -120});
     return {root, text, watch, skip};
 }
@@ -65,7 +72,8 @@ VideoOffer videoOffer(Ref<engine::Node> parent, std::string name, std::string ti
 
 Ref<engine::Node> buildDoubleWinView(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto offer = videoOffer(parent, "DoubleYourBonusRewardVideoView", "DOUBLE YOUR WIN", "WIN x2!");
+    auto offer = videoOffer(parent, "DoubleYourBonusRewardVideoView",
+                            translated("video_double_win", "DOUBLE YOUR WIN"), "WIN x2!");
     auto view = offer.root->add<DoublePlayerBonusRewardVideoView>();
     offer.watch.button->onClick.add(widgets::bind(view, &DoublePlayerBonusRewardVideoView::Open));
     offer.skip.button->onClick.add(widgets::bind(view, &DoublePlayerBonusRewardVideoView::Skip));
@@ -74,7 +82,7 @@ Ref<engine::Node> buildDoubleWinView(Ref<engine::Node> parent) {
 
 Ref<engine::Node> buildLaunchChest(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto offer = videoOffer(parent, "LanchBonusRewardVideoView", "FREE COINS",
+    auto offer = videoOffer(parent, "LanchBonusRewardVideoView", translated("video_free_coins", "FREE COINS"),
                             "+" + toolkit::groupedDigits(std::int64_t(LanchBonusRewardVideoView::reward)));
     auto view = offer.root->add<LanchBonusRewardVideoView>();
     offer.watch.button->onClick.add(widgets::bind(view, &LanchBonusRewardVideoView::Open));
@@ -100,7 +108,8 @@ Ref<engine::Node> buildRewardVideoButton(Ref<engine::Node> parent, std::string w
     control->clapperH = clapperH;
     auto clapper = widgets::image(clapperH, "Clapper", "commerce/video/clapper", {100, 100});
     control->clapper = clapper->node();
-    auto label = widgets::displayText(root, "Label", "FREE", {130, 40}, widgets::goldText(32));
+    auto label = widgets::displayText(root, "Label", translated("video_free", "FREE"), {130, 40},
+                                      widgets::goldText(32));
     widgets::place(label->node(), Align::Bottom, {0, -8});
     auto button = root->add<engine::Button>();
     button->targetGraphic = clapper;

@@ -1,15 +1,21 @@
 #include "progression/levelup/level_up_bonus.h"
 
 #include "commerce/analytics/stastics_reporter.h"
+#include "frame/language_service.h"
 
 namespace progression {
 
 LevelUpTexts levelUpTexts(frame::PlayerData& player) {
     if (player.betNumberList.empty()) player.updateBetNumberList();
+    using frame::Language::LanguageService;
+    const auto& texts = LanguageService::Instance();
+    auto filled = [&texts](const char* key, const char* english, auto value) {
+        return LanguageService::formatOne(texts.GetStringByKey(key, english), std::to_string(value));
+    };
     return {.newLevel = std::to_string(player.Level()),
-            .benefitCoins = "+" + std::to_string(player.levelUPBonusCoins()) + " coins",
-            .maxBet = "Max Bet " + std::to_string(player.maxBetNumber()),
-            .megaBonus = "Mega Bonus " + std::to_string(player.MegaBonus())};
+            .benefitCoins = filled("level_up_coins", "+{0} coins", player.levelUPBonusCoins()),
+            .maxBet = filled("level_up_max_bet", "Max Bet {0}", player.maxBetNumber()),
+            .megaBonus = filled("level_up_mega_bonus", "Mega Bonus {0}", player.MegaBonus())};
 }
 
 void LevelUpLabels::fill(const LevelUpTexts& texts) const {

@@ -99,6 +99,8 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
         widgets::place(item->winText->node(), Align::Right, {-10, 0});
         item->YouText = label(row, "You", "YOU", {60, 26}, 20);
         localise(item->YouText, "tournament_you");
+        // Shown on the player's row once the standings are first filled.
+        item->YouText->node()->setActive(false);
         widgets::place(item->YouText->node(), Align::Center, {-20, 0});
         item->userNotRank = label(row, "NotRanked", "WIN TO RANK", {180, 30}, 22);
         localise(item->userNotRank, "tournament_win_to_rank");
@@ -225,11 +227,13 @@ Ref<engine::Node> buildTournament(Ref<engine::Node> parent) {
     root->stretch();
     auto tournament = root->add<Tournament>();
     buildSideBar(root, *tournament);
+    // The result view stands over the side bar; the detail and its pages, opened from the side bar's
+    // button, over both.
+    buildResult(root, *tournament);
     buildDetail(root, *tournament);
     auto list = buildList(root);
     tournament->tournamentList = list->get<TournamentList>();
     tournament->hideObject = {list, buildTop(root, *tournament), buildPrizes(root, *tournament)};
-    buildResult(root, *tournament);
     auto offline = label(root, "NetWorkUnavailable", "NO INTERNET CONNECTION", {360, 40}, 26);
     leftEdge(offline->node(), 130);
     localise(offline, "tournament_offline");

@@ -98,17 +98,24 @@ void TournamentTOP::onStart() {
 void TournamentTOP::updateTopItems(const std::vector<std::int64_t>& charts, std::int64_t realUserGet,
                                    const std::array<float, 5>& topFivePrize,
                                    const std::map<std::int64_t, std::string>& playerID) {
+    const auto& texts = frame::Language::LanguageService::Instance();
+    const auto winFormat = texts.GetStringByKey("tournament_top_win", "win:{0}");
+    const auto prizeFormat = texts.GetStringByKey("tournament_top_prize", "prize:{0}");
+    const auto you = texts.GetStringByKey("tournament_you", "YOU");
     const auto entries = topFive(charts, realUserGet);
     for (std::size_t k = 0; k < topItems.size(); ++k) {
         auto item = topItems[k];
         if (!item) continue;
         const auto& entry = entries[k];
-        if (item->winText) item->winText->setText("win:" + FormatNumber(entry.score));
+        using frame::Language::LanguageService;
+        if (item->winText)
+            item->winText->setText(LanguageService::formatOne(winFormat, FormatNumber(entry.score)));
         if (item->prizesText)
-            item->prizesText->setText("prize:" + FormatNumber(std::int64_t(topFivePrize[k])));
+            item->prizesText->setText(
+                LanguageService::formatOne(prizeFormat, FormatNumber(std::int64_t(topFivePrize[k]))));
         if (item->username) {
             auto name = entry.player ? playerID.end() : playerID.find(entry.score);
-            item->username->setText(name == playerID.end() ? "YOU" : name->second);
+            item->username->setText(name == playerID.end() ? you : name->second);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/timing/tween_node.h"
 #include "frame/gui_persistence_data.h"
+#include "frame/language_service.h"
 #include "progression/tasks/task_manager.h"
 #include "progression/tournament/tournament.h"
 
@@ -48,11 +49,15 @@ void LeaderBoardController::changeShowValue() {
 
 std::string LeaderBoardController::standingText() {
     if (!::frame::GUIPersistenceData::HasKey(Tournament::mainKey))
-        return "A new tournament starts as you play a classic machine.\nFinish in the top 200 and the prize "
-               "comes to your mailbox.";
+        return frame::Language::LanguageService::Instance().GetStringByKey(
+            "tournament_info_new",
+            "A new tournament starts as you play a classic machine.\nFinish in the top "
+            "200 and the prize comes to your mailbox.");
     auto tournament = Tournament::Instance();
     const auto score = ::frame::GUIPersistenceData::GetLong(Tournament::userCurGetKey, 0);
-    if (score <= 0) return "A tournament is running.\nWin in a classic machine to take a place.";
+    if (score <= 0)
+        return frame::Language::LanguageService::Instance().GetStringByKey(
+            "tournament_info_running", "A tournament is running.\nWin in a classic machine to take a place.");
     const int rank = tournament ? tournament->UserRank() : 0;
     return "You are " + ordinal(rank) + " of " + std::to_string(tournament ? tournament->entrants() : 321) +
            " with " + FormatNumber(score) + " won.\nThe top 200 share the pool.";

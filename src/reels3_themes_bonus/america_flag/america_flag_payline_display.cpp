@@ -8,8 +8,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_system.h"
 #include "toolkit/paths/payline_palette.h"
+#include "toolkit/paths/reels_cover.h"
 
 namespace reels3::america_flag {
 void DrawSingle3X3Line::Setup(engine::Ref<engine::Component> ctx, engine::Ref<engine::Node> lineNode,
@@ -34,15 +34,11 @@ void AmericaFlagPaylineSymbolManager::onUpdate() {
 }
 
 // The line draws above the whole canvas, so it goes out while anything covers the reels: the win
-// board, or a popup, whose backdrop is then what a tap at the middle of the screen would hit.
+// board, or a popup.
 bool AmericaFlagPaylineSymbolManager::reelsCovered() {
     auto board = VictorAnimationController::Instance();
     if (board && board->MainObject && board->MainObject->activeInHierarchy()) return true;
-    auto reels = world().find(reelsPath);
-    if (!reels) return false;
-    auto& screen = engine::ui(world());
-    auto hit = screen.hitTest(screen.screenSize() * 0.5f);
-    return hit && hit != reels && !hit->isChildOf(*reels);
+    return toolkit::reelsCovered(world(), reelsPath);
 }
 
 void AmericaFlagPaylineSymbolManager::onDestroy() {
