@@ -5,14 +5,12 @@
 #include "classic/machine/slot_machine.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "frame/ui_switch_manager.h"
-#include "toolkit/paths/reels_cover.h"
 
 namespace classic {
 
 namespace {
 
 constexpr const char* paylinePanelPath = "Canvas/SloViewObject/paylinePanel";
-constexpr const char* reelsPath = "Canvas/SloViewObject";
 
 int sceneType() {
     auto switcher = frame::UISwitchManager::Instance();
@@ -40,21 +38,6 @@ void PaylineControl::registerDisplay(DisplayStyle style, DisplayMaker maker) {
 
 void PaylineControl::onStart() {
     SetPayLineAnimation();
-}
-
-void PaylineControl::onUpdate() {
-    if (!paylineAnimation) return;
-    const bool covered = !newWonLineIndex.empty() && reelsCovered();
-    if (covered == underCover_) return;
-    underCover_ = covered;
-    if (covered)
-        paylineAnimation->HideAllPaylines();
-    else if (keepShowing)
-        paylineAnimation->prepareEachLine(wonPaylines(), wonTiles());
-}
-
-bool PaylineControl::reelsCovered() {
-    return toolkit::reelsCovered(world(), reelsPath);
 }
 
 void PaylineControl::SetPayLineAnimation() {
@@ -90,7 +73,7 @@ WonTiles PaylineControl::wonTiles() const {
 }
 
 void PaylineControl::showPayline() {
-    if (paylineAnimation && !reelsCovered()) paylineAnimation->presentAllLines(wonPaylines(), wonTiles());
+    if (paylineAnimation) paylineAnimation->presentAllLines(wonPaylines(), wonTiles());
 }
 
 void PaylineControl::cleanWonlines() {
@@ -106,7 +89,7 @@ void PaylineControl::showEachLine() {
 engine::Routine PaylineControl::showEach(int from) {
     // The cycle reads the list afresh each line, so a list emptied by the next spin ends it.
     for (int i = from; i < int(newWonLineIndex.size()); ++i) {
-        if (paylineAnimation && !underCover_ && !reelsCovered()) {
+        if (paylineAnimation) {
             paylineAnimation->beforeEachLine();
             paylineAnimation->ShowSinglePaylineAt(i);
         }

@@ -19,9 +19,6 @@ class slotMachine;
 // which starts an endless cycle showing one line every 2 s while the hub names the line and its win.
 // The next spin stops the cycle first thing (`StopShowEachLine`). The drawing is left to the display
 // of the scene type's style, made from the maker registered for that style.
-//
-// The lines sort above the machine's whole canvas, so they go out while anything covers the reels (a
-// popup, the paytable, a board) and the cycle shows its next line again once the cover has gone.
 class PaylineControl : public engine::Component {
 public:
     enum class DisplayStyle { Oval, Pipe, Particle };
@@ -51,20 +48,14 @@ public:
 
 protected:
     void onStart() override;
-    void onUpdate() override;
 
 private:
-    bool reelsCovered();
-
     engine::Routine showEach(int from);
     engine::Routine shanshuo();
     WonPaylines wonPaylines() const;
     WonTiles wonTiles() const;
 
     static std::vector<std::pair<DisplayStyle, DisplayMaker>>& makers();
-
-    // The lines were put out for a cover over the reels.
-    bool underCover_ = false;
 };
 
 } // namespace classic
