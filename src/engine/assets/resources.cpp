@@ -253,9 +253,10 @@ void releaseFreedMemory() {
 } // namespace
 
 // The atlas of one folder, laid out from the manifest's sizes the first time any of its pictures is
-// asked for: every sprite exists (and points into its texture) from then on. A texture's pictures
-// decode and compose only once one of its sprites is handed out, so a screen that shows one picture
-// of a large folder pays for that picture's page alone.
+// asked for: every sprite exists (and points into its texture) from then on, and every picture starts
+// decoding beside the game. A texture is composed and uploaded only once one of its sprites is handed
+// out, so a screen that shows one picture of a large folder uploads that picture's page alone; the
+// pictures no texture took by the end of the step are dropped, and decode anew if asked for later.
 struct Resources::FolderAtlas {
     std::vector<std::string> pictures; // in the plan's order
     std::vector<std::string> files;    // the pictures' files, in the same order
@@ -264,14 +265,16 @@ struct Resources::FolderAtlas {
     std::vector<std::shared_ptr<render::Texture>> textures;
     std::vector<std::size_t> textureOf; // per picture
     std::vector<bool> started;          // per texture: its pixels are on their way or there
-    // A manifest without sizes has every picture decoded before the layout; they wait here.
-    std::vector<Decoded> decodedEarly;
+    // Per picture, until a texture takes it or the step ends.
+    std::vector<std::future<Decoded>> decoding;
     std::size_t bytes = 0; // of the textures started
     int lastUsed = 0;      // the scene change it was last seen in use at
 };
 
-// A texture being composed beside the game, uploaded when it is done.
+// A texture being composed beside the game, uploaded when it is done; or, as `leftOver`, the
+// pictures of a folder that no texture took, dropped once decoded.
 struct Resources::TextureLoad {
+    static constexpr std::size_t leftOver = std::size_t(-1);
     FolderAtlas* atlas;
     std::size_t texture;
     std::future<ComposedTexture> composing;
@@ -305,15 +308,18 @@ void Resources::loadFolderAtlas(const std::string& folder) {
         sized = sized && e.pixelSize.x > 0 && e.pixelSize.y > 0;
     }
     if (atlas.pictures.empty()) return;
+    // The pictures decode side by side, each on a thread of its own: decoding is most of a load.
+    for (const auto& file : atlas.files)
+        atlas.decoding.push_back(std::async(std::launch::async, decode, file));
+    loading_.push_back({&atlas, TextureLoad::leftOver, {}});
     if (!sized) {
-        // A manifest without sizes: the layout waits for the pictures, decoded side by side.
-        std::vector<std::future<Decoded>> decoding;
-        for (const auto& file : atlas.files)
-            decoding.push_back(std::async(std::launch::async, decode, file));
-        for (std::size_t i = 0; i < decoding.size(); ++i) {
-            atlas.decodedEarly.push_back(decoding[i].get());
-            const render::Image& image = atlas.decodedEarly.back().image;
-            sizes[i] = {float(image.width), float(image.height)};
+        // A manifest without sizes: the layout waits for the pictures.
+        for (std::size_t i = 0; i < atlas.decoding.size(); ++i) {
+            std::promise<Decoded> ready;
+            Decoded decoded = atlas.decoding[i].get();
+            sizes[i] = {float(decoded.image.width), float(decoded.image.height)};
+            ready.set_value(std::move(decoded));
+            atlas.decoding[i] = ready.get_future();
         }
     }
     auto plan = std::make_shared<const render::AtlasPlan>(render::planAtlas(std::move(sizes)));
@@ -348,36 +354,39 @@ void Resources::startTexture(FolderAtlas& atlas, std::size_t texture) {
     atlas.started[texture] = true;
     const auto& made = *atlas.textures[texture];
     atlas.bytes += std::size_t(made.width()) * std::size_t(made.height()) * 4;
-    // Its pictures decode side by side, each on a thread of its own: decoding is most of a load.
     std::vector<std::size_t> on;
     std::vector<std::future<Decoded>> decoding;
-    std::vector<Decoded> early;
     for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
         if (atlas.textureOf[i] != texture) continue;
         awaitingPixels_.erase(atlas.pictures[i]);
         on.push_back(i);
-        if (!atlas.decodedEarly.empty())
-            early.push_back(std::move(atlas.decodedEarly[i]));
-        else
-            decoding.push_back(std::async(std::launch::async, decode, atlas.files[i]));
+        // Taken from the folder's decoding when it is still under way, else decoded anew.
+        const bool underWay = i < atlas.decoding.size() && atlas.decoding[i].valid();
+        decoding.push_back(underWay ? std::move(atlas.decoding[i])
+                                    : std::async(std::launch::async, decode, atlas.files[i]));
     }
     const int page = texture < atlas.plan->pageSizes.size() ? int(texture) : -1;
-    loading_.push_back(
-        {&atlas, texture,
-         std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
-                                         decoding = std::move(decoding), early = std::move(early)]() mutable {
-             for (auto& picture : decoding)
-                 early.push_back(picture.get());
-             return composeTexture(*plan, page, on, std::move(early));
-         })});
+    loading_.push_back({&atlas, texture,
+                        std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
+                                                        decoding = std::move(decoding)]() mutable {
+                            std::vector<Decoded> pictures;
+                            pictures.reserve(decoding.size());
+                            for (auto& picture : decoding)
+                                pictures.push_back(picture.get());
+                            return composeTexture(*plan, page, on, std::move(pictures));
+                        })});
     // Pictures asked for during a step (a scene being built) decode together until its end.
     if (!world_.stepping()) finishLoading();
 }
 
 void Resources::finishLoading() {
     for (TextureLoad& load : std::exchange(loading_, {})) {
-        ComposedTexture done = load.composing.get();
         FolderAtlas& atlas = *load.atlas;
+        if (load.texture == TextureLoad::leftOver) {
+            atlas.decoding.clear(); // waits for the pictures still decoding
+            continue;
+        }
+        ComposedTexture done = load.composing.get();
         atlas.textures[load.texture]->replacePixels(done.pixels);
         for (const auto& [index, why] : done.failures) {
             // Its sprite is already handed out and stays clear; later asks find none.
