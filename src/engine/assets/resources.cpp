@@ -199,48 +199,46 @@ struct Decoded {
     std::string error;
 };
 
-// What a folder's worker hands back: the textures' pixels ready for upload (the plan's pages, then
-// each picture too large for a page), and the pictures that did not make it, with why.
-struct ComposedFolder {
-    std::vector<render::Image> textures;
+Decoded decode(const std::string& file) {
+    Decoded d;
+    d.image = render::loadImage(file, &d.error);
+    return d;
+}
+
+// What a texture's worker hands back: its pixels ready for upload, and the pictures on it that did
+// not make it, with why.
+struct ComposedTexture {
+    render::Image pixels;
     std::vector<std::pair<std::size_t, std::string>> failures;
 };
 
-// The pictures decode side by side, each on a thread of its own: decoding is most of a scene's load.
-std::vector<std::future<Decoded>> startDecoding(const std::vector<std::string>& files) {
-    std::vector<std::future<Decoded>> decoding;
-    decoding.reserve(files.size());
-    for (const auto& file : files)
-        decoding.push_back(std::async(std::launch::async, [file] {
-            Decoded d;
-            d.image = render::loadImage(file, &d.error);
-            return d;
-        }));
-    return decoding;
-}
-
-// Composes and converts a folder's pages; needs no GL context, so it runs beside the game.
-ComposedFolder composeFolder(const render::AtlasPlan& plan, std::vector<Decoded> pictures) {
-    ComposedFolder out;
-    std::vector<const render::Image*> images(pictures.size(), nullptr);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const render::Image& image = pictures[i].image;
+// Composes one texture of a folder, a page of its plan (`page`) or a picture too large for one
+// (-1), from the pictures on it: `on` are their indices in the plan, `pictures` them decoded, in the
+// same order. Needs no GL context, so it runs beside the game.
+ComposedTexture composeTexture(const render::AtlasPlan& plan, int page, const std::vector<std::size_t>& on,
+                               std::vector<Decoded> pictures) {
+    ComposedTexture out;
+    std::vector<const render::Image*> images(plan.sizes.size(), nullptr);
+    for (std::size_t k = 0; k < on.size() && k < pictures.size(); ++k) {
+        const std::size_t i = on[k];
+        const render::Image& image = pictures[k].image;
         const Vec2 planned = plan.sizes[i];
         if (image.empty())
-            out.failures.emplace_back(i, pictures[i].error);
+            out.failures.emplace_back(i, pictures[k].error);
         else if (float(image.width) != planned.x || float(image.height) != planned.y)
             out.failures.emplace_back(i, fmt::format("it is {}x{}, the manifest says {}x{}", image.width,
                                                      image.height, planned.x, planned.y));
         else
             images[i] = &image;
     }
-    out.textures = render::composeAtlasPages(plan, images);
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (plan.placements[i].page < 0)
-            out.textures.push_back(images[i] ? std::move(pictures[i].image)
-                                             : render::Image(int(plan.sizes[i].x), int(plan.sizes[i].y)));
-    for (auto& texture : out.textures)
-        render::Texture::prepareForUpload(texture);
+    if (page >= 0) {
+        out.pixels = render::composeAtlasPage(plan, page, images);
+    } else if (!on.empty()) {
+        const Vec2 size = plan.sizes[on.front()];
+        out.pixels =
+            images[on.front()] ? std::move(pictures.front().image) : render::Image(int(size.x), int(size.y));
+    }
+    render::Texture::prepareForUpload(out.pixels);
     return out;
 }
 
@@ -254,14 +252,32 @@ void releaseFreedMemory() {
 
 } // namespace
 
-// The atlas of one folder: its textures exist (and its sprites point into them) from the moment it
-// is asked for; their pixels arrive once its worker is done.
+// The atlas of one folder, laid out from the manifest's sizes the first time any of its pictures is
+// asked for: every sprite exists (and points into its texture) from then on, and every picture starts
+// decoding beside the game. A texture is composed and uploaded only once one of its sprites is handed
+// out, so a screen that shows one picture of a large folder uploads that picture's page alone; the
+// pictures no texture took by the end of the step are dropped, and decode anew if asked for later.
 struct Resources::FolderAtlas {
     std::vector<std::string> pictures; // in the plan's order
+    std::vector<std::string> files;    // the pictures' files, in the same order
+    std::shared_ptr<const render::AtlasPlan> plan;
+    // The plan's pages, then one texture for each picture too large for a page.
     std::vector<std::shared_ptr<render::Texture>> textures;
-    std::future<ComposedFolder> composing; // valid until the pixels are uploaded
-    std::size_t bytes = 0;
-    int lastUsed = 0; // the scene change it was last seen in use at
+    std::vector<std::size_t> textureOf; // per picture
+    std::vector<bool> started;          // per texture: its pixels are on their way or there
+    // Per picture, until a texture takes it or the step ends.
+    std::vector<std::future<Decoded>> decoding;
+    std::size_t bytes = 0; // of the textures started
+    int lastUsed = 0;      // the scene change it was last seen in use at
+};
+
+// A texture being composed beside the game, uploaded when it is done; or, as `leftOver`, the
+// pictures of a folder that no texture took, dropped once decoded.
+struct Resources::TextureLoad {
+    static constexpr std::size_t leftOver = std::size_t(-1);
+    FolderAtlas* atlas;
+    std::size_t texture;
+    std::future<ComposedTexture> composing;
 };
 
 Resources::Resources(World& world) : world_(world) {}
@@ -271,7 +287,6 @@ void Resources::loadFolderAtlas(const std::string& folder) {
     if (atlases_.count(folder)) return;
     FolderAtlas& atlas = *(atlases_[folder] = std::make_unique<FolderAtlas>());
     atlas.lastUsed = sceneChanges_;
-    std::vector<std::string> files;
     std::vector<Vec2> sizes;
     bool sized = true;
     for (auto& path : list(folder)) {
@@ -288,65 +303,95 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             continue;
         }
         atlas.pictures.push_back(path);
-        files.push_back((folder_ / e.file).string());
+        atlas.files.push_back((folder_ / e.file).string());
         sizes.push_back(e.pixelSize);
         sized = sized && e.pixelSize.x > 0 && e.pixelSize.y > 0;
     }
     if (atlas.pictures.empty()) return;
-    auto decoding = startDecoding(files);
-    std::vector<Decoded> decoded;
+    // The pictures decode side by side, each on a thread of its own: decoding is most of a load.
+    for (const auto& file : atlas.files)
+        atlas.decoding.push_back(std::async(std::launch::async, decode, file));
+    loading_.push_back({&atlas, TextureLoad::leftOver, {}});
     if (!sized) {
         // A manifest without sizes: the layout waits for the pictures.
-        for (std::size_t i = 0; i < decoding.size(); ++i) {
-            decoded.push_back(decoding[i].get());
-            sizes[i] = {float(decoded[i].image.width), float(decoded[i].image.height)};
+        for (std::size_t i = 0; i < atlas.decoding.size(); ++i) {
+            std::promise<Decoded> ready;
+            Decoded decoded = atlas.decoding[i].get();
+            sizes[i] = {float(decoded.image.width), float(decoded.image.height)};
+            ready.set_value(std::move(decoded));
+            atlas.decoding[i] = ready.get_future();
         }
-        decoding.clear();
     }
-    render::AtlasPlan plan = render::planAtlas(std::move(sizes));
-    for (Vec2 size : plan.pageSizes)
-        atlas.textures.push_back(render::Texture::blank(int(size.x), int(size.y)));
-    std::vector<std::size_t> textureOf(atlas.pictures.size());
+    auto plan = std::make_shared<const render::AtlasPlan>(render::planAtlas(std::move(sizes)));
+    atlas.plan = plan;
+    for (Vec2 size : plan->pageSizes)
+        atlas.textures.push_back(render::Texture::unfilled(int(size.x), int(size.y)));
+    atlas.textureOf.resize(atlas.pictures.size());
     for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
-        const int page = plan.placements[i].page;
-        textureOf[i] = page < 0 ? atlas.textures.size() : std::size_t(page);
+        const int page = plan->placements[i].page;
+        atlas.textureOf[i] = page < 0 ? atlas.textures.size() : std::size_t(page);
         if (page < 0)
-            atlas.textures.push_back(render::Texture::blank(int(plan.sizes[i].x), int(plan.sizes[i].y)));
+            atlas.textures.push_back(render::Texture::unfilled(int(plan->sizes[i].x), int(plan->sizes[i].y)));
     }
-    for (const auto& texture : atlas.textures)
-        atlas.bytes += std::size_t(texture->width()) * std::size_t(texture->height()) * 4;
+    atlas.started.assign(atlas.textures.size(), false);
     for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
         const std::string& path = atlas.pictures[i];
         const auto& e = entries_.at(path);
         auto s = std::make_shared<render::Sprite>();
-        s->texture = atlas.textures[textureOf[i]];
-        s->uv = plan.uv(i);
-        s->size = plan.sizes[i] / e.scale;
+        s->texture = atlas.textures[atlas.textureOf[i]];
+        s->uv = plan->uv(i);
+        s->size = plan->sizes[i] / e.scale;
         s->border = e.slice / e.scale;
         s->pad = e.pad / e.scale;
         s->name = path;
         sprites_[path] = s;
+        awaitingPixels_[path] = {&atlas, atlas.textureOf[i]};
     }
-    atlas.composing = std::async(std::launch::async, [plan = std::move(plan), decoding = std::move(decoding),
-                                                      decoded = std::move(decoded)]() mutable {
-        for (auto& picture : decoding)
-            decoded.push_back(picture.get());
-        return composeFolder(plan, std::move(decoded));
-    });
-    loading_.push_back(&atlas);
-    // Folders asked for during a step (a scene being built) decode together until its end.
+}
+
+void Resources::startTexture(FolderAtlas& atlas, std::size_t texture) {
+    if (atlas.started[texture]) return;
+    atlas.started[texture] = true;
+    const auto& made = *atlas.textures[texture];
+    atlas.bytes += std::size_t(made.width()) * std::size_t(made.height()) * 4;
+    std::vector<std::size_t> on;
+    std::vector<std::future<Decoded>> decoding;
+    for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
+        if (atlas.textureOf[i] != texture) continue;
+        awaitingPixels_.erase(atlas.pictures[i]);
+        on.push_back(i);
+        // Taken from the folder's decoding when it is still under way, else decoded anew.
+        const bool underWay = i < atlas.decoding.size() && atlas.decoding[i].valid();
+        decoding.push_back(underWay ? std::move(atlas.decoding[i])
+                                    : std::async(std::launch::async, decode, atlas.files[i]));
+    }
+    const int page = texture < atlas.plan->pageSizes.size() ? int(texture) : -1;
+    loading_.push_back({&atlas, texture,
+                        std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
+                                                        decoding = std::move(decoding)]() mutable {
+                            std::vector<Decoded> pictures;
+                            pictures.reserve(decoding.size());
+                            for (auto& picture : decoding)
+                                pictures.push_back(picture.get());
+                            return composeTexture(*plan, page, on, std::move(pictures));
+                        })});
+    // Pictures asked for during a step (a scene being built) decode together until its end.
     if (!world_.stepping()) finishLoading();
 }
 
 void Resources::finishLoading() {
-    for (FolderAtlas* atlas : std::exchange(loading_, {})) {
-        ComposedFolder done = atlas->composing.get();
-        for (std::size_t i = 0; i < atlas->textures.size() && i < done.textures.size(); ++i)
-            atlas->textures[i]->replacePixels(done.textures[i]);
+    for (TextureLoad& load : std::exchange(loading_, {})) {
+        FolderAtlas& atlas = *load.atlas;
+        if (load.texture == TextureLoad::leftOver) {
+            atlas.decoding.clear(); // waits for the pictures still decoding
+            continue;
+        }
+        ComposedTexture done = load.composing.get();
+        atlas.textures[load.texture]->replacePixels(done.pixels);
         for (const auto& [index, why] : done.failures) {
             // Its sprite is already handed out and stays clear; later asks find none.
-            Log::warning("picture {} does not load: {}", atlas->pictures[index], why);
-            sprites_.erase(atlas->pictures[index]);
+            Log::warning("picture {} does not load: {}", atlas.pictures[index], why);
+            sprites_.erase(atlas.pictures[index]);
         }
     }
 }
@@ -401,15 +446,30 @@ void Resources::evictUnusedAtlases() {
         if (unusedBytes <= keptUnusedAtlasBytes_) break;
         auto it = atlases_.find(folder);
         unusedBytes -= it->second->bytes;
-        for (const auto& path : it->second->pictures)
+        for (const auto& path : it->second->pictures) {
             sprites_.erase(path);
+            awaitingPixels_.erase(path);
+        }
         atlases_.erase(it);
     }
 }
 
+SpritePtr Resources::handOut(const std::string& key, SpritePtr sprite) {
+    if (auto waiting = awaitingPixels_.find(key); waiting != awaitingPixels_.end()) {
+        auto [atlas, texture] = waiting->second;
+        startTexture(*atlas, texture);
+        // A picture that failed to load is gone by now when its texture finished at once.
+        if (!sprites_.count(key)) {
+            recordMiss(key);
+            return nullptr;
+        }
+    }
+    return sprite;
+}
+
 SpritePtr Resources::sprite(std::string_view path) {
     auto key = normalise(path);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end()) return handOut(key, it->second);
     // "<package>/<name>" reaches an open package.
     if (auto slash = key.find('/'); slash != std::string::npos) {
         if (auto p = packages_.find(key.substr(0, slash)); p != packages_.end())
@@ -421,7 +481,7 @@ SpritePtr Resources::sprite(std::string_view path) {
         return nullptr;
     }
     loadFolderAtlas(folderOf(key));
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end()) return handOut(key, it->second);
     recordMiss(path);
     return nullptr;
 }

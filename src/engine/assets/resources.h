@@ -129,6 +129,10 @@ private:
     Ref<Node> build(const Template& t, Ref<Node> parent);
     void loadFolderAtlas(const std::string& folder);
     struct FolderAtlas;
+    struct TextureLoad;
+    // Starts loading the pixels of a sprite's texture the first time the sprite is handed out.
+    SpritePtr handOut(const std::string& key, SpritePtr sprite);
+    void startTexture(FolderAtlas& atlas, std::size_t texture);
     bool inUse(const FolderAtlas& atlas) const;
     void evictUnusedAtlases();
 
@@ -138,7 +142,13 @@ private:
     std::vector<std::string> fallbackFonts_;
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, std::unique_ptr<FolderAtlas>> atlases_; // by folder
-    std::vector<FolderAtlas*> loading_;
+    std::vector<TextureLoad> loading_;
+    struct AwaitedTexture {
+        FolderAtlas* atlas;
+        std::size_t texture;
+    };
+    // Pictures laid out in an atlas whose texture has not been asked for yet.
+    std::map<std::string, AwaitedTexture> awaitingPixels_;
     const Scene* lastScene_ = nullptr;
     int sceneChanges_ = 0;
     std::size_t keptUnusedAtlasBytes_ = std::size_t(64) << 20;

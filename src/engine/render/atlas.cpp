@@ -89,30 +89,38 @@ AtlasPlan planAtlas(std::vector<Vec2> sizes, const AtlasOptions& options) {
     return plan;
 }
 
-std::vector<Image> composeAtlasPages(const AtlasPlan& plan, std::span<const Image* const> pictures,
-                                     const AtlasOptions& options) {
-    std::vector<Image> pages;
-    for (Vec2 size : plan.pageSizes)
-        pages.emplace_back(int(size.x), int(size.y));
+Image composeAtlasPage(const AtlasPlan& plan, int page, std::span<const Image* const> pictures,
+                       const AtlasOptions& options) {
+    if (page < 0 || std::size_t(page) >= plan.pageSizes.size()) return {};
+    const Vec2 size = plan.pageSizes[std::size_t(page)];
+    Image out(int(size.x), int(size.y));
     const int ex = options.extrude;
     for (std::size_t i = 0; i < plan.placements.size() && i < pictures.size(); ++i) {
         const AtlasPlacement& p = plan.placements[i];
-        if (p.page < 0 || !pictures[i]) continue;
+        if (p.page != page || !pictures[i]) continue;
         const Image& src = *pictures[i];
         if (src.empty() || float(src.width) != plan.sizes[i].x || float(src.height) != plan.sizes[i].y)
             continue;
-        Image& page = pages[std::size_t(p.page)];
         const std::size_t rowBytes = std::size_t(src.width) * 4;
         for (int y = -ex; y < src.height + ex; ++y) {
             const int sy = std::clamp(y, 0, src.height - 1);
             // The row itself, then its edge pixels repeated outwards.
-            std::memcpy(page.at(p.x, p.y + y), src.at(0, sy), rowBytes);
+            std::memcpy(out.at(p.x, p.y + y), src.at(0, sy), rowBytes);
             for (int x = 1; x <= ex; ++x) {
-                std::memcpy(page.at(p.x - x, p.y + y), src.at(0, sy), 4);
-                std::memcpy(page.at(p.x + src.width - 1 + x, p.y + y), src.at(src.width - 1, sy), 4);
+                std::memcpy(out.at(p.x - x, p.y + y), src.at(0, sy), 4);
+                std::memcpy(out.at(p.x + src.width - 1 + x, p.y + y), src.at(src.width - 1, sy), 4);
             }
         }
     }
+    return out;
+}
+
+std::vector<Image> composeAtlasPages(const AtlasPlan& plan, std::span<const Image* const> pictures,
+                                     const AtlasOptions& options) {
+    std::vector<Image> pages;
+    pages.reserve(plan.pageSizes.size());
+    for (std::size_t page = 0; page < plan.pageSizes.size(); ++page)
+        pages.push_back(composeAtlasPage(plan, int(page), pictures, options));
     return pages;
 }
 

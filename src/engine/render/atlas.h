@@ -46,6 +46,9 @@ AtlasPlan planAtlas(std::vector<Vec2> sizes, const AtlasOptions& options = {});
 // picture that is missing (null) or not of its planned size is left out and its place stays clear.
 std::vector<Image> composeAtlasPages(const AtlasPlan& plan, std::span<const Image* const> pictures,
                                      const AtlasOptions& options = {});
+// The same for one page alone: only the pictures placed on it are read, so the others may be null.
+Image composeAtlasPage(const AtlasPlan& plan, int page, std::span<const Image* const> pictures,
+                       const AtlasOptions& options = {});
 
 // Packs many small pictures into a few texture pages at run time, so a whole screen draws from
 // one or two textures and batches into few draw calls. Add pictures, then build once:

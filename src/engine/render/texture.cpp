@@ -128,8 +128,9 @@ bool Texture::replacePixels(const Image& prepared) {
     }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    prepared.pixels.data());
+    // The whole image is given, so the storage is (re)specified with it rather than cleared first.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 prepared.pixels.data());
     return !gl::checkError("texture update");
 }
 
@@ -172,6 +173,10 @@ std::shared_ptr<Texture> Texture::blank(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl::checkError("blank texture");
     return std::shared_ptr<Texture>(new Texture(id, width, height));
+}
+
+std::shared_ptr<Texture> Texture::unfilled(int width, int height) {
+    return std::shared_ptr<Texture>(new Texture(makeTexture(false), width, height));
 }
 
 void Texture::updateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int stride) {

@@ -30,8 +30,8 @@ public:
     // Turns an image into what an upload takes (rows bottom-up, premultiplied unless it already is)
     // in its own buffer. Needs no GL context, so it can be done on another thread ahead of the upload.
     static void prepareForUpload(Image& image, bool premultiplied = false);
-    // Replaces every pixel of this RGBA texture with a prepared image of its size; false (and
-    // logged) when the sizes differ.
+    // Gives this RGBA texture a prepared image of its size as its pixels (its first, for a texture
+    // made by `unfilled`); false (and logged) when the sizes differ.
     bool replacePixels(const Image& prepared);
     // Straight-alpha RGBA8 pixels, rows top-down.
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
@@ -47,6 +47,9 @@ public:
 
     // An empty RGBA texture for render targets.
     static std::shared_ptr<Texture> blank(int width, int height);
+    // An RGBA texture of that size with no pixels yet: nothing may draw from it before
+    // `replacePixels`. Unlike `blank`, no memory is taken or cleared until the pixels come.
+    static std::shared_ptr<Texture> unfilled(int width, int height);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

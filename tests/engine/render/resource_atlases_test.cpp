@@ -33,6 +33,7 @@ render::Image twoTone(int width, int height) {
 class ResourceAtlases : public EngineTest {
 protected:
     fs::path dir = fs::temp_directory_path() / ("atlas_res_test_" + std::to_string(::getpid()));
+    static constexpr int wideWidth = 2100;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -43,12 +44,17 @@ protected:
             render::savePng(render_test::solid(6, 4, {0, 0, 255, 255}), (dir / "art/blue.png").string()));
         ASSERT_TRUE(
             render::savePng(render_test::solid(40, 40, {0, 255, 0, 255}), (dir / "art/big.png").string()));
+        // Wider than an atlas page, so it gets a texture of its own beside its folder's page.
+        ASSERT_TRUE(render::savePng(render_test::solid(wideWidth, 2, {255, 0, 0, 255}),
+                                    (dir / "art/wide.png").string()));
         std::ofstream(dir / "manifest.json") << R"({"version":1,"fallbackFonts":[],"resources":{
             "tiles/twotone": {"type":"image","file":"art/two_tone.png","width":8,"height":8},
             "tiles/blue": {"type":"image","file":"art/blue.png","width":6,"height":4},
             "marks/blue": {"type":"image","file":"art/blue.png","width":6,"height":4},
             "wrong/small": {"type":"image","file":"art/big.png","width":4,"height":4},
-            "wrong/blue": {"type":"image","file":"art/blue.png","width":6,"height":4}}})";
+            "wrong/blue": {"type":"image","file":"art/blue.png","width":6,"height":4},
+            "mixed/blue": {"type":"image","file":"art/blue.png","width":6,"height":4},
+            "mixed/wide": {"type":"image","file":"art/wide.png","width":2100,"height":2}}})";
         ASSERT_TRUE(res().mount(dir));
     }
     void TearDown() override {
@@ -147,4 +153,24 @@ TEST_F(ResourceAtlases, AtlasesNoLongerInUseGoAtASceneChangeBeyondWhatIsKept) {
     auto back = buildScene("Back", {"tiles/twotone"});
     ASSERT_TRUE(back[0]);
     EXPECT_THAT(colourAt(back[0], 0.5f, 0.75f), Near(red, 2));
+}
+
+// A folder's textures load only once one of their sprites is handed out: a screen showing one small
+// picture of a folder does not pay for the folder's large ones, and a texture asked for later still
+// arrives whole.
+TEST_F(ResourceAtlases, ATextureLoadsOnlyOnceOneOfItsSpritesIsAskedFor) {
+    res().keepUnusedAtlases(0);
+    auto small = buildScene("Small", {"mixed/blue"});
+    ASSERT_TRUE(small[0]);
+    EXPECT_THAT(colourAt(small[0], 0.5f, 0.5f), Near(blue, 2));
+    const std::size_t page = res().atlasBytes();
+    EXPECT_GT(page, 0u);
+    EXPECT_LT(page, std::size_t(wideWidth) * 2 * 4);
+
+    auto wide = res().sprite("mixed/wide");
+    ASSERT_TRUE(wide);
+    EXPECT_NE(wide->texture, small[0]->texture);
+    EXPECT_EQ(res().atlasBytes(), page + std::size_t(wideWidth) * 2 * 4);
+    EXPECT_THAT(colourAt(wide, 0.5f, 0.5f), Near(red, 2));
+    EXPECT_TRUE(res().misses().empty());
 }
