@@ -51,17 +51,19 @@ constexpr const char* allScatters = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
+// A fresh game whose downloaded HotSeven file brings the lucky wheel on every spin.
+playtest::Options wheelOnEverySpin(const platform::testing::TempFolder& folder) {
     playtest::installGameHooks();
-    platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "HotSeven_online.json");
-        file << allScatters;
-    }
+    std::ofstream(folder.path() / "HotSeven_online.json") << allScatters;
     playtest::Options options;
     options.seed = 5;
     options.dataFolder = folder.path();
-    playtest::Driver driver(options);
+    return options;
+}
+
+TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(wheelOnEverySpin(folder));
     driver.setInt("level", 5);
     driver.launch();
     testsupport::passLobbyEntry(driver);
@@ -90,15 +92,8 @@ TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentA
 TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
     for (const engine::Vec2 size : {engine::Vec2{1600, 720}, engine::Vec2{1024, 768}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        playtest::installGameHooks();
         platform::testing::TempFolder folder;
-        {
-            std::ofstream file(folder.path() / "HotSeven_online.json");
-            file << allScatters;
-        }
-        playtest::Options options;
-        options.seed = 5;
-        options.dataFolder = folder.path();
+        auto options = wheelOnEverySpin(folder);
         options.screenSize = size;
         playtest::Driver driver(options);
         driver.setInt("level", 5);

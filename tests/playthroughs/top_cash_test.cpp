@@ -51,22 +51,29 @@ bool waitForDecision(playtest::Driver& driver) {
     return false;
 }
 
-TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAndTheNextSpinWorks) {
+playtest::Options freshGame(const platform::testing::TempFolder& folder) {
     playtest::installGameHooks();
-    platform::testing::TempFolder folder;
     playtest::Options options;
     options.seed = 11;
     options.dataFolder = folder.path();
-    playtest::Driver driver(options);
+    return options;
+}
+
+// Launches at level 30 and enters TopCash with a downloaded file that brings the cash bonus on every
+// spin (the machine reads its file when it is entered); returns the scene entered.
+std::string enterWithTheBonusOnEverySpin(playtest::Driver& driver,
+                                         const platform::testing::TempFolder& folder) {
     driver.setInt("level", 30);
     driver.launch();
-    // The machine reads its file when it is entered.
-    {
-        std::ofstream file(folder.path() / "TopCash_online.json");
-        file << bonusEverySpin().dump();
-    }
+    std::ofstream(folder.path() / "TopCash_online.json") << bonusEverySpin().dump();
     testsupport::passLobbyEntry(driver);
-    ASSERT_EQ(testsupport::enterMachine(driver, "TopCash"), "Slot33_2\n");
+    return testsupport::enterMachine(driver, "TopCash");
+}
+
+TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAndTheNextSpinWorks) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(freshGame(folder));
+    ASSERT_EQ(enterWithTheBonusOnEverySpin(driver, folder), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -141,21 +148,11 @@ TEST(TopCashPlaythrough, ADownloadedFileForcesTheCashBonusWhoseTakenOfferPaysAnd
 TEST(TopCashPlaythrough, OnEveryScreenShapeTheCashBonusCoversTheWholeMachine) {
     for (const engine::Vec2 size : {engine::Vec2{1600, 720}, engine::Vec2{1024, 768}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        playtest::installGameHooks();
         platform::testing::TempFolder folder;
-        playtest::Options options;
-        options.seed = 11;
-        options.dataFolder = folder.path();
+        auto options = freshGame(folder);
         options.screenSize = size;
         playtest::Driver driver(options);
-        driver.setInt("level", 30);
-        driver.launch();
-        {
-            std::ofstream file(folder.path() / "TopCash_online.json");
-            file << bonusEverySpin().dump();
-        }
-        testsupport::passLobbyEntry(driver);
-        ASSERT_EQ(testsupport::enterMachine(driver, "TopCash"), "Slot33_2\n");
+        ASSERT_EQ(enterWithTheBonusOnEverySpin(driver, folder), "Slot33_2\n");
         const auto back = driver.find("TopBar/Back");
         driver.tap("Buttom/Spin");
         ASSERT_TRUE(waitForDecision(driver));
