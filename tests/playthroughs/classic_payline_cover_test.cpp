@@ -4,6 +4,7 @@
 // of its own (particle lines, pipes).
 #include "classic/state/slot_state.h"
 #include "engine/scene/line_renderer.h"
+#include "engine/ui/effect_graphics.h"
 #include "progression/levelup/level_up_controller.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
@@ -19,12 +20,16 @@ namespace {
 
 using classic::SlotState;
 
-// Some line of the payline panel is on screen: a shown line renderer with a path.
+// Some line of the payline panel is on screen: a shown line renderer with a path, drawn by its graphic.
 bool aLineShows(playtest::Driver& driver) {
     auto panel = driver.findOrNone("Canvas/SloViewObject/paylinePanel");
     if (!panel) return false;
-    for (const auto& line : panel->getAllInChildren<engine::LineRenderer>(false))
-        if (line->enabled() && line->node()->activeInHierarchy() && line->positions.size() >= 2) return true;
+    for (const auto& line : panel->getAllInChildren<engine::LineRenderer>(false)) {
+        auto graphic = line->node()->get<engine::LineGraphic>();
+        if (line->enabled() && line->node()->activeInHierarchy() && line->positions.size() >= 2 && graphic &&
+            graphic->enabled())
+            return true;
+    }
     return false;
 }
 
