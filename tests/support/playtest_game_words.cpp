@@ -351,7 +351,8 @@ constexpr BonusMove bonusMoves[] = {
     {"BonusPirateUI", "Bubble"},       // the classic pick bonus: its welcome,
     {"BonusPirateUI", "Chest"},        // then its chests
     {"WinMulitipilerBoard", "Skip"},   // the offer to multiply a win
-    {"DoubleUpPanel", "Take"},         // a classic gamble: its stake is taken
+    {"DoubleUpPanel", "HelpClose"},    // a classic gamble: its open rules are closed,
+    {"DoubleUpPanel", "Take"},         // then its stake is taken
 };
 
 bool isBonusMove(const engine::Node& node) {
