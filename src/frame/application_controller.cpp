@@ -13,6 +13,9 @@ namespace frame {
 using engine::Ref;
 
 void ApplicationController::onUpdate() {
+    // A dialog that went with its scene (a scene loading when back was pressed) asks nothing any
+    // more: the game resumes as after NO, rather than stay paused with no way on.
+    if (didshow && !shownView) resume();
     if (!engine::ui(world()).backPressed()) return;
     world().setTimeScale(0);
     if (!didshow) {
@@ -20,9 +23,7 @@ void ApplicationController::onUpdate() {
         ShowQuitAlertView();
     } else {
         engine::destroy(shownView);
-        closeOwnCanvas();
-        world().setTimeScale(1);
-        didshow = false;
+        resume();
     }
 }
 
@@ -63,6 +64,10 @@ void ApplicationController::ShowQuitAlertView() {
 }
 
 void ApplicationController::Cancel() {
+    resume();
+}
+
+void ApplicationController::resume() {
     closeOwnCanvas();
     world().setTimeScale(1);
     didshow = false;

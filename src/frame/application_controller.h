@@ -11,10 +11,10 @@ namespace frame {
 // the app is left. Placed on the service root in the first scene; never added.
 //
 // The back key pauses the game and asks "EXIT?" (on the scene's "Canvas", or on a canvas of its own
-// in a scene without one); a second back press, or Cancel, closes the dialog
-// and sets the time scale to 1; OK quits. When the app ends, the tournament's keys are deleted, so
-// a tournament never survives a restart. Each time the app goes to the background the local
-// reminders are rescheduled.
+// in a scene without one), over whatever is open; a second back press, or Cancel, closes the dialog
+// and sets the time scale to 1; OK quits. A dialog that went with its scene counts as Cancel. When
+// the app ends, the tournament's keys are deleted, so a tournament never survives a restart. Each
+// time the app goes to the background the local reminders are rescheduled.
 class ApplicationController : public engine::Component {
 public:
     // Set when the app quits; views skip their clean-up work while it is set.
@@ -53,6 +53,8 @@ private:
     // The scene's "Canvas", or a canvas of the dialog's own when the scene has none.
     engine::Ref<engine::Node> dialogParent();
     void closeOwnCanvas();
+    // The dialog is gone: the game runs on at time scale 1.
+    void resume();
 
     engine::Ref<engine::Node> ownCanvas_;
 };

@@ -88,6 +88,25 @@ TEST_F(ApplicationControllerTest, AScreenWithoutCanvasStillAsksOnACanvasOfTheDia
     EXPECT_EQ(world.timeScale(), 1);
 }
 
+// Back pressed while the next scene loads: the old scene takes the dialog with it.
+TEST_F(ApplicationControllerTest, ADialogGoneWithItsSceneResumesAndTheNextBackAsksAgain) {
+    back();
+    ASSERT_TRUE(dialog());
+    engine::destroy(canvas);
+    canvas = world.createRoot("Canvas");
+    steps(2); // the old canvas goes at the end of a step
+    EXPECT_FALSE(app->didshow);
+    EXPECT_EQ(world.timeScale(), 1) << "no pause with nothing to answer";
+
+    back();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(app->shownView->parent(), canvas);
+    EXPECT_EQ(world.timeScale(), 0);
+    back();
+    EXPECT_FALSE(app->shownView);
+    EXPECT_EQ(world.timeScale(), 1);
+}
+
 TEST_F(ApplicationControllerTest, TheGamesDialogOpensWithItsSoundWhileSoundIsOn) {
     engine::resources(world).registerTemplate(quitDialogTemplate, buildQuitDialog);
     app->MessageView = quitDialogTemplate;

@@ -138,6 +138,17 @@ TEST_F(RewardVideoTest, AVideoWhoseEndIsLostLeavesCollectLiveAndPaysNothingLater
     facade->RvAdClosed.raise(true);
     steps(1);
     EXPECT_EQ(money(), before);
+
+    // Once no video can still be playing, the next showing offers one again and it pays once.
+    outside->adPlugin->script([](platform::DesktopAdPlugin::Script& s) { s.dismissalLost = false; });
+    seconds(commerce::AdmobController::rewardedWatchdogSeconds);
+    EXPECT_EQ(money(), before) << "the lost video never pays";
+    showReady(200);
+    ASSERT_TRUE(layer.popup->VideoBtn->activeSelf());
+    tap(layer.popup->VideoBtn);
+    press("Finish");
+    EXPECT_EQ(money(), before + RewardAnimationController::videoBonus);
+    EXPECT_EQ(videosShown, 2);
 }
 
 class CoinFlightTest : public testing::ProgressionTest {

@@ -31,6 +31,8 @@ struct AdmobController::Shared {
     std::atomic<bool> Rewarded{false};
     // A rewarded video was shown and has not been reported closed.
     std::atomic<bool> rewardOpen{false};
+    // Counts the rewarded videos shown, so that a watchdog ends only its own (main thread only).
+    std::uint64_t rewardShows = 0;
     std::thread::id mainThread = std::this_thread::get_id();
     AdmobController* owner = nullptr; // main thread only
 
@@ -172,10 +174,10 @@ void AdmobController::IHandleOnAdClosed(const std::shared_ptr<Shared>& shared) {
 
 void AdmobController::ShowRewardBasedVideo() {
     if (!configclient_) return;
-    auto closedWithoutVideo = [](AdmobController& facade) { facade.RvAdClosed.raise(false); };
     if (!IsRewardBasedVideoLoaded()) {
-        shared_->isPlaying = false;
-        RunToMainThread(shared_, closedWithoutVideo);
+        // No video, or one still thought to be on screen: that one is over, unrewarded.
+        shared_->rewardOpen = true;
+        endVideoUnrewarded(shared_);
         return;
     }
     shared_->isPlaying = true;
@@ -184,13 +186,27 @@ void AdmobController::ShowRewardBasedVideo() {
     shared_->rewardOpen = true;
     if (configclient_->ShowRewardAd()) {
         count("total_reward_cnt");
+        run(RvEnd(++shared_->rewardShows));
         return;
     }
     // Refused: the requester still hears one close, and nothing was shown or counted.
-    if (shared_->rewardOpen.exchange(false)) {
-        shared_->isPlaying = false;
-        RunToMainThread(shared_, closedWithoutVideo);
+    endVideoUnrewarded(shared_);
+}
+
+engine::Routine AdmobController::RvEnd(std::uint64_t show) {
+    float t = 0;
+    while (shared_->rewardOpen && shared_->rewardShows == show && t < rewardedWatchdogSeconds) {
+        t += time().unscaledDeltaTime;
+        co_await engine::nextFrame();
     }
+    if (shared_->rewardShows == show) endVideoUnrewarded(shared_);
+}
+
+void AdmobController::endVideoUnrewarded(const std::shared_ptr<Shared>& shared) {
+    if (!shared->rewardOpen.exchange(false)) return;
+    shared->Rewarded = false;
+    shared->isPlaying = false;
+    RunToMainThread(shared, [](AdmobController& facade) { facade.RvAdClosed.raise(false); });
 }
 
 bool AdmobController::IsRewardBasedVideoLoaded() {

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,9 +17,12 @@ namespace commerce {
 // Every request hears back exactly once, on the main thread and never inside the request:
 // `ShowInterstitial` is followed by one `ItAdClosed` (dismissed, refused, or ended by the watchdog
 // after 2 s of running game), `ShowRewardBasedVideo` by one `RvAdClosed(rewarded)` (also when there
-// was no video or the show was refused, then with false). The library's callbacks come on its own
-// thread; the facade only flips atomic flags there and hands the event to the main thread, where it
-// is raised one frame later. While an ad plays both is-loaded queries answer false.
+// was no video or the show was refused, then with false). A video whose dismissal never comes is
+// ended unrewarded by a watchdog of its own once no video can still be on screen, so that a lost
+// end does not hold every later ad back; an end found afterwards raises nothing. The library's
+// callbacks come on its own thread; the facade only flips atomic flags there and hands the event to
+// the main thread, where it is raised one frame later. While an ad plays both is-loaded queries
+// answer false.
 //
 // Shown ads are counted in the preferences under "total_inter_cnt" and "total_reward_cnt".
 class AdmobController : public engine::Component {
@@ -33,6 +37,10 @@ public:
 
     // How long an interstitial may stay unreported, in seconds of running game.
     static constexpr float interstitialWatchdogSeconds = 2.0f;
+    // How long a rewarded video may stay unreported, in seconds of running game whatever its time
+    // scale. The game does not run under the video's page; the bound still outlasts the longest
+    // video, so that it cannot end one still on screen.
+    static constexpr float rewardedWatchdogSeconds = 60.0f;
 
     // The client the facade builds; tests may put another in place before the facade is created.
     static std::function<std::unique_ptr<ConfigUtility::IConfigUtilityClient>()> makeClient;
@@ -76,6 +84,9 @@ private:
     static void RunToMainThread(const std::shared_ptr<Shared>& shared, Action action);
     engine::Routine raiseNextFrame(Action action);
     engine::Routine InterEnd();
+    engine::Routine RvEnd(std::uint64_t show);
+    // Ends the open video, if any, as unrewarded: `RvAdClosed(false)` follows one frame later.
+    static void endVideoUnrewarded(const std::shared_ptr<Shared>& shared);
     static void count(const char* key);
 
     std::unique_ptr<ConfigUtility::IConfigUtilityClient> configclient_;

@@ -1,5 +1,6 @@
 #include "reels3/scene/slot33_scene.h"
 
+#include "frame/sound/background_music.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/switching/scene_fade_in_out.h"
 #include "reels3/gui_bottom_bar_controller.h"
@@ -55,6 +56,10 @@ constexpr float reelFrameInset = 41;
 constexpr Vec2 haloSize{448, 498.1f};
 constexpr Vec2 bigHaloSize{1054.9f, 517.9f};
 constexpr int reelCount = 3;
+
+// The machines' music: silent when the scene opens; the machine plays it and it fades in.
+constexpr const char* musicClip = "sounds/music/three_reel";
+constexpr float musicAppearSeconds = 2;
 
 // The bars' words in the player's language; the classic bar and the reward popup use the same keys.
 std::string barText(std::string_view key, std::string_view english) {
@@ -286,6 +291,19 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
     spin.image->material = shine->BtnMaterial;
 }
 
+// "BackgroundMusic": the machine starts it when sound is on, and it follows the sound switch.
+Ref<engine::AudioSource> buildMusic(Ref<engine::Node> canvas) {
+    auto node = canvas->addChild("BackgroundMusic");
+    auto music = node->add<engine::AudioSource>();
+    music->clip = engine::resources(canvas->world()).clip(musicClip);
+    music->channel = engine::AudioChannel::Music;
+    music->loop = true;
+    music->playOnAwake = false;
+    music->volume = 0;
+    node->add<frame::DOSoundController>()->musicAppearTime = musicAppearSeconds;
+    return music;
+}
+
 } // namespace
 
 void buildSlot33(engine::World& world) {
@@ -301,6 +319,7 @@ void buildSlot33(engine::World& world) {
     MachineParts parts;
     parts.machine = world.createRoot(GUISlotMachine::nodeName)->add<GUISlotMachine>();
     parts.view = canvas->add<SlotGameViewController>();
+    parts.machine->bgm = buildMusic(canvas);
 
     parts.view->background = frame::buildScreenBackground(canvas, "background");
 
@@ -317,7 +336,9 @@ void buildSlot33(engine::World& world) {
     buildBottomBar(canvas, parts.view);
     progression::placeRewardAnimateLayer(canvas);
     frame::buildSceneFade(canvas);
-    frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home);
+    // Leaving the machine fades its music out under the loading page.
+    frame::buildLoadingPage(canvas, frame::loadingHandler::loadType::Home).handler->musicToSilence =
+        parts.machine->bgm;
 }
 
 void registerSlot33(engine::World& world) {

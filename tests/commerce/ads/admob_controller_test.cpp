@@ -149,6 +149,53 @@ TEST_F(AdmobControllerTest, TheWatchdogEndsALostDismissalAfterTwoSecondsOfRunnin
     EXPECT_FALSE(facade->isPlaying());
 }
 
+// The library watched the video to the end but never said it was dismissed: the facade ends it
+// unrewarded once no video can still be on screen, whatever the time scale, and the next one pays.
+TEST_F(AdmobControllerTest, AVideoWhoseDismissalIsLostEndsUnpaidAndTheNextOnePaysOnce) {
+    plugin().script([](Script& s) { s.dismissalLost = true; });
+    facade->ShowRewardBasedVideo();
+    steps(600);
+    press("Finish");
+    world.setTimeScale(0);
+    seconds(AdmobController::rewardedWatchdogSeconds - 1);
+    EXPECT_TRUE(videoCloses.empty()) << "no time under the page counts";
+    EXPECT_FALSE(facade->IsRewardBasedVideoLoaded());
+    EXPECT_FALSE(facade->IsInterstitialLoaded());
+    seconds(1.1);
+    EXPECT_EQ(videoCloses, std::vector<bool>{false}) << "a lost end does not pay";
+    EXPECT_FALSE(facade->isPlaying());
+    EXPECT_TRUE(facade->IsInterstitialLoaded());
+    ASSERT_TRUE(facade->IsRewardBasedVideoLoaded());
+
+    // Its end turns up after all: nothing more is heard of it.
+    facade->configclient()->rewardListener->OnDismiss.raise(nullptr, ConfigUtility::EventArgs{});
+    steps(2);
+    EXPECT_EQ(videoCloses, std::vector<bool>{false});
+
+    world.setTimeScale(1);
+    plugin().script([](Script& s) { s.dismissalLost = false; });
+    facade->ShowRewardBasedVideo();
+    press("Finish");
+    seconds(AdmobController::rewardedWatchdogSeconds + 1);
+    EXPECT_EQ(videoCloses, (std::vector<bool>{false, true})) << "the next video pays, once";
+    EXPECT_EQ(prefs().getInt("total_reward_cnt"), 2);
+}
+
+// Asking for a video while a lost one is still thought to be on screen ends that one too.
+TEST_F(AdmobControllerTest, ARequestOverALostVideoEndsItUnpaid) {
+    plugin().script([](Script& s) { s.dismissalLost = true; });
+    facade->ShowRewardBasedVideo();
+    press("Finish");
+    steps(2);
+    facade->ShowRewardBasedVideo();
+    steps(1);
+    EXPECT_EQ(videoCloses, std::vector<bool>{false});
+    EXPECT_FALSE(facade->isPlaying());
+    facade->configclient()->rewardListener->OnDismiss.raise(nullptr, ConfigUtility::EventArgs{});
+    seconds(AdmobController::rewardedWatchdogSeconds + 1);
+    EXPECT_EQ(videoCloses, std::vector<bool>{false}) << "neither the late end nor the watchdog pays it";
+}
+
 class StepCounter : public engine::Component {
 public:
     int updates = 0;
