@@ -4,8 +4,9 @@
 # SOURCE is an ABC tune (music, jingles) rendered through abc2midi and fluidsynth, or a bash recipe
 # (sfx) that writes a WAV to "$OUT" with the functions in sound/sfx/_synth.sh.
 # A tune with a "% loop: BARS" line is cut to exactly that many bars and its reverb tail is folded
-# back onto its start, so it loops without a seam. A recipe with a "# loop" line is kept as long as
-# it is written. Everything else loses its trailing silence.
+# back onto its start, so it loops without a seam; its peak is -3 dB, or the "% peak: DB" line's.
+# A recipe with a "# loop" line is kept as long as it is written. Everything else loses its
+# trailing silence.
 set -euo pipefail
 
 source_file="$1" ogg="$2" meta="$3" soundfont="$4"
@@ -29,7 +30,9 @@ case "$source_file" in
     bars="$(sed -n 's/^% *loop: *\([0-9]*\).*/\1/p' "$source_file" | head -1)"
     if [ -n "$bars" ]; then
         loop=true
-        peak_db=-3
+        # A tune played louder than the others' half volume asks for a lower peak ("% peak: DB").
+        peak_db="$(sed -n 's/^% *peak: *\(-[0-9.]*\).*/\1/p' "$source_file" | head -1)"
+        peak_db="${peak_db:--3}"
         # Length of BARS bars from the meter (M:a/b) and tempo (Q:x/y=bpm).
         seconds="$(awk -v bars="$bars" '
             /^M:/ { split(substr($0, 3), m, "/"); num = m[1]; den = m[2] }
