@@ -17,6 +17,8 @@ mkdir -p "$work" "$(dirname "$ogg")" "$(dirname "$meta")"
 trap 'rm -rf "$work"' EXIT
 
 RATE=44100
+# Every sox run draws the same noise and dither on every bake, so a clip's levels never vary.
+export SOX_OPTS="-R"
 loop=false
 peak_db=-1
 RMS_CEILING_DB=-12
