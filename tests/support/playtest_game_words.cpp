@@ -378,8 +378,9 @@ bool playBonusGame(Driver& driver, int turn) {
 }
 
 // `home`: what a player does to get back to the lobby once play stopped: a hold on the spin button
-// stops auto spin, then every popup is closed, any bonus game is played, and the way back taken,
-// round after round while rounds and bonuses play out, and the lobby's entry pages are passed.
+// stops auto spin, then every popup is closed (a video page early), any bonus game is played, and
+// the way back taken, round after round while rounds and bonuses play out, and the lobby's entry
+// pages are passed.
 // Fails when the lobby is not up after three minutes of play; prints the scene it came back to.
 void homeWord(Driver& driver, const Args& args, std::ostream& out) {
     if (!args.empty()) throw Failure("home takes no arguments");
@@ -390,6 +391,15 @@ void homeWord(Driver& driver, const Args& args, std::ostream& out) {
             throw Failure(fmt::format("the game is still in {} after {} s of trying to leave it",
                                       driver.sceneName(), limitSeconds));
         driver.settle();
+        // A stand-in video page left up is closed early, as a player in a hurry would.
+        if (driver.findOrNone("Close early")) {
+            try {
+                driver.tap("Close early");
+            } catch (const Failure&) {
+            }
+            driver.wait(2);
+            continue;
+        }
         if (playBonusGame(driver, turn)) {
             driver.wait(2);
             continue;
