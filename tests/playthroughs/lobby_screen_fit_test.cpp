@@ -69,6 +69,27 @@ TEST_P(LobbyScreenFit, BottomBarShortcutsKeepApartAndOnScreen) {
     EXPECT_EQ(bar->find("OfferWallButton/Caption")->get<engine::Text>()->text(), "ANGEBOTE");
 }
 
+// The coin store opens whole: its title ribbon and close button on screen on every shape.
+TEST_P(LobbyScreenFit, TheStoreOpensWithItsTitleAndCloseButtonOnScreen) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.seed = 3;
+    options.screenSize = GetParam();
+    options.language = "French";
+    playtest::Driver driver(options);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    driver.tap("TopBar/GameTop/BuyButton");
+    driver.wait(1);
+    const auto screen = driver.find("Canvas")->worldCorners();
+    for (const char* part : {"StorePanel/Frame/Ribbon", "StorePanel/Frame/Close", "StorePanel/Frame"}) {
+        const auto c = driver.find(part)->worldCorners();
+        EXPECT_TRUE(c[0].x >= screen[0].x && c[2].x <= screen[2].x && c[0].y >= screen[0].y &&
+                    c[2].y <= screen[2].y)
+            << part << " leaves the screen";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenFit, ::testing::ValuesIn(testsupport::screenShapes));
 
 } // namespace
