@@ -42,15 +42,7 @@ protected:
     std::unique_ptr<playtest::Driver> driver;
 
     void enter(const std::string& machine, const std::string& language) {
-        playtest::installGameHooks();
-        playtest::Options options;
-        options.seed = 3;
-        options.screenSize = GetParam();
-        options.language = language;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->setInt("level", 40);
-        driver->launch();
-        testsupport::passLobbyEntry(*driver);
+        driver = testsupport::launchAtLobby(GetParam(), language);
         ASSERT_EQ(testsupport::enterMachine(*driver, machine), "slots_new_style\n");
     }
 };

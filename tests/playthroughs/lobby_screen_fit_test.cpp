@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,21 +32,20 @@ Span spanOf(const engine::Node& node, const std::vector<std::string>& parts = {}
     return span;
 }
 
-class LobbyScreenFit : public ::testing::TestWithParam<engine::Vec2> {};
+class LobbyScreenFit : public ::testing::TestWithParam<engine::Vec2> {
+protected:
+    std::unique_ptr<playtest::Driver> driver;
+
+    void enterLobby(const std::string& language) {
+        driver = testsupport::launchAtLobby(GetParam(), language);
+    }
+};
 
 TEST_P(LobbyScreenFit, BottomBarShortcutsKeepApartAndOnScreen) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 3;
-    options.screenSize = GetParam();
-    options.language = "German";
-    playtest::Driver driver(options);
-    driver.setInt("level", 40);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
-    driver.steps(2);
-    const auto screen = spanOf(*driver.find("Canvas"));
-    auto bar = driver.find("mainUI/BottomBar");
+    enterLobby("German");
+    driver->steps(2);
+    const auto screen = spanOf(*driver->find("Canvas"));
+    auto bar = driver->find("mainUI/BottomBar");
     ASSERT_TRUE(bar);
     const std::vector<std::pair<std::string, std::vector<std::string>>> row = {{"Tasks", {}},
                                                                                {"Mail", {}},
@@ -71,19 +71,12 @@ TEST_P(LobbyScreenFit, BottomBarShortcutsKeepApartAndOnScreen) {
 
 // The coin store opens whole: its title ribbon and close button on screen on every shape.
 TEST_P(LobbyScreenFit, TheStoreOpensWithItsTitleAndCloseButtonOnScreen) {
-    playtest::installGameHooks();
-    playtest::Options options;
-    options.seed = 3;
-    options.screenSize = GetParam();
-    options.language = "French";
-    playtest::Driver driver(options);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
-    driver.tap("TopBar/GameTop/BuyButton");
-    driver.wait(1);
-    const auto screen = driver.find("Canvas")->worldCorners();
+    enterLobby("French");
+    driver->tap("TopBar/GameTop/BuyButton");
+    driver->wait(1);
+    const auto screen = driver->find("Canvas")->worldCorners();
     for (const char* part : {"StorePanel/Frame/Ribbon", "StorePanel/Frame/Close", "StorePanel/Frame"}) {
-        const auto c = driver.find(part)->worldCorners();
+        const auto c = driver->find(part)->worldCorners();
         EXPECT_TRUE(c[0].x >= screen[0].x && c[2].x <= screen[2].x && c[0].y >= screen[0].y &&
                     c[2].y <= screen[2].y)
             << part << " leaves the screen";
