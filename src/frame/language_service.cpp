@@ -124,10 +124,17 @@ bool LanguageService::HasLanguage(const LanguageInfo& language) const {
 }
 
 std::string LanguageService::formatOne(std::string_view text, std::string_view value) {
+    return formatAll(text, {std::string(value)});
+}
+
+std::string LanguageService::formatAll(std::string_view text, const std::vector<std::string>& values) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "{0}") == 0) {
-            out.append(value);
+        const bool place = i + 2 < text.size() && text[i] == '{' && text[i + 2] == '}' &&
+                           text[i + 1] >= '0' && text[i + 1] <= '9' &&
+                           std::size_t(text[i + 1] - '0') < values.size();
+        if (place) {
+            out.append(values[std::size_t(text[i + 1] - '0')]);
             i += 2;
         } else if (text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0) {
             out.push_back(text[i]);

@@ -51,6 +51,9 @@ public:
 
     // Replaces every {0} of the text with the value; {{ and }} stand for braces.
     static std::string formatOne(std::string_view text, std::string_view value);
+    // Replaces every {0}, {1}, ... {9} of the text with the value of that place (a place without a
+    // value stays as written); {{ and }} stand for braces.
+    static std::string formatAll(std::string_view text, const std::vector<std::string>& values);
 
 private:
     void loadFile(const std::string& path);

@@ -171,6 +171,15 @@ TEST_F(MachineJackpot, OthersWinsSlideInAndLeavingStopsListening) {
     const auto text = jackpot->othersWinText->text();
     EXPECT_NE(text.find("won Major in ocean world"), std::string::npos) << text;
     EXPECT_NE(text.find("123,456,789"), std::string::npos) << text;
+    // The amount's size and colour tags are read, not shown as typed.
+    auto label = jackpot->othersWinText;
+    label->style.wrap = false;
+    const float read = label->preferredSize().x;
+    label->style.richText = false;
+    const float typed = label->preferredSize().x;
+    label->style.richText = true;
+    label->style.wrap = true;
+    EXPECT_LT(read, typed * 0.8f);
     seconds(3.6);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().x, SlotMachineJackpot::othersWinHiddenX);
 

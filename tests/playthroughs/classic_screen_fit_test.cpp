@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,15 +42,7 @@ protected:
     std::unique_ptr<playtest::Driver> driver;
 
     void enter(const std::string& machine, const std::string& language) {
-        playtest::installGameHooks();
-        playtest::Options options;
-        options.seed = 3;
-        options.screenSize = GetParam();
-        options.language = language;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->setInt("level", 40);
-        driver->launch();
-        testsupport::passLobbyEntry(*driver);
+        driver = testsupport::launchAtLobby(GetParam(), language);
         ASSERT_EQ(testsupport::enterMachine(*driver, machine), "slots_new_style\n");
     }
 };
@@ -92,6 +86,86 @@ TEST_P(ClassicScreenFit, TournamentPanelsStartOnScreen) {
     const float unit = driver->find("Canvas")->lossyScale().x;
     const auto bar = spanOf(*tournament->find("SideBar"));
     EXPECT_GT((bar.right - bar.left) / unit, 120 * 720.f / 1080.f * 0.95f);
+}
+
+// A label's words inside its box, at the size it was last drawn.
+bool textFits(const engine::Text& text) {
+    const auto box = text.owner().rect();
+    const float shown = text.shownSize() / text.fontSize();
+    const auto wanted = text.preferredSize(text.style.wrap ? box.width / shown : 0) * shown;
+    return wanted.x <= box.width + 0.5f && wanted.y <= box.height + 0.5f;
+}
+
+// The shown parts of a panel, named by their paths under it, lie inside it and clear of each other,
+// and the words of each fit their box.
+void expectApartInside(const engine::Node& panel, const std::vector<std::string>& parts,
+                       const std::string& state) {
+    const auto outer = panel.worldCorners();
+    std::vector<std::pair<std::string, std::array<engine::Vec3, 4>>> shown;
+    for (const auto& path : parts) {
+        auto part = panel.find(path);
+        ASSERT_TRUE(part) << path;
+        if (!part->activeInHierarchy()) continue;
+        const auto c = part->worldCorners();
+        EXPECT_TRUE(c[0].x >= outer[0].x - 0.5f && c[2].x <= outer[2].x + 0.5f &&
+                    c[0].y >= outer[0].y - 0.5f && c[2].y <= outer[2].y + 0.5f)
+            << state << ": " << panel.name() << "/" << path << " leaves its panel";
+        if (auto text = part->get<engine::Text>()) {
+            EXPECT_TRUE(textFits(*text))
+                << state << ": " << path << " \"" << text->text() << "\" runs out of its box";
+        }
+        for (const auto& [other, o] : shown) {
+            const bool apart = c[2].x <= o[0].x + 0.5f || o[2].x <= c[0].x + 0.5f ||
+                               c[2].y <= o[0].y + 0.5f || o[2].y <= c[0].y + 0.5f;
+            EXPECT_TRUE(apart) << state << ": " << panel.name() << "/" << path << " lies over " << other;
+        }
+        shown.emplace_back(path, c);
+    }
+}
+
+// The side bar, the standings and the top five, with the player unranked, placed and first, in the
+// longest words: no part lies over another or leaves its panel.
+TEST_P(ClassicScreenFit, TournamentPartsKeepApartRankedOrNot) {
+    enter("dragon legend", "French");
+    driver->skip(61);
+    driver->wait(2);
+    auto tournament = driver->world().findComponent<progression::Tournament>();
+    ASSERT_TRUE(tournament && tournament->tournamentOnProcess);
+    auto root = driver->find("TournamentLayer/Tournament");
+    const std::vector<std::string> barParts = {"LeftTime", "Place", "Track/PlayerMark",
+                                               "Track/PayoutMarker/Paid", "ShowDetail"};
+    const std::vector<std::string> rowParts = {"Rank", "You", "Win", "NotRanked"};
+    // Drawn first, so each label has its words and the size it shows.
+    const auto draw = [&](const std::string& name) {
+        driver->steps(2);
+        driver->shot(std::filesystem::path(::testing::TempDir()) /
+                     fmt::format("tournament_{}_{}.png", GetParam().x, name));
+    };
+    const auto check = [&](const std::string& state) {
+        draw(state + "_bar");
+        expectApartInside(*root->find("SideBar"), barParts, state);
+        tournament->showHideObject(0);
+        draw(state + "_list");
+        for (int row = 1; row <= 4; ++row)
+            expectApartInside(*root->find("List/Row" + std::to_string(row)), rowParts, state);
+        tournament->showHideObject(1);
+        draw(state + "_top");
+        for (int row = 1; row <= 5; ++row)
+            expectApartInside(*root->find("Top/Top" + std::to_string(row)), {"Rank", "Name", "Win", "Prize"},
+                              state);
+        tournament->showHideObject(1);
+    };
+    check("unranked");
+    EXPECT_EQ(root->find("SideBar/Place")->get<engine::Text>()->text(), "Gagnez\npour\nun rang");
+    tournament->UpdatePlayerGetFromPlayerData(2'000);
+    driver->wait(11);
+    ASSERT_GT(tournament->UserRank(), 1);
+    check("placed");
+    tournament->UpdatePlayerGetFromPlayerData(1'000'000'000'000);
+    driver->wait(11);
+    ASSERT_EQ(tournament->UserRank(), 1);
+    check("first");
+    EXPECT_EQ(root->find("SideBar/Place")->get<engine::Text>()->text(), "1er");
 }
 
 // The detail and its pages open over the result view the machine shows between tournaments.

@@ -28,16 +28,12 @@ inline constexpr double respinRoundSeconds = 120;
 inline std::unique_ptr<playtest::Driver> enterWithDownload(const std::filesystem::path& folder,
                                                            const std::string& scene, const char* file,
                                                            unsigned seed, engine::Vec2 screen = {1280, 720}) {
-    playtest::installGameHooks();
     std::ofstream(folder / (scene + "_online.json")) << file;
     playtest::Options options;
     options.seed = seed;
     options.dataFolder = folder;
     options.screenSize = screen;
-    auto driver = std::make_unique<playtest::Driver>(options);
-    driver->setInt("level", 40);
-    driver->launch();
-    passLobbyEntry(*driver);
+    auto driver = launchAtLobby(options);
     EXPECT_EQ(enterMachine(*driver, scene), "Slot33_2\n");
     return driver;
 }

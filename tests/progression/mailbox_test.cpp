@@ -1,3 +1,4 @@
+#include "frame/language_service.h"
 #include "progression/mailbox/mail_box_center.h"
 #include "progression/mailbox/mail_box_layouts.h"
 #include "progression/mailbox/mail_box_view.h"
@@ -6,7 +7,10 @@
 namespace progression {
 namespace {
 
-TEST(MailText, RanksReadAsEnglishOrdinals) {
+// The words look the language's texts up in the game's resources.
+class MailText : public testing::ProgressionTest {};
+
+TEST_F(MailText, RanksReadAsEnglishOrdinals) {
     const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},   {3, "3rd"},     {4, "4th"},
                                                  {11, "11th"},   {12, "12th"}, {13, "13th"},   {21, "21st"},
                                                  {22, "22nd"},   {23, "23rd"}, {101, "101st"}, {111, "111th"},
@@ -15,6 +19,35 @@ TEST(MailText, RanksReadAsEnglishOrdinals) {
         EXPECT_EQ(std::to_string(rank) + std::string(ordinalSuffix(rank)), text);
     EXPECT_EQ(mailContent({"Tournament", 2, 500, "coin"}),
               "Congratulations,you won the 2nd place in Tournament!\nHere is your prize!");
+}
+
+// Places and the prize message in the player's language; English keeps its own rule.
+TEST_F(MailText, PlacesAndThePrizeMessageSpeakThePlayersLanguage) {
+    auto& language = frame::Language::LanguageService::Instance();
+    struct Case {
+        const char* language;
+        std::vector<std::pair<int, const char*>> places;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"English",
+         {{1, "1st"}, {21, "21st"}, {112, "112th"}},
+         "Congratulations,you won the 12th place in Tournament!"},
+        {"German", {{1, "1."}, {22, "22."}}, "Glückwunsch, du hast den 12. Platz im Turnier erreicht!"},
+        {"French", {{1, "1er"}, {21, "21e"}}, "Félicitations, vous êtes 12e au Tournoi !"},
+        {"Japanese", {{3, "3位"}}, "おめでとうございます！トーナメントで12位になりました！"},
+        {"ChineseSimplified", {{3, "第3名"}}, "恭喜，您在锦标赛中获得第12名！"},
+    };
+    for (const auto& c : cases) {
+        language.Language(frame::Language::LanguageInfo(c.language));
+        for (auto [rank, text] : c.places)
+            EXPECT_EQ(placeWord(rank), text) << c.language;
+        const auto message = mailContent({"Tournament", 12, 500, "coin"});
+        EXPECT_EQ(message.substr(0, message.find('\n')), c.message) << c.language;
+    }
+    // A source without a name of its own shows as it is stored.
+    EXPECT_NE(mailContent({"Gift", 2, 500, "coin"}).find("Gift"), std::string::npos);
+    language.Language(frame::Language::LanguageInfo::English);
 }
 
 class MailBoxTest : public testing::ProgressionTest {

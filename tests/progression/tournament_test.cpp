@@ -37,15 +37,6 @@ TEST(TournamentRules, NumbersRanksAndTheRowsAroundThePlayer) {
              {999, "999"}, {1000, "1.0K"}, {1240, "1.2K"}, {2'000'000, "2.0M"}, {1'000'000'000, "1.0B"}})
         EXPECT_EQ(FormatNumber(n), text);
     EXPECT_EQ(groupedNumber(1'234'567), "1,234,567");
-    for (auto [rank, text] : std::vector<std::pair<int, std::string>>{{1, "1st"},
-                                                                      {2, "2nd"},
-                                                                      {3, "3rd"},
-                                                                      {11, "11th"},
-                                                                      {12, "12th"},
-                                                                      {21, "21st"},
-                                                                      {22, "22nd"},
-                                                                      {111, "111th"}})
-        EXPECT_EQ(ordinal(rank), text);
     EXPECT_EQ(listPlaces(3, 320), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(listPlaces(1, 320), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(listPlaces(40, 320), (std::array<int, 4>{38, 39, 40, 41}));

@@ -4,7 +4,9 @@
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 
+#include <memory>
 #include <sstream>
+#include <string>
 
 namespace testsupport {
 
@@ -27,6 +29,25 @@ inline void passLobbyEntry(playtest::Driver& driver) {
         quiet = closed ? 0 : quiet + 1;
         driver.wait(1);
     }
+}
+
+// A game launched with `options`, at level 40, past the day's entry pages.
+inline std::unique_ptr<playtest::Driver> launchAtLobby(const playtest::Options& options) {
+    playtest::installGameHooks();
+    auto driver = std::make_unique<playtest::Driver>(options);
+    driver->setInt("level", 40);
+    driver->launch();
+    passLobbyEntry(*driver);
+    return driver;
+}
+
+// The same on a screen of `size` in `language`, seed 3.
+inline std::unique_ptr<playtest::Driver> launchAtLobby(engine::Vec2 size, const std::string& language) {
+    playtest::Options options;
+    options.seed = 3;
+    options.screenSize = size;
+    options.language = language;
+    return launchAtLobby(options);
 }
 
 // From now on no spin is followed by offers of the chain, for tests that count a round's coins

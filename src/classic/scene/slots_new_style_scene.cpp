@@ -8,7 +8,6 @@
 #include "classic/reels/all_line_wild_object_controller.h"
 #include "classic/reels/line.h"
 #include "classic/reels/tile.h"
-#include "classic/scene/bar_fit.h"
 #include "classic/scene/classic_panels.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/reels_fit.h"
@@ -45,6 +44,7 @@
 #include "toolkit/effects/effects_behind_popups.h"
 #include "toolkit/numbers/jump_money_controller.h"
 #include "toolkit/widgets/bar.h"
+#include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
@@ -213,7 +213,7 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
         });
     }
     frame::buildMachineLevelProgress(bar->node());
-    bar->node()->add<BarFit>();
+    bar->node()->add<widgets::BarFit>();
 }
 
 // What a respin shows in place of MAX BET while it runs: one caption per kind of respin.
@@ -283,7 +283,7 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref<BetC
     frame::setClickSound(*maxBet.node, frame::MarivossUIAFX::max_bet);
     for (auto* control : {&minus, &plus, &maxBet})
         (*control)->add<ButtonStateController>();
-    node->add<BarFit>();
+    node->add<widgets::BarFit>();
 }
 
 // The double-up button at the right edge above the bottom bar: it rests at x -26 and hides at x 210,

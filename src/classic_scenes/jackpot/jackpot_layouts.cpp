@@ -156,6 +156,8 @@ void buildMachineJackpotParts(Ref<engine::Node> canvas, Ref<SlotMachineJackpot> 
     widgets::place(card, widgets::Align::Left, {0, 0});
     auto text = widgets::displayText(card, "Text", "", {400, 110}, widgets::whiteText(26));
     text->style.wrap = true;
+    // The message sets the amount's size and colour with markup.
+    text->style.richText = true;
     jackpot->OthersWinPanel = slider;
     jackpot->othersWinText = text;
 

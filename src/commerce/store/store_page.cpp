@@ -27,7 +27,8 @@ using engine::Vec2;
 using widgets::Align;
 
 constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
-constexpr Vec2 frameSize{1180, 650};
+// Low enough that the title ribbon over its top edge stays on a 720-unit-high screen.
+constexpr Vec2 frameSize{1180, 606};
 constexpr Vec2 cardSize{248, 252};
 constexpr float cardGap = 18;
 constexpr const char* textFile = "store";

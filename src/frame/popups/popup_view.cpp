@@ -47,11 +47,23 @@ PopupViewParts popupView(engine::Ref<engine::Node> parent, std::string name, std
     return parts;
 }
 
+float PageGrowIn::fullScale() const {
+    const auto room = owner().size();
+    const auto size = frame ? frame->size() : engine::Vec2{};
+    if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
+    // The ribbon stands half its height over the top edge, the close button a little past the
+    // corner; the frame keeps the same room below, so it stays centred.
+    const float across = (room.x - 2 * closeSize * 0.3f) / size.x;
+    const float down = (room.y - widgets::ribbonHeight) / size.y;
+    return std::min({1.f, across, down});
+}
+
 void PageGrowIn::onEnable() {
     if (!frame) return;
     engine::tween::killAll(frame);
-    frame->setLocalScale(startScale);
-    engine::tween::scale(frame, 1.f, seconds).ease(engine::Ease::OutBack, overshoot).unscaled();
+    const float full = fullScale();
+    frame->setLocalScale(startScale * full);
+    engine::tween::scale(frame, full, seconds).ease(engine::Ease::OutBack, overshoot).unscaled();
 }
 
 } // namespace frame

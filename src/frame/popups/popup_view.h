@@ -35,6 +35,10 @@ public:
     static constexpr float seconds = 0.32f;
     static constexpr float startScale = 0.6f;
 
+    // The share of its size the frame opens to: whole, or as much as a smaller screen (a 4:3
+    // tablet's width, a 20:9 phone's height) has room for with its ribbon and close button.
+    float fullScale() const;
+
 protected:
     void onEnable() override;
 };

@@ -12,6 +12,7 @@
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/signin/sign_in_rules.h"
 #include "progression/taskviews/task_views.h"
+#include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -280,7 +281,7 @@ Ref<engine::Node> buildTaskBanner(Ref<engine::Node> parent) {
 // COLLECT pill while it is ready.
 Ref<CountDown> buildFifteenMinuteGift(Ref<engine::Node> bar) {
     auto root = widgets::box(bar, "FreeGift", {340, 84});
-    widgets::place(root, Align::Center, {-20, 4});
+    widgets::place(root, Align::Center, {4, 4});
     auto gift = root->add<CountDown>();
 
     auto waiting = widgets::well(root, "Waiting", {280, 64}, "", widgets::Shape::Pill);
@@ -317,8 +318,8 @@ Ref<CountDown> buildFifteenMinuteGift(Ref<engine::Node> bar) {
 
 // The mega bonus on the bar: the time left, the five steps, and a glow while a step is ready.
 Ref<MegeBonusCountDown> buildMegaBonus(Ref<engine::Node> bar, Ref<engine::Node> wheel) {
-    auto root = widgets::box(bar, "MegaBonus", {170, 84});
-    widgets::place(root, Align::Center, {235, 2});
+    auto root = widgets::box(bar, "MegaBonus", {156, 84});
+    widgets::place(root, Align::Center, {258, 2});
     auto gift = root->add<MegeBonusCountDown>();
     gift->bigBonusPanel = wheel;
     auto ready = widgets::glow(root, "Ready", {210, 120}, {0.5f, 1, 0.4f, 0.7f});
@@ -451,6 +452,8 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
     auto edge = widgets::image(bar, "Edge", "ui/white", {1280, 3})->node();
     edge->get<engine::Image>()->setColor({0.95f, 0.72f, 0.25f, 1});
     widgets::spanWidth(edge, Align::Top, 3);
+    // The shortcuts are laid out along 1280 units; a narrower screen (4:3) draws the row smaller.
+    bar->add<widgets::BarFit>();
     parts.bottomBar = bar;
 
     parts.taskPage = buildTaskPageNode(mainUI);
@@ -458,13 +461,15 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
     parts.leaderBoard = buildLeaderBoard(mainUI);
     buildGiftPanel(mainUI);
 
-    auto tasks = widgets::shortcutButton(bar, "Tasks", "icons/tasks", "TASKS", [page = parts.taskPage] {
-        if (page) page->setActive(true);
-    });
-    widgets::place(tasks, Align::Left, {42, 0});
+    auto tasks = widgets::shortcutButton(bar, "Tasks", "icons/tasks", "TASKS",
+                                         [page = parts.taskPage] {
+                                             if (page) page->setActive(true);
+                                         },
+                                         {100, 90});
+    widgets::place(tasks, Align::Left, {20, 0});
     localise(tasks.caption, "tasks_button");
     auto mail = buildMailButton(bar);
-    widgets::place(mail.button.node, Align::Left, {172, 0});
+    widgets::place(mail.button.node, Align::Left, {124, 0});
 
     parts.fifteenMinutes = buildFifteenMinuteGift(bar);
 

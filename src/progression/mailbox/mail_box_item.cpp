@@ -1,12 +1,15 @@
 #include "progression/mailbox/mail_box_item.h"
 
 #include "frame/gui_persistence_data.h"
+#include "frame/language_service.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <cctype>
 
 namespace progression {
 
 using frame::GUIPersistenceData;
+using frame::Language::LanguageService;
 
 void MailBoxItem::EncodeToPlayerPrefs(std::string_view key) const {
     const std::string k(key);
@@ -39,9 +42,26 @@ std::string_view ordinalSuffix(int rank) {
     }
 }
 
+std::string placeWord(int rank) {
+    const auto suffix = ordinalSuffix(rank);
+    const std::string key = rank == 1 ? "rank_place_first" : "rank_place_" + std::string(suffix);
+    const auto& language = LanguageService::Instance();
+    return LanguageService::formatOne(language.GetStringByKey(key, "{0}" + std::string(suffix)),
+                                      std::to_string(rank));
+}
+
 std::string mailContent(const MailBoxItem& item) {
-    return fmt::format("Congratulations,you won the {0}{2} place in {1}!\nHere is your prize!",
-                       item.achievement, item.rewardSource, ordinalSuffix(item.achievement));
+    const auto& language = LanguageService::Instance();
+    std::string sourceKey = "mail_source_" + item.rewardSource;
+    std::transform(sourceKey.begin(), sourceKey.end(), sourceKey.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    const auto source = language.Strings().contains(sourceKey)
+                            ? language.GetStringByKey(sourceKey, item.rewardSource)
+                            : item.rewardSource;
+    return LanguageService::formatAll(
+        language.GetStringByKey("mail_prize_message",
+                                "Congratulations,you won the {0} place in {1}!\nHere is your prize!"),
+        {placeWord(item.achievement), source});
 }
 
 } // namespace progression

@@ -31,7 +31,14 @@ struct MailBoxItem {
 // 111th. Zero and negative ranks take "th".
 std::string_view ordinalSuffix(int rank);
 
-// The cell's message: "Congratulations,you won the 2nd place in Tournament!\nHere is your prize!".
+// A rank as the player's language writes a place: "2nd" in English, "2." in German, "2e" in
+// French. Each language gives the form of the first place and of ranks that end in 1, 2, 3 or other
+// digits by the English rule ("rank_place_first", "rank_place_st", ..._nd, _rd, _th).
+std::string placeWord(int rank);
+
+// The cell's message in the player's language; in English "Congratulations,you won the 2nd place in
+// Tournament!\nHere is your prize!". A source with a name of its own ("mail_source_" and the source
+// in lower case) shows that name.
 std::string mailContent(const MailBoxItem& item);
 
 } // namespace progression

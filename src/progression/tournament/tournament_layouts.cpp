@@ -18,6 +18,12 @@ using engine::Vec2;
 using widgets::Align;
 
 constexpr float barHeight = 360;
+// The side bar from its top down: the time left, the player's place, the track (the player's star
+// reaches half its size beyond either end), the detail button. Each has a band of its own, so the
+// place's words never meet the markers whatever the rank and the payout line.
+constexpr float sideBarHeight = 590;
+constexpr float trackBottom = 80;
+constexpr float starSize = 44;
 constexpr Vec2 sidePanelSize{300, 420};
 constexpr float rowHeight = 64;
 
@@ -36,15 +42,19 @@ Ref<engine::Text> label(Ref<engine::Node> parent, std::string name, std::string 
 }
 
 void buildSideBar(Ref<engine::Node> root, Tournament& tournament) {
-    auto bar = leftEdge(widgets::panel(root, "SideBar", {120, barHeight + 120}, {.deep = true}), 0);
+    auto bar = leftEdge(widgets::panel(root, "SideBar", {120, sideBarHeight}, {.deep = true}), 0);
     auto view = bar->add<TournamentSideBar>();
     view->barHeight = barHeight;
     tournament.leftTimeText = label(bar, "LeftTime", "05:00", {104, 34}, 28, true);
     widgets::place(tournament.leftTimeText->node(), Align::Top, {0, -8});
+    view->userProcessText = label(bar, "Place", TournamentSideBar::defaultProcessWord, {108, 66}, 24);
+    view->userProcessText->style.wrap = true;
+    widgets::place(view->userProcessText->node(), Align::Top, {0, -46});
 
+    // The track keeps to the bar's left, the star on it; the paid places' count rides right of it.
     auto track = widgets::image(bar, "Track", "ui/white", {18, barHeight});
     track->setColor({0.1f, 0.03f, 0.2f, 1});
-    widgets::place(track->node(), Align::Bottom, {-30, 50});
+    widgets::place(track->node(), Align::Bottom, {-30, trackBottom});
     auto line = widgets::image(track->node(), "PayoutLine", "ui/white", {18, barHeight});
     line->setColor({0.3f, 0.85f, 0.4f, 1});
     line->type = engine::ImageType::Filled;
@@ -56,17 +66,14 @@ void buildSideBar(Ref<engine::Node> root, Tournament& tournament) {
     marker->setAnchors({0.5f, 0}, {0.5f, 0});
     marker->add<engine::Image>()->setColor({1, 0.3f, 0.25f, 1});
     view->lstCanPayRt = marker;
-    view->lastCanPayout = label(marker, "Paid", "200", {50, 24}, 18);
-    view->lastCanPayout->node()->setAnchoredPosition({40, 0});
+    view->lastCanPayout = label(marker, "Paid", "200", {46, 24}, 18);
+    view->lastCanPayout->node()->setAnchoredPosition({starSize / 2 + 27, 0});
 
-    auto avatar = widgets::box(track->node(), "PlayerMark", {44, 44});
+    auto avatar = widgets::box(track->node(), "PlayerMark", {starSize, starSize});
     avatar->setAnchors({0.5f, 0}, {0.5f, 0});
     avatar->setAnchoredPosition({0, 0});
-    widgets::picture(avatar, "Star", "icons/star", 44);
+    widgets::picture(avatar, "Star", "icons/star", starSize);
     view->userAvatorView = avatar;
-    view->userProcessText = label(bar, "Place", TournamentSideBar::defaultProcessWord, {60, 90}, 20);
-    view->userProcessText->style.wrap = true;
-    widgets::place(view->userProcessText->node(), Align::Center, {28, 0});
 
     auto more = widgets::iconButton(bar, "ShowDetail", widgets::Icon::Info, widgets::Tone::Blue,
                                     widgets::bind(Ref<Tournament>(&tournament), &Tournament::ShowDetail), 44);
@@ -93,16 +100,20 @@ Ref<engine::Node> buildList(Ref<engine::Node> root) {
                                   {.tone = widgets::Tone::Purple});
         row->setAnchoredPosition({0, 110.f - float(i) * (rowHeight + 12)});
         auto item = row->add<TournamentListItem>();
-        item->rankText = label(row, "Rank", "", {60, 34}, 26);
+        // From the left: the place, the player's mark, the score; the player's row without a score
+        // shows the not-ranked words where the score would be, beside the mark.
+        item->rankText = label(row, "Rank", "", {52, 34}, 26);
         widgets::place(item->rankText->node(), Align::Left, {8, 0});
-        item->winText = label(row, "Win", "", {120, 34}, 26, true);
-        widgets::place(item->winText->node(), Align::Right, {-10, 0});
-        item->YouText = label(row, "You", "YOU", {60, 26}, 20);
+        item->YouText = label(row, "You", "YOU", {52, 26}, 20);
         localise(item->YouText, "tournament_you");
         // Shown on the player's row once the standings are first filled.
         item->YouText->node()->setActive(false);
-        widgets::place(item->YouText->node(), Align::Center, {-20, 0});
-        item->userNotRank = label(row, "NotRanked", "WIN TO RANK", {180, 30}, 22);
+        widgets::place(item->YouText->node(), Align::Left, {62, 0});
+        item->winText = label(row, "Win", "", {112, 34}, 26, true);
+        widgets::place(item->winText->node(), Align::Right, {-10, 0});
+        item->userNotRank = label(row, "NotRanked", "WIN TO RANK", {146, 54}, 20);
+        item->userNotRank->style.wrap = true;
+        widgets::place(item->userNotRank->node(), Align::Right, {-8, 0});
         localise(item->userNotRank, "tournament_win_to_rank");
         item->userNotRank->node()->setActive(false);
         list->listItem.push_back(item);
@@ -178,7 +189,8 @@ void buildDetail(Ref<engine::Node> root, Tournament& tournament) {
 
 void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     auto& res = engine::resources(root->world());
-    auto panel = leftEdge(widgets::panel(root, "Result", {300, 420}, {.deep = true}), 0);
+    // As tall as the side bar, which it covers between tournaments.
+    auto panel = leftEdge(widgets::panel(root, "Result", {300, sideBarHeight}, {.deep = true}), 0);
     auto view = panel->add<TournamentResult>();
     auto title = label(panel, "Title", "TOURNAMENT", {270, 40}, 30, true);
     widgets::place(title->node(), Align::Top, {0, -8});

@@ -1,7 +1,6 @@
 #include "progression/tournament/tournament_rules.h"
 
 #include "engine/core/random.h"
-#include "progression/mailbox/mail_box_item.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,10 +28,6 @@ std::string groupedNumber(std::int64_t n) {
         out += digits[i];
     }
     return negative ? "-" + out : out;
-}
-
-std::string ordinal(int rank) {
-    return std::to_string(rank) + std::string(ordinalSuffix(rank));
 }
 
 PrizeLadder::PrizeLadder() {

@@ -16,8 +16,6 @@ namespace progression {
 std::string FormatNumber(std::int64_t n);
 // Digit groups with commas and no decimals: 1,234,567.
 std::string groupedNumber(std::int64_t n);
-// "1st", "2nd", "21st", "111th"...
-std::string ordinal(int rank);
 
 // The prize ladder: nine bands of 1, 1, 1, 2, 5, 10, 30, 50 and 100 places share the whole pool.
 struct PrizeLadder {

@@ -4,6 +4,7 @@
 #include "frame/gui_persistence_data.h"
 #include "frame/language_service.h"
 #include "frame/popups/gui_view.h"
+#include "progression/mailbox/mail_box_item.h"
 #include "progression/mailbox/main_box_access.h"
 #include "progression/tournament/tournament.h"
 
@@ -40,7 +41,7 @@ void TournamentSideBar::updateUserProcessText(int cur, std::int64_t userGet) {
     if (!userProcessText) return;
     userProcessText->setText(userGet <= 0 ? frame::Language::LanguageService::Instance().GetStringByKey(
                                                 "tournament_side_place", defaultProcessWord)
-                                          : ordinal(cur));
+                                          : placeWord(cur));
 }
 
 void TournamentSideBar::ResetSideBar() {

@@ -3,6 +3,7 @@
 #include "engine/timing/tween_node.h"
 #include "frame/gui_persistence_data.h"
 #include "frame/language_service.h"
+#include "progression/mailbox/mail_box_item.h"
 #include "progression/tasks/task_manager.h"
 #include "progression/tournament/tournament.h"
 
@@ -59,8 +60,10 @@ std::string LeaderBoardController::standingText() {
         return frame::Language::LanguageService::Instance().GetStringByKey(
             "tournament_info_running", "A tournament is running.\nWin in a classic machine to take a place.");
     const int rank = tournament ? tournament->UserRank() : 0;
-    return "You are " + ordinal(rank) + " of " + std::to_string(tournament ? tournament->entrants() : 321) +
-           " with " + FormatNumber(score) + " won.\nThe top 200 share the pool.";
+    return frame::Language::LanguageService::formatAll(
+        frame::Language::LanguageService::Instance().GetStringByKey(
+            "tournament_info_ranked", "You are {0} of {1} with {2} won.\nThe top 200 share the pool."),
+        {placeWord(rank), std::to_string(tournament ? tournament->entrants() : 321), FormatNumber(score)});
 }
 
 } // namespace progression

@@ -1,11 +1,11 @@
-#include "classic/scene/bar_fit.h"
+#include "toolkit/widgets/bar_fit.h"
 
 #include "engine/scene/node.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace classic {
+namespace widgets {
 
 float BarFit::scale() const {
     const float width = owner().size().x;
@@ -47,4 +47,4 @@ void BarFit::apply() {
     }
 }
 
-} // namespace classic
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace classic {
+namespace widgets {
 
 // Keeps a bar's controls, laid out along a bar of `designWidth`, from running into one another on a
 // narrower screen: when the bar is narrower, every control shrinks by the same share, and so does its
@@ -34,4 +34,4 @@ private:
     void apply();
 };
 
-} // namespace classic
+} // namespace widgets
