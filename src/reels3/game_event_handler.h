@@ -22,10 +22,11 @@ namespace reels3 {
 // state directly.
 class GameEventHandler : public frame::MonoSingletion<GameEventHandler>, public frame::SpinMomentEvents {
 public:
-    // A state is being entered (its name); raised first thing by every state's entry.
-    engine::Event<std::string> onEnterState;
+    // A state is being entered (its name); raised first thing by every state's entry. The listeners
+    // are handed the state's own name, which lasts as long as the machine that owns the state.
+    engine::Event<const std::string&> onEnterState;
     // Only the normal state raises it, with "Normal", after the next state was entered.
-    engine::Event<std::string> onExitState;
+    engine::Event<const std::string&> onExitState;
     // A tap or long press reached the settle state.
     engine::Event<> onSpinBtnTapAtSettle;
     engine::Event<> onSpinBtnLongPressAtSettle;

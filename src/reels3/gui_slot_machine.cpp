@@ -401,7 +401,7 @@ void GUISlotMachine::ReportBonusWin() {
                                                false, 0);
 }
 
-void GUISlotMachine::SlotSpinStartEvent(std::string state) {
+void GUISlotMachine::SlotSpinStartEvent(const std::string& state) {
     auto tasks = progression::TaskCenter::getInstance();
     if (state == "Spin") {
         commerce::StasticsReporter::reportRoundBegin(SlotBetInfo::TotalBet(), reportedSceneName(),

@@ -131,7 +131,7 @@ private:
     void BonusEnd();
     void singleLineStop(int reel);
     void PlayerMoneyAddBy(std::int64_t totalWin);
-    void SlotSpinStartEvent(std::string state);
+    void SlotSpinStartEvent(const std::string& state);
 
     void subscribe(bool on);
     void setUpEvaluators();

@@ -112,7 +112,7 @@ void GUISpinBtnController::look(bool interactable, const engine::SpritePtr& spri
     }
 }
 
-void GUISpinBtnController::enterState(std::string state) {
+void GUISpinBtnController::enterState(const std::string& state) {
     if (!SPIN_BUTTON) return;
     if (state == "Normal") {
         look(true, greenSprite, BtnStr_Spin, &BtnStr_HoldForAuto);

@@ -53,7 +53,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void enterState(std::string state);
+    void enterState(const std::string& state);
     void tapAtSpin();
     void longPressAtSpin();
     void enteringAutoSpin();

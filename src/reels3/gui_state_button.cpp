@@ -29,7 +29,7 @@ void GUIStateButton::onDestroy() {
     }
 }
 
-void GUIStateButton::exitState(std::string state) {
+void GUIStateButton::exitState(const std::string& state) {
     if (state != "Normal" || machineIsIdle()) return;
     if (img && !btnExitTween) {
         if (btnEnterTween) btnEnterTween.kill();
@@ -46,7 +46,7 @@ void GUIStateButton::exitState(std::string state) {
     }
 }
 
-void GUIStateButton::enterState(std::string state) {
+void GUIStateButton::enterState(const std::string& state) {
     if (state != "Normal") return;
     if (img && !btnEnterTween) {
         if (btnExitTween) btnExitTween.kill();
@@ -100,11 +100,11 @@ void BottomBtnShineController::shine() {
             BtnMaterial, property, 1.5f, 0.7f, 1, 5, 4, [] {}, 0);
 }
 
-void BottomBtnShineController::enterState(std::string state) {
+void BottomBtnShineController::enterState(const std::string& state) {
     if (state == "Normal") shine();
 }
 
-void BottomBtnShineController::exitState(std::string state) {
+void BottomBtnShineController::exitState(const std::string& state) {
     if (state != "Normal" || !isMaterialForSpinBtn || machineIsIdle() || !BtnMaterial) return;
     materialAnimation()->cancelInvoke();
     BtnMaterial->setFloat(property, 1);

@@ -28,8 +28,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void enterState(std::string state);
-    void exitState(std::string state);
+    void enterState(const std::string& state);
+    void exitState(const std::string& state);
 };
 
 // Makes an idle bar button pulse: the brightness of its material, in bursts, from start and on every
@@ -49,8 +49,8 @@ protected:
 
 private:
     void shine();
-    void enterState(std::string state);
-    void exitState(std::string state);
+    void enterState(const std::string& state);
+    void exitState(const std::string& state);
     engine::Ref<toolkit::MaterialPropertyAnimation> animation_;
 };
 

@@ -25,8 +25,13 @@ void DefalutSlotLinePreferences::SetAttachLineResultList() {
         line.expectingBonus = true;
     }
     const int stop = manager.randomLocationForIndex(line.indexAtSlot);
+    line.applyResult(rollFor(line, strip, stop, count));
+}
+
+ReelResult DefalutSlotLinePreferences::rollFor(const SlotLine& line, const std::vector<int>& strip, int stop,
+                                               int count) {
     auto table = SymbolEntityManager::SymbolManagerForScene(line.SlotScene());
-    line.applyResult(buildReelResult(strip, stop, count, table ? table->ghostIdx : 0));
+    return buildReelResult(strip, stop, count, table ? table->ghostIdx : 0);
 }
 
 } // namespace reels3

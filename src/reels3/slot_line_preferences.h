@@ -1,6 +1,9 @@
 #pragma once
 
+#include "reels3/reel_outcome.h"
 #include "reels3/scene_role_factory.h"
+
+#include <vector>
 
 namespace reels3 {
 
@@ -27,6 +30,11 @@ public:
     static constexpr int anticipationExtraSymbols = 96;
 
     void SetAttachLineResultList() override;
+
+protected:
+    // The roll of `line` that stops at `stop` after passing `count` positions of `strip`: the
+    // strip's symbols one by one, with the ghost of the scene's symbol table.
+    virtual ReelResult rollFor(const SlotLine& line, const std::vector<int>& strip, int stop, int count);
 };
 
 } // namespace reels3

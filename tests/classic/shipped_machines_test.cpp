@@ -1,10 +1,8 @@
 #include "classic/config/symbol_tables_reader.h"
 #include "classic/rules/classic_odds.h"
 #include "classic/rules/reel_draw.h"
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
-#include "engine/scene/world.h"
 #include "support/long_runs.h"
+#include "support/shipped_machine_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +10,6 @@
 
 namespace classic {
 namespace {
-
-nlohmann::json shippedFile(const std::string& scene) {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/" + scene);
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
-}
 
 struct Shipped {
     const char* scene;
@@ -49,7 +37,7 @@ TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
     const double targets[] = {0.95, 0.92, 0.98};
     for (const auto& machine : shippedMachines) {
         SCOPED_TRACE(machine.scene);
-        auto tables = readSymbolTables(shippedFile(machine.scene), machine.scene);
+        auto tables = readSymbolTables(testsupport::shippedMachineFile(machine.scene), machine.scene);
         ASSERT_TRUE(tables) << tables.error();
         EXPECT_EQ(tables->Symbols.size(), 12u);
         EXPECT_TRUE(tables->Symbols[0].isWild());
@@ -88,13 +76,13 @@ TEST(ShippedClassicMachines, EverySetIsPlayableAndOnTarget) {
 // respin strips.
 TEST(ShippedClassicMachines, TheFeatureMachinesStripsKeepTheirRulesLimits) {
     auto count = [](const std::vector<int>& strip, int id) { return std::ranges::count(strip, id); };
-    auto pirate = readSymbolTables(shippedFile("pirate"), "pirate");
+    auto pirate = readSymbolTables(testsupport::shippedMachineFile("pirate"), "pirate");
     ASSERT_TRUE(pirate) << pirate.error();
     for (const auto& set : pirate->allWheels)
         for (const auto& strip : set.baseWheel)
             for (int stop = 0; stop < static_cast<int>(strip.size()); ++stop)
                 EXPECT_LE(std::ranges::count(reelWindow(strip, stop, 3), 9), 1);
-    auto leprechaun = readSymbolTables(shippedFile("leprechaun"), "leprechaun");
+    auto leprechaun = readSymbolTables(testsupport::shippedMachineFile("leprechaun"), "leprechaun");
     ASSERT_TRUE(leprechaun) << leprechaun.error();
     for (const auto& set : leprechaun->allWheels) {
         const auto& last = set.baseWheel[4];
@@ -112,7 +100,7 @@ TEST(ShippedClassicMachines, TheFeatureMachinesStripsKeepTheirRulesLimits) {
         EXPECT_EQ(count(set.freeWheel[0], 0), 0);
         EXPECT_EQ(count(set.respinWheel[0], 0), 0);
     }
-    auto lucky = readSymbolTables(shippedFile("luckyandwinnie"), "luckyandwinnie");
+    auto lucky = readSymbolTables(testsupport::shippedMachineFile("luckyandwinnie"), "luckyandwinnie");
     ASSERT_TRUE(lucky) << lucky.error();
     for (const auto& set : lucky->allWheels) {
         for (const auto* strips : {&set.baseWheel, &set.freeWheel, &set.respinWheel})

@@ -1,8 +1,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
 #include "reels3/machine_odds.h"
+#include "support/shipped_machine_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +9,7 @@ namespace reels3::hot_seven {
 namespace {
 
 nlohmann::json shippedFile() {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/HotSeven");
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
+    return testsupport::shippedMachineFile("HotSeven");
 }
 
 // The shipped file's usual, tight and generous sets are each within half a point of their target

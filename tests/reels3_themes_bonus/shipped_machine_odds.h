@@ -2,10 +2,9 @@
 
 // What the odds tests of the shipped bonus machines share: the built-in file of a machine and the
 // targets every set must meet.
-#include "engine/assets/json_reader.h"
-#include "engine/assets/resources.h"
 #include "reels3/machine_config.h"
 #include "reels3/machine_odds.h"
+#include "support/shipped_machine_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +12,6 @@
 #include <string>
 
 namespace testsupport {
-
-// The machine's built-in file, or null.
-inline nlohmann::json shippedMachineFile(const std::string& scene) {
-    engine::World world;
-    auto& resources = engine::resources(world);
-    if (!resources.mount(SLOTS_RESOURCE_DIR)) return nullptr;
-    auto text = resources.text("json/" + scene);
-    if (!text) return nullptr;
-    auto parsed = engine::parseJson(*text);
-    return parsed ? std::move(*parsed) : nlohmann::json();
-}
 
 // Sets 0, 1 and 2 return 95, 92 and 98 % within half a point with their feature counted, win on 12
 // to 35 % of spins and, with `featureEvery`, start the feature every 60 to 200 spins.

@@ -37,12 +37,12 @@ function backing(w, h, column) {
         path(roundRectPath(6, 6, w - 12, h - 12, 6), { fill: `url(#${g})` }));
 }
 
-// A soft glowing outline: the reel halos and the big halo.
-function halo(w, h, color) {
+// A soft glowing outline with a bright inner line: the reel halos and the big halo.
+export function glowFrame(w, h, color, inner = '#fff6c0') {
     const blur = uid('glow');
     return doc(w, h, `<defs><filter id="${blur}" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter></defs>` +
         path(roundRectPath(26, 26, w - 52, h - 52, 22), { fill: 'none', stroke: color, 'stroke-width': 22, filter: `url(#${blur})` }) +
-        path(roundRectPath(30, 30, w - 60, h - 60, 18), { fill: 'none', stroke: '#fff6c0', 'stroke-width': 5 }));
+        path(roundRectPath(30, 30, w - 60, h - 60, 18), { fill: 'none', stroke: inner, 'stroke-width': 5 }));
 }
 
 function bulbRow(w, h, count) {
@@ -57,8 +57,8 @@ export function machinePieces(folder, { body, column, haloColour, bigHaloColour 
     return [
         { path: at('frame/0'), width: 1055, height: 518, scale: 1, svg: frame(1055, 518, body) },
         ...[1, 2, 3].map((k) => ({ path: at(`frame/${k}`), width: 288, height: 423, scale: 1, svg: backing(288, 423, column) })),
-        ...[0, 1, 2].map((k) => ({ path: at(`halo_0/${k}`), width: 448, height: 498, scale: 1, svg: halo(448, 498, haloColour) })),
-        { path: at('halo_0/3'), width: 1055, height: 518, scale: 1, svg: halo(1055, 518, bigHaloColour) },
+        ...[0, 1, 2].map((k) => ({ path: at(`halo_0/${k}`), width: 448, height: 498, scale: 1, svg: glowFrame(448, 498, haloColour) })),
+        { path: at('halo_0/3'), width: 1055, height: 518, scale: 1, svg: glowFrame(1055, 518, bigHaloColour) },
         ...[0, 1, 2].map((k) => ({ path: at(`line_halo/${k}`), width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) })),
         ...[3, 4, 5].map((k) => ({ path: at(`line_halo/${k}`), width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) })),
     ];

@@ -5,13 +5,14 @@
 
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { doc, defs, vGradient, radialGradient, roundRectPath, path, rect, circle, uid, num } from '../kit/svg.mjs';
+import { doc, defs, vGradient, radialGradient, path, rect, circle, uid, num } from '../kit/svg.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { seven } from '../kit/gems.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { bulb, glowBlob, sparkle, rayFan } from '../kit/icons.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
+import { machinePieces } from './_machine_frame.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/HotSeven.json', import.meta.url)), 'utf8'));
 const multipliers = machine.luckyWheelMultiplier[0];
@@ -53,53 +54,6 @@ const symbols = bodies.flatMap((body, id) => [
     { path: `${symbolFolder}/${id}`, width: S, height: S, svg: doc(S, S, inset(body())) },
     { path: `${symbolFolder}_blur/${id}`, width: S, height: S, svg: doc(S, S, id === 0 ? '' : rollBlur(inset(body()))) },
 ]);
-
-// The marquee frame around the three reels: a gold rim on red lacquer, studded with bulbs, open in
-// the middle.
-function marqueeFrame(w = 1055, h = 518) {
-    const gold = uid('gold');
-    const lacquer = uid('lacquer');
-    const outer = roundRectPath(4, 4, w - 8, h - 8, 34);
-    const hole = roundRectPath(30, 34, w - 60, h - 68, 16);
-    let bulbs = '';
-    const across = 22;
-    for (let i = 0; i <= across; i += 1) {
-        const x = 34 + (w - 68) * i / across;
-        bulbs += bulb(x - 9, 8, 18, i % 2 === 0) + bulb(x - 9, h - 26, 18, i % 2 === 0);
-    }
-    for (let i = 1; i < 10; i += 1) {
-        const y = 20 + (h - 40) * i / 10;
-        bulbs += bulb(8, y - 9, 18, i % 2 === 1) + bulb(w - 26, y - 9, 18, i % 2 === 1);
-    }
-    return doc(w, h, defs(vGradient(gold, GOLD_STOPS) + vGradient(lacquer, [[0, '#ff6a4d'], [0.5, '#c8102e'], [1, '#6d0a1c']])) +
-        path(outer + hole, { fill: `url(#${gold})`, 'fill-rule': 'evenodd', stroke: GOLD_EDGE, 'stroke-width': 2 }) +
-        path(roundRectPath(14, 16, w - 28, h - 32, 26) + hole, { fill: `url(#${lacquer})`, 'fill-rule': 'evenodd' }) +
-        path(hole, { fill: 'none', stroke: '#ffd64a', 'stroke-width': 4 }) + bulbs);
-}
-
-// A reel's backing: a silvery white column, shaded at top and bottom, with gold edges.
-function reelBacking(w = 288, h = 423) {
-    const g = uid('reel');
-    const rim = uid('rim');
-    return doc(w, h, defs(vGradient(g, [[0, '#b9b2c4'], [0.22, '#f4f2f7'], [0.5, '#ffffff'], [0.78, '#f4f2f7'], [1, '#b9b2c4']]) +
-        vGradient(rim, GOLD_STOPS)) +
-        path(roundRectPath(1, 1, w - 2, h - 2, 8), { fill: `url(#${rim})` }) +
-        path(roundRectPath(6, 6, w - 12, h - 12, 6), { fill: `url(#${g})` }));
-}
-
-// A soft glowing outline: the reel halos and the big halo.
-function haloFrame(w, h, color) {
-    const blur = uid('glow');
-    return doc(w, h, `<defs><filter id="${blur}" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter></defs>` +
-        path(roundRectPath(26, 26, w - 52, h - 52, 22), { fill: 'none', stroke: color, 'stroke-width': 22, filter: `url(#${blur})` }) +
-        path(roundRectPath(30, 30, w - 60, h - 60, 18), { fill: 'none', stroke: '#fff6c0', 'stroke-width': 5 }));
-}
-
-function bulbRow(w, h, count) {
-    let body = '';
-    for (let i = 0; i < count; i += 1) body += bulb(w * (i + 0.5) / count - h / 2, 0, h, true);
-    return doc(w, h, body);
-}
 
 function scenery(w, h) {
     return emoji('fire', -10, h * 0.48, 300) + emoji('fire', w - 290, h * 0.48, 300) +
@@ -176,14 +130,11 @@ export default [
     ...symbols,
     { path: 'fire_cannon/HotSeven/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('HOT SEVEN', 310, 62, { font: FONTS.slab, size: 86, fill: 'orange', rim: 'gold' })) },
     { path: 'machines/hot_seven/background', scale: 1, ...background() },
-    { path: 'machines/hot_seven/frame/0', width: 1055, height: 518, scale: 1, svg: marqueeFrame() },
-    ...[1, 2, 3].map((k) => ({ path: `machines/hot_seven/frame/${k}`, width: 288, height: 423, scale: 1, svg: reelBacking() })),
-    ...[0, 1, 2].map((k) => ({ path: `machines/hot_seven/halo_0/${k}`, width: 448, height: 498, scale: 1, svg: haloFrame(448, 498, '#ffcc33') })),
-    { path: 'machines/hot_seven/halo_0/3', width: 1055, height: 518, scale: 1, svg: haloFrame(1055, 518, '#ff8a1f') },
-    ...[0, 1, 2].map((k) => ({ path: `machines/hot_seven/line_halo/${k}`, width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) })),
-    { path: 'machines/hot_seven/line_halo/3', width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) },
-    { path: 'machines/hot_seven/line_halo/4', width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) },
-    { path: 'machines/hot_seven/line_halo/5', width: 960, height: 26, scale: 1, svg: bulbRow(960, 26, 30) },
+    ...machinePieces('hot_seven', {
+        body: [[0, '#ff6a4d'], [0.5, '#c8102e'], [1, '#6d0a1c']],
+        column: [[0, '#b9b2c4'], [0.22, '#f4f2f7'], [0.5, '#ffffff'], [0.78, '#f4f2f7'], [1, '#b9b2c4']],
+        haloColour: '#ffcc33', bigHaloColour: '#ff8a1f',
+    }),
     { path: 'machines/hot_seven/bulb', width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },
     { path: `${wheelDir}/title`, width: 620, height: 110, svg: doc(620, 110, glyphText('LUCKY WHEEL', 310, 56, { font: FONTS.slab, size: 66, fill: 'gold', rim: 'gold' })) },
     { path: `${wheelDir}/face`, width: 500, height: 500, scale: 1, svg: wheelFace() },

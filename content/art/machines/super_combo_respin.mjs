@@ -14,7 +14,7 @@ import { sparkle, star, bokeh } from '../kit/icons.mjs';
 import { raised, well } from '../kit/panel.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
-import { machinePieces } from './_machine_frame.mjs';
+import { glowFrame, machinePieces } from './_machine_frame.mjs';
 
 const folder = 'fire_cannon/SuperComboRespin';
 const machine = (p) => `machines/super_combo_respin/${p}`;
@@ -48,14 +48,6 @@ function respinBacking(w = 288, h = 423) {
         path(roundRectPath(1, 1, w - 2, h - 2, 8), { fill: `url(#${rim})` }) +
         path(roundRectPath(6, 6, w - 12, h - 12, 6), { fill: `url(#${g})` }) +
         sparkle(w * 0.08, h * 0.05, 30) + sparkle(w * 0.78, h * 0.86, 26));
-}
-
-// A soft glowing outline in two colours: the respin halos and the big halos.
-function glowFrame(w, h, color, inner = '#fff6c0') {
-    const blur = uid('glow');
-    return doc(w, h, `<defs><filter id="${blur}" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter></defs>` +
-        path(roundRectPath(26, 26, w - 52, h - 52, 22), { fill: 'none', stroke: color, 'stroke-width': 22, filter: `url(#${blur})` }) +
-        path(roundRectPath(30, 30, w - 60, h - 60, 18), { fill: 'none', stroke: inner, 'stroke-width': 5 }));
 }
 
 // The multiplier bar's plaque and its icons.

@@ -190,6 +190,8 @@ std::string SlotMachineJackpot::othersWinMessage(const std::string& format, cons
     return text;
 }
 
+// Bound by method to the jackpot managers' event, so it takes the name by value as the event hands it out.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void SlotMachineJackpot::OthersWinMoney(std::int64_t money, int index, bool multiple,
                                         std::string JackpotName) {
     static constexpr const char* tiers[] = {"Minor", "Major", "Mega"};
@@ -211,6 +213,7 @@ void SlotMachineJackpot::OthersWinMoney(std::int64_t money, int index, bool mult
         engine::tween::anchorPosX(panel, othersWinHiddenX, barSlideSeconds).unscaled().delay(3);
     });
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void SlotMachineJackpot::HideJackpotScoreBar() {
     if (!JackPotModeOn || !currentManager || !_jackpotUIVC) return;

@@ -21,6 +21,7 @@ std::vector<std::pair<int, double>> symbolShares(const std::vector<int>& strip) 
     for (int id : strip)
         ++counts[id];
     std::vector<std::pair<int, double>> shares;
+    shares.reserve(counts.size());
     for (auto [id, count] : counts)
         shares.emplace_back(id, double(count) / double(strip.size()));
     return shares;

@@ -1,5 +1,7 @@
 #include "classic/rules/reel_draw.h"
 
+#include <algorithm>
+
 namespace classic {
 
 const std::vector<int>& stripFor(const SpinData& set, int reel, bool inFreeSpins, bool respinOn) {
@@ -24,6 +26,7 @@ int drawStop(const std::vector<int>& strip, engine::Random& random) {
 
 std::vector<int> reelWindow(const std::vector<int>& strip, int stop, int windowHeight) {
     std::vector<int> shown;
+    shown.reserve(static_cast<std::size_t>(std::max(windowHeight, 0)));
     const auto length = strip.size();
     for (int row = 0; row < windowHeight; ++row)
         shown.push_back(strip[(static_cast<std::size_t>(stop) + static_cast<std::size_t>(row)) % length]);

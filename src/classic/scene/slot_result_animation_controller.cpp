@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace classic {
 
@@ -18,8 +19,7 @@ constexpr int firstBigLevel = 3;
 
 // Raises a one-shot event: emptied first, so what a listener adds waits for the next time.
 void raiseOnce(engine::Event<>& event) {
-    engine::Event<> fired = std::move(event);
-    event.clear();
+    engine::Event<> fired = std::exchange(event, {});
     fired.raise();
 }
 

@@ -24,6 +24,7 @@ std::vector<std::int64_t> countSteps(std::int64_t shown, std::int64_t target) {
     const std::int64_t step = difference / countFrames;
     const std::int64_t rest = difference % countFrames;
     std::vector<std::int64_t> frames;
+    frames.reserve(countFrames + 1);
     for (int frame = 0; frame < countFrames; ++frame)
         frames.push_back(shown += step);
     if (rest != 0) frames.push_back(shown += rest);

@@ -27,7 +27,6 @@ using engine::Vec2;
 using widgets::Tone;
 
 constexpr Vec2 tickerSize{340, 56};
-constexpr Vec2 lineSize{320, 44};
 constexpr float levelWidth = 86;
 
 // The tone of each lobby banner style.

@@ -25,10 +25,10 @@ void SlotActionRewardVideo::onAwake() {
     if (DidAdd || !service) return;
     DidAdd = true;
     engine::Ref<SlotActionRewardVideo> self(this);
-    completions_.push_back(service->didCompleteRewardedVideo.add([self](std::string, int) {
+    completions_.push_back(service->didCompleteRewardedVideo.add([self](const std::string&, int) {
         if (self) self->videoEnded();
     }));
-    closes_.push_back(service->didCloseRewardedVideo.add([self](std::string) {
+    closes_.push_back(service->didCloseRewardedVideo.add([self](const std::string&) {
         if (self) self->videoEnded();
     }));
 }
@@ -80,7 +80,7 @@ void ChartboostADEventController::onStart() {
     auto* service = videos();
     if (DidAdd || !service) return;
     DidAdd = true;
-    subscription_ = service->didCompleteRewardedVideo.add([](std::string, int) {
+    subscription_ = service->didCompleteRewardedVideo.add([](const std::string&, int) {
         if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
         StasticsReporter::reportReward(StasticsReporter::RewardVideo, reward);
     });

@@ -83,6 +83,8 @@ void TapjoyManager::ReConnect() {
     if (auto* service = wall()) service->connect();
 }
 
+// Bound by method to the service's event, so it takes the placement by value as the event hands it out.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TapjoyManager::onContentDismissed(std::string placement) {
     auto* service = wall();
     if (!service) return;

@@ -29,7 +29,6 @@ namespace commerce {
 
 namespace {
 
-using engine::Ref;
 using widgets::Align;
 
 constexpr float topBarHeight = 84;

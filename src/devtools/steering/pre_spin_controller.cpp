@@ -278,7 +278,6 @@ void PreSpinController::substitute(const SteeringView& staged, const char* debug
 const SteeringView& PreSpinController::PreSlotUnderRTPControl() {
     using classic::RTPController;
     UseFakeResult = false;
-    int x = 0;
     if (RTPController::zeroSpinCount < RTPController::MaxZeroLimited) {
         if (RTPController::TOTALPLAY >= 0 && RTPController::TOTALPLAY < 50) {
             switch (RTPController::first50[static_cast<std::size_t>(RTPController::TOTALPLAY)]) {
@@ -309,27 +308,10 @@ const SteeringView& PreSpinController::PreSlotUnderRTPControl() {
                 SimulateInNormalWay();
             }
         }
-        if (won() > 0) {
-            if (FakeSlotController::xshowCnt >= FakeSlotController::xShowTarget &&
-                FakeSlotController::PossibilityY() == 1) {
-                FakeSlotController::xshowCnt = 0;
-                substitute(FakeSlotController::NewViewForY(), "触发Y,替换结果序列");
-            }
-        } else {
-            x = FakeSlotController::PossibilityX2();
-        }
     } else {
         SimulateInEasyWay();
-        if (won() <= 0) {
-            x = FakeSlotController::PossibilityX1();
-        } else {
-            RTPController::zeroSpinCount = 0;
-            RTPController::MaxZeroLimited = random().range(4, 6);
-            if (FakeSlotController::PossibilityY() == 1)
-                substitute(FakeSlotController::NewViewForY(), "触发Y,替换结果序列");
-        }
     }
-    if (x == 1) substitute(FakeSlotController::NewViewForX(), "触发X,替换结果序列");
+    FakeResultCheck();
     RTPController::zeroSpinCount = won() > 0 ? 0 : RTPController::zeroSpinCount + 1;
     DidMatchFirstTwoLines = checkFirstTwo(*view);
     return *view;

@@ -35,7 +35,7 @@ namespace engine {
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
+    explicit Tween(const std::shared_ptr<detail::TweenCore>& core) : core_(core) {}
 
     // ---- settings (set them before the tween starts) ----
     Tween& ease(Ease ease);

@@ -125,10 +125,11 @@ struct TweenValue<T> {
 };
 
 template <class T>
-concept Tweenable = requires(typename TweenValue<T>::Store s, typename TweenValue<T>::Scalar k) {
-    { s + s };
-    { s - s };
-    { s* k };
+concept Tweenable = requires(typename TweenValue<T>::Store a, typename TweenValue<T>::Store b,
+                             typename TweenValue<T>::Scalar k) {
+    { a + b };
+    { a - b };
+    { a* k };
 };
 
 // A tween of one value through a getter and a setter.

@@ -71,18 +71,17 @@ public:
     // callbacks.
     template <class Introduce>
     void StartDownloadingAssetFormIntroduceView(std::string assetName, engine::Ref<Introduce> sivc) {
-        StartDownloadingWithProgress(std::move(assetName),
-                                     AssetDownloadCaller::of(sivc, &Introduce::dp,
-                                                             &Introduce::FinishDownloadAsset,
-                                                             &Introduce::FailedToDownload));
+        AssetDownloadCaller caller = AssetDownloadCaller::of(
+            sivc, &Introduce::dp, &Introduce::FinishDownloadAsset, &Introduce::FailedToDownload);
+        StartDownloadingWithProgress(std::move(assetName), std::move(caller));
     }
     // For a machine button: `downloadIndicator`, `FinishDownloadAsset` and `FailedToDownloadAsset`.
     template <class Enter>
     void StartDownloadingAssetFormEnterController(std::string assetName, engine::Ref<Enter> enterController) {
-        StartDownloadingWithProgress(std::move(assetName),
-                                     AssetDownloadCaller::of(enterController, &Enter::downloadIndicator,
-                                                             &Enter::FinishDownloadAsset,
-                                                             &Enter::FailedToDownloadAsset));
+        AssetDownloadCaller caller =
+            AssetDownloadCaller::of(enterController, &Enter::downloadIndicator, &Enter::FinishDownloadAsset,
+                                    &Enter::FailedToDownloadAsset);
+        StartDownloadingWithProgress(std::move(assetName), std::move(caller));
     }
     void StartDownloadingWithProgress(std::string assetName, AssetDownloadCaller caller);
 

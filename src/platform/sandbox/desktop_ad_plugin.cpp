@@ -109,7 +109,7 @@ void DesktopAdPlugin::tick(double seconds) {
         d.fire();
 }
 
-void DesktopAdPlugin::notify(const ObjectRef& listener, std::string_view method, Args args) {
+void DesktopAdPlugin::notify(const ObjectRef& listener, std::string_view method, const Args& args) {
     if (listener) listener->call(method, args);
 }
 
@@ -175,7 +175,7 @@ void DesktopAdPlugin::defineClasses() {
     nativeAd->define("isLoaded", method("UniNativeAd.isLoaded", [](const Args&) -> Value { return false; }));
     nativeAd->define("getFirstValidAd", method("UniNativeAd.getFirstValidAd", {}));
 
-    auto manager = [&](std::string name, std::function<Value(const Args&)> work) {
+    auto manager = [&](const std::string& name, std::function<Value(const Args&)> work) {
         bridge_.defineStatic(managerClass, name, method("AdManager." + name, std::move(work)));
     };
     for (const char* name :

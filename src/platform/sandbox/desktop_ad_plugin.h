@@ -80,7 +80,8 @@ private:
     void pressed(Kind kind, std::string_view button);
     Slot& slot(Kind kind) { return kind == Kind::Interstitial ? interstitial_ : rewarded_; }
     const Slot& slot(Kind kind) const { return kind == Kind::Interstitial ? interstitial_ : rewarded_; }
-    static void notify(const android::ObjectRef& listener, std::string_view method, android::Args args);
+    static void notify(const android::ObjectRef& listener, std::string_view method,
+                       const android::Args& args);
 
     android::Bridge& bridge_;
     ServiceJournal& journal_;

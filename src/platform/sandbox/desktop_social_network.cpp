@@ -43,6 +43,7 @@ void DesktopSocialNetwork::dialog(std::string_view kind, std::string title, std:
 void DesktopSocialNetwork::logInWithReadPermissions(std::vector<std::string> permissions,
                                                     std::function<void(const LoginResult&)> done) {
     std::vector<std::string> words;
+    words.reserve(permissions.size());
     for (auto& p : permissions)
         words.push_back(ServiceJournal::quoted(p));
     journal_.record(service, "login", words);

@@ -7,8 +7,6 @@
 
 namespace progression {
 
-using engine::Ease;
-
 engine::Ref<engine::Node> LevelUpController::templateRoot() const {
     auto parent = owner().parent();
     auto grand = parent ? parent->parent() : parent;

@@ -8,8 +8,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "toolkit/effects/effects_behind_popups.h"
 #include "toolkit/paths/payline_palette.h"
-#include "toolkit/paths/reels_cover.h"
 
 namespace reels3::america_flag {
 void DrawSingle3X3Line::Setup(engine::Ref<engine::Component> ctx, engine::Ref<engine::Node> lineNode,
@@ -38,7 +38,8 @@ void AmericaFlagPaylineSymbolManager::onUpdate() {
 bool AmericaFlagPaylineSymbolManager::reelsCovered() {
     auto board = VictorAnimationController::Instance();
     if (board && board->MainObject && board->MainObject->activeInHierarchy()) return true;
-    return toolkit::reelsCovered(world(), reelsPath);
+    auto reels = world().find(reelsPath);
+    return reels && toolkit::coverOver(reels->parent(), std::span(&reels, 1));
 }
 
 void AmericaFlagPaylineSymbolManager::onDestroy() {

@@ -151,6 +151,7 @@ std::vector<std::pair<double, double>> offerDistribution(const OfferTables& tabl
         addDraws(tables, tables.itemsProbability[s], drawn, n, numberWeights[i] / total, values);
     }
     std::vector<std::pair<double, double>> out;
+    out.reserve(values.size());
     for (const auto& [value, chance] : values)
         out.emplace_back(double(value), chance);
     return out;

@@ -48,7 +48,7 @@ void TripleDoubleHeartBonusFSMManager::onDestroy() {
         machine->Bonus().BonusProcessUpdateAction.remove(processSubscription_);
     }
     if (auto hub = GameEventHandler::Instance()) hub->onNoMoreBonusOrFreeSpin.remove(exitSubscription_);
-    BonusFSMManager::onDestroy();
+    SceneRoleFactory::onDestroy();
 }
 
 void TripleDoubleHeartBonusFSMManager::setFreespinTimes(int freespinTimes) {

@@ -13,7 +13,7 @@ double WindowScorer::pays(const Window& window, std::int64_t totalBet) const {
     return totalBet > 0 ? static_cast<double>(result.rewardMoney) / static_cast<double>(totalBet) : 0.0;
 }
 
-FeatureOdds slideOdds(const MachineConfig& config, SlideRule rule, bool ghostsAround) {
+FeatureOdds slideOdds(const MachineConfig& config, const SlideRule& rule, bool ghostsAround) {
     FeatureOdds odds;
     odds.triggers = [symbols = config.symbols, rule](const Window& window) {
         return anySlide(rule(symbols, window));

@@ -14,7 +14,7 @@ using SlideRule = std::function<SlidePlan(const std::vector<SymbolEntity>&, cons
 
 // What slides add, as the odds sheet counts them: a window that slides starts the feature, and the
 // machine scores the slid window.
-FeatureOdds slideOdds(const MachineConfig& config, SlideRule rule, bool ghostsAround);
+FeatureOdds slideOdds(const MachineConfig& config, const SlideRule& rule, bool ghostsAround);
 
 // The line win of a window in total bets, scored as the machine scores it.
 class WindowScorer {

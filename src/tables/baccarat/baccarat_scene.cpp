@@ -310,7 +310,7 @@ void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
 }
 
 // The table's messages lie over a violet dim.
-Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, TableMessageText text,
+Ref<engine::Node> buildMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
                                BJLGameController& controller) {
     return buildTableMessage(canvas, std::move(name), text, {0.05f, 0.02f, 0.1f, 0.6f}, controller,
                              &BJLGameController::DismissView);

@@ -34,8 +34,10 @@ struct TableSceneFrame {
 TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view feltArt);
 
 // The table's switcher `Switch` on "GameController": the way back and the level-up view made from
-// `levelupPanel`.
+// `levelupPanel`. (The name is moved into the switcher, which clang-tidy cannot follow through the
+// template.)
 template <class Switch>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 engine::Ref<Switch> addTableSwitch(const TableSceneFrame& scene, std::string levelupPanel) {
     auto exit = scene.controllerNode->template add<Switch>();
     exit->levelupPanel = std::move(levelupPanel);

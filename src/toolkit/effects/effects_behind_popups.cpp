@@ -7,19 +7,24 @@
 
 namespace toolkit {
 
-engine::Ref<engine::Node> EffectsBehindPopups::cover() {
-    auto& screen = engine::ui(world());
+engine::Ref<engine::Node> coverOver(const engine::Ref<engine::Node>& canvas,
+                                    std::span<const engine::Ref<engine::Node>> beneath) {
+    if (!canvas) return {};
+    auto& screen = engine::ui(canvas->world());
     auto hit = screen.hitTest(screen.screenSize() * 0.5f);
-    auto canvas = node();
     if (!hit || hit == canvas) return {};
     auto top = hit;
     while (top->parent() && top->parent() != canvas)
         top = top->parent();
     if (!top->parent()) return top; // another canvas draws over this one
     int last = -1;
-    for (auto& part : beneath)
+    for (const auto& part : beneath)
         if (part && part->parent() == canvas) last = std::max(last, part->siblingIndex());
     return top->siblingIndex() > last ? top : engine::Ref<engine::Node>();
+}
+
+engine::Ref<engine::Node> EffectsBehindPopups::cover() {
+    return coverOver(node(), beneath);
 }
 
 void EffectsBehindPopups::onLateUpdate() {

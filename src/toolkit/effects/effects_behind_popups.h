@@ -3,9 +3,17 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 
+#include <span>
 #include <vector>
 
 namespace toolkit {
+
+// What covers the content of `canvas` made up of its children `beneath` (such as the reels and what
+// is drawn over them), as a tap at the middle of the screen finds it: the child of the canvas that
+// is hit there when it is drawn after all of `beneath`, or the root of another canvas on top. None
+// when the middle shows that content, or nothing is hit at all.
+engine::Ref<engine::Node> coverOver(const engine::Ref<engine::Node>& canvas,
+                                    std::span<const engine::Ref<engine::Node>> beneath);
 
 // Lines and particles sort on their own, so they draw above the whole canvas they live in, popups
 // included. Placed on a screen's canvas, this puts out every such drawing of the canvas while
@@ -21,8 +29,7 @@ public:
     // is drawn over them. Only what is drawn after all of them covers them.
     std::vector<engine::Ref<engine::Node>> beneath;
 
-    // What covers the middle of the screen now: a child of the canvas drawn after `beneath`, or the
-    // root of another canvas; none when the middle shows the canvas's own content.
+    // What covers the middle of the screen now (coverOver this canvas and `beneath`).
     engine::Ref<engine::Node> cover();
 
 protected:

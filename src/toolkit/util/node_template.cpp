@@ -8,7 +8,7 @@ NodeTemplate::NodeTemplate(std::string name, engine::TemplateBuilder build)
 NodeTemplate NodeTemplate::resource(std::string path) {
     auto slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return NodeTemplate(std::move(name), [path](engine::Ref<engine::Node> parent) {
+    return NodeTemplate(std::move(name), [path = std::move(path)](engine::Ref<engine::Node> parent) {
         auto& world = parent ? parent->world() : engine::World::current();
         return engine::resources(world).instantiate(path, parent);
     });

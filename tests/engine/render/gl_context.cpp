@@ -1,30 +1,11 @@
 #include "gl_context.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
+#include "support/picture_renderer.h"
 
 namespace render_test {
 
 engine::render::Renderer& renderer() {
-    static std::unique_ptr<engine::render::Renderer> instance = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "No video: %s\n", SDL_GetError());
-            std::abort();
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window = SDL_CreateWindow("tests", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window || !SDL_GL_CreateContext(window)) {
-            std::fprintf(stderr, "No GLES 3 context: %s\n", SDL_GetError());
-            std::abort();
-        }
-        auto r = engine::render::Renderer::create();
-        if (!r) std::abort();
-        return r;
-    }();
-    return *instance;
+    return testsupport::pictureRenderer();
 }
 
 engine::render::Image draw(const engine::render::DrawList& list, int width, int height,

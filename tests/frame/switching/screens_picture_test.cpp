@@ -21,7 +21,7 @@ protected:
     engine::Ref<engine::Node> canvas;
 
     void SetUp() override {
-        testing::pictureRenderer();
+        testsupport::pictureRenderer();
         GameTest::SetUp();
         registerMachineCards(world);
         registerPopupTemplates(world);

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "support/picture_renderer.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
 #include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/numbers/gui_image_text.h"
@@ -19,27 +20,10 @@ using namespace engine;
 
 namespace {
 
-// One hidden GLES 3 context for the pictures of this binary (SDL_VIDEODRIVER=offscreen).
-render::Renderer& renderer() {
-    static std::unique_ptr<render::Renderer> instance = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) std::abort();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_Window* window =
-            SDL_CreateWindow("pictures", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window || !SDL_GL_CreateContext(window)) std::abort();
-        auto made = render::Renderer::create();
-        if (!made) std::abort();
-        return made;
-    }();
-    return *instance;
-}
-
 class CelebrationPicture : public toolkittest::ServicesTest {
 protected:
     void SetUp() override {
-        renderer();
+        testsupport::pictureRenderer();
         ServicesTest::SetUp();
         toolkit::RewardTimeController::reset();
     }
@@ -51,9 +35,10 @@ protected:
         render::DrawList list;
         ui.paint(list);
         render::RenderTarget target(1280, 720);
-        renderer().beginFrame(target.framebuffer(), 1280, 720, {0, 0, 1280, 720}, Color::hex("#3a0f6e"));
-        renderer().drawCanvas(list, {.size = {1280, 720}});
-        const auto stats = renderer().endFrame();
+        auto& renderer = testsupport::pictureRenderer();
+        renderer.beginFrame(target.framebuffer(), 1280, 720, {0, 0, 1280, 720}, Color::hex("#3a0f6e"));
+        renderer.drawCanvas(list, {.size = {1280, 720}});
+        const auto stats = renderer.endFrame();
         char* base = SDL_GetBasePath();
         const std::string folder = base ? base : "";
         SDL_free(base);
