@@ -50,6 +50,16 @@ TEST_F(LevelUpTest, ShowsTheLevelTheBonusTheTopBetAndTheMegaBonus) {
     }
 }
 
+TEST_F(LevelUpTest, OpensWholeOnAScreenWithRoomForIt) {
+    reachLevel(7);
+    auto view = show(rouletteLevelUpTemplate);
+    ASSERT_TRUE(view);
+    seconds(1);
+    auto holder = canvas->findDeep("Holder");
+    ASSERT_TRUE(holder);
+    EXPECT_FLOAT_EQ(holder->localScale().x, 1) << "the view grows to its own size, not to a share of itself";
+}
+
 TEST_F(LevelUpTest, AManualClassicSpinWaitsForTheTapThenPaysOnceAndResumes) {
     reachLevel(7);
     world.setTimeScale(0); // as the classic machine holds it under the view

@@ -48,8 +48,11 @@ PopupViewParts popupView(engine::Ref<engine::Node> parent, std::string name, std
 }
 
 float PageGrowIn::fullScale() const {
-    const auto room = owner().size();
-    const auto size = frame ? frame->size() : engine::Vec2{};
+    if (!frame) return 1;
+    // The room is the page's, or what the frame stands in when the frame is the page itself.
+    const bool framePage = frame.get() == &owner() && frame->parent();
+    const auto room = framePage ? frame->parent()->size() : owner().size();
+    const auto size = frame->size();
     if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
     // The ribbon stands half its height over the top edge, the close button a little past the
     // corner; the frame keeps the same room below, so it stays centred.
