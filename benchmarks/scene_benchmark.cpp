@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,7 +129,8 @@ BENCHMARK(BM_BigWinWholeFrame)->MinTime(3.0)->UseRealTime()->Unit(benchmark::kMi
 
 // Budget: 150 ms for any scene with its textures. Each iteration is a new game, so every atlas and
 // glyph of the scene loads anew; the figure is the step the scene is built in plus its first draw
-// list, and the longest step of the next second (work a scene leaves to its first updates).
+// list, the longest step of the next second (work a scene leaves to its first updates), and the
+// longest step since the scene before it was built (what preparing it cost the screen it left).
 struct SceneRoad {
     const char* label;
     const char* wordName; // empty: the launch itself, which ends in the lobby
@@ -149,7 +151,7 @@ const std::vector<SceneRoad>& sceneRoads() {
 void BM_BuildSceneWithTextures(benchmark::State& state) {
     const SceneRoad& road = sceneRoads()[std::size_t(state.range(0))];
     state.SetLabel(road.label);
-    std::vector<double> builds, later;
+    std::vector<double> builds, later, before;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<playtest::Driver> driver;
@@ -160,22 +162,28 @@ void BM_BuildSceneWithTextures(benchmark::State& state) {
             driver = std::make_unique<playtest::Driver>();
         }
         std::string scene = driver->running() ? driver->sceneName() : "";
-        double build = 0, latest = 0;
+        double build = 0, latest = 0, earlier = 0;
         int stepsSinceBuild = -1;
         auto last = Clock::now();
         engine::render::DrawList list;
+        double sincePrevious = 0; // the longest step since the scene before was built
         driver->afterStep = [&] {
             std::string now = driver->sceneName();
+            const double took = milliseconds(Clock::now() - last);
             if (now != scene) {
                 scene = now;
                 list.clear();
                 driver->host().paint(list);
                 build = milliseconds(Clock::now() - last);
+                earlier = std::exchange(sincePrevious, 0);
                 latest = 0;
                 stepsSinceBuild = 0;
-            } else if (stepsSinceBuild >= 0 && stepsSinceBuild < 60) {
-                ++stepsSinceBuild;
-                latest = std::max(latest, milliseconds(Clock::now() - last));
+            } else {
+                sincePrevious = std::max(sincePrevious, took);
+                if (stepsSinceBuild >= 0 && stepsSinceBuild < 60) {
+                    ++stepsSinceBuild;
+                    latest = std::max(latest, took);
+                }
             }
             last = Clock::now();
         };
@@ -188,12 +196,14 @@ void BM_BuildSceneWithTextures(benchmark::State& state) {
         driver->afterStep = nullptr;
         builds.push_back(build);
         later.push_back(latest);
+        before.push_back(earlier);
         driver.reset();
         state.ResumeTiming();
     }
     reportSpread(state, builds);
     std::sort(later.begin(), later.end());
     state.counters["later_step_max_ms"] = later.empty() ? 0 : later.back();
+    state.counters["earlier_step_max_ms"] = before.empty() ? 0 : *std::max_element(before.begin(), before.end());
 }
 BENCHMARK(BM_BuildSceneWithTextures)
     ->DenseRange(0, 4)

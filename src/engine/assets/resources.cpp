@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -256,7 +257,8 @@ void releaseFreedMemory() {
 // asked for: every sprite exists (and points into its texture) from then on, and every picture starts
 // decoding beside the game. A texture is composed and uploaded only once one of its sprites is handed
 // out, so a screen that shows one picture of a large folder uploads that picture's page alone; the
-// pictures no texture took by the end of the step are dropped, and decode anew if asked for later.
+// pictures no texture took are dropped at the end of the step they finish decoding in (nothing
+// waits for them), and decode anew if asked for later.
 struct Resources::FolderAtlas {
     std::vector<std::string> pictures; // in the plan's order
     std::vector<std::string> files;    // the pictures' files, in the same order
@@ -265,16 +267,14 @@ struct Resources::FolderAtlas {
     std::vector<std::shared_ptr<render::Texture>> textures;
     std::vector<std::size_t> textureOf; // per picture
     std::vector<bool> started;          // per texture: its pixels are on their way or there
-    // Per picture, until a texture takes it or the step ends.
+    // Per picture, until a texture takes it or it is dropped.
     std::vector<std::future<Decoded>> decoding;
     std::size_t bytes = 0; // of the textures started
     int lastUsed = 0;      // the scene change it was last seen in use at
 };
 
-// A texture being composed beside the game, uploaded when it is done; or, as `leftOver`, the
-// pictures of a folder that no texture took, dropped once decoded.
+// A texture being composed beside the game, uploaded when it is done.
 struct Resources::TextureLoad {
-    static constexpr std::size_t leftOver = std::size_t(-1);
     FolderAtlas* atlas;
     std::size_t texture;
     std::future<ComposedTexture> composing;
@@ -311,7 +311,6 @@ void Resources::loadFolderAtlas(const std::string& folder) {
     // The pictures decode side by side, each on a thread of its own: decoding is most of a load.
     for (const auto& file : atlas.files)
         atlas.decoding.push_back(std::async(std::launch::async, decode, file));
-    loading_.push_back({&atlas, TextureLoad::leftOver, {}});
     if (!sized) {
         // A manifest without sizes: the layout waits for the pictures.
         for (std::size_t i = 0; i < atlas.decoding.size(); ++i) {
@@ -349,7 +348,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
     }
 }
 
-void Resources::startTexture(FolderAtlas& atlas, std::size_t texture) {
+void Resources::startTexture(FolderAtlas& atlas, std::size_t texture, Urgency urgency) {
     if (atlas.started[texture]) return;
     atlas.started[texture] = true;
     const auto& made = *atlas.textures[texture];
@@ -365,8 +364,10 @@ void Resources::startTexture(FolderAtlas& atlas, std::size_t texture) {
         decoding.push_back(underWay ? std::move(atlas.decoding[i])
                                     : std::async(std::launch::async, decode, atlas.files[i]));
     }
+    if (onTextureStarted) onTextureStarted(atlas.pictures[on.front()]);
     const int page = texture < atlas.plan->pageSizes.size() ? int(texture) : -1;
-    loading_.push_back({&atlas, texture,
+    (urgency == Urgency::Background ? preparing_ : loading_)
+        .push_back({&atlas, texture,
                         std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
                                                         decoding = std::move(decoding)]() mutable {
                             std::vector<Decoded> pictures;
@@ -376,29 +377,109 @@ void Resources::startTexture(FolderAtlas& atlas, std::size_t texture) {
                             return composeTexture(*plan, page, on, std::move(pictures));
                         })});
     // Pictures asked for during a step (a scene being built) decode together until its end.
-    if (!world_.stepping()) finishLoading();
+    if (urgency == Urgency::ThisStep && !world_.stepping()) finishLoading();
+}
+
+void Resources::complete(TextureLoad& load) {
+    FolderAtlas& atlas = *load.atlas;
+    ComposedTexture done = load.composing.get();
+    atlas.textures[load.texture]->replacePixels(done.pixels);
+    for (const auto& [index, why] : done.failures) {
+        // Its sprite is already handed out and stays clear; later asks find none.
+        Log::warning("picture {} does not load: {}", atlas.pictures[index], why);
+        sprites_.erase(atlas.pictures[index]);
+    }
 }
 
 void Resources::finishLoading() {
-    for (TextureLoad& load : std::exchange(loading_, {})) {
-        FolderAtlas& atlas = *load.atlas;
-        if (load.texture == TextureLoad::leftOver) {
-            atlas.decoding.clear(); // waits for the pictures still decoding
+    for (TextureLoad& load : std::exchange(loading_, {}))
+        complete(load);
+}
+
+void Resources::finishPreparing() {
+    for (TextureLoad& load : std::exchange(preparing_, {}))
+        complete(load);
+}
+
+namespace {
+
+// What a step of the game uploads of the textures a scene is prepared with, at most (software GL
+// copies a megabyte in about a millisecond); a texture larger than this goes up alone.
+constexpr std::size_t preparedBytesPerStep = std::size_t(8) << 20;
+
+template <class T>
+bool ready(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+void Resources::advancePreparing() {
+    std::size_t uploaded = 0;
+    for (auto it = preparing_.begin(); it != preparing_.end() && uploaded < preparedBytesPerStep;) {
+        if (!ready(it->composing)) {
+            ++it;
             continue;
         }
-        ComposedTexture done = load.composing.get();
-        atlas.textures[load.texture]->replacePixels(done.pixels);
-        for (const auto& [index, why] : done.failures) {
-            // Its sprite is already handed out and stays clear; later asks find none.
-            Log::warning("picture {} does not load: {}", atlas.pictures[index], why);
-            sprites_.erase(atlas.pictures[index]);
+        const auto& texture = *it->atlas->textures[it->texture];
+        uploaded += std::size_t(texture.width()) * std::size_t(texture.height()) * 4;
+        complete(*it);
+        it = preparing_.erase(it);
+    }
+}
+
+void Resources::hurry(const render::Texture* texture) {
+    auto it = std::find_if(preparing_.begin(), preparing_.end(), [&](const TextureLoad& load) {
+        return load.atlas->textures[load.texture].get() == texture;
+    });
+    if (it == preparing_.end()) return;
+    loading_.push_back(std::move(*it));
+    preparing_.erase(it);
+    if (!world_.stepping()) finishLoading();
+}
+
+void Resources::dropUntakenPictures() {
+    for (auto& [folder, atlas] : atlases_)
+        for (auto& picture : atlas->decoding)
+            if (picture.valid() && ready(picture)) picture = {};
+}
+
+bool Resources::busy(const FolderAtlas& atlas) const {
+    return std::any_of(atlas.decoding.begin(), atlas.decoding.end(), [](const auto& f) { return f.valid(); }) ||
+           std::any_of(preparing_.begin(), preparing_.end(),
+                       [&](const TextureLoad& load) { return load.atlas == &atlas; });
+}
+
+void Resources::setScenePictures(const std::string& scene, std::vector<std::string> paths) {
+    scenePictures_[scene] = std::move(paths);
+}
+
+void Resources::prepareScene(const std::string& scene) {
+    auto pictures = scenePictures_.find(scene);
+    if (pictures == scenePictures_.end() || !glAvailable()) return;
+    for (const auto& path : pictures->second) {
+        const auto key = normalise(path);
+        const auto* e = entry(key);
+        if (!e || e->type != "image") {
+            recordMiss(path);
+            continue;
         }
+        loadFolderAtlas(folderOf(key));
+        if (auto waiting = awaitingPixels_.find(key); waiting != awaitingPixels_.end())
+            startTexture(*waiting->second.atlas, waiting->second.texture, Urgency::Background);
     }
 }
 
 void Resources::step(StepPhase phase) {
     if (phase != StepPhase::Commit) return;
     finishLoading();
+    // A scene loading asynchronously is built at the start of the step after the one whose
+    // `framesLeft` is 1: what it was prepared with must be up by then.
+    if (const SceneLoad* load = world_.pendingLoad(); load && load->framesLeft <= 1)
+        finishPreparing();
+    else
+        advancePreparing();
+    dropUntakenPictures();
     if (&world_.activeScene() != lastScene_) {
         lastScene_ = &world_.activeScene();
         ++sceneChanges_;
@@ -434,7 +515,8 @@ void Resources::evictUnusedAtlases() {
     std::size_t unusedBytes = 0;
     for (auto& [folder, atlas] : atlases_) {
         if (atlas->bytes == 0) continue;
-        if (inUse(*atlas)) {
+        // A folder still decoding is kept for now: letting it go would wait for its pictures.
+        if (inUse(*atlas) || busy(*atlas)) {
             atlas->lastUsed = sceneChanges_;
             continue;
         }
@@ -455,6 +537,7 @@ void Resources::evictUnusedAtlases() {
 }
 
 SpritePtr Resources::handOut(const std::string& key, SpritePtr sprite) {
+    if (!preparing_.empty() && sprite) hurry(sprite->texture.get());
     if (auto waiting = awaitingPixels_.find(key); waiting != awaitingPixels_.end()) {
         auto [atlas, texture] = waiting->second;
         startTexture(*atlas, texture);

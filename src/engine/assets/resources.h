@@ -105,7 +105,20 @@ public:
     // ---- atlases ----
     // Waits for the pictures still decoding and uploads their pages. Folders asked for during a step
     // decode side by side and are finished at its end; outside a step each is finished at once.
+    // Textures a scene is being prepared with are not waited for.
     void finishLoading();
+
+    // ---- preparing scenes ----
+    // The pictures a scene shows in its first second, one for each texture it needs (an atlas page,
+    // or a picture too large for one). Once the scene is prepared (`World::prepareScene`, or its
+    // asynchronous load), those textures decode and compose beside the game and upload over the next
+    // steps, a few megabytes a step, and the step before the scene is built waits for what is left;
+    // so building it uploads only what the list lacks.
+    void setScenePictures(const std::string& scene, std::vector<std::string> paths);
+    void prepareScene(const std::string& scene) override;
+    // Called with the first picture of each texture as it starts loading, for tools and checks that
+    // watch what a scene uploads.
+    std::function<void(const std::string& firstPicture)> onTextureStarted;
     // Atlas pages in memory, and those of them that no sprite outside this cache holds any more.
     std::size_t atlasBytes() const;
     std::size_t unusedAtlasBytes() const;
@@ -127,12 +140,24 @@ private:
     void recordMiss(std::string_view path);
     struct Template;
     Ref<Node> build(const Template& t, Ref<Node> parent);
-    void loadFolderAtlas(const std::string& folder);
     struct FolderAtlas;
     struct TextureLoad;
+    // Loads started for a scene being prepared go to `preparing_` instead of `loading_`.
+    enum class Urgency { ThisStep, Background };
+    void loadFolderAtlas(const std::string& folder);
     // Starts loading the pixels of a sprite's texture the first time the sprite is handed out.
     SpritePtr handOut(const std::string& key, SpritePtr sprite);
-    void startTexture(FolderAtlas& atlas, std::size_t texture);
+    void startTexture(FolderAtlas& atlas, std::size_t texture, Urgency urgency = Urgency::ThisStep);
+    // A sprite handed out while its texture is still being prepared: the texture is needed by the
+    // end of this step after all.
+    void hurry(const render::Texture* texture);
+    void complete(TextureLoad& load);
+    void finishPreparing();
+    // Uploads the prepared textures that are ready, up to a few megabytes; waits for none.
+    void advancePreparing();
+    void dropUntakenPictures();
+    // Still decoding or being prepared, so not to be let go yet.
+    bool busy(const FolderAtlas& atlas) const;
     bool inUse(const FolderAtlas& atlas) const;
     void evictUnusedAtlases();
 
@@ -143,6 +168,8 @@ private:
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, std::unique_ptr<FolderAtlas>> atlases_; // by folder
     std::vector<TextureLoad> loading_;
+    std::vector<TextureLoad> preparing_; // in the order they were started
+    std::map<std::string, std::vector<std::string>> scenePictures_;
     struct AwaitedTexture {
         FolderAtlas* atlas;
         std::size_t texture;

@@ -79,8 +79,14 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
         Log::error("no scene named \"{}\"", name);
         return nullptr;
     }
+    prepareScene(name);
     pendingLoad_ = std::make_shared<SceneLoad>(SceneLoad{name, 0.f, false, sceneLoadSteps});
     return pendingLoad_;
+}
+
+void World::prepareScene(const std::string& name) {
+    for (auto* s : systemOrder_)
+        s->prepareScene(name);
 }
 
 void World::loadSceneNow(const std::string& name) {

@@ -35,6 +35,9 @@ public:
     // delivers input, destroys what was marked and commits: no game time passes and no update,
     // delayed call, routine or tween runs, so the first step afterwards has a normal delta.
     virtual bool holdsGame() const { return false; }
+    // The named scene is about to be loaded: a system may start getting ready for it in the
+    // background (its pictures, say) over the steps until it is built.
+    virtual void prepareScene(const std::string& /*scene*/) {}
 };
 
 // One loaded scene: its root nodes in order.
@@ -90,7 +93,14 @@ public:
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return persistent_; }
     // Starts loading a scene; it becomes active a few steps later. Leaves the time scale alone.
+    // The systems are told to prepare it, if nothing has yet.
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    // Tells the systems that the named scene will be loaded soon (a loading screen knows it long
+    // before it loads), so they can get ready for it while the current scene plays.
+    void prepareScene(const std::string& name);
+    // The load in progress, if any: it builds its scene at the start of the step after the one in
+    // which `framesLeft` is 1.
+    const SceneLoad* pendingLoad() const { return pendingLoad_.get(); }
     // True while the old scene is being torn down for a load (and during shutdown).
     bool sceneUnloading() const { return unloading_; }
     // Loads a scene at once (tests and the first scene); not from inside a step.

@@ -286,8 +286,22 @@ void buildHomePage(engine::World& world) {
     buildLoadingPage(canvas, loadingHandler::loadType::Slot).handler->musicToSilence = music;
 }
 
+const std::vector<std::string>& lobbyPictures() {
+    static const std::vector<std::string> pictures{
+        "ui/white", "ui/panel/purple", "ui/button/rounded/green", "ui/button/square/red",
+        "ui/button/pill/green", "ui/popup/frame", "ui/bar/top", "ui/well/pill", "ui/lobby/arrow_left",
+        "ui/cover/machine/oceanworld", "ui/cover/machine/topcash", "home/homepage/1", "home/task/goals_1",
+        "frame/decoration/bulb_pink", "frame/profile/exp_border_bright", "roulette/chip/0",
+        "progression/red_dot", "progression/wheel/board", "progression/curtain/left",
+        "progression/curtain/right", "commerce/video/clapper", "celebrations/coin_spin(1)",
+        // the hidden settings page's sound switch and the hidden loading page's lights
+        "游戏界面/soundon", "ui/loading/lights_on"};
+    return pictures;
+}
+
 void registerHomePage(engine::World& world) {
     world.registerScene(homePageScene, buildHomePage);
+    engine::resources(world).setScenePictures(homePageScene, lobbyPictures());
 }
 
 } // namespace frame

@@ -2,6 +2,9 @@
 
 #include "engine/scene/world.h"
 
+#include <string>
+#include <vector>
+
 namespace frame {
 
 // The lobby: the top bar with the coins, the level and the settings button; a strip of machine and
@@ -12,7 +15,12 @@ inline constexpr const char* homePageScene = "HomePage";
 // the table games. Without it the lobby places an empty, inactive node.
 inline constexpr const char* roomPickerTemplate = "Lobby/templates/room_picker";
 
-// Registers the lobby scene.
+// One picture of each texture the lobby shows in its first second on a first launch, whatever
+// shows it (the covers, the bars, the daily curtain and wheel, the hidden settings and loading
+// pages). The loading screen prepares them, so building the lobby finds its textures up.
+const std::vector<std::string>& lobbyPictures();
+
+// Registers the lobby scene and the pictures it is prepared with.
 void registerHomePage(engine::World& world);
 
 // Builds the lobby into the world (what the registered scene does).

@@ -29,6 +29,8 @@ void GameLoadingScript::onStart() {
     }
     waitSeconds_ = downloading ? downloadWaitSeconds : shortWaitSeconds;
     startedAt_ = time().scaledTime;
+    // The lobby's pictures load over the wait.
+    world().prepareScene(nextScene);
     run(loadNextScene(waitSeconds_));
 
     GUIPersistenceData::SetInt(launchCountKey, GUIPersistenceData::GetInt(launchCountKey, 1));

@@ -174,3 +174,32 @@ TEST_F(ResourceAtlases, ATextureLoadsOnlyOnceOneOfItsSpritesIsAskedFor) {
     EXPECT_THAT(colourAt(wide, 0.5f, 0.5f), Near(red, 2));
     EXPECT_TRUE(res().misses().empty());
 }
+
+// A scene prepared ahead has its listed textures uploaded over the steps before it is built, so its
+// build step starts none of them; a sprite handed out while its texture is still being prepared
+// arrives whole all the same.
+TEST_F(ResourceAtlases, APreparedSceneFindsItsTexturesUpWhenItIsBuilt) {
+    std::vector<std::string> started;
+    res().onTextureStarted = [&](const std::string& picture) { started.push_back(picture); };
+    res().setScenePictures("Prepared", {"tiles/blue", "mixed/wide"});
+    world.prepareScene("Prepared");
+    EXPECT_EQ(started.size(), 2u); // the tiles' page and the wide picture's own texture
+    started.clear();
+
+    auto sprites = buildScene("Prepared", {"tiles/twotone", "mixed/wide"});
+    EXPECT_TRUE(started.empty());
+    ASSERT_TRUE(sprites[0] && sprites[1]);
+    EXPECT_THAT(colourAt(sprites[0], 0.5f, 0.75f), Near(red, 2));
+    EXPECT_THAT(colourAt(sprites[1], 0.5f, 0.5f), Near(red, 2));
+
+    // Asked for at once after being prepared, a texture does not wait for the steps.
+    res().keepUnusedAtlases(0);
+    sprites.clear();
+    buildScene("Empty", {});
+    res().setScenePictures("Marks", {"marks/blue"});
+    world.prepareScene("Marks");
+    auto marks = res().sprite("marks/blue");
+    ASSERT_TRUE(marks);
+    EXPECT_THAT(colourAt(marks, 0.5f, 0.5f), Near(blue, 2));
+    res().onTextureStarted = nullptr;
+}
