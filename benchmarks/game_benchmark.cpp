@@ -69,8 +69,8 @@ BENCHMARK(BM_GalleryStepAndDrawList)->MinTime(2.0)->UseRealTime()->Unit(benchmar
 // Budget: 300 ms. The host made from nothing, its first scene built and its first frame drawn and
 // read back (which waits for the GPU). The offscreen context itself is made once, before.
 void BM_HostStartToFirstFrame(benchmark::State& state) {
-    auto& d = driver();
-    if (d.running()) d.quit();
+    // The game's own first scene, not the gallery.
+    playtest::Driver d;
     std::vector<double> samples;
     for (auto _ : state) {
         auto start = Clock::now();

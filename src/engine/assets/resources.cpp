@@ -376,8 +376,8 @@ void Resources::startTexture(FolderAtlas& atlas, std::size_t texture, Urgency ur
                                 pictures.push_back(picture.get());
                             return composeTexture(*plan, page, on, std::move(pictures));
                         })});
-    // Pictures asked for during a step (a scene being built) decode together until its end.
-    if (urgency == Urgency::ThisStep && !world_.stepping()) finishLoading();
+    // Pictures asked for during a step or while a scene is built decode together until its end.
+    if (urgency == Urgency::ThisStep && !world_.stepping() && !world_.buildingScene()) finishLoading();
 }
 
 void Resources::complete(TextureLoad& load) {
@@ -435,6 +435,11 @@ void Resources::hurry(const render::Texture* texture) {
     if (it == preparing_.end()) return;
     loading_.push_back(std::move(*it));
     preparing_.erase(it);
+    if (!world_.stepping() && !world_.buildingScene()) finishLoading();
+}
+
+void Resources::sceneBuilt() {
+    // A scene built outside a step (the first one) has its pictures by the time it is up.
     if (!world_.stepping()) finishLoading();
 }
 

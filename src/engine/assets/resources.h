@@ -104,7 +104,8 @@ public:
 
     // ---- atlases ----
     // Waits for the pictures still decoding and uploads their pages. Folders asked for during a step
-    // decode side by side and are finished at its end; outside a step each is finished at once.
+    // or a scene's build decode side by side and are finished at its end; otherwise each is finished
+    // at once.
     // Textures a scene is being prepared with are not waited for.
     void finishLoading();
 
@@ -116,6 +117,7 @@ public:
     // so building it uploads only what the list lacks.
     void setScenePictures(const std::string& scene, std::vector<std::string> paths);
     void prepareScene(const std::string& scene) override;
+    void sceneBuilt() override;
     // Called with the first picture of each texture as it starts loading, for tools and checks that
     // watch what a scene uploads.
     std::function<void(const std::string& firstPicture)> onTextureStarted;

@@ -18,11 +18,15 @@ Image fromSurface(SDL_Surface* loaded, std::string* error) {
         if (error) *error = IMG_GetError();
         return image;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return image;
+    // Most pictures decode as RGBA already and are copied as they are.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            if (error) *error = SDL_GetError();
+            return image;
+        }
     }
     image = Image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);

@@ -101,13 +101,19 @@ void World::loadSceneNow(const std::string& name) {
 void World::activateLoadedScene(const std::string& name) {
     teardownScene(*active_);
     active_ = std::make_unique<Scene>(name);
-    BuildScope scope(*this);
-    auto builder = sceneBuilders_.at(name);
-    try {
-        builder(*this);
-    } catch (const std::exception& e) {
-        Log::error("building scene \"{}\" failed: {}", name, e.what());
+    buildingScene_ = true;
+    {
+        BuildScope scope(*this);
+        auto builder = sceneBuilders_.at(name);
+        try {
+            builder(*this);
+        } catch (const std::exception& e) {
+            Log::error("building scene \"{}\" failed: {}", name, e.what());
+        }
     }
+    buildingScene_ = false;
+    for (auto* s : systemOrder_)
+        s->sceneBuilt();
 }
 
 void World::teardownScene(Scene& scene) {

@@ -38,6 +38,8 @@ public:
     // The named scene is about to be loaded: a system may start getting ready for it in the
     // background (its pictures, say) over the steps until it is built.
     virtual void prepareScene(const std::string& /*scene*/) {}
+    // The active scene has just been built and its components woken.
+    virtual void sceneBuilt() {}
 };
 
 // One loaded scene: its root nodes in order.
@@ -137,6 +139,8 @@ public:
     void step();
     // True from the start of a step to its end, scene loads and every phase included.
     bool stepping() const { return stepping_; }
+    // True while a scene's builder runs and what it built wakes.
+    bool buildingScene() const { return buildingScene_; }
     // Whether a system holds the game now (see System::holdsGame).
     bool held() const;
     // Application pause (to the background) and quit: notices to every component, then teardown.
@@ -181,6 +185,7 @@ private:
     Scene persistent_{"DontDestroyOnLoad"};
     std::shared_ptr<SceneLoad> pendingLoad_;
     bool unloading_ = false;
+    bool buildingScene_ = false;
 
     std::vector<Component*> components_; // creation order; null once destroyed
     std::vector<Ref<Component>> pendingStarts_;

@@ -101,6 +101,17 @@ TEST_F(ResourceAtlases, PicturesAskedForWhileASceneBuildsArriveByTheEndOfItsStep
     EXPECT_THAT(colourAt(sprites[1], 0.5f, 0.5f), Near(blue, 2));
     EXPECT_THAT(colourAt(sprites[2], 0.5f, 0.5f), Near(blue, 2));
 
+    // A scene built outside a step (the first one) has its pictures by the time it is up.
+    SpritePtr first, second;
+    world.registerScene("First", [&](World&) {
+        first = res().sprite("marks/blue");
+        second = res().sprite("mixed/wide");
+    });
+    world.loadSceneNow("First");
+    ASSERT_TRUE(first && second);
+    EXPECT_THAT(colourAt(first, 0.5f, 0.5f), Near(blue, 2));
+    EXPECT_THAT(colourAt(second, 0.5f, 0.5f), Near(red, 2));
+
     // Outside a step a folder is ready at once.
     auto again = res().sprite("tiles/twotone");
     EXPECT_EQ(again, sprites[0]);
