@@ -147,6 +147,12 @@ std::vector<Ref<T>> Node::getAll() const {
     return out;
 }
 
+template <class T, class F>
+void Node::forEach(F&& f) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroying_) f(*t);
+}
+
 template <class T>
 Ref<T> Node::getInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return {};

@@ -69,6 +69,10 @@ public:
     Ref<T> get() const;
     template <class T>
     std::vector<Ref<T>> getAll() const;
+    // Calls `f(T&)` for each live component of type T in order, gathering nothing (the screen walks
+    // every node each frame); components added meanwhile are visited too.
+    template <class T, class F>
+    void forEach(F&& f) const;
     template <class T>
     Ref<T> getInChildren(bool includeInactive = false) const;
     template <class T>

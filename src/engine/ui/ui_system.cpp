@@ -118,12 +118,13 @@ void UiSystem::collect(render::DrawList* list) {
                 findLayers(*child, rootMatrix, canvas->sortingOrder);
                 continue;
             }
-            for (auto& g : child->getAll<Graphic>())
-                if (g->enabled() && g->sortsOnItsOwn()) {
-                    layers.push_back(
-                        {g->sortingOrder(), sequence++, child.get(), rootMatrix, child->lifetime()});
-                    break;
-                }
+            const Graphic* sorting = nullptr;
+            child->forEach<Graphic>([&](const Graphic& g) {
+                if (!sorting && g.enabled() && g.sortsOnItsOwn()) sorting = &g;
+            });
+            if (sorting)
+                layers.push_back(
+                    {sorting->sortingOrder(), sequence++, child.get(), rootMatrix, child->lifetime()});
             findLayers(*child, rootMatrix, order);
         }
     };
@@ -143,9 +144,9 @@ void UiSystem::collect(render::DrawList* list) {
     auto startsLayer = [](const Node& n) {
         auto canvas = n.get<Canvas>();
         if (canvas && canvas->enabled() && (canvas->overrideSorting || !n.parent())) return true;
-        for (auto& g : n.getAll<Graphic>())
-            if (g->enabled() && g->sortsOnItsOwn()) return true;
-        return false;
+        bool sorts = false;
+        n.forEach<Graphic>([&](const Graphic& g) { sorts = sorts || (g.enabled() && g.sortsOnItsOwn()); });
+        return sorts;
     };
 
     struct Walk {
@@ -161,27 +162,27 @@ void UiSystem::collect(render::DrawList* list) {
         if (!layerRoot && startsLayer(n)) return; // drawn with its own layer
         Walk here = above;
         here.world = above.world * n.localMatrix();
-        for (auto& g : n.getAll<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (g->ignoreParentGroups) here.group = {};
-            here.group.alpha *= g->alpha;
-            here.group.interactable = here.group.interactable && g->interactable;
-            here.group.blocksRaycasts = here.group.blocksRaycasts && g->blocksRaycasts;
-        }
+        n.forEach<CanvasGroup>([&](const CanvasGroup& g) {
+            if (!g.enabled()) return;
+            if (g.ignoreParentGroups) here.group = {};
+            here.group.alpha *= g.alpha;
+            here.group.interactable = here.group.interactable && g.interactable;
+            here.group.blocksRaycasts = here.group.blocksRaycasts && g.blocksRaycasts;
+        });
         Mat4 toScreen = layer.rootMatrix * here.world;
         bool pushed = false;
-        for (auto& g : n.getAll<Graphic>()) {
-            if (!g->enabled()) continue;
-            if (g->sortsOnItsOwn() && !layerRoot) continue;
+        n.forEach<Graphic>([&](Graphic& g) {
+            if (!g.enabled()) return;
+            if (g.sortsOnItsOwn() && !layerRoot) return;
             if (list) {
                 PaintContext context{*list, scratch_, toScreen, here.group.alpha, 1.f};
                 Vec3 s = n.lossyScale();
                 context.pixelsPerUnit = std::abs(layer.rootMatrix[0][0] * s.x);
-                g->guarded("paint", [&] { g->paint(context); });
+                g.guarded("paint", [&] { g.paint(context); });
             }
-            if (g->raycastTarget && here.group.blocksRaycasts)
-                hits_.push_back({Ref<Node>(&n), toScreen, here.clip, here.clipped, g.get(), g->lifetime()});
-        }
+            if (g.raycastTarget && here.group.blocksRaycasts)
+                hits_.push_back({Ref<Node>(&n), toScreen, here.clip, here.clipped, &g, g.lifetime()});
+        });
         if (n.get<RectMask>()) {
             Rect bounds = screenBounds(n, toScreen);
             here.clip = here.clipped ? here.clip.intersect(bounds) : bounds;
