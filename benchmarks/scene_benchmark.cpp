@@ -203,7 +203,8 @@ void BM_BuildSceneWithTextures(benchmark::State& state) {
     reportSpread(state, builds);
     std::sort(later.begin(), later.end());
     state.counters["later_step_max_ms"] = later.empty() ? 0 : later.back();
-    state.counters["earlier_step_max_ms"] = before.empty() ? 0 : *std::max_element(before.begin(), before.end());
+    state.counters["earlier_step_max_ms"] =
+        before.empty() ? 0 : *std::max_element(before.begin(), before.end());
 }
 BENCHMARK(BM_BuildSceneWithTextures)
     ->DenseRange(0, 4)

@@ -368,14 +368,14 @@ void Resources::startTexture(FolderAtlas& atlas, std::size_t texture, Urgency ur
     const int page = texture < atlas.plan->pageSizes.size() ? int(texture) : -1;
     (urgency == Urgency::Background ? preparing_ : loading_)
         .push_back({&atlas, texture,
-                        std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
-                                                        decoding = std::move(decoding)]() mutable {
-                            std::vector<Decoded> pictures;
-                            pictures.reserve(decoding.size());
-                            for (auto& picture : decoding)
-                                pictures.push_back(picture.get());
-                            return composeTexture(*plan, page, on, std::move(pictures));
-                        })});
+                    std::async(std::launch::async, [plan = atlas.plan, page, on = std::move(on),
+                                                    decoding = std::move(decoding)]() mutable {
+                        std::vector<Decoded> pictures;
+                        pictures.reserve(decoding.size());
+                        for (auto& picture : decoding)
+                            pictures.push_back(picture.get());
+                        return composeTexture(*plan, page, on, std::move(pictures));
+                    })});
     // Pictures asked for during a step or while a scene is built decode together until its end.
     if (urgency == Urgency::ThisStep && !world_.stepping() && !world_.buildingScene()) finishLoading();
 }
@@ -450,7 +450,8 @@ void Resources::dropUntakenPictures() {
 }
 
 bool Resources::busy(const FolderAtlas& atlas) const {
-    return std::any_of(atlas.decoding.begin(), atlas.decoding.end(), [](const auto& f) { return f.valid(); }) ||
+    return std::any_of(atlas.decoding.begin(), atlas.decoding.end(),
+                       [](const auto& f) { return f.valid(); }) ||
            std::any_of(preparing_.begin(), preparing_.end(),
                        [&](const TextureLoad& load) { return load.atlas == &atlas; });
 }

@@ -155,47 +155,46 @@ void UiSystem::collect(render::DrawList* list) {
         Rect clip;
         bool clipped;
     };
-    std::function<void(Node&, const Walk&, bool, const Layer&)> paintNode = [&](Node& n, const Walk& above,
-                                                                                bool layerRoot,
-                                                                                const Layer& layer) {
-        if (!n.activeInHierarchy()) return;
-        if (!layerRoot && startsLayer(n)) return; // drawn with its own layer
-        Walk here = above;
-        here.world = above.world * n.localMatrix();
-        n.forEach<CanvasGroup>([&](const CanvasGroup& g) {
-            if (!g.enabled()) return;
-            if (g.ignoreParentGroups) here.group = {};
-            here.group.alpha *= g.alpha;
-            here.group.interactable = here.group.interactable && g.interactable;
-            here.group.blocksRaycasts = here.group.blocksRaycasts && g.blocksRaycasts;
-        });
-        Mat4 toScreen = layer.rootMatrix * here.world;
-        bool pushed = false;
-        n.forEach<Graphic>([&](Graphic& g) {
-            if (!g.enabled()) return;
-            if (g.sortsOnItsOwn() && !layerRoot) return;
-            if (list) {
-                PaintContext context{*list, scratch_, toScreen, here.group.alpha, 1.f};
-                Vec3 s = n.lossyScale();
-                context.pixelsPerUnit = std::abs(layer.rootMatrix[0][0] * s.x);
-                g.guarded("paint", [&] { g.paint(context); });
+    std::function<void(Node&, const Walk&, bool, const Layer&)> paintNode =
+        [&](Node& n, const Walk& above, bool layerRoot, const Layer& layer) {
+            if (!n.activeInHierarchy()) return;
+            if (!layerRoot && startsLayer(n)) return; // drawn with its own layer
+            Walk here = above;
+            here.world = above.world * n.localMatrix();
+            n.forEach<CanvasGroup>([&](const CanvasGroup& g) {
+                if (!g.enabled()) return;
+                if (g.ignoreParentGroups) here.group = {};
+                here.group.alpha *= g.alpha;
+                here.group.interactable = here.group.interactable && g.interactable;
+                here.group.blocksRaycasts = here.group.blocksRaycasts && g.blocksRaycasts;
+            });
+            Mat4 toScreen = layer.rootMatrix * here.world;
+            bool pushed = false;
+            n.forEach<Graphic>([&](Graphic& g) {
+                if (!g.enabled()) return;
+                if (g.sortsOnItsOwn() && !layerRoot) return;
+                if (list) {
+                    PaintContext context{*list, scratch_, toScreen, here.group.alpha, 1.f};
+                    Vec3 s = n.lossyScale();
+                    context.pixelsPerUnit = std::abs(layer.rootMatrix[0][0] * s.x);
+                    g.guarded("paint", [&] { g.paint(context); });
+                }
+                if (g.raycastTarget && here.group.blocksRaycasts)
+                    hits_.push_back({Ref<Node>(&n), toScreen, here.clip, here.clipped, &g, g.lifetime()});
+            });
+            if (n.get<RectMask>()) {
+                Rect bounds = screenBounds(n, toScreen);
+                here.clip = here.clipped ? here.clip.intersect(bounds) : bounds;
+                here.clipped = true;
+                if (list) {
+                    list->pushClip(here.clip);
+                    pushed = true;
+                }
             }
-            if (g.raycastTarget && here.group.blocksRaycasts)
-                hits_.push_back({Ref<Node>(&n), toScreen, here.clip, here.clipped, &g, g.lifetime()});
-        });
-        if (n.get<RectMask>()) {
-            Rect bounds = screenBounds(n, toScreen);
-            here.clip = here.clipped ? here.clip.intersect(bounds) : bounds;
-            here.clipped = true;
-            if (list) {
-                list->pushClip(here.clip);
-                pushed = true;
-            }
-        }
-        for (auto& child : n.children())
-            paintNode(*child, here, false, layer);
-        if (pushed) list->popClip();
-    };
+            for (auto& child : n.children())
+                paintNode(*child, here, false, layer);
+            if (pushed) list->popClip();
+        };
 
     for (auto& layer : layers) {
         if (!*layer.alive) continue;
