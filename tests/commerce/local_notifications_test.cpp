@@ -45,6 +45,12 @@ TEST_F(LocalNotificationsTest, PendingNotificationsOutliveTheRunAndIdsAreNeverRe
     device().cancelAll();
     EXPECT_TRUE(pendingIds().empty());
     EXPECT_EQ(device().schedule("Slots", "fourth", 60), 4);
+    // Steps in between read the unchanged list once; it still shows when its time comes.
+    steps(3);
+    outside->journal.clear();
+    clock->advanceSeconds(61);
+    steps(1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{R"(notifications shown 4 "Slots" "fourth")"}));
 }
 
 TEST_F(LocalNotificationsTest, SwitchingNotificationsOffCancelsEveryOne) {

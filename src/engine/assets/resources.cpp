@@ -444,9 +444,14 @@ void Resources::sceneBuilt() {
 }
 
 void Resources::dropUntakenPictures() {
-    for (auto& [folder, atlas] : atlases_)
-        for (auto& picture : atlas->decoding)
+    for (auto& [folder, atlas] : atlases_) {
+        bool left = false;
+        for (auto& picture : atlas->decoding) {
             if (picture.valid() && ready(picture)) picture = {};
+            left = left || picture.valid();
+        }
+        if (!left) atlas->decoding.clear(); // so later steps pass the folder at once
+    }
 }
 
 bool Resources::busy(const FolderAtlas& atlas) const {

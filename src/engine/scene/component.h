@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -75,8 +78,11 @@ protected:
     virtual void onAwake() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The world calls these every step for every live component, so the two empty defaults note that
+    // the component has no such hook and the world stops calling it (an override that ends in a call
+    // of these defaults would be called only once).
+    virtual void onUpdate() { updates_ = false; }
+    virtual void onLateUpdate() { lateUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     // The application goes to the background (true) or comes back (false).
@@ -95,12 +101,34 @@ private:
     bool callbacksEnabled_ = false; // onEnable ran without a matching onDisable
     bool destroying_ = false;
     bool buildQueued_ = false;
+    bool updates_ = true;     // until the default onUpdate runs
+    bool lateUpdates_ = true; // until the default onLateUpdate runs
     std::size_t registryIndex_ = 0;
     std::uint64_t creationSerial_ = 0;
 };
 
 // "Canvas/Panel/Button (SpinButton)" — for log lines.
 std::string describe(const Component& component);
+
+namespace detail {
+
+// The component as a T, or null. A cast's answer is the same for every component of one type, and
+// the screen asks each node for several kinds every frame, so the answer is kept per type and per
+// thread, keyed by the address of the type's type_info (a type with two of them only costs a second
+// entry).
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        auto [it, added] = known.try_emplace(&typeid(*c), false);
+        if (added) it->second = dynamic_cast<T*>(c) != nullptr;
+        return it->second ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
+} // namespace detail
 
 } // namespace engine
 
@@ -135,7 +163,7 @@ Ref<T> Node::add(A&&... args) {
 template <class T>
 Ref<T> Node::get() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return Ref<T>(t);
+        if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroying_) return Ref<T>(t);
     return {};
 }
 
@@ -143,14 +171,14 @@ template <class T>
 std::vector<Ref<T>> Node::getAll() const {
     std::vector<Ref<T>> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.emplace_back(t);
+        if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroying_) out.emplace_back(t);
     return out;
 }
 
 template <class T, class F>
 void Node::forEach(F&& f) const {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroying_) f(*t);
+        if (auto* t = detail::componentAs<T>(components_[i].get()); t && !components_[i]->destroying_) f(*t);
 }
 
 template <class T>

@@ -44,6 +44,13 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Ref<Node> child(std::size_t index) const; // throws when out of range
     std::vector<Ref<Node>> children() const;
+    // Calls `f(Node&)` for each child in order without gathering them (the screen walks every node
+    // each frame); children added meanwhile are visited too.
+    template <class F>
+    void forEachChild(F&& f) const {
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            f(*children_[i]);
+    }
     // Moves the node under a new parent, last among its siblings. With keepWorld the node keeps its
     // place on screen; otherwise its local placement. An empty parent makes it a scene root.
     void setParent(Ref<Node> parent, bool keepWorld = false);

@@ -292,7 +292,8 @@ void World::runUpdates(bool late) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        if (!c || !(late ? c->lateUpdates_ : c->updates_)) continue;
+        if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         if (late)
             c->guarded("onLateUpdate", [c] { c->onLateUpdate(); });
         else
@@ -381,9 +382,7 @@ void World::destroyNow(Node& node) {
 // ---- stepping ----
 
 void World::runSystems(StepPhase phase) {
-    auto order = systemOrder_;
-    std::stable_sort(order.begin(), order.end(),
-                     [](System* a, System* b) { return a->order() < b->order(); });
+    const auto order = systemOrder_; // in order since they were added; a system may add another
     for (auto* s : order) {
         try {
             s->step(phase);

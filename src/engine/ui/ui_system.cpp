@@ -101,6 +101,13 @@ struct UiSystem::Layer {
     std::shared_ptr<bool> alive;
 };
 
+Ref<Canvas> UiSystem::fittedRootCanvas(Node& root) const {
+    if (!root.activeInHierarchy()) return {};
+    auto canvas = root.get<Canvas>();
+    if (canvas) canvas->fitScreen(screenSize_);
+    return canvas;
+}
+
 void UiSystem::collect(render::DrawList* list) {
     hits_.clear();
     std::vector<Layer> layers;
@@ -109,30 +116,26 @@ void UiSystem::collect(render::DrawList* list) {
     // Find the layers: root canvases, nested canvases that sort on their own, self-sorting graphics.
     std::function<void(Node&, const Mat4&, int)> findLayers = [&](Node& n, const Mat4& rootMatrix,
                                                                   int order) {
-        for (auto& child : n.children()) {
-            if (!child->activeInHierarchy()) continue;
-            auto canvas = child->get<Canvas>();
+        n.forEachChild([&](Node& child) {
+            if (!child.activeInHierarchy()) return;
+            auto canvas = child.get<Canvas>();
             if (canvas && canvas->enabled() && canvas->overrideSorting) {
-                layers.push_back(
-                    {canvas->sortingOrder, sequence++, child.get(), rootMatrix, child->lifetime()});
-                findLayers(*child, rootMatrix, canvas->sortingOrder);
-                continue;
+                layers.push_back({canvas->sortingOrder, sequence++, &child, rootMatrix, child.lifetime()});
+                findLayers(child, rootMatrix, canvas->sortingOrder);
+                return;
             }
             const Graphic* sorting = nullptr;
-            child->forEach<Graphic>([&](const Graphic& g) {
+            child.forEach<Graphic>([&](const Graphic& g) {
                 if (!sorting && g.enabled() && g.sortsOnItsOwn()) sorting = &g;
             });
             if (sorting)
-                layers.push_back(
-                    {sorting->sortingOrder(), sequence++, child.get(), rootMatrix, child->lifetime()});
-            findLayers(*child, rootMatrix, order);
-        }
+                layers.push_back({sorting->sortingOrder(), sequence++, &child, rootMatrix, child.lifetime()});
+            findLayers(child, rootMatrix, order);
+        });
     };
     for (auto& root : world_.allRoots()) {
-        if (!root->activeInHierarchy()) continue;
-        auto canvas = root->get<Canvas>();
+        auto canvas = fittedRootCanvas(*root);
         if (!canvas) continue;
-        canvas->fitScreen(screenSize_);
         Mat4 m = rootCanvasMatrix(*root, screenSize_);
         layers.push_back({canvas->sortingOrder, sequence++, root.get(), m, root->lifetime()});
         findLayers(*root, m, canvas->sortingOrder);
@@ -191,8 +194,7 @@ void UiSystem::collect(render::DrawList* list) {
                     pushed = true;
                 }
             }
-            for (auto& child : n.children())
-                paintNode(*child, here, false, layer);
+            n.forEachChild([&](Node& child) { paintNode(child, here, false, layer); });
             if (pushed) list->popClip();
         };
 
@@ -315,7 +317,15 @@ PointerEvent UiSystem::eventFor(int id, PointerState& s, Vec2 point, Ref<Node> h
 void UiSystem::step(StepPhase phase) {
     if (phase != StepPhase::Input) return;
     wentDown_ = wentUp_ = backPressed_ = false;
-    collect(nullptr);
+    // Only the input delivered now and the drags under way read the hits, so without either the walk
+    // is left to the screen's own, which gathers them as it paints; the canvases still fit the screen.
+    const bool dragging = std::any_of(pointers_.begin(), pointers_.end(),
+                                      [](auto& p) { return p.second.held && p.second.dragNode; });
+    if (!queue_.empty() || dragging)
+        collect(nullptr);
+    else
+        for (auto& root : world_.allRoots())
+            fittedRootCanvas(*root);
     auto queue = std::move(queue_);
     queue_.clear();
     for (auto& input : queue)

@@ -86,6 +86,8 @@ private:
     };
 
     void collect(render::DrawList* list);
+    // The root's canvas, fitted to the screen; none when the root is inactive or has no canvas.
+    Ref<Canvas> fittedRootCanvas(Node& root) const;
     // Hit test against the entries of the last collection.
     Ref<Node> topmostAt(Vec2 screenPoint) const;
     void deliver(const QueuedInput& input);

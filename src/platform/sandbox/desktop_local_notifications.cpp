@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -39,9 +40,13 @@ std::string flat(std::string_view text) {
 } // namespace
 
 std::vector<DesktopLocalNotifications::Pending> DesktopLocalNotifications::pending() const {
+    if (!hasServices()) return {};
+    return parse(services().preferences.getString(pendingKey, ""));
+}
+
+std::vector<DesktopLocalNotifications::Pending> DesktopLocalNotifications::parse(const std::string& text) {
     std::vector<Pending> list;
-    if (!hasServices()) return list;
-    for (auto& line : split(services().preferences.getString(pendingKey, ""), '\n')) {
+    for (auto& line : split(text, '\n')) {
         auto f = split(line, '\t');
         if (f.size() != 7) continue;
         list.push_back({number<int>(f[0]), number<std::int64_t>(f[1]), f[2], f[3], f[4], f[5], f[6]});
@@ -91,16 +96,25 @@ void DesktopLocalNotifications::cancelAll() {
 void DesktopLocalNotifications::advance(double) {
     if (!hasServices() || !services().clock) return;
     const auto now = services().clock->now().ticks();
-    auto list = pending();
+    // Called every step: the stored list is read again only once it changed or a notice fell due.
+    auto text = services().preferences.getString(pendingKey, "");
+    if (text == checkedText_ && now < nextDue_) return;
+    auto list = parse(text);
     auto due =
         std::stable_partition(list.begin(), list.end(), [now](const Pending& p) { return p.dueTicks > now; });
-    if (due == list.end()) return;
-    for (auto it = due; it != list.end(); ++it)
-        journal_.record(service, "shown",
-                        {ServiceJournal::number(std::int64_t(it->id)), ServiceJournal::quoted(it->title),
-                         ServiceJournal::quoted(it->message)});
-    list.erase(due, list.end());
-    store(list);
+    if (due != list.end()) {
+        for (auto it = due; it != list.end(); ++it)
+            journal_.record(service, "shown",
+                            {ServiceJournal::number(std::int64_t(it->id)), ServiceJournal::quoted(it->title),
+                             ServiceJournal::quoted(it->message)});
+        list.erase(due, list.end());
+        store(list);
+        text = services().preferences.getString(pendingKey, "");
+    }
+    checkedText_ = std::move(text);
+    nextDue_ = std::numeric_limits<std::int64_t>::max();
+    for (auto& p : list)
+        nextDue_ = std::min(nextDue_, p.dueTicks);
 }
 
 } // namespace platform

@@ -43,10 +43,13 @@ public:
     void advance(double seconds);
 
 private:
+    static std::vector<Pending> parse(const std::string& text);
     void store(const std::vector<Pending>& list);
 
     ServiceJournal& journal_;
-    int lastId_ = 0; // used without a platform (tests of the stand-in alone)
+    int lastId_ = 0;           // used without a platform (tests of the stand-in alone)
+    std::string checkedText_;  // the stored list as advance last read it
+    std::int64_t nextDue_ = 0; // the earliest due time in that list
 };
 
 } // namespace platform

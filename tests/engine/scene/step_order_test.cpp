@@ -44,6 +44,17 @@ public:
     }
 };
 
+// Only one of the two step hooks, the other left to its default.
+class LateOnly : public Component {
+public:
+    void onLateUpdate() override { journal.push_back("late"); }
+};
+class UpdateOnly : public Component {
+public:
+    void onUpdate() override { journal.push_back("update"); }
+};
+class UpdateInherited : public UpdateOnly {};
+
 class StepOrder : public EngineTest {
 protected:
     void SetUp() override {
@@ -63,6 +74,14 @@ TEST_F(StepOrder, PhasesRunInTheContractsOrder) {
                                          "tweens", "late",    "commit",   "input",  "triggers",
                                          "update", "routine", "tweens",   "late",   "commit"};
     EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StepOrder, AComponentWithOneStepHookGetsItEveryStep) {
+    auto root = world.createRoot("Probe");
+    root->add<LateOnly>();
+    root->add<UpdateInherited>();
+    steps(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update", "late", "update", "late", "update", "late"}));
 }
 
 TEST_F(StepOrder, ShutdownNoticesThenTearsDownScenesThenCommits) {
