@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,6 +21,52 @@ constexpr int mixFrequency = 44100;
 constexpr int mixChannels = 2;
 constexpr int mixChunkBytes = 1024;
 constexpr int voiceCount = 32;
+
+// A whole Ogg Vorbis file decoded into a chunk in the device's format, or null. The mixer's own
+// reader would do the same but holds the audio device's lock while it decodes, so every mixer call
+// of the game's thread would wait for a long clip decoding beside it. Files of other kinds are left
+// to the mixer's reader.
+Mix_Chunk* decodeChunk(const std::string& path, const AudioSystem::DeviceFormat& device) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return Mix_LoadWAV(path.c_str());
+    const vorbis_info* info = ov_info(&file, -1);
+    std::vector<Uint8> pcm;
+    bool failed = !info;
+    Uint8 buffer[16384];
+    int section = 0;
+    for (long n = 1; !failed && n != 0;) {
+        n = ov_read(&file, reinterpret_cast<char*>(buffer), int(sizeof buffer),
+                    SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (n > 0)
+            pcm.insert(pcm.end(), buffer, buffer + n);
+        else if (n < 0 && n != OV_HOLE) // a hole is a gap in the data, played past
+            failed = true;
+    }
+    SDL_AudioCVT cvt;
+    if (!failed)
+        failed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(info->channels), int(info->rate), device.format,
+                                   Uint8(device.channels), device.frequency) < 0;
+    ov_clear(&file);
+    if (failed || pcm.empty()) return nullptr;
+    cvt.len = int(pcm.size());
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(pcm.size() * std::size_t(cvt.len_mult)));
+    if (!cvt.buf) return nullptr;
+    std::memcpy(cvt.buf, pcm.data(), pcm.size());
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    chunk->allocated = 1; // Mix_FreeChunk frees the samples with SDL_free
+    chunk->abuf = cvt.buf;
+    chunk->alen = Uint32(cvt.needed ? cvt.len_cvt : cvt.len);
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
 
 } // namespace
 
@@ -33,6 +82,7 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(voiceCount);
+    Mix_QuerySpec(&format_.frequency, &format_.format, &format_.channels);
     device_ = true;
 }
 
@@ -98,7 +148,7 @@ AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip) {
         chunks_.erase(it);
     }
     // Another thread must not log; a failed decode is reported when its voice would start.
-    auto decode = [path = clip->path()] { return Mix_LoadWAV(path.c_str()); };
+    auto decode = [path = clip->path().string(), format = format_] { return decodeChunk(path, format); };
     std::shared_future<Mix_Chunk*> chunk;
     if (clip->length() >= decodeAsideSeconds) {
         chunk = std::async(std::launch::async, decode).share();

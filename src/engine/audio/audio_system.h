@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -65,6 +66,13 @@ public:
     void remove(AudioSource& source);
     float gain(AudioChannel channel, bool sourceMuted) const;
 
+    // What the mixer's device plays: clips are decoded into it.
+    struct DeviceFormat {
+        int frequency = 0;
+        std::uint16_t format = 0;
+        int channels = 0;
+    };
+
 private:
     // Frees the samples of clips that died, once nothing sounds them any more.
     void freeFinished();
@@ -96,6 +104,7 @@ private:
     bool sdlAudio_ = false;
     bool device_ = false;
     bool muted_ = false;
+    DeviceFormat format_;
     std::array<float, 2> volumes_{1, 1};
     std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
     std::map<const AudioClip*, Cached> chunks_;
