@@ -24,12 +24,17 @@ constexpr int voiceCount = 32;
 
 // A whole Ogg Vorbis file decoded into a chunk in the device's format, or null. The mixer's own
 // reader would do the same but holds the audio device's lock while it decodes, so every mixer call
-// of the game's thread would wait for a long clip decoding beside it. Files of other kinds are left
-// to the mixer's reader.
+// of the game's thread would wait for a long clip decoding beside it. Files of other kinds, and the
+// rare Ogg files this does not take (chained streams, more than two channels, whose order differs
+// from the device's), are left to the mixer's reader.
 Mix_Chunk* decodeChunk(const std::string& path, const AudioSystem::DeviceFormat& device) {
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0) return Mix_LoadWAV(path.c_str());
     const vorbis_info* info = ov_info(&file, -1);
+    if (info && (ov_streams(&file) != 1 || info->channels > 2)) {
+        ov_clear(&file);
+        return Mix_LoadWAV(path.c_str());
+    }
     std::vector<Uint8> pcm;
     bool failed = !info;
     Uint8 buffer[16384];

@@ -115,12 +115,14 @@ namespace detail {
 // The component as a T, or null. A cast's answer is the same for every component of one type, and
 // the screen asks each node for several kinds every frame, so the answer is kept per type and per
 // thread, keyed by the address of the type's type_info (a type with two of them only costs a second
-// entry).
+// entry). The table is never freed: worlds torn down at exit still ask.
 template <class T>
 T* componentAs(Component* c) {
+    if (!c) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) {
-        thread_local std::unordered_map<const std::type_info*, bool> known;
-        auto [it, added] = known.try_emplace(&typeid(*c), false);
+        thread_local std::unordered_map<const std::type_info*, bool>* known = nullptr;
+        if (!known) known = new std::unordered_map<const std::type_info*, bool>;
+        auto [it, added] = known->try_emplace(&typeid(*c), false);
         if (added) it->second = dynamic_cast<T*>(c) != nullptr;
         return it->second ? static_cast<T*>(c) : nullptr;
     } else {

@@ -24,6 +24,12 @@ private:
     World* previous_;
 };
 
+// Clears a flag when the block ends, by a throw too.
+struct ClearOnExit {
+    bool& flag;
+    ~ClearOnExit() { flag = false; }
+};
+
 } // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -85,7 +91,8 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
 }
 
 void World::prepareScene(const std::string& name) {
-    for (auto* s : systemOrder_)
+    const auto order = systemOrder_; // a system may add another
+    for (auto* s : order)
         s->prepareScene(name);
 }
 
@@ -101,8 +108,9 @@ void World::loadSceneNow(const std::string& name) {
 void World::activateLoadedScene(const std::string& name) {
     teardownScene(*active_);
     active_ = std::make_unique<Scene>(name);
-    buildingScene_ = true;
     {
+        buildingScene_ = true;
+        const ClearOnExit endOfBuild{buildingScene_}; // after the scope's awakes, however it ends
         BuildScope scope(*this);
         auto builder = sceneBuilders_.at(name);
         try {
@@ -111,8 +119,8 @@ void World::activateLoadedScene(const std::string& name) {
             Log::error("building scene \"{}\" failed: {}", name, e.what());
         }
     }
-    buildingScene_ = false;
-    for (auto* s : systemOrder_)
+    const auto order = systemOrder_;
+    for (auto* s : order)
         s->sceneBuilt();
 }
 
@@ -396,10 +404,7 @@ void World::step() {
     if (shutDown_) return;
     stepping_ = true;
     const RunningWorld running(*this);
-    struct EndOfStep {
-        bool& flag;
-        ~EndOfStep() { flag = false; }
-    } endOfStep{stepping_};
+    const ClearOnExit endOfStep{stepping_};
     if (held()) {
         heldStep();
         return;

@@ -173,6 +173,12 @@ TEST_F(Lifecycle, SceneLoadIsAsynchronousAndPersistentRootsSurvive) {
     EXPECT_TRUE(world.find("SceneRoot"));
 }
 
+TEST_F(Lifecycle, AScenesBuilderThrowingAnythingLeavesTheWorldOutOfItsBuild) {
+    world.registerScene("Failing", [](World&) { throw 42; });
+    EXPECT_ANY_THROW(world.loadSceneNow("Failing"));
+    EXPECT_FALSE(world.buildingScene()); // else pictures asked for later would wait for a build's end
+}
+
 TEST_F(Lifecycle, ReparentingKeepsWorldPlacementWhenAsked) {
     auto a = world.createRoot("A");
     a->setSizeDelta({200, 100});
