@@ -348,6 +348,7 @@ constexpr BonusMove bonusMoves[] = {
     {"BonusGame", "Box"},              // MerryChirsmas: pick a gift box,
     {"BonusGame", "SpinWheel"},        // then spin the wheel
     {"AmazingCashBonus", "TakeOffer"}, // TopCash's take or try again
+    {"FreeSpinStart", "Start"},        // a classic machine's free spins, which wait for it
     {"BonusPirateUI", "Bubble"},       // the classic pick bonus: its welcome,
     {"BonusPirateUI", "Chest"},        // then its chests
     {"WinMulitipilerBoard", "Skip"},   // the offer to multiply a win
