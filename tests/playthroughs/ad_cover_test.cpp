@@ -1,10 +1,12 @@
 #include "commerce/ads/admob_controller.h"
+#include "frame/lobby/lobby_scene.h"
 #include "platform/services/outside_services.h"
 #include "support/playtest_script.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -36,6 +38,38 @@ TEST(AdCover, AVideoCoverTakesTapsAndTheScriptWordsReachIt) {
     out.str("");
     (*journal)(driver, {"has", "ad-plugin AdManager.showReward"}, out);
     EXPECT_EQ(out.str(), "ad-plugin AdManager.showReward\n");
+    driver.quit();
+}
+
+// A page that rises while `enter` swipes the lobby's grid (a reward landing late, a cover page) is
+// closed as a player would, and the machine still opens.
+TEST(AdCover, APageThatRisesWhileEnterSwipesIsClosedAndTheMachineStillOpens) {
+    auto* enter = playtest::findWord("enter");
+    playtest::Driver driver;
+    driver.setInt("level", 40);
+    driver.launch();
+    driver.settle();
+    auto& covers = platform::outsideServices().covers;
+    // `enter` first waits 1.5 s for the lobby's own popups; the page rises after that, mid-swipe.
+    constexpr int risesAfterSteps = 100;
+    int steps = 0;
+    bool rose = false;
+    driver.afterStep = [&] {
+        if (++steps != risesAfterSteps) return;
+        platform::Covers::Cover page;
+        page.service = "share";
+        page.title = "SIMULATED SHARE";
+        page.buttons.push_back({"Cancel", "", "Cancel", true});
+        covers.open(std::move(page), [](std::string_view) {});
+        rose = true;
+    };
+    std::ostringstream out;
+    (*enter)(driver, {"leprechaun"}, out);
+    driver.afterStep = nullptr;
+    EXPECT_TRUE(rose) << "the page must rise while enter runs";
+    EXPECT_FALSE(covers.anyOpen());
+    EXPECT_NE(out.str(), "");
+    EXPECT_NE(driver.sceneName(), frame::homePageScene);
     driver.quit();
 }
 

@@ -75,14 +75,28 @@ void enterMachine(Driver& driver, const Args& args, std::ostream& out) {
     const std::string tile = fmt::format("Machines/Fit/Content/Machine{}", position + 1);
     // Back in the lobby the curtain parts and the day's wheel may open again until it is spun: a
     // player closes what stands in front before tapping a machine.
+    // A popup can also rise while the grid scrolls or the card opens (a reward landing, a sale, a
+    // cover page): then the player closes it and starts again from the tile.
     driver.wait(1.5);
     driver.settle();
-    scrollTo(driver, tile, position, int(machines.size()));
-    driver.tap(tile);
-    driver.settleScreen();
-    if (!driver.findOrNone("IntroducePage/Strip/Card1/Bet0"))
-        throw Failure(fmt::format("{} did not open its card: it is locked or still downloading", args[0]));
-    driver.tap("IntroducePage/Strip/Card1/Bet0");
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            scrollTo(driver, tile, position, int(machines.size()));
+            driver.tap(tile);
+            driver.settleScreen();
+            if (!driver.findOrNone("IntroducePage/Strip/Card1/Bet0"))
+                throw Failure(
+                    fmt::format("{} did not open its card: it is locked or still downloading", args[0]));
+            driver.tap("IntroducePage/Strip/Card1/Bet0");
+            break;
+        } catch (const Failure&) {
+            if (attempt == attempts || driver.sceneName() != frame::homePageScene) throw;
+            // Some pages show their way out only after a moment (a sale's close button).
+            driver.wait(2);
+            if (driver.settle().empty()) throw;
+        }
+    }
     const std::string scene(frame::UISwitchManager::sceneForType(machine.index));
     for (int step = 0; driver.sceneName() != scene; ++step) {
         if (step > 60 * 30) throw Failure(fmt::format("{} did not come up within 30 s", args[0]));
