@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -22,55 +23,66 @@ constexpr int mixChannels = 2;
 constexpr int mixChunkBytes = 1024;
 constexpr int voiceCount = 32;
 
-// A whole Ogg Vorbis file decoded into a chunk in the device's format, or null. The mixer's own
-// reader would do the same but holds the audio device's lock while it decodes, so every mixer call
-// of the game's thread would wait for a long clip decoding beside it. Files of other kinds, and the
-// rare Ogg files this does not take (chained streams, more than two channels, whose order differs
-// from the device's), are left to the mixer's reader.
-Mix_Chunk* decodeChunk(const std::string& path, const AudioSystem::DeviceFormat& device) {
+// A whole Ogg Vorbis file decoded into a chunk in the device's format. The mixer's own reader would
+// do the same but holds the audio device's lock while it decodes, so every mixer call of the game's
+// thread would wait for a long clip decoding beside it. Files of other kinds, and the rare Ogg files
+// this does not take (chained streams, more than two channels, whose order differs from the
+// device's), are left to the mixer's reader. Runs on any thread: failures are returned, not logged.
+AudioSystem::Decoded decodeChunk(const std::string& path, const AudioSystem::DeviceFormat& device) {
+    auto mixerReads = [&]() -> AudioSystem::Decoded {
+        if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) return {chunk, {}};
+        return {nullptr, fmt::format("the mixer cannot read it ({})", Mix_GetError())};
+    };
     OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return Mix_LoadWAV(path.c_str());
+    if (ov_fopen(path.c_str(), &file) != 0) return mixerReads();
     const vorbis_info* info = ov_info(&file, -1);
     if (info && (ov_streams(&file) != 1 || info->channels > 2)) {
         ov_clear(&file);
-        return Mix_LoadWAV(path.c_str());
+        return mixerReads();
     }
+    auto fail = [&](std::string why) -> AudioSystem::Decoded {
+        ov_clear(&file);
+        return {nullptr, std::move(why)};
+    };
+    if (!info) return fail("it has no stream information");
     std::vector<Uint8> pcm;
-    bool failed = !info;
     Uint8 buffer[16384];
     int section = 0;
-    for (long n = 1; !failed && n != 0;) {
+    for (long n = 1; n != 0;) {
         n = ov_read(&file, reinterpret_cast<char*>(buffer), int(sizeof buffer),
                     SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
         if (n > 0)
             pcm.insert(pcm.end(), buffer, buffer + n);
         else if (n < 0 && n != OV_HOLE) // a hole is a gap in the data, played past
-            failed = true;
+            return fail(fmt::format("its data is damaged (error {})", n));
     }
+    if (pcm.empty()) return fail("it holds no samples");
     SDL_AudioCVT cvt;
-    if (!failed)
-        failed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(info->channels), int(info->rate), device.format,
-                                   Uint8(device.channels), device.frequency) < 0;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(info->channels), int(info->rate), device.format,
+                          Uint8(device.channels), device.frequency) < 0)
+        return fail(fmt::format(
+            "no conversion from {} channels at {} Hz to the device's {} channels at {} Hz, "
+            "format {:#x} ({})",
+            info->channels, info->rate, device.channels, device.frequency, device.format, SDL_GetError()));
     ov_clear(&file);
-    if (failed || pcm.empty()) return nullptr;
     cvt.len = int(pcm.size());
     cvt.buf = static_cast<Uint8*>(SDL_malloc(pcm.size() * std::size_t(cvt.len_mult)));
-    if (!cvt.buf) return nullptr;
+    if (!cvt.buf) return {nullptr, "out of memory"};
     std::memcpy(cvt.buf, pcm.data(), pcm.size());
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
         SDL_free(cvt.buf);
-        return nullptr;
+        return {nullptr, fmt::format("converting it failed ({})", SDL_GetError())};
     }
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) {
         SDL_free(cvt.buf);
-        return nullptr;
+        return {nullptr, "out of memory"};
     }
     chunk->allocated = 1; // Mix_FreeChunk frees the samples with SDL_free
     chunk->abuf = cvt.buf;
     chunk->alen = Uint32(cvt.needed ? cvt.len_cvt : cvt.len);
     chunk->volume = MIX_MAX_VOLUME;
-    return chunk;
+    return {chunk, {}};
 }
 
 } // namespace
@@ -95,7 +107,8 @@ AudioSystem::~AudioSystem() {
     if (device_) {
         Mix_HaltChannel(-1);
         for (auto& [clip, cached] : chunks_)
-            if (Mix_Chunk* chunk = cached.chunk.get()) Mix_FreeChunk(chunk); // waits for a decode under way
+            if (Mix_Chunk* chunk = cached.decoded.get().chunk)
+                Mix_FreeChunk(chunk); // waits for a decode under way
         Mix_CloseAudio();
         Mix_Quit();
     }
@@ -103,7 +116,7 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::Cached::ready() const {
-    return chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 ClipRef AudioSystem::loadClip(const std::filesystem::path& path) {
@@ -154,15 +167,24 @@ AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip) {
     }
     // Another thread must not log; a failed decode is reported when its voice would start.
     auto decode = [path = clip->path().string(), format = format_] { return decodeChunk(path, format); };
-    std::shared_future<Mix_Chunk*> chunk;
+    std::shared_future<Decoded> decoded;
     if (clip->length() >= decodeAsideSeconds) {
-        chunk = std::async(std::launch::async, decode).share();
+        decoded = std::async(std::launch::async, decode).share();
     } else {
-        std::promise<Mix_Chunk*> now;
-        chunk = now.get_future().share();
+        std::promise<Decoded> now;
+        decoded = now.get_future().share();
         now.set_value(decode());
     }
-    return &(chunks_[clip.get()] = {clip, std::move(chunk)});
+    return &(chunks_[clip.get()] = {clip, std::move(decoded)});
+}
+
+bool AudioSystem::dropFailedDecode(const ClipRef& clip, const Cached& cached) {
+    if (!cached.ready() || cached.get()) return false;
+    const std::string path = clip->path().string();
+    if (reportedFailures_.insert(path).second)
+        Log::warning("cannot decode \"{}\": {}; it plays silently", path, cached.decoded.get().failure);
+    chunks_.erase(clip.get());
+    return true;
 }
 
 void AudioSystem::sound(Voice& voice, Mix_Chunk* chunk) {
@@ -179,12 +201,8 @@ void AudioSystem::sound(Voice& voice, Mix_Chunk* chunk) {
 int AudioSystem::startVoice(const ClipRef& clip, bool loop) {
     if (!device_ || !clip) return -1;
     Cached* cached = chunkFor(clip);
-    if (!cached) return -1;
+    if (!cached || dropFailedDecode(clip, *cached)) return -1;
     const bool ready = cached->ready();
-    if (ready && !cached->get()) {
-        Log::warning("cannot decode \"{}\": it plays silently", clip->path().string());
-        return -1;
-    }
     const int id = nextVoice_;
     nextVoice_ = nextVoice_ == std::numeric_limits<int>::max() ? 0 : nextVoice_ + 1;
     Voice& voice = voices_[id] = {clip, nullptr, -1, loop, false, 1};
@@ -240,7 +258,7 @@ void AudioSystem::startReadyVoices() {
                 if (Mix_Chunk* chunk = cached->get())
                     sound(voice, chunk);
                 else
-                    Log::warning("cannot decode \"{}\": it plays silently", voice.clip->path().string());
+                    dropFailedDecode(voice.clip, *cached);
                 if (voice.channel < 0) { // undecodable or no free channel: it stays silent
                     it = voices_.erase(it);
                     continue;

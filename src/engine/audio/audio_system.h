@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
         std::uint16_t format = 0;
         int channels = 0;
     };
+    // A decode's samples, or null and why not.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string failure;
+    };
 
 private:
     // Frees the samples of clips that died, once nothing sounds them any more.
@@ -79,13 +85,16 @@ private:
 
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
-        std::shared_future<Mix_Chunk*> chunk;
+        std::shared_future<Decoded> decoded;
         bool ready() const;
         // The samples once decoded, else null.
-        Mix_Chunk* get() const { return ready() ? chunk.get() : nullptr; }
+        Mix_Chunk* get() const { return ready() ? decoded.get().chunk : nullptr; }
     };
     // The clip's entry, its decoding started if it was not yet.
     Cached* chunkFor(const ClipRef& clip);
+    // When the entry's decode has failed: reports it (once a file) and forgets the entry, so that the
+    // clip's next start decodes it again; true then. The entry is gone after a true.
+    bool dropFailedDecode(const ClipRef& clip, const Cached& cached);
     void freeChunk(Mix_Chunk* chunk);
 
     struct Voice {
@@ -108,6 +117,7 @@ private:
     std::array<float, 2> volumes_{1, 1};
     std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
     std::map<const AudioClip*, Cached> chunks_;
+    std::set<std::string> reportedFailures_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;
     std::vector<Ref<AudioSource>> sources_;

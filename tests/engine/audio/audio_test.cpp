@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 using testsupport::EngineTest;
@@ -168,6 +170,40 @@ TEST_F(Audio, LongClipsDecodeAsideAndSoundOnceReady) {
     shortClip.reset();
     steps(2);
     EXPECT_EQ(audio.decodedClips(), 0u);
+}
+
+// A clip whose samples cannot be decoded plays silently and says why, once; its next start tries
+// again, so a file that was only unreadable for a moment sounds once it can be read.
+TEST_F(Audio, AFailedDecodeIsReportedOnceAndTriedAgainAtTheNextStart) {
+    auto& audio = open("dummy");
+    ASSERT_TRUE(audio.hasDevice());
+    const auto file =
+        std::filesystem::temp_directory_path() / ("decode_" + std::to_string(::getpid()) + ".ogg");
+    std::filesystem::copy_file(tone, file, std::filesystem::copy_options::overwrite_existing);
+    auto clip = audio.loadClip(file); // its length is read now
+    ASSERT_TRUE(clip);
+    {
+        std::ofstream damaged(file, std::ios::binary | std::ios::trunc);
+        damaged << "OggS but nothing a decoder could take";
+    }
+    std::vector<std::string> warnings;
+    Log::setSink([&](const LogEntry& line) {
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_LT(audio.startVoice(clip, false), 0) << "attempt " << attempt;
+        EXPECT_EQ(audio.decodedClips(), 0u) << "a failure is not kept";
+    }
+    Log::setSink(nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(file.string()), std::string::npos);
+    EXPECT_NE(warnings[0].find("mixer cannot read it"), std::string::npos) << warnings[0];
+
+    std::filesystem::copy_file(tone, file, std::filesystem::copy_options::overwrite_existing);
+    const int voice = audio.startVoice(clip, false);
+    EXPECT_TRUE(audio.voiceSounding(voice));
+    audio.stopVoice(voice, clip);
+    std::filesystem::remove(file);
 }
 
 TEST_F(Audio, MuteVolumesFadesAndMissingFiles) {
