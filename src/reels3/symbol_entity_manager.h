@@ -3,7 +3,7 @@
 #include "reels3/machine_config.h"
 #include "reels3/scene_role_factory.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

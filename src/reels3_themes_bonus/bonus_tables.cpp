@@ -5,6 +5,7 @@
 #include "frame/player_data.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace reels3 {
 

@@ -20,6 +20,7 @@
 #include "support/three_reel_play.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 

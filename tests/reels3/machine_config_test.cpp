@@ -1,6 +1,7 @@
 #include "reels3/machine_config.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace reels3 {
 namespace {

@@ -4,6 +4,7 @@
 #include "reels3/symbol_entity_manager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace reels3 {
 namespace {

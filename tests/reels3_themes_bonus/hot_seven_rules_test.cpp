@@ -1,6 +1,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 

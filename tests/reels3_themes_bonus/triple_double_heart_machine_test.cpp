@@ -7,6 +7,7 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 #include "classic/config/symbol_tables.h"
 #include "engine/core/result.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string_view>
 

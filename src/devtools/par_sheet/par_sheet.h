@@ -4,7 +4,7 @@
 #include "engine/core/result.h"
 #include "reels3/machine_odds.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

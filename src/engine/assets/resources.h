@@ -5,8 +5,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/material.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -3,6 +3,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace reels3::hot_seven {
 

@@ -4,6 +4,7 @@
 #include "reels3_themes_bonus/weighted_draws.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

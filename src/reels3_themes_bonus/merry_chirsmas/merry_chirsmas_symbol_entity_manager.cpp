@@ -2,6 +2,8 @@
 
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
 
+#include <nlohmann/json.hpp>
+
 namespace reels3::merry_chirsmas {
 
 void MerryChirsmasSymbolEntityManager::fetchSymbolDataForScene(std::string_view scene) {

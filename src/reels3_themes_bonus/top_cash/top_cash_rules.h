@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/result.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <vector>

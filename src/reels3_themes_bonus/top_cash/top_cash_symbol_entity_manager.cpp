@@ -2,6 +2,8 @@
 
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 
+#include <nlohmann/json.hpp>
+
 namespace reels3::top_cash {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace reels3::triple_double_heart {

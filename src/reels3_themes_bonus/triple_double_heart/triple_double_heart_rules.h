@@ -4,7 +4,7 @@
 #include "reels3/machine_config.h"
 #include "reels3/machine_odds.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "reels3/gui_slot_result_handler.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "reels3/gui_slot_result_handler.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace reels3::super_combo_respin {
 
