@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,33 +41,29 @@ TEST(AdCover, AVideoCoverTakesTapsAndTheScriptWordsReachIt) {
     driver.quit();
 }
 
-// A page that rises while `enter` swipes the lobby's grid (a reward landing late, a cover page) is
-// closed as a player would, and the machine still opens.
+// A page that rises while `enter` swipes the lobby's grid (a reward landing late, a video page) is
+// closed as a player would (a video page early), and the machine still opens.
 TEST(AdCover, APageThatRisesWhileEnterSwipesIsClosedAndTheMachineStillOpens) {
     auto* enter = playtest::findWord("enter");
     playtest::Driver driver;
     driver.setInt("level", 40);
     driver.launch();
     driver.settle();
-    auto& covers = platform::outsideServices().covers;
+    auto facade = commerce::AdmobController::Instance();
+    ASSERT_TRUE(facade);
+    std::vector<bool> closes;
+    facade->RvAdClosed.add([&](bool rewarded) { closes.push_back(rewarded); });
     // `enter` first waits 1.5 s for the lobby's own popups; the page rises after that, mid-swipe.
     constexpr int risesAfterSteps = 100;
     int steps = 0;
-    bool rose = false;
     driver.afterStep = [&] {
-        if (++steps != risesAfterSteps) return;
-        platform::Covers::Cover page;
-        page.service = "share";
-        page.title = "SIMULATED SHARE";
-        page.buttons.push_back({"Cancel", "", "Cancel", true});
-        covers.open(std::move(page), [](std::string_view) {});
-        rose = true;
+        if (++steps == risesAfterSteps) facade->ShowRewardBasedVideo();
     };
     std::ostringstream out;
     (*enter)(driver, {"leprechaun"}, out);
     driver.afterStep = nullptr;
-    EXPECT_TRUE(rose) << "the page must rise while enter runs";
-    EXPECT_FALSE(covers.anyOpen());
+    EXPECT_EQ(closes, std::vector<bool>{false}) << "the video page rose and was left early";
+    EXPECT_FALSE(platform::outsideServices().covers.anyOpen());
     EXPECT_NE(out.str(), "");
     EXPECT_NE(driver.sceneName(), frame::homePageScene);
     driver.quit();

@@ -41,7 +41,7 @@ constexpr int settledSteps = 15;
 constexpr int settleProbeSteps = 3;
 // A drag moves the pointer over this many steps, so drag handlers see a path, not a jump.
 constexpr int dragSteps = 12;
-const char* const plainWaysOut[] = {"Close", "Back", "Confirm", "Collect", "Cancel"};
+const char* const plainWayOutNames[] = {"Close", "Back", "Confirm", "Collect", "Cancel"};
 
 // The one offscreen context of the process and its renderer. It is never torn down: textures of
 // drivers made later live in it, and closing a GL driver at exit gains nothing.
@@ -577,17 +577,18 @@ std::optional<std::string> Driver::get(std::string_view key) {
 
 // ---- longer moves ----
 
+std::vector<Ref<Node>> plainWaysOut(Driver& driver) {
+    std::vector<Ref<Node>> out;
+    for (auto& b : driver.buttons())
+        if (std::find(std::begin(plainWayOutNames), std::end(plainWayOutNames), b->name()) !=
+            std::end(plainWayOutNames))
+            out.push_back(b);
+    return out;
+}
+
 std::vector<std::string> Driver::settle(int maxTaps) {
     host();
-    auto waysOut = [&] {
-        if (hooks().waysOut) return hooks().waysOut(*this);
-        std::vector<Ref<Node>> out;
-        for (auto& b : buttons())
-            if (std::find(std::begin(plainWaysOut), std::end(plainWaysOut), b->name()) !=
-                std::end(plainWaysOut))
-                out.push_back(b);
-        return out;
-    };
+    auto waysOut = [&] { return hooks().waysOut ? hooks().waysOut(*this) : plainWaysOut(*this); };
     std::vector<std::string> tapped;
     std::vector<Ref<Node>> closeNothing;
     while (host_) {

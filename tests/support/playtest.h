@@ -62,12 +62,13 @@ struct Hooks {
     // Polled after every step of `launch` until it holds. Default: the active scene is the game's
     // first scene.
     std::function<bool(Driver&)> launched;
-    // The visible controls that close a popup, topmost last. Default: the tappable nodes named
-    // Close, Back, Confirm or Collect.
+    // The visible controls that close a popup, topmost last. Default: `plainWaysOut`.
     std::function<std::vector<engine::Ref<engine::Node>>(Driver&)> waysOut;
 };
 // The hooks every driver uses; set them before `launch`.
 Hooks& hooks();
+// The tappable controls named Close, Back, Confirm, Collect or Cancel, topmost last.
+std::vector<engine::Ref<engine::Node>> plainWaysOut(Driver& driver);
 
 // Plays the real game with no window and no waiting: the scenes run through app::GameHost step by
 // step, as fast as the machine goes, and input goes through the same hit testing a player's finger

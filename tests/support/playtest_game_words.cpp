@@ -392,15 +392,6 @@ void homeWord(Driver& driver, const Args& args, std::ostream& out) {
             throw Failure(fmt::format("the game is still in {} after {} s of trying to leave it",
                                       driver.sceneName(), limitSeconds));
         driver.settle();
-        // A stand-in video page left up is closed early, as a player in a hurry would.
-        if (driver.findOrNone("Close early")) {
-            try {
-                driver.tap("Close early");
-            } catch (const Failure&) {
-            }
-            driver.wait(2);
-            continue;
-        }
         if (playBonusGame(driver, turn)) {
             driver.wait(2);
             continue;
@@ -433,6 +424,13 @@ void installGameHooks() {
     hooks().launched = [](Driver& driver) {
         const auto& first = driver.options().firstScene;
         return driver.sceneName() == (first.empty() ? std::string(frame::homePageScene) : first);
+    };
+    // A stand-in's video page is a popup too: a player in a hurry leaves it early, unrewarded.
+    hooks().waysOut = [](Driver& driver) {
+        auto ways = plainWaysOut(driver);
+        for (auto& button : driver.buttons())
+            if (button->name() == "Close early") ways.push_back(button);
+        return ways;
     };
 }
 
