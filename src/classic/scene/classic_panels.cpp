@@ -8,6 +8,7 @@
 #include "classic_scenes/classic_text.h"
 #include "engine/assets/resources.h"
 #include "toolkit/celebrations/celebration_layouts.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -27,17 +28,6 @@ using namespace widgets;
 
 constexpr engine::Color dimBackdrop{0, 0, 0, 0.6f};
 
-// A full-screen dim layer that takes every tap; the caller's content goes on it.
-Ref<engine::Node> blocker(Ref<engine::Node> parent, const std::string& name) {
-    auto node = parent->addChild(name);
-    node->stretch();
-    auto& res = engine::resources(parent->world());
-    auto dim = node->add<engine::Image>();
-    dim->sprite = res.sprite("ui/white");
-    dim->setColor(dimBackdrop);
-    return node;
-}
-
 Ref<engine::Text> caption(Ref<engine::Node> parent, const char* name, const std::string& text, Vec2 size,
                           float y, const DisplayStyle& style = goldText()) {
     auto label = displayText(parent, name, text, size, style);
@@ -48,7 +38,10 @@ Ref<engine::Text> caption(Ref<engine::Node> parent, const char* name, const std:
 // A win-level board: a ribbon title, a glow behind it and, for the big wins, the rolling amount and
 // a collect button. Levels 3 and 4 take the animated big-win and mega-win titles.
 Ref<engine::Node> buildBoard(Ref<engine::Node> parent, int level) {
-    auto root = parent->addChild(fmt::format("L{}Animation", level));
+    auto name = fmt::format("L{}Animation", level);
+    // The big wins dim the machine and take every tap until COLLECT.
+    Ref<engine::Node> root = level >= 3 ? backdrop(parent, std::move(name), {.color = dimBackdrop}).node
+                                        : box(parent, std::move(name), {});
     root->stretch();
     auto board = root->add<SlotResultBoard>();
     auto& res = engine::resources(parent->world());
@@ -64,9 +57,6 @@ Ref<engine::Node> buildBoard(Ref<engine::Node> parent, int level) {
         ribbonParts->setAnchoredPosition({0, 40});
         return root;
     }
-    auto dim = root->add<engine::Image>();
-    dim->sprite = res.sprite("ui/white");
-    dim->setColor(dimBackdrop);
     auto title = root->addChild("Title");
     title->setAnchoredPosition({0, 120});
     if (level == 3)
@@ -83,7 +73,7 @@ Ref<engine::Node> buildBoard(Ref<engine::Node> parent, int level) {
 }
 
 Ref<engine::Node> buildFreeSpinEnd(Ref<engine::Node> parent) {
-    auto root = blocker(parent, "FreeSpinEnd");
+    auto root = backdrop(parent, "FreeSpinEnd", {.color = dimBackdrop}).node;
     auto view = root->add<FreeSpinEndInfoView>();
     auto frame = panel(root, "Frame", {640, 420}, {.tone = Tone::Purple});
     ribbon(frame, "Title", classicText("free_spins_complete", "FREE SPINS COMPLETE"), 520, Tone::Red)
@@ -130,7 +120,7 @@ void buildFreeSpinInfo(Ref<engine::Node> canvas, slotMachine& machine) {
 }
 
 void buildFreeSpinStartPanel(Ref<engine::Node> canvas, GameHandler& handler) {
-    auto root = blocker(canvas, "FreeSpinStart");
+    auto root = backdrop(canvas, "FreeSpinStart", {.color = dimBackdrop}).node;
     auto frame = panel(root, "Frame", {600, 380}, {.tone = Tone::Purple});
     ribbon(frame, "Title", classicText("free_spins_congratulations", "CONGRATULATIONS"), 480, Tone::Red)
         ->setAnchoredPosition({0, 180});

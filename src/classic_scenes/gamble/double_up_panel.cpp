@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "frame/popups/popup_view.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -24,7 +25,7 @@ using engine::Vec2;
 using widgets::Align;
 using widgets::Tone;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 constexpr Vec2 frameSize{760, 520};
 constexpr Vec2 gameButtonSize{250, 64};
 constexpr float dieSize = 150;

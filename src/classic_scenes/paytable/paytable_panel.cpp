@@ -3,9 +3,9 @@
 #include "classic/state/button_state_controller.h"
 #include "classic_scenes/classic_text.h"
 #include "classic_scenes/paytable/payline_collection_view.h"
-#include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "frame/popups/popup_view.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -22,7 +22,7 @@ using engine::Vec2;
 using widgets::Align;
 using widgets::Tone;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 constexpr Vec2 frameSize{1060, 600};
 constexpr Vec2 viewSize{340, 150};
 constexpr Vec2 rowSize{110, 30};
@@ -106,13 +106,8 @@ Ref<singlePaylineDisplay> paylineRow(Ref<engine::Node> parent) {
 
 PaytablePanelParts buildPaytablePanel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
-    auto& res = engine::resources(canvas->world());
     PaytablePanelParts parts;
-    auto panel = canvas->addChild("PaytablePanel");
-    panel->stretch();
-    auto sheet = panel->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
+    auto panel = widgets::backdrop(canvas, "PaytablePanel", {.color = sheetColor}).node;
     parts.panel = panel;
     parts.controller = canvas->add<PaytableController>();
     auto controller = parts.controller;

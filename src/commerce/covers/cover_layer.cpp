@@ -1,11 +1,11 @@
 #include "commerce/covers/cover_layer.h"
 
-#include "engine/assets/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "frame/language_service.h"
 #include "platform/services/outside_services.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -60,11 +60,7 @@ void CoverLayer::rebuild() {
     canvas->sortingOrder = sortingOrder;
     canvas->overrideSorting = true;
 
-    auto shade = root->addChild("Backdrop");
-    shade->stretch();
-    auto image = shade->add<engine::Image>();
-    image->sprite = engine::resources(world_).sprite("ui/white");
-    image->setColor(backdrop);
+    auto shade = widgets::backdrop(root, "Backdrop", {.color = backdrop}).node;
 
     auto body = widgets::panel(shade, "Panel", panelSize, {.tone = widgets::Tone::Purple, .deep = true});
     auto band = widgets::ribbon(body, "Ribbon", localised(cover->titleKey, cover->title), panelSize.x * 0.8f,

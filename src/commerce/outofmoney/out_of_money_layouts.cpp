@@ -9,6 +9,7 @@
 #include "frame/popups/gui_view.h"
 #include "frame/popups/popup_view.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
@@ -31,11 +32,7 @@ struct Popup {
 // The message with a coin stack, and the store and video buttons, over a dim sheet that takes
 // every tap.
 Popup outOfMoney(Ref<engine::Node> parent, std::string name) {
-    auto root = parent->addChild(std::move(name));
-    root->stretch();
-    auto dim = root->add<engine::Image>();
-    dim->sprite = engine::resources(parent->world()).sprite("ui/white");
-    dim->setColor({0.04f, 0.01f, 0.08f, 0.72f});
+    auto root = widgets::backdrop(parent, std::move(name)).node;
     auto view = frame::popupView(root, "Frame", "OUT OF COINS", frameSize);
     auto glow = widgets::glow(view.content, "Glow", {260, 200});
     glow->node()->setAnchoredPosition({0, 90});

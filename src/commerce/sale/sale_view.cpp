@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/language_text.h"
 #include "frame/popups/popup_view.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -38,11 +39,8 @@ void localise(const Ref<engine::Text>& label, const char* key) {
 Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions options) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto root = parent->addChild("LimitedSaleView");
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor({0.04f, 0.01f, 0.08f, 0.7f});
+    auto root =
+        widgets::backdrop(parent, "LimitedSaleView", {.color = widgets::dimColor.withAlpha(0.7f)}).node;
 
     auto view = frame::popupView(root, "Frame", "SPECIAL OFFER", frameSize, {.ribbon = widgets::Tone::Red});
     localise(view.title, "sale_title");

@@ -3,12 +3,12 @@
 #include "commerce/store/small_iap_page.h"
 #include "commerce/store/store_manager.h"
 #include "commerce/store/store_page.h"
-#include "engine/assets/resources.h"
 #include "engine/ui/graphic.h"
 #include "frame/language_text.h"
 #include "frame/popups/popup_view.h"
 #include "frame/sound/button_sounds.h"
 #include "toolkit/numbers/number_text.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -37,14 +37,10 @@ void localise(const Ref<engine::Text>& label, const char* key) {
 
 Ref<engine::Node> buildSmallIapPage(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto& res = engine::resources(parent->world());
-    auto root = parent->addChild("SmallIAPPage");
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor({0.04f, 0.01f, 0.08f, 0.7f});
+    auto backdrop = widgets::backdrop(parent, "SmallIAPPage", {.color = widgets::dimColor.withAlpha(0.7f)});
+    auto root = backdrop.node;
     auto page = root->add<SmallIAPPage>();
-    page->pageImage = sheet;
+    page->pageImage = backdrop.sheet;
 
     auto main = root->addChild("Main");
     main->stretch();

@@ -11,6 +11,7 @@
 #include "frame/popups/popup_view.h"
 #include "frame/sound/button_sounds.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -26,7 +27,7 @@ using engine::Ref;
 using engine::Vec2;
 using widgets::Align;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 // Low enough that the title ribbon over its top edge stays on a 720-unit-high screen.
 constexpr Vec2 frameSize{1180, 606};
 constexpr Vec2 cardSize{248, 252};
@@ -74,12 +75,7 @@ void packCard(Ref<engine::Node> content, Ref<StoreManager> store, int index, Vec
 
 // The overlay that shows the coins of a purchase: hidden until one is credited.
 void resultOverlay(Ref<engine::Node> page, StoreManager& store) {
-    auto& res = engine::resources(page->world());
-    auto panel = page->addChild("ResultPanel");
-    panel->stretch();
-    auto sheet = panel->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor({0.02f, 0.0f, 0.05f, 0.55f});
+    auto panel = widgets::backdrop(page, "ResultPanel", {.color = {0.02f, 0.0f, 0.05f, 0.55f}}).node;
     auto result = widgets::panel(panel, "Result", {520, 260}, {.tone = widgets::Tone::Gold});
     widgets::glow(result, "Glow", {560, 320});
     widgets::place(widgets::coinStack(result, "Coins", 130)->node(), Align::Left, {30, 0});
@@ -98,13 +94,8 @@ void resultOverlay(Ref<engine::Node> page, StoreManager& store) {
 
 StorePageParts buildStorePage(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
-    auto& res = engine::resources(canvas->world());
-    auto page = canvas->addChild("StorePanel");
-    page->stretch();
+    auto page = widgets::backdrop(canvas, "StorePanel", {.color = sheetColor}).node;
     page->setActive(false);
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
 
     auto view = frame::popupView(page, "Frame", "COIN STORE", frameSize,
                                  {.ribbon = widgets::Tone::Green, .blueFrame = false});

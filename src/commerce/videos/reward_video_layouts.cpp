@@ -12,6 +12,7 @@
 #include "frame/player_data.h"
 #include "frame/popups/popup_view.h"
 #include "toolkit/numbers/number_text.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
@@ -40,12 +41,7 @@ struct VideoOffer {
 
 // The look both views share: the dim sheet, the popup, the screen with its play mark and the amount.
 VideoOffer videoOffer(Ref<engine::Node> parent, std::string name, std::string title, std::string amount) {
-    auto& res = engine::resources(parent->world());
-    auto root = parent->addChild(std::move(name));
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor({0.04f, 0.01f, 0.08f, 0.72f});
+    auto root = widgets::backdrop(parent, std::move(name)).node;
     auto view =
         frame::popupView(root, "Frame", std::move(title), frameSize, {.ribbon = widgets::Tone::Green});
     view.close.node->setActive(false);

@@ -7,6 +7,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/graphic.h"
 #include "frame/popups/popup_view.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
@@ -47,11 +48,7 @@ struct BubblePanel {
 };
 
 BubblePanel bubblePanel(Ref<engine::Node> root, std::string name, std::string title) {
-    auto holder = root->addChild(std::move(name));
-    holder->stretch();
-    auto dim = holder->add<engine::Image>();
-    dim->sprite = engine::resources(root->world()).sprite("ui/white");
-    dim->setColor({0, 0, 0, 0.35f});
+    auto holder = widgets::backdrop(root, std::move(name), {.color = {0, 0, 0, 0.35f}}).node;
     auto view =
         frame::popupView(holder, "Frame", std::move(title), panelSize, {.ribbon = widgets::Tone::Purple});
     auto bubble = holder->add<bubbleScale>();
@@ -66,11 +63,7 @@ BubblePanel bubblePanel(Ref<engine::Node> root, std::string name, std::string ti
 Ref<engine::Node> buildMultiplierWheel(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto root = parent->addChild("WinMulitipilerBoard");
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor({0.05f, 0.01f, 0.1f, 0.78f});
+    auto root = widgets::backdrop(parent, "WinMulitipilerBoard", {.color = {0.05f, 0.01f, 0.1f, 0.78f}}).node;
     auto board = root->add<WinMulitipilerBoard>();
     board->lowSpinSprite = "commerce/wheel/face_low";
     board->highSpinSprite = "commerce/wheel/face_high";

@@ -19,6 +19,7 @@
 #include "toolkit/effects/gold_sparks.h"
 #include "toolkit/effects/real_time_particles.h"
 #include "toolkit/util/gui_polygon_button.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/display_text.h"
@@ -36,7 +37,7 @@ using engine::Ref;
 using engine::Vec2;
 using namespace widgets;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 // A card at full scale; narrower screens show it at `narrowScale`.
 constexpr Vec2 cardSize{900, 500};
 constexpr float narrowScale = 0.85f;
@@ -232,13 +233,8 @@ Ref<engine::Button> arrow(Ref<engine::Node> page, const char* name, const char* 
 
 Ref<SlotIntroductionManager> buildIntroducePage(Ref<engine::Node> mainUI, Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(mainUI->world());
-    auto& res = engine::resources(mainUI->world());
-    auto page = mainUI->addChild("IntroducePage");
-    page->stretch();
+    auto page = widgets::backdrop(mainUI, "IntroducePage", {.color = sheetColor}).node;
     page->setActive(false);
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
 
     auto manager = page->add<SlotIntroductionManager>();
     manager->canvasRt = canvas;
@@ -264,14 +260,9 @@ Ref<SlotIntroductionManager> buildIntroducePage(Ref<engine::Node> mainUI, Ref<en
 
 Ref<engine::Node> buildLevelNotEnoughView(Ref<engine::Node> mainUI) {
     engine::World::BuildScope scope(mainUI->world());
-    auto& res = engine::resources(mainUI->world());
-    auto page = mainUI->addChild("LevelNotEnoughView");
-    page->stretch();
-    page->setActive(false);
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
     // The view pauses the lobby behind it, so its sheet darkens and its sparks move on real time.
-    sheet->setColor(sheetColor.withAlpha(0));
+    auto page = widgets::backdrop(mainUI, "LevelNotEnoughView", {.color = sheetColor.withAlpha(0)}).node;
+    page->setActive(false);
     auto darken = page->add<toolkit::ImageAlphaAnimation>();
     darken->finalAlpha = sheetColor.a;
     darken->duration = PageGrowIn::seconds;

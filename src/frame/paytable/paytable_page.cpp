@@ -5,6 +5,7 @@
 #include "frame/paytable/machine_info_tabs.h"
 #include "frame/popups/popup_view.h"
 #include "frame/sound/button_sounds.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -22,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 constexpr Vec2 pageDesignSize{1200, 720};
 constexpr Vec2 frameSize{1120, 600};
 constexpr float frameRise = 30;
@@ -82,12 +83,8 @@ void addScrollSound(const Ref<engine::Button>& arrow) {
 }
 
 Ref<Node> dimmedPage(Ref<Node> canvas, std::string name) {
-    auto page = canvas->addChild(std::move(name));
-    page->stretch();
+    auto page = widgets::backdrop(canvas, std::move(name), {.color = sheetColor}).node;
     page->setActive(false);
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = engine::resources(canvas->world()).sprite("ui/white");
-    sheet->setColor(sheetColor);
     return page;
 }
 

@@ -4,12 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/graphic.h"
+#include "toolkit/widgets/backdrop.h"
 
 namespace frame {
 
 namespace {
 
-constexpr engine::Color shadowColor{0.04f, 0.01f, 0.08f, 0.62f};
+constexpr engine::Color shadowColor = widgets::dimColor.withAlpha(0.62f);
 constexpr float displayBackdropScale = 1.01f;
 constexpr float positionedBackdropScale = 1.05f;
 constexpr float clearAlpha = 0.01f;
@@ -148,12 +149,7 @@ void GUIView::CleanSubviews() {
 void registerPopupTemplates(engine::World& world) {
     auto& res = engine::resources(world);
     res.registerTemplate(GUIView::shadowTemplate, [](engine::Ref<engine::Node> parent) {
-        auto shadow = parent->addChild("Shadow");
-        shadow->stretch();
-        auto image = shadow->add<engine::Image>();
-        image->sprite = engine::resources(parent->world()).sprite("ui/white");
-        image->setColor(shadowColor);
-        return shadow;
+        return widgets::backdrop(parent, "Shadow", {.color = shadowColor}).node;
     });
 }
 

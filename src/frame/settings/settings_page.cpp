@@ -1,9 +1,9 @@
 #include "frame/settings/settings_page.h"
 
-#include "engine/assets/resources.h"
 #include "frame/language_text.h"
 #include "frame/popups/popup_view.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -18,7 +18,7 @@ namespace {
 using engine::Ref;
 using engine::Vec2;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.62f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.62f);
 constexpr Vec2 frameSize{660, 450};
 constexpr float rowHeight = 84;
 constexpr float rowGap = 12;
@@ -59,15 +59,10 @@ void rowButton(Ref<engine::Node> strip, widgets::Tone tone, const char* caption,
 
 SettingsPageParts buildSettingsPage(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
-    auto& res = engine::resources(canvas->world());
     SettingsPageParts parts;
-    auto page = canvas->addChild("SettingPage");
-    page->stretch();
+    auto page = widgets::backdrop(canvas, "SettingPage", {.color = sheetColor}).node;
     page->setActive(false);
     parts.node = page;
-    auto sheet = page->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
 
     auto view = popupView(page, "Frame", "SETTINGS", frameSize, {.ribbon = widgets::Tone::Blue});
     localise(view.title, "settings_title");

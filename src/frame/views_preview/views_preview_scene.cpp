@@ -1,6 +1,5 @@
 #include "frame/views_preview/views_preview_scene.h"
 
-#include "engine/assets/resources.h"
 #include "engine/ui/canvas.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/paytable/paytable_page.h"
@@ -9,6 +8,7 @@
 #include "frame/profile/lobby_top_bar.h"
 #include "frame/slot_scene_info.h"
 #include "frame/ui_switch_manager.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/cover.h"
 #include "toolkit/widgets/display_text.h"
@@ -67,11 +67,8 @@ public:
     }
     void openInfo() {
         engine::destroy(infoViews);
-        infoViews = canvas->addChild("MachineInfo");
-        infoViews->stretch();
-        auto sheet = infoViews->add<engine::Image>();
-        sheet->sprite = engine::resources(world()).sprite("ui/white");
-        sheet->setColor({0.04f, 0.01f, 0.08f, 0.7f});
+        infoViews =
+            widgets::backdrop(canvas, "MachineInfo", {.color = widgets::dimColor.withAlpha(0.7f)}).node;
         widgets::place(buildFeatureView(infoViews, {560, 420})->node(), Align::Center, {-290, 0});
         widgets::place(buildRuleView(infoViews, {500, 420})->node(), Align::Center, {300, 0});
         Ref<Node> views = infoViews;

@@ -7,6 +7,7 @@
 #include "progression/rewards/reward_layouts.h"
 #include "toolkit/celebrations/celebration_layouts.h"
 #include "toolkit/effects/firework.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -23,7 +24,6 @@ using engine::Ref;
 using engine::Vec2;
 using widgets::Align;
 
-constexpr engine::Color backdropColor{0.04f, 0.01f, 0.08f, 0.72f};
 constexpr Vec2 viewSize{620, 520};
 constexpr Vec2 sheetSize{560, 200};
 constexpr Vec2 collectSize{270, 84};
@@ -50,13 +50,8 @@ struct LevelUpTree {
 // The backdrop, the holder and the view: a gold star with the level over a fan of light, the
 // "LEVEL UP!" ribbon, a sheet with the bonus, the top bet and the mega bonus, and COLLECT.
 LevelUpTree buildTree(Ref<engine::Node> parent, const Look& look) {
-    auto& res = engine::resources(parent->world());
     LevelUpTree tree;
-    tree.root = parent->addChild(look.name);
-    tree.root->stretch();
-    auto backdrop = tree.root->add<engine::Image>();
-    backdrop->sprite = res.sprite("ui/white");
-    backdrop->setColor(backdropColor);
+    tree.root = widgets::backdrop(parent, look.name).node;
 
     auto holder = widgets::box(tree.root, "Holder", viewSize);
     holder->setLocalScale(look.scale);

@@ -12,6 +12,7 @@
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/signin/sign_in_rules.h"
 #include "progression/taskviews/task_views.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -30,23 +31,7 @@ using engine::Ref;
 using engine::Vec2;
 using widgets::Align;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.72f};
 constexpr float wheelSize = 470;
-
-// A dark sheet over the whole screen that takes every tap, so nothing beneath is pressed through.
-Ref<engine::Image> sheet(Ref<engine::Node> node) {
-    auto image = node->add<engine::Image>();
-    image->sprite = engine::resources(node->world()).sprite("ui/white");
-    image->setColor(sheetColor);
-    return image;
-}
-
-Ref<engine::Node> layer(Ref<engine::Node> parent, std::string name) {
-    auto node = parent->addChild(std::move(name));
-    node->stretch();
-    sheet(node);
-    return node;
-}
 
 // The wheel with its pointer, hub, burst, prize label and spin button, filled into `wheel`.
 template <class Wheel>
@@ -123,7 +108,7 @@ void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
 
 Ref<engine::Node> buildSignIn(Ref<engine::Node> parent) {
     auto& res = engine::resources(parent->world());
-    auto root = layer(parent, "DailyBonusPanel");
+    auto root = widgets::backdrop(parent, "DailyBonusPanel").node;
     auto panel = root->add<MeiRiQianDao>();
     panel->graphic = root->get<engine::Image>();
     panel->CheckImage = res.sprite("home/task/goals_finish");
@@ -235,7 +220,7 @@ void buildTaskRow(Ref<engine::Node> parent, std::array<Ref<engine::Node>, 3>& ro
 }
 
 Ref<engine::Node> buildTaskPageNode(Ref<engine::Node> parent) {
-    auto root = layer(parent, "TaskView");
+    auto root = widgets::backdrop(parent, "TaskView").node;
     auto panel = root->add<NewTaskPanel>();
     auto popup = frame::popupView(root, "Frame", "DAILY TASKS", {680, 520}, {.ribbon = widgets::Tone::Blue});
     localise(popup.title, "tasks_title");
@@ -351,7 +336,7 @@ Ref<MegeBonusCountDown> buildMegaBonus(Ref<engine::Node> bar, Ref<engine::Node> 
 }
 
 Ref<LeaderBoardController> buildLeaderBoard(Ref<engine::Node> mainUI) {
-    auto root = layer(mainUI, "LeaderBoard");
+    auto root = widgets::backdrop(mainUI, "LeaderBoard").node;
     auto board = root->add<LeaderBoardController>();
     auto popup = frame::popupView(root, "Frame", "TOURNAMENT", {640, 400}, {.ribbon = widgets::Tone::Gold});
     localise(popup.title, "tournament_title");
@@ -367,7 +352,7 @@ Ref<LeaderBoardController> buildLeaderBoard(Ref<engine::Node> mainUI) {
 
 // The gift pages of a social gift panel that sends and collects nothing yet: placed, and unreached.
 void buildGiftPanel(Ref<engine::Node> mainUI) {
-    auto root = layer(mainUI, "GiftPanel");
+    auto root = widgets::backdrop(mainUI, "GiftPanel").node;
     auto gifts = root->add<GiftPanelController>();
     auto popup = frame::popupView(root, "Frame", "GIFTS", {600, 380}, {.ribbon = widgets::Tone::Purple});
     popup.close.button->onClick.add([root] {
@@ -412,7 +397,7 @@ void registerDailyTemplates(engine::World& world) {
 
 Ref<BigBonusPanel> buildMegaWheel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
-    auto root = layer(canvas, "BigBonusPanel");
+    auto root = widgets::backdrop(canvas, "BigBonusPanel").node;
     auto wheel = root->add<BigBonusPanel>();
     buildWheel(root, wheel, "MEGA BONUS", "mega_bonus");
     root->setActive(false);
@@ -421,7 +406,7 @@ Ref<BigBonusPanel> buildMegaWheel(Ref<engine::Node> canvas) {
 
 Ref<DailyBonusController> buildDailyWheel(Ref<engine::Node> canvas) {
     engine::World::BuildScope scope(canvas->world());
-    auto root = layer(canvas, "DailyBonus");
+    auto root = widgets::backdrop(canvas, "DailyBonus").node;
     auto wheel = root->add<DailyBonusController>();
     auto face = buildWheel(root, wheel, "DAILY WHEEL", "daily_bonus");
     auto close = widgets::iconButton(face, "Close", widgets::Icon::Close, widgets::Tone::Red,

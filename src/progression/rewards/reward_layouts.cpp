@@ -4,6 +4,7 @@
 #include "engine/timing/tween_node.h"
 #include "frame/language_text.h"
 #include "toolkit/layout/canvas_script.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -20,7 +21,7 @@ namespace {
 using engine::Ref;
 using engine::Vec2;
 
-constexpr engine::Color sheetColor{0.04f, 0.01f, 0.08f, 0.7f};
+constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 constexpr Vec2 frameSize{600, 440};
 constexpr Vec2 amountWellSize{320, 74};
 constexpr Vec2 collectSize{220, 82};
@@ -29,12 +30,7 @@ constexpr float coinSize = 52;
 constexpr float waveSize = 70;
 
 Ref<engine::Node> buildRewardLayer(Ref<engine::Node> parent) {
-    auto& res = engine::resources(parent->world());
-    auto layer = parent->addChild("RewardAnimateLayer");
-    layer->stretch();
-    auto sheet = layer->add<engine::Image>();
-    sheet->sprite = res.sprite("ui/white");
-    sheet->setColor(sheetColor);
+    auto layer = widgets::backdrop(parent, "RewardAnimateLayer", {.color = sheetColor}).node;
     auto popup = layer->add<RewardAnimationController>();
 
     auto frame = widgets::panel(layer, "Frame", frameSize, {.tone = widgets::Tone::Purple, .deep = true});

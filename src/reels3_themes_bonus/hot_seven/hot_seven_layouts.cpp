@@ -14,6 +14,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/pictures.h"
@@ -77,12 +78,7 @@ Ref<engine::Node> buildSideLight(Ref<engine::Node> parent) {
 
 Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     engine::World::BuildScope scope(parent->world());
-    auto& resources = engine::resources(parent->world());
-    auto root = parent->addChild("LuckyWheel");
-    root->stretch();
-    auto sheet = root->add<engine::Image>();
-    sheet->sprite = resources.sprite("ui/white");
-    sheet->setColor({0.05f, 0, 0.08f, 0.72f});
+    auto root = widgets::backdrop(parent, "LuckyWheel", {.color = {0.05f, 0, 0.08f, 0.72f}}).node;
     auto game = root->add<LuckyWheelGame>();
     game->luckywheelStart = sound(root, "start", "sounds/sfx/lucky_wheel_start");
     game->luckywheelSpin = sound(root, "spin", "sounds/sfx/lucky_wheel_spin", true);

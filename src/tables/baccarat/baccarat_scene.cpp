@@ -24,6 +24,7 @@
 #include "tables/baccarat/road_paper_ui.h"
 #include "tables/baccarat/select_colleder.h"
 #include "tables/common/table_layout.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -347,11 +348,7 @@ Ref<engine::Node> roadBoard(Ref<engine::Node> parent, std::string name, std::str
 }
 
 Ref<engine::Node> buildRoadView(Ref<engine::Node> canvas, RoadPaper& paper) {
-    auto view = box(canvas, "RoadView", {});
-    view->stretch();
-    auto dim = view->add<engine::Image>();
-    dim->sprite = sprite(view, "ui/white");
-    dim->setColor({0.05f, 0.02f, 0.1f, 0.7f});
+    auto view = backdrop(canvas, "RoadView", {.color = {0.05f, 0.02f, 0.1f, 0.7f}}).node;
     auto frame = panel(view, "Frame", {1180, 540}, {.tone = Tone::Purple, .deep = true});
     auto title =
         localizedText(frame, "Title", "baccarat_roads_title", "SCORE ROADS", {420, 50}, goldText(42));

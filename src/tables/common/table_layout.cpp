@@ -11,6 +11,7 @@
 #include "progression/rewards/reward_layouts.h"
 #include "tables/common/table_coin_counter.h"
 #include "tables/common/table_switch_controller.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
@@ -135,11 +136,7 @@ Ref<engine::Text> buildRoundButtons(Ref<engine::Node> bottom, const RoundButtons
 
 Ref<engine::Node> buildTableMessage(Ref<engine::Node> canvas, std::string name, const TableMessageText& text,
                                     engine::Color dim, std::function<void(Ref<engine::Node>)> close) {
-    auto view = box(canvas, std::move(name), {});
-    view->stretch();
-    auto sheet = view->add<engine::Image>();
-    sheet->sprite = sprite(view, "ui/white");
-    sheet->setColor(dim);
+    auto view = backdrop(canvas, std::move(name), {.color = dim}).node;
     auto frame = panel(view, "Frame", {560, 260}, {.tone = Tone::Purple});
     auto message = displayText(frame, "Message", text.english, {480, 110}, whiteText(36));
     message->raycastTarget = false;

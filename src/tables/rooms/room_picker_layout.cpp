@@ -7,6 +7,7 @@
 #include "frame/language_text.h"
 #include "frame/lobby/lobby_scene.h"
 #include "tables/rooms/subselect_panel_controller.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/panel.h"
@@ -25,17 +26,8 @@ constexpr int roomButtons = 5;
 constexpr Vec2 roomSize{196, 240};
 constexpr float roomSpacing = 16;
 
-Ref<engine::Image> sheet(Ref<engine::Node> parent, std::string name, engine::Color colour) {
-    auto node = box(parent, std::move(name), {});
-    node->stretch();
-    auto picture = node->add<engine::Image>();
-    picture->sprite = engine::resources(parent->world()).sprite("ui/white");
-    picture->setColor(colour);
-    return picture;
-}
-
 Ref<engine::Node> buildNoMoney(Ref<engine::Node> parent) {
-    auto view = sheet(parent, "NoMoneyPanel", {0.05f, 0.02f, 0.1f, 0.6f})->node();
+    auto view = backdrop(parent, "NoMoneyPanel", {.color = {0.05f, 0.02f, 0.1f, 0.6f}}).node;
     auto frame = panel(view, "Frame", {560, 250}, {.tone = Tone::Purple});
     auto text =
         displayText(frame, "Message", "You need more coins for this room.", {480, 100}, whiteText(34));
@@ -58,7 +50,7 @@ Ref<engine::Node> buildNoMoney(Ref<engine::Node> parent) {
 Ref<engine::Node> buildRoomPicker(Ref<engine::Node> parent) {
     auto picker = box(parent, "SubselectPanel", {});
     picker->stretch();
-    sheet(picker, "Dim", {0.03f, 0.01f, 0.08f, 0.72f});
+    backdrop(picker, "Dim", {.color = {0.03f, 0.01f, 0.08f, 0.72f}});
     auto controller = picker->add<SubselectPanelController>();
     controller->Roulettes = {"BEGINNER", "CLASSIC", "HIGH ROLLER", "VIP", "LEGEND"};
     controller->Baccarats = {"BEGINNER", "CLASSIC", "HIGH ROLLER", "VIP"};
@@ -108,9 +100,8 @@ Ref<engine::Node> buildRoomPicker(Ref<engine::Node> parent) {
     }
 
     // A dark cover over the rooms that clears as the picker shows.
-    auto cover = sheet(frame, "Mask", {0.03f, 0.01f, 0.08f, 1});
-    cover->raycastTarget = false;
-    controller->mask = cover;
+    controller->mask =
+        backdrop(frame, "Mask", {.color = {0.03f, 0.01f, 0.08f, 1}, .catchesTaps = false}).sheet;
 
     Ref<SubselectPanelController> self(controller);
     auto back = iconButton(frame, "Back", Icon::Close, Tone::Red,

@@ -25,6 +25,7 @@
 #include "tables/roulette/roulette_switch_controller.h"
 #include "tables/roulette/spin_controller.h"
 #include "tables/roulette/win_money_board.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/number_text.h"
@@ -314,13 +315,9 @@ std::shared_ptr<const engine::AnimatorController> ballRoll() {
 }
 
 Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
-    auto panelNode = box(canvas, "zhuanpan", {});
-    panelNode->stretch();
-    panelNode->setTag("zhuanpan");
     // The dim sheet takes every tap, so nothing under the wheel can be pressed while it turns.
-    auto dim = panelNode->add<engine::Image>();
-    dim->sprite = sprite(panelNode, "ui/white");
-    dim->setColor({0.02f, 0.05f, 0.03f, 0.78f});
+    auto panelNode = backdrop(canvas, "zhuanpan", {.color = {0.02f, 0.05f, 0.03f, 0.78f}}).node;
+    panelNode->setTag("zhuanpan");
 
     auto rim = image(panelNode, "Rim", "Roulette/rim", {560, 560});
     rim->raycastTarget = false;

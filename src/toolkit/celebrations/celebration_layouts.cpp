@@ -16,6 +16,7 @@
 #include "toolkit/effects/gold_sparks.h"
 #include "toolkit/effects/random_display_particles.h"
 #include "toolkit/pools/object_pool_simple.h"
+#include "toolkit/widgets/backdrop.h"
 
 #include <algorithm>
 #include <string>
@@ -301,11 +302,7 @@ Ref<AnimateScoreTextScript> buildJackpotScoreBoard(const Ref<engine::Node>& pare
     auto& res = engine::resources(world);
     engine::World::BuildScope scope(world);
 
-    auto shadow = parent->addChild("ScoreShadow");
-    shadow->stretch();
-    auto dim = shadow->add<engine::Image>();
-    dim->setSprite(res.sprite("ui/white"));
-    dim->setColor({0.04f, 0.01f, 0.09f, 0.72f});
+    auto shadow = widgets::backdrop(parent, "ScoreShadow", {.color = {0.04f, 0.01f, 0.09f, 0.72f}}).node;
 
     auto springs = parent->addChild("Springs");
     auto fireWorkPanel = parent->addChild("FireWorkPanel");

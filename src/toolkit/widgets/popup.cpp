@@ -5,6 +5,7 @@
 #include "engine/timing/tween.h"
 #include "engine/timing/tween_node.h"
 #include "engine/ui/ui_system.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/ribbon.h"
@@ -17,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color backdropColor{0.04f, 0.01f, 0.08f, 0.62f};
+constexpr Color backdropColor = dimColor.withAlpha(0.62f);
 constexpr float closeSize = 60;
 constexpr float endScale = 0.85f;
 // How far past full size the opening swings.
@@ -86,14 +87,8 @@ PopupParts popup(Ref<Node> parent, std::string name, std::string title, Vec2 siz
     auto& res = resources(parent->world());
     PopupParts parts;
 
-    // The backdrop: a tinted white square stretched over the canvas. Being a raycast target, it takes
-    // every tap that misses the frame.
-    auto root = screenRoot(parent);
-    parts.node = root->addChild(std::move(name));
-    parts.node->stretch();
-    auto backdrop = parts.node->add<Image>();
-    backdrop->sprite = res.sprite("ui/white");
-    backdrop->setColor(backdropColor);
+    // The backdrop covers the root canvas and takes every tap that misses the frame.
+    parts.node = backdrop(screenRoot(parent), std::move(name), {.color = backdropColor}).node;
     auto group = parts.node->add<CanvasGroup>();
 
     parts.frame =

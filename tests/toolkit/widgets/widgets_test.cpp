@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
@@ -126,6 +127,32 @@ TEST_F(WidgetTest, TheBackKeyClosesOnlyTheTopmostPopup) {
     steps(1);
     EXPECT_TRUE(upper.popup->closing());
     EXPECT_FALSE(lower.popup->closing());
+}
+
+TEST_F(WidgetTest, ABackdropCoversItsParentOnEveryScreenShapeAndTakesTapsOnlyWhenAsked) {
+    for (bool catches : {true, false}) {
+        SCOPED_TRACE(catches ? "catching taps" : "letting taps through");
+        int beneath = 0, above = 0;
+        auto under = button(canvas, "Under", Tone::Green, "UNDER", [&] { ++beneath; });
+        under->setAnchoredPosition({-560, -300}); // near a corner, far from anything on the sheet
+        auto dim = backdrop(canvas, "Dim", {.color = {0, 0, 0, 0.5f}, .catchesTaps = catches});
+        auto onTop = button(dim, "OnTop", Tone::Blue, "ON TOP", [&] { ++above; });
+        steps(1);
+        EXPECT_EQ(dim.sheet->color(), (Color{0, 0, 0, 0.5f}));
+
+        tap(under.node);
+        EXPECT_EQ(beneath, catches ? 0 : 1);
+        tap(onTop.node);
+        EXPECT_EQ(above, 1) << "what the caller puts on the sheet lies above it";
+
+        ui(world).setScreenSize({1600, 720});
+        steps(1);
+        EXPECT_EQ(dim->worldCorners(), canvas->worldCorners()) << "a wider screen is covered edge to edge";
+        ui(world).setScreenSize({1280, 720});
+        engine::destroy(under.node);
+        engine::destroy(dim.node);
+        steps(1);
+    }
 }
 
 TEST_F(WidgetTest, BarFillFollowsProgressAndKeepsItsRoundEnd) {
