@@ -1,5 +1,6 @@
 // The three-reel scene on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone): each
-// machine's name in the band between the top bar and the frame.
+// machine's name in the band between the top bar and the frame, and the paytable opened as large as
+// the screen allows with its title and close button on screen.
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
 #include "support/three_reel_play.h"
@@ -8,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -54,6 +57,30 @@ TEST_P(ThreeReelScreenFit, MachineNamesKeepBetweenTheTopBarAndTheFrame) {
         EXPECT_GE((name[2].y - name[0].y) / unit, 56.f);
         home();
     }
+}
+
+// The page grows to the largest share of its design that the screen holds, its title ribbon, close
+// button and page arrows on screen.
+TEST_P(ThreeReelScreenFit, ThePaytableOpensAsLargeAsTheScreenHolds) {
+    launch();
+    enter("Hot Seven");
+    driver->tap("Paytable");
+    driver->wait(1);
+    auto canvas = driver->find("Canvas");
+    const auto screen = canvas->worldCorners();
+    for (const char* part : {"Paytable/Frame", "Paytable/Frame/Ribbon", "Paytable/Frame/Close"}) {
+        const auto c = driver->find(part)->worldCorners();
+        EXPECT_TRUE(c[0].x >= screen[0].x && c[2].x <= screen[2].x && c[0].y >= screen[0].y &&
+                    c[2].y <= screen[2].y)
+            << part << " leaves the screen";
+    }
+    // The page is laid out in a holder of its design size, page arrows and all.
+    auto frame = driver->find("Paytable/Frame");
+    const auto design = frame->parent()->size();
+    const auto room = canvas->size();
+    const float largest = std::min({1.f, room.x / design.x, room.y / design.y});
+    const float shown = frame->lossyScale().x / canvas->lossyScale().x;
+    EXPECT_NEAR(shown, largest, 0.002f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThreeReelScreenFit, ::testing::ValuesIn(testsupport::screenShapes));
