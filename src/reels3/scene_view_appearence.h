@@ -35,9 +35,10 @@ public:
     virtual void SetupPaylineImage(engine::Ref<engine::Image> /*payline*/) {}
 };
 
-// Puts a machine's name over its reels: the picture centred under the top edge of
-// "Canvas/slotFrame/addon-top", `belowTop` units down, taking no taps. Empty without that node.
-engine::Ref<engine::Image> addMachineLogo(std::string_view spritePath, engine::Vec2 size, float belowTop);
+// Puts a machine's name over its reels: the picture of `size` centred in the band between the top
+// bar and the machine's frame, under "Canvas/slotFrame/addon-top", drawn smaller where the band is
+// lower than the picture, taking no taps. Empty without that node.
+engine::Ref<engine::Image> addMachineLogo(std::string_view spritePath, engine::Vec2 size);
 
 // A theme's animations of a machine scene: it loads its templates and subscribes to the hub in
 // `Init`, once, at the end of the machine controller's start. Theme classes derive through

@@ -168,6 +168,34 @@ TEST_P(ClassicScreenFit, TournamentPartsKeepApartRankedOrNot) {
     EXPECT_EQ(root->find("SideBar/Place")->get<engine::Text>()->text(), "1er");
 }
 
+// On a first visit the machine shows the last tournament's result (last place) where the side bar
+// stands: the view shrinks to the room beside the reels, and no part of the bar shows around it. The
+// bar comes back once the next tournament starts.
+TEST_P(ClassicScreenFit, TheFirstVisitsResultLeavesNoSideBarHalfHidden) {
+    enter("dragon legend", "French");
+    driver->steps(2);
+    driver->shot(std::filesystem::path(::testing::TempDir()) /
+                 fmt::format("tournament_{}_first_visit.png", GetParam().x));
+    const std::string root = "TournamentLayer/Tournament/";
+    auto result = driver->find(root + "Result");
+    expectApartInside(*result, {"Title", "Win", "NoWin", "Rank", "Next", "NextTime", "OpenMailBox"},
+                      "result");
+    const auto r = result->worldCorners();
+    for (const char* part :
+         {"LeftTime", "Place", "Track/PlayerMark", "Track/PayoutMarker/Paid", "ShowDetail"}) {
+        auto shown = driver->findOrNone(root + "SideBar/" + part);
+        if (!shown) continue;
+        const auto c = shown->worldCorners();
+        const bool apart = c[2].x <= r[0].x + 0.5f || r[2].x <= c[0].x + 0.5f || c[2].y <= r[0].y + 0.5f ||
+                           r[2].y <= c[0].y + 0.5f;
+        EXPECT_TRUE(apart) << "the result lies over the side bar's " << part;
+    }
+    driver->skip(61);
+    driver->wait(2);
+    EXPECT_FALSE(driver->findOrNone(root + "Result"));
+    EXPECT_TRUE(driver->findOrNone(root + "SideBar/LeftTime"));
+}
+
 // The detail and its pages open over the result view the machine shows between tournaments.
 TEST_P(ClassicScreenFit, TheTournamentDetailOpensOverTheResultView) {
     enter("ocean world", "English");

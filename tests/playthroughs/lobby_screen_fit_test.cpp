@@ -1,5 +1,6 @@
-// The lobby's bottom bar on the screen shapes players have, in German: its shortcuts, the FREE video
-// button among them, side by side without touching and on screen.
+// The lobby on the screen shapes players have: the bottom bar's shortcuts, the FREE video button among
+// them, side by side without touching and on screen (in German), the coin store opened whole and a
+// machine card's jackpot bar showing one pool at a time.
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +83,41 @@ TEST_P(LobbyScreenFit, TheStoreOpensWithItsTitleAndCloseButtonOnScreen) {
                     c[2].y <= screen[2].y)
             << part << " leaves the screen";
     }
+}
+
+// A jackpot machine's card shows its pools one at a time on the bar along its top edge: one line in
+// the bar's window, its tier beside its amount, through a whole round of the pools.
+TEST_P(LobbyScreenFit, TheCardsJackpotBarShowsOnePoolAtATime) {
+    enterLobby("French");
+    driver->tap("Machines/Fit/Content/Machine1");
+    const auto screen = driver->find("Canvas")->worldCorners();
+    const std::set<std::string> tiers = {"Minor", "Major", "Mega"};
+    std::set<std::string> seen;
+    for (int sample = 0; sample < 32; ++sample) {
+        driver->wait(0.25);
+        auto bar = driver->find("IntroducePage/Strip/Card1/VerticalJackpotPool_1(Clone)");
+        const auto window = bar->find("Background/Window")->worldCorners();
+        std::vector<engine::Ref<engine::Node>> inView;
+        for (int k = 0; k < 3; ++k) {
+            auto line = bar->find("Background/Window/Line" + std::to_string(k));
+            const auto c = line->worldCorners();
+            if (c[0].y >= window[0].y - 0.5f && c[2].y <= window[2].y + 0.5f) inView.push_back(line);
+        }
+        ASSERT_LE(inView.size(), 1u) << "lines stacked in the bar after " << (sample + 1) * 0.25 << " s";
+        if (sample < 4 || inView.empty()) continue;
+        const auto level = inView[0]->find("Level")->get<engine::Text>()->text();
+        const auto amount = inView[0]->find("Amount")->get<engine::Text>();
+        EXPECT_TRUE(tiers.count(level)) << level;
+        EXPECT_TRUE(!amount->text().empty() &&
+                    amount->text().find_first_not_of("0123456789,") == std::string::npos)
+            << level << ": \"" << amount->text() << "\"";
+        seen.insert(level);
+    }
+    EXPECT_EQ(seen, tiers);
+    auto bar = driver->find("IntroducePage/Strip/Card1/VerticalJackpotPool_1(Clone)")->worldCorners();
+    const auto card = driver->find("IntroducePage/Strip/Card1")->worldCorners();
+    EXPECT_TRUE(bar[0].x >= card[0].x && bar[2].x <= card[2].x) << "the bar is wider than its card";
+    EXPECT_TRUE(bar[0].y >= screen[0].y && bar[2].y <= screen[2].y) << "the bar leaves the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

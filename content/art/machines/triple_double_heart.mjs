@@ -85,14 +85,15 @@ const background = () => sceneBackground({
     scenery: scenery(1600, 720),
 });
 
-// The machine's name over the reels, between two hearts.
-const logo = () => doc(700, 134, emoji('red-heart', 0, 26, 84) + emoji('red-heart', 616, 26, 84) +
-    glyphText('TRIPLE DOUBLE', 350, 43, { font: FONTS.slab, size: 52, fill: 'pink', rim: 'gold' }) +
-    glyphText('HEART', 350, 99, { font: FONTS.slab, size: 58, fill: 'gold', rim: 'gold' }));
+// The machine's name over the reels on one line, between two hearts: the band it sits in is low on a
+// wide phone.
+const logo = () => doc(960, 100, emoji('red-heart', 12, 10, 80) + emoji('red-heart', 868, 10, 80) +
+    glyphText('TRIPLE DOUBLE', 614, 50, { font: FONTS.slab, size: 54, fill: 'pink', rim: 'gold', anchor: 'end' }) +
+    glyphText('HEART', 634, 50, { font: FONTS.slab, size: 54, fill: 'gold', rim: 'gold', anchor: 'start' }));
 
 export default [
     ...symbols, freeSpinBar(),
-    { path: 'fire_cannon/TripleDoubleHeart/logo', width: 700, height: 134, svg: logo() }, ...[0, 1, 2, 3, 4].map(payline),
+    { path: 'fire_cannon/TripleDoubleHeart/logo', width: 960, height: 100, svg: logo() }, ...[0, 1, 2, 3, 4].map(payline),
     { path: 'machines/triple_double_heart/background', scale: 1, ...background() },
     ...machinePieces('triple_double_heart', {
         body: [[0, '#ff6ac8'], [0.5, '#b0127e'], [1, '#4e0640']],

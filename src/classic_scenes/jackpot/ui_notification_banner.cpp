@@ -13,6 +13,14 @@ constexpr float inViewTolerance = 3;
 }
 
 void UINotificationBanner::onAwake() {
+    addRollers();
+}
+
+// A lobby card's bar takes its first tick as it is made, which can be before it has woken (under a
+// card not shown yet) and before it has started: the tick still needs a roller for its line and
+// the frame's height for the slide.
+void UINotificationBanner::addRollers() {
+    if (jumptextQueue.size() == messageQueue.size()) return;
     jumptextQueue.clear();
     for (auto& line : messageQueue) {
         auto jump = line ? line->node()->get<toolkit::JumpText>() : engine::Ref<toolkit::JumpText>();
@@ -22,6 +30,10 @@ void UINotificationBanner::onAwake() {
         }
         jumptextQueue.push_back(jump);
     }
+}
+
+float UINotificationBanner::slideDistance() const {
+    return deltaY <= 0 && container ? container->size().y : deltaY;
 }
 
 void UINotificationBanner::onStart() {
@@ -86,6 +98,7 @@ bool UINotificationBanner::inView(int index) const {
 
 void UINotificationBanner::ShowJackpotScoreUsingJumpText(std::int64_t score, int index) {
     if (!lineExists(index)) return;
+    addRollers();
     if (scored_.size() <= std::size_t(index)) scored_.resize(std::size_t(index) + 1, false);
     scored_[std::size_t(index)] = true;
     if (auto jump = index < static_cast<int>(jumptextQueue.size()) ? jumptextQueue[std::size_t(index)]
@@ -114,9 +127,10 @@ void UINotificationBanner::VerticalMoveText(int index, std::function<void()> cal
     }
     auto rect = messageRect[std::size_t(index)];
     engine::Log::info("vertical moving rect at index: {}", index);
+    const float distance = slideDistance();
     if (inView(index)) {
-        const float below = -deltaY;
-        slides_.push_back(engine::tween::anchorPosY(rect, deltaY, timeToMoveTextVertically)
+        const float below = -distance;
+        slides_.push_back(engine::tween::anchorPosY(rect, distance, timeToMoveTextVertically)
                               .unscaled()
                               .onComplete([rect, below] {
                                   if (rect) rect->setAnchoredPosition({0, below});
@@ -124,7 +138,7 @@ void UINotificationBanner::VerticalMoveText(int index, std::function<void()> cal
         return;
     }
     // A line parked above the frame comes back in from below, so every slide moves up.
-    if (rect->anchoredPosition().y > 0) rect->setAnchoredPosition({0, -deltaY});
+    if (rect->anchoredPosition().y > 0) rect->setAnchoredPosition({0, -distance});
     slides_.push_back(engine::tween::anchorPosY(rect, 0, timeToMoveTextVertically)
                           .unscaled()
                           .onComplete([callback = std::move(callback)] {

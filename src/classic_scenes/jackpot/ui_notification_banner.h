@@ -65,6 +65,9 @@ private:
     void updateTextFrameForMultipleJackpot(bool multiple);
     void VerticalMoveText(int index, std::function<void()> callback);
     bool inView(int index) const;
+    void addRollers();
+    // The slide's length: the frame's height, also before the scene's start has taken it.
+    float slideDistance() const;
     bool lineExists(int index) const;
 
     std::vector<engine::Tween> slides_;

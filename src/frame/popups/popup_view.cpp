@@ -6,6 +6,7 @@
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/ribbon.h"
+#include "toolkit/widgets/scale_to_fit.h"
 
 #include <algorithm>
 
@@ -15,6 +16,17 @@ namespace {
 
 constexpr float closeSize = 60;
 constexpr float overshoot = 1.4f;
+
+// The scale `node` is drawn at within `page` once laid out. A holder that fits itself to the screen
+// counts at the scale it fits at, which it takes only after the page has first opened.
+float scaleWithin(const engine::Node& node, const engine::Node& page) {
+    float scale = 1;
+    for (const engine::Node* at = &node; at && at != &page; at = at->parent().get()) {
+        auto fit = at->get<widgets::ScaleToFit>();
+        scale *= fit ? fit->fittingScale() : at->localScale().x;
+    }
+    return scale;
+}
 
 } // namespace
 
@@ -51,7 +63,11 @@ float PageGrowIn::fullScale() const {
     if (!frame) return 1;
     // The room is the page's, or what the frame stands in when the frame is the page itself.
     const bool framePage = frame.get() == &owner() && frame->parent();
-    const auto room = framePage ? frame->parent()->size() : owner().size();
+    // Measured in the units of the frame's parent: a frame inside a holder already shrunk to the
+    // screen has the holder's room, and shrinking it again would count the screen twice.
+    const float within = framePage || !frame->parent() ? 1.f : scaleWithin(*frame->parent(), owner());
+    if (within <= 0) return 1;
+    const auto room = framePage ? frame->parent()->size() : owner().size() / within;
     const auto size = frame->size();
     if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) return 1;
     // The ribbon stands half its height over the top edge, the close button a little past the

@@ -189,9 +189,10 @@ void buildDetail(Ref<engine::Node> root, Tournament& tournament) {
 
 void buildResult(Ref<engine::Node> root, Tournament& tournament) {
     auto& res = engine::resources(root->world());
-    // As tall as the side bar, which it covers between tournaments.
+    // As tall as the side bar, which it stands in for between tournaments.
     auto panel = leftEdge(widgets::panel(root, "Result", {300, sideBarHeight}, {.deep = true}), 0);
     auto view = panel->add<TournamentResult>();
+    if (tournament.sideBar) view->sideBarGroup = tournament.sideBar->owner().add<engine::CanvasGroup>();
     auto title = label(panel, "Title", "TOURNAMENT", {270, 40}, 30, true);
     widgets::place(title->node(), Align::Top, {0, -8});
     localise(title, "tournament_title");

@@ -215,6 +215,13 @@ void TournamentResult::OpenMailBox() {
 
 void TournamentResult::onDisable() {
     if (sw_) sw_->cancelInvoke();
+    showSideBar(true);
+}
+
+void TournamentResult::showSideBar(bool shown) {
+    if (!sideBarGroup) return;
+    sideBarGroup->alpha = shown ? 1.f : 0.f;
+    sideBarGroup->interactable = sideBarGroup->blocksRaycasts = shown;
 }
 
 void TournamentResult::onDestroy() {

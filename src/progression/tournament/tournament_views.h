@@ -3,6 +3,7 @@
 #include "commerce/offers/continuation.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "progression/tournament/tournament_rules.h"
@@ -108,6 +109,10 @@ public:
     engine::Ref<engine::Node> win, nowin, haveRewardObject;
     std::vector<engine::Ref<engine::Image>> RankDigitArray;
     std::vector<engine::SpritePtr> DigitalSprite;
+    // The side bar's group: the view stands in for the bar, so the bar is out of sight and out of
+    // reach while the view is up. Fitted into the room beside the reels, the view can be lower than
+    // the bar and would leave its words half hidden.
+    engine::Ref<engine::CanvasGroup> sideBarGroup;
 
     void PrepareUI(bool ranked);
     void UpdateUserResult(int rank, int total);
@@ -119,11 +124,14 @@ public:
 
 protected:
     void onAwake() override;
+    void onEnable() override { showSideBar(false); }
     void onDisable() override;
     void onDestroy() override;
 
 private:
     engine::Ref<toolkit::GUICountDown> sw_;
+
+    void showSideBar(bool shown);
 };
 
 } // namespace progression

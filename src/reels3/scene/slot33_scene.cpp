@@ -56,6 +56,9 @@ constexpr float reelFrameInset = 41;
 constexpr Vec2 haloSize{448, 498.1f};
 constexpr Vec2 bigHaloSize{1054.9f, 517.9f};
 constexpr int reelCount = 3;
+static_assert(machineY + machineScale * bigHaloSize.y / 2 - machineFrameTop < 0.5f &&
+                  machineFrameTop - machineY - machineScale * bigHaloSize.y / 2 < 0.5f,
+              "the logo's band ends at the frame's top");
 
 // The machines' music: silent when the scene opens; the machine plays it and it fades in.
 constexpr const char* musicClip = "sounds/music/three_reel";

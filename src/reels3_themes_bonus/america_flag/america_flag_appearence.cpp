@@ -11,7 +11,7 @@ AmericaFlagAppearence::AmericaFlagAppearence() {
 void AmericaFlagAppearence::SetupViewAppearence() {
     SpriteArrayImageReplacement::LoadTargetSprite(world(),
                                                   SpriteArrayImageReplacement::AmericaFlagUISpritePath);
-    addMachineLogo(logoPath, {500, 86}, 70);
+    addMachineLogo(logoPath, {500, 86});
     if (auto indicator = addToMiddle(paylineNumberIndicator))
         indicator->setAnchoredPosition(indicatorPosition);
     // The payline numbers show over the reels' edges.

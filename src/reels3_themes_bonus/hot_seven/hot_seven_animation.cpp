@@ -157,7 +157,7 @@ void HotSevenAppearence::SetupViewAppearence() {
             }
         }
     }
-    addMachineLogo(logoPath, {470, 91}, 68);
+    addMachineLogo(logoPath, {470, 91});
     SetupDecoration();
 }
 

@@ -3,7 +3,7 @@
 namespace reels3::triple_double_heart {
 
 void TripleDoubleHeartAppearence::SetupViewAppearence() {
-    addMachineLogo(logoPath, {500, 96}, 66);
+    addMachineLogo(logoPath, {624, 65});
     SetupDecoration();
 }
 

@@ -246,7 +246,7 @@ void BurningRewindAppearence::SetupViewAppearence() {
             flame->setAnchoredPosition({0, 0});
             flame->setLocalScale(1);
         }
-    addMachineLogo(logoPath, {470, 91}, 68);
+    addMachineLogo(logoPath, {470, 91});
     SetupDecoration();
 }
 

@@ -259,7 +259,7 @@ void FireCannonAnimation::ShowTileSymbol(int lineIdx, int idxOfTile) {
 }
 
 void FireCannonAppearence::SetupViewAppearence() {
-    addMachineLogo(logoPath, {470, 91}, 68);
+    addMachineLogo(logoPath, {470, 91});
     SetupDecoration();
 }
 

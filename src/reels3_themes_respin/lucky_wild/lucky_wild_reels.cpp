@@ -51,7 +51,7 @@ void LuckyWildAppearence::SetupViewAppearence() {
         // The bulbs shine over the black frame's rim.
         if (lights) lights->setAsLastSibling();
     }
-    addMachineLogo(logoPath, {470, 91}, 72);
+    addMachineLogo(logoPath, {470, 91});
     if (auto board = world.find("Canvas/Board")) board->setAnchoredPosition({0, -15});
     SetupDecoration();
 }

@@ -62,7 +62,7 @@ void SlidingDiamondAnimation::rollStarts(int reel, sliding::SlideMove /*move*/) 
 
 void SlidingDiamondAppearence::SetupViewAppearence() {
     addToMiddle(lightPath);
-    addMachineLogo(logoPath, {470, 91}, 68);
+    addMachineLogo(logoPath, {470, 91});
     SetupDecoration();
 }
 

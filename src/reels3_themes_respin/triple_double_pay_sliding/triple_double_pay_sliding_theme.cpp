@@ -97,7 +97,7 @@ void TripleDoublePaySlidingAnimation::stopAnimation() {
 void TripleDoublePaySlidingAppearence::SetupViewAppearence() {
     addToMiddle(shadowPath);
     addToMiddle(lightPath);
-    addMachineLogo(logoPath, {444, 96}, 66);
+    addMachineLogo(logoPath, {585, 65});
     SetupDecoration();
 }
 
