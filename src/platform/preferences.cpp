@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <variant>
@@ -78,6 +79,17 @@ void closeDatabase(sqlite3*& db) {
     db = nullptr;
 }
 
+// Whether the file's header asks for a newer writer than any SQLite (a write version above 2), which
+// makes SQLite open it read-only. The game never writes such a header: only damage does.
+bool headerForbidsWriting(const fs::path& file) {
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    constexpr std::size_t writeVersionAt = 18;
+    std::ifstream in(file, std::ios::binary);
+    char header[writeVersionAt + 1] = {};
+    return in.read(header, sizeof header) && std::string_view(header, magic.size()) == magic &&
+           static_cast<unsigned char>(header[writeVersionAt]) > 2;
+}
+
 // Opens the file, checks that it is a sound preferences database and reads every row.
 std::variant<Connection, DatabaseError> connect(const fs::path& file) {
     Connection c;
@@ -118,7 +130,13 @@ std::variant<Connection, DatabaseError> connect(const fs::path& file) {
     //
     // A write-ahead log keeps each commit atomic when the process dies, and NORMAL syncing is
     // durable against that too; a power cut may lose the last few steps, but never half of one.
-    if (auto error = execute(c.db, "PRAGMA journal_mode=WAL")) return fail(*error);
+    // The first write: a file SQLite only opened read-only because of its header is damaged too,
+    // where one the system will not let us write is left as it is.
+    if (auto error = execute(c.db, "PRAGMA journal_mode=WAL")) {
+        if ((error->code & 0xff) == SQLITE_READONLY && headerForbidsWriting(file))
+            error->code = SQLITE_FORMAT;
+        return fail(*error);
+    }
     if (auto error = execute(c.db, "PRAGMA synchronous=NORMAL")) return fail(*error);
     if (auto error = execute(c.db, schema)) return fail(*error);
 

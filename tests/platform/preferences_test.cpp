@@ -198,6 +198,8 @@ TEST(Preferences, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
         // SQLite answers a plain error, not a corruption code, for a schema format it does not know.
         {"unknown schema format",
          [](const fs::path& file) { overwrite(file, 44, std::string("\0\0\0\x0c", 4)); }},
+        // A write version no SQLite knows opens the file read-only: the first write fails.
+        {"header forbids writing", [](const fs::path& file) { overwrite(file, 18, "\xc4"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
