@@ -156,11 +156,13 @@ float AudioSystem::gain(AudioChannel channel, bool sourceMuted) const {
     return muted_ || sourceMuted ? 0.f : volumes_[std::size_t(channel)];
 }
 
-AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip) {
+AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip, Retry retry) {
     auto it = chunks_.find(clip.get());
     // The address may have been reused by a newer clip once the old one died.
-    if (it != chunks_.end() && it->second.clip.lock() == clip) return &it->second;
-    if (it != chunks_.end()) {
+    if (it != chunks_.end() && it->second.clip.lock() == clip) {
+        if (retry == Retry::Never || !it->second.failed()) return &it->second;
+        chunks_.erase(it);
+    } else if (it != chunks_.end()) {
         if (!it->second.ready()) return nullptr; // the old clip's decode ends first
         freeChunk(it->second.get());
         chunks_.erase(it);
@@ -178,13 +180,10 @@ AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip) {
     return &(chunks_[clip.get()] = {clip, std::move(decoded)});
 }
 
-bool AudioSystem::dropFailedDecode(const ClipRef& clip, const Cached& cached) {
-    if (!cached.ready() || cached.get()) return false;
+void AudioSystem::reportFailedDecode(const ClipRef& clip, const Cached& cached) {
     const std::string path = clip->path().string();
     if (reportedFailures_.insert(path).second)
         Log::warning("cannot decode \"{}\": {}; it plays silently", path, cached.decoded.get().failure);
-    chunks_.erase(clip.get());
-    return true;
 }
 
 void AudioSystem::sound(Voice& voice, Mix_Chunk* chunk) {
@@ -200,8 +199,12 @@ void AudioSystem::sound(Voice& voice, Mix_Chunk* chunk) {
 
 int AudioSystem::startVoice(const ClipRef& clip, bool loop) {
     if (!device_ || !clip) return -1;
-    Cached* cached = chunkFor(clip);
-    if (!cached || dropFailedDecode(clip, *cached)) return -1;
+    Cached* cached = chunkFor(clip, Retry::FailedDecodes);
+    if (!cached) return -1;
+    if (cached->failed()) {
+        reportFailedDecode(clip, *cached);
+        return -1;
+    }
     const bool ready = cached->ready();
     const int id = nextVoice_;
     nextVoice_ = nextVoice_ == std::numeric_limits<int>::max() ? 0 : nextVoice_ + 1;
@@ -253,12 +256,12 @@ void AudioSystem::startReadyVoices() {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
         if (voice.channel < 0) {
-            Cached* cached = chunkFor(voice.clip);
+            Cached* cached = chunkFor(voice.clip, Retry::Never);
             if (cached && cached->ready()) {
                 if (Mix_Chunk* chunk = cached->get())
                     sound(voice, chunk);
                 else
-                    dropFailedDecode(voice.clip, *cached);
+                    reportFailedDecode(voice.clip, *cached);
                 if (voice.channel < 0) { // undecodable or no free channel: it stays silent
                     it = voices_.erase(it);
                     continue;

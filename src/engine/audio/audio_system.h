@@ -89,12 +89,16 @@ private:
         bool ready() const;
         // The samples once decoded, else null.
         Mix_Chunk* get() const { return ready() ? decoded.get().chunk : nullptr; }
+        bool failed() const { return ready() && !decoded.get().chunk; }
     };
-    // The clip's entry, its decoding started if it was not yet.
-    Cached* chunkFor(const ClipRef& clip);
-    // When the entry's decode has failed: reports it (once a file) and forgets the entry, so that the
-    // clip's next start decodes it again; true then. The entry is gone after a true.
-    bool dropFailedDecode(const ClipRef& clip, const Cached& cached);
+    // The clip's entry, its decoding started if it was not yet. A start decodes a clip whose last
+    // decode failed again (a file that could not be read for a moment sounds once it can be; one
+    // that stays broken is read again at each start, which costs little beside the silence);
+    // voices already waiting only look.
+    enum class Retry { FailedDecodes, Never };
+    Cached* chunkFor(const ClipRef& clip, Retry retry);
+    // Warns that the clip plays silently and why, once a file.
+    void reportFailedDecode(const ClipRef& clip, const Cached& cached);
     void freeChunk(Mix_Chunk* chunk);
 
     struct Voice {

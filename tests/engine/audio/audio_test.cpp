@@ -173,37 +173,57 @@ TEST_F(Audio, LongClipsDecodeAsideAndSoundOnceReady) {
 }
 
 // A clip whose samples cannot be decoded plays silently and says why, once; its next start tries
-// again, so a file that was only unreadable for a moment sounds once it can be read.
+// again, so a file that was only unreadable for a moment sounds once it can be read. Short clips
+// decode at once; long ones beside the game, and a voice stopped before its decode failed does not
+// use up the next start.
 TEST_F(Audio, AFailedDecodeIsReportedOnceAndTriedAgainAtTheNextStart) {
     auto& audio = open("dummy");
     ASSERT_TRUE(audio.hasDevice());
-    const auto file =
-        std::filesystem::temp_directory_path() / ("decode_" + std::to_string(::getpid()) + ".ogg");
-    std::filesystem::copy_file(tone, file, std::filesystem::copy_options::overwrite_existing);
-    auto clip = audio.loadClip(file); // its length is read now
-    ASSERT_TRUE(clip);
-    {
-        std::ofstream damaged(file, std::ios::binary | std::ios::trunc);
-        damaged << "OggS but nothing a decoder could take";
-    }
-    std::vector<std::string> warnings;
-    Log::setSink([&](const LogEntry& line) {
-        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
-    });
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_LT(audio.startVoice(clip, false), 0) << "attempt " << attempt;
-        EXPECT_EQ(audio.decodedClips(), 0u) << "a failure is not kept";
-    }
-    Log::setSink(nullptr);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find(file.string()), std::string::npos);
-    EXPECT_NE(warnings[0].find("mixer cannot read it"), std::string::npos) << warnings[0];
+    for (const auto& original : {tone, longTone}) {
+        SCOPED_TRACE(original.filename().string());
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("decode_" + std::to_string(::getpid()) + "_" + original.filename().string());
+        std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
+        auto clip = audio.loadClip(file); // its length is read now
+        ASSERT_TRUE(clip);
+        const bool aside = clip->length() >= AudioSystem::decodeAsideSeconds;
+        {
+            std::ofstream damaged(file, std::ios::binary | std::ios::trunc);
+            damaged << "OggS but nothing a decoder could take";
+        }
+        std::vector<std::string> warnings;
+        Log::setSink([&](const LogEntry& line) {
+            if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+        });
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const int voice = audio.startVoice(clip, false);
+            if (aside) {
+                // Stopped before its decode has ended: the failure is found by the next start.
+                EXPECT_GE(voice, 0) << "attempt " << attempt;
+                audio.stopVoice(voice, clip);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                steps(1);
+            } else {
+                EXPECT_LT(voice, 0) << "attempt " << attempt;
+            }
+        }
+        Log::setSink(nullptr);
+        ASSERT_EQ(warnings.size(), aside ? 0u : 1u);
+        if (!aside) {
+            EXPECT_NE(warnings[0].find("mixer cannot read it"), std::string::npos) << warnings[0];
+        }
 
-    std::filesystem::copy_file(tone, file, std::filesystem::copy_options::overwrite_existing);
-    const int voice = audio.startVoice(clip, false);
-    EXPECT_TRUE(audio.voiceSounding(voice));
-    audio.stopVoice(voice, clip);
-    std::filesystem::remove(file);
+        std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
+        const int voice = audio.startVoice(clip, false);
+        ASSERT_GE(voice, 0);
+        for (int i = 0; i < 200 && !audio.voiceSounding(voice); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            steps(1);
+        }
+        EXPECT_TRUE(audio.voiceSounding(voice));
+        audio.stopVoice(voice, clip);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(Audio, MuteVolumesFadesAndMissingFiles) {
