@@ -41,9 +41,10 @@ TEST(AdCover, AVideoCoverTakesTapsAndTheScriptWordsReachIt) {
     driver.quit();
 }
 
-// A page that rises while `enter` swipes the lobby's grid (a reward landing late, a video page) is
-// closed as a player would (a video page early), and the machine still opens.
-TEST(AdCover, APageThatRisesWhileEnterSwipesIsClosedAndTheMachineStillOpens) {
+// Pages that rise around `enter` are closed as a player would close them, and the machine still
+// opens: a video page rising as it starts (left early through settle's ways out), and at level 40 the
+// lobby's own sale and day's bonus, which come up while it swipes and show their close buttons late.
+TEST(AdCover, PagesThatRiseAroundEnterAreClosedAndTheMachineStillOpens) {
     auto* enter = playtest::findWord("enter");
     playtest::Driver driver;
     driver.setInt("level", 40);
@@ -53,7 +54,7 @@ TEST(AdCover, APageThatRisesWhileEnterSwipesIsClosedAndTheMachineStillOpens) {
     ASSERT_TRUE(facade);
     std::vector<bool> closes;
     facade->RvAdClosed.add([&](bool rewarded) { closes.push_back(rewarded); });
-    // `enter` first waits 1.5 s for the lobby's own popups; the page rises after that, mid-swipe.
+    // `enter` first waits 1.5 s for the lobby's own popups; the video page rises after that.
     constexpr int risesAfterSteps = 100;
     int steps = 0;
     driver.afterStep = [&] {

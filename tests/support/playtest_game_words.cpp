@@ -425,7 +425,8 @@ void installGameHooks() {
         const auto& first = driver.options().firstScene;
         return driver.sceneName() == (first.empty() ? std::string(frame::homePageScene) : first);
     };
-    // A stand-in's video page is a popup too: a player in a hurry leaves it early, unrewarded.
+    // A stand-in's video page is a popup too: a player in a hurry leaves it early, unrewarded. It
+    // goes last, as the topmost: the stand-ins' pages are drawn over everything else.
     hooks().waysOut = [](Driver& driver) {
         auto ways = plainWaysOut(driver);
         for (auto& button : driver.buttons())
