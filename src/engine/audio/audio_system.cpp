@@ -85,6 +85,29 @@ AudioSystem::Decoded decodeChunk(const std::string& path, const AudioSystem::Dev
     return {chunk, {}};
 }
 
+// One decode and where its result goes.
+struct DecodeJob {
+    std::string path;
+    AudioSystem::DeviceFormat format;
+    std::promise<AudioSystem::Decoded> result;
+    void run() { result.set_value(decodeChunk(path, format)); }
+};
+
+// Runs the job on a thread of SDL's own, which frees what SDL keeps for the thread (the text of an
+// error a failed decode leaves) when it ends; a thread SDL did not make would keep it for good.
+// False, with the job still the caller's, when no thread can be had.
+bool decodeAside(std::unique_ptr<DecodeJob>& job) {
+    auto run = [](void* data) {
+        std::unique_ptr<DecodeJob>(static_cast<DecodeJob*>(data))->run();
+        return 0;
+    };
+    SDL_Thread* thread = SDL_CreateThread(run, "clip decode", job.get());
+    if (!thread) return false;
+    job.release(); // the thread owns it now
+    SDL_DetachThread(thread);
+    return true;
+}
+
 } // namespace
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
@@ -168,15 +191,11 @@ AudioSystem::Cached* AudioSystem::chunkFor(const ClipRef& clip, Retry retry) {
         chunks_.erase(it);
     }
     // Another thread must not log; a failed decode is reported when its voice would start.
-    auto decode = [path = clip->path().string(), format = format_] { return decodeChunk(path, format); };
-    std::shared_future<Decoded> decoded;
-    if (clip->length() >= decodeAsideSeconds) {
-        decoded = std::async(std::launch::async, decode).share();
-    } else {
-        std::promise<Decoded> now;
-        decoded = now.get_future().share();
-        now.set_value(decode());
-    }
+    auto job = std::make_unique<DecodeJob>();
+    job->path = clip->path().string();
+    job->format = format_;
+    std::shared_future<Decoded> decoded = job->result.get_future().share();
+    if (clip->length() < decodeAsideSeconds || !decodeAside(job)) job->run();
     return &(chunks_[clip.get()] = {clip, std::move(decoded)});
 }
 
