@@ -103,6 +103,24 @@ void PlayerData::Money(std::int64_t value) {
     updateMoneyUI.raise(value);
 }
 
+void PlayerData::credit(std::int64_t amount, CoinReason reason) {
+    if (amount < 0) {
+        engine::Log::warning("refused a credit of {} coins for {}", amount, coinReasonName(reason));
+        return;
+    }
+    engine::Log::debug("coins +{} ({})", amount, coinReasonName(reason));
+    Money(Money() + amount);
+}
+
+void PlayerData::debit(std::int64_t amount, CoinReason reason) {
+    if (amount < 0) {
+        engine::Log::warning("refused a debit of {} coins for {}", amount, coinReasonName(reason));
+        return;
+    }
+    engine::Log::debug("coins -{} ({})", amount, coinReasonName(reason));
+    Money(Money() - amount);
+}
+
 int PlayerData::Level() {
     if (!store().hasKey(levelKey)) store().setInt(levelKey, 1);
     level = store().getInt(levelKey, 1);

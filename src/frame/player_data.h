@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "frame/coin_reason.h"
 #include "frame/mono_singletion.h"
 #include "platform/clock.h"
 
@@ -60,8 +61,16 @@ public:
 
     // ---- stored values ----
     std::int64_t Money();
-    // Never clamped: callers check before they debit.
+    // Sets the count outright; game code moves coins with `credit` and `debit` instead. Never
+    // clamped. Raises `updatePlayerData`, then `updateMoneyUI`.
     void Money(std::int64_t value);
+
+    // ---- the ledger: every coin the game pays or takes goes through these two ----
+    // Adds `amount` coins. A negative amount is refused with a warning that names the reason.
+    void credit(std::int64_t amount, CoinReason reason);
+    // Takes `amount` coins. Never clamped: callers check the balance before they debit. A negative
+    // amount is refused with a warning that names the reason.
+    void debit(std::int64_t amount, CoinReason reason);
     int Level();
     void Level(int value);
     float Experience();

@@ -312,6 +312,13 @@ bool Preferences::hasKey(std::string_view key) const {
     return impl_->cache.contains(key);
 }
 
+std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = impl_->cache.lower_bound(prefix); it != impl_->cache.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 void Preferences::deleteKey(std::string_view key) {
     const auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -50,6 +51,8 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool hasKey(std::string_view key) const;
+    // Every key that begins with `prefix`, in sorted order.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
     void deleteKey(std::string_view key);
     // Removes every key; the next commit empties the database.
     void deleteAll();

@@ -23,6 +23,10 @@ public:
     static void write(LogLevel level, std::string_view text);
 
     template <class... A>
+    static void debug(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
+    template <class... A>
     static void info(fmt::format_string<A...> f, A&&... a) {
         write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_system.h"
 #include "frame/downloads/file_download_controller.h"
+#include "frame/owed_coins.h"
 #include "frame/gui_persistence_data.h"
 #include "platform/preference_encodings.h"
 #include "platform/services_bundle.h"
@@ -20,6 +21,8 @@ constexpr float waitShare = 0.9f;
 // There is no sleep timeout to set: on the desktop the window layer keeps the screen saver off for as
 // long as the game's window is open.
 void GameLoadingScript::onStart() {
+    // A round that a quit or a kill cut short is paid before the lobby shows.
+    payUnfinishedRounds(world().random());
     auto downloads = FileDownloadController::Instance();
     bool downloading = false;
     if (downloads) {
