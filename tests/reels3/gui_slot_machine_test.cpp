@@ -346,7 +346,7 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     plus->add<GUIStateButton>();
     steps(1);
     const int start = bar->curBetIdx();
-    ASSERT_LT(start + 1, int(bar->betList.size()));
+    ASSERT_LT(start + 1, int(bar->betList().size()));
 
     // Too few coins: the refused spin raises exit "Normal" last, while the machine is idle.
     player->Money(0);
@@ -371,7 +371,30 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     seconds(0.3);
     EXPECT_TRUE(button->interactable());
     bar->MaxBet();
-    EXPECT_EQ(bar->curBetIdx(), int(bar->betList.size()) - 1);
+    EXPECT_EQ(bar->curBetIdx(), int(bar->betList().size()) - 1);
+}
+
+// The settle's level-up lengthens the profile's ladder; the bar offers the new top bet on the next
+// spin, not on the next visit.
+TEST_F(GUISlotMachineTest, TheBarOffersTheBetsALevelUpAddsAtOnce) {
+    player->Level(1);
+    auto bar = world.find("Canvas")->addChild("Buttom")->add<GUIBottomBarController>();
+    steps(1);
+    bar->MaxBet();
+    EXPECT_EQ(SlotBetInfo::betPerLine, 15);
+    bar->changeBet(false);
+
+    player->Experience(player->LevelupEX() - 1);
+    machine->CurrentState()->Tap();
+    ASSERT_TRUE(settles());
+    ASSERT_EQ(player->Level(), 2);
+    bar->changeBet(true);
+    EXPECT_EQ(SlotBetInfo::betPerLine, 15);
+    bar->changeBet(true);
+    EXPECT_EQ(SlotBetInfo::betPerLine, 20);
+    bar->changeBet(false);
+    bar->MaxBet();
+    EXPECT_EQ(SlotBetInfo::betPerLine, 20);
 }
 
 } // namespace
