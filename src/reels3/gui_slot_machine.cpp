@@ -386,8 +386,14 @@ void GUISlotMachine::registerOffers(bool on) {
         offerHooks_.unhook();
         return;
     }
-    // The wheel multiplies, and a watched double window pays again, the win the chain passes.
-    offerHooks_.hook(*this, nullptr, nullptr);
+    // The wheel multiplies, and a watched double window pays again, the win the chain passes; a
+    // wheel offered before any spin settled multiplies a base of its own.
+    offerHooks_.hook(
+        *this,
+        [this](std::int64_t passed) {
+            return Settle().hasResult() ? passed : commerce::MachineOfferHooks::noRoundWheelWin;
+        },
+        nullptr);
 }
 
 void GUISlotMachine::ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus) {
