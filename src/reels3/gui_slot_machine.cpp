@@ -244,8 +244,8 @@ void GUISlotMachine::subscribe(bool on) {
 engine::Ref<engine::AudioSource> GUISlotMachine::spinAudio() {
     if (spinAudio_) return spinAudio_;
     spinAudio_ = owner().add<engine::AudioSource>();
-    // The baked roll is a seamless loop; it is faded out when the last reel stops.
-    spinAudio_->loop = true;
+    // One roll per spin, faded out when the last reel stops.
+    spinAudio_->loop = false;
     spinAudio_->playOnAwake = false;
     spinAudio_->volume = spinVolume;
     if (spinClips.empty())

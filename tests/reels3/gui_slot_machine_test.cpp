@@ -374,6 +374,14 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     EXPECT_EQ(bar->curBetIdx(), int(bar->betList().size()) - 1);
 }
 
+// The roll sound plays once per spin, at half volume, and is faded out when the reels stop.
+TEST_F(GUISlotMachineTest, TheRollSoundPlaysOncePerSpin) {
+    auto source = machine->spinAudio();
+    EXPECT_FALSE(source->loop);
+    EXPECT_FALSE(source->playOnAwake);
+    EXPECT_FLOAT_EQ(source->volume, GUISlotMachine::spinVolume);
+}
+
 // The settle's level-up lengthens the profile's ladder; the bar offers the new top bet on the next
 // spin, not on the next visit.
 TEST_F(GUISlotMachineTest, TheBarOffersTheBetsALevelUpAddsAtOnce) {
