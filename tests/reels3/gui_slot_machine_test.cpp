@@ -1,6 +1,7 @@
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/tasks/mes_manager.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
@@ -372,6 +373,24 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     EXPECT_TRUE(button->interactable());
     bar->MaxBet();
     EXPECT_EQ(bar->curBetIdx(), int(bar->betList().size()) - 1);
+}
+
+// The daily slot tasks count the classic machines' play: neither a paid spin, a win nor a free-spin
+// series here reports to them.
+TEST_F(GUISlotMachineTest, SpinsWinsAndFreeSpinsAdvanceNoDailyTask) {
+    std::vector<std::string> reported;
+    progression::MesManager::Instance()->checkEvent.addFor(
+        *machine, [&](progression::TaskEventArgs& e) { reported.push_back(e.id); });
+    for (int reel = 0; reel < 3; ++reel)
+        reels().forced.push_back(stopShowing(reel, scatterId));
+    machine->CurrentState()->Tap();
+    ASSERT_TRUE(settles(30));
+    ASSERT_GT(credited, 0);
+    machine->CurrentState()->LongTap();
+    seconds(6);
+    stopAutoSpin();
+    EXPECT_GT(debited, 3 * SlotBetInfo::TotalBet());
+    EXPECT_EQ(reported, std::vector<std::string>{});
 }
 
 // The roll sound plays once per spin, at half volume, and is faded out when the reels stop.
