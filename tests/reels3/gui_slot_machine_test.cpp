@@ -393,12 +393,18 @@ TEST_F(GUISlotMachineTest, SpinsWinsAndFreeSpinsAdvanceNoDailyTask) {
     EXPECT_EQ(reported, std::vector<std::string>{});
 }
 
-// The roll sound plays once per spin, at half volume, and is faded out when the reels stop.
+// The roll sound plays once per spin, at half volume, and lasts until the last reel stops, where it
+// is faded out.
 TEST_F(GUISlotMachineTest, TheRollSoundPlaysOncePerSpin) {
     auto source = machine->spinAudio();
     EXPECT_FALSE(source->loop);
     EXPECT_FALSE(source->playOnAwake);
     EXPECT_FLOAT_EQ(source->volume, GUISlotMachine::spinVolume);
+    ASSERT_EQ(machine->spinClips.size(), 4u);
+    for (const auto& clip : machine->spinClips) {
+        ASSERT_TRUE(clip);
+        EXPECT_GE(clip->length(), GUISlotMachine::lineSpinDuration.back() + 0.1);
+    }
 }
 
 // The settle's level-up lengthens the profile's ladder; the bar offers the new top bet on the next
