@@ -53,24 +53,28 @@ bool GUIBottomBarController::machineIdle() const {
     return !machine || machine->CanChangeBet();
 }
 
+const std::vector<std::int64_t>& GUIBottomBarController::betList() const {
+    return frame::PlayerData::Instance()->betNumberList;
+}
+
 void GUIBottomBarController::UpdateBetList() {
-    auto profile = frame::PlayerData::Instance();
-    profile->updateBetNumberList();
-    betList = profile->betNumberList;
+    frame::PlayerData::Instance()->updateBetNumberList();
 }
 
 void GUIBottomBarController::setStartBet() {
-    if (betList.empty()) return;
-    const auto found = std::find_if(betList.begin(), betList.end(),
+    const auto& ladder = betList();
+    if (ladder.empty()) return;
+    const auto found = std::find_if(ladder.begin(), ladder.end(),
                                     [](std::int64_t bet) { return bet >= SlotBetInfo::targetBetPerLine; });
-    curBetIdx(found == betList.end() ? int(betList.size()) - 1 : int(found - betList.begin()));
+    curBetIdx(found == ladder.end() ? int(ladder.size()) - 1 : int(found - ladder.begin()));
 }
 
 void GUIBottomBarController::curBetIdx(int index) {
-    if (betList.empty()) return;
-    curBet_ = std::clamp(index, 0, int(betList.size()) - 1);
+    const auto& ladder = betList();
+    if (ladder.empty()) return;
+    curBet_ = std::clamp(index, 0, int(ladder.size()) - 1);
     if (auto hub = GameEventHandler::Instance()) hub->BetIndexChangeEvent(curBet_);
-    const std::int64_t perLine = betList[std::size_t(curBet_)];
+    const std::int64_t perLine = ladder[std::size_t(curBet_)];
     const std::int64_t total = perLine * SlotBetInfo::logicPlayedLine;
     if (betText)
         betText->setText(widgets::groupThousands(total));
@@ -88,23 +92,23 @@ void GUIBottomBarController::changeBet(bool add) {
     if (!machineIdle()) return;
     commerce::StasticsReporter::reportChangeBet();
     PlayBetSound();
-    if (add && curBet_ < int(betList.size()) - 1)
+    if (add && curBet_ < int(betList().size()) - 1)
         curBetIdx(curBet_ + 1);
     else if (!add && curBet_ > 0)
         curBetIdx(curBet_ - 1);
 }
 
 void GUIBottomBarController::MaxBet() {
-    if (!machineIdle() || betList.empty()) return;
+    if (!machineIdle() || betList().empty()) return;
     commerce::StasticsReporter::reportChangeBet();
-    curBetIdx(int(betList.size()) - 1);
+    curBetIdx(int(betList().size()) - 1);
     PlayBetSound();
 }
 
 void GUIBottomBarController::PlayBetSound() {
     auto sounds = frame::SoundManager::Instance();
     if (!sounds) return;
-    if (curBet_ > 12 || curBet_ == int(betList.size()) - 1)
+    if (curBet_ > 12 || curBet_ == int(betList().size()) - 1)
         sounds->PlayAudioEffect("bet/activate_max_bet");
     else
         sounds->PlayAudioEffect("bet/pi_bet_0" + std::to_string(curBet_ + 1));

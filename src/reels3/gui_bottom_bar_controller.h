@@ -20,8 +20,9 @@ public:
     static constexpr const char* oldPaytableTemplatePath = "游戏界面/paytable/newPaytablebg";
     static constexpr const char* newPaytableTemplatePath = "fire_cannon/Prefabs/Paytable";
 
-    // The player's bet-per-line ladder, refreshed from the profile at start.
-    std::vector<std::int64_t> betList;
+    // The player's bet-per-line ladder: the profile's own, so the steps a level-up adds are offered
+    // at once.
+    const std::vector<std::int64_t>& betList() const;
     engine::Ref<engine::Text> betText;
     engine::Ref<toolkit::GUIImageText> betImageText;
     engine::Ref<engine::Text> linesText;

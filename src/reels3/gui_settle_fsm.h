@@ -31,6 +31,8 @@ public:
     engine::Ref<SettleFSMManager> sceneSettleManager;
     // The last settled spin's result; readable after the state is left, until the next settle.
     GUISlotResult result;
+    // Whether a spin has been evaluated since the scene started (and in the settle under way).
+    bool hasResult() const { return !result.raw_outcome_matrix.empty(); }
 
     // The settled spin was paid (not a free spin), so it earns experience.
     bool ShouldAddEx() const;

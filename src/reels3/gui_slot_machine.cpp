@@ -18,7 +18,6 @@
 #include "frame/slot_scene_info.h"
 #include "frame/sound/sound_clips.h"
 #include "platform/services_bundle.h"
-#include "progression/tasks/task_center.h"
 
 namespace reels3 {
 namespace {
@@ -244,8 +243,8 @@ void GUISlotMachine::subscribe(bool on) {
 engine::Ref<engine::AudioSource> GUISlotMachine::spinAudio() {
     if (spinAudio_) return spinAudio_;
     spinAudio_ = owner().add<engine::AudioSource>();
-    // The baked roll is a seamless loop; it is faded out when the last reel stops.
-    spinAudio_->loop = true;
+    // One roll per spin, faded out when the last reel stops.
+    spinAudio_->loop = false;
     spinAudio_->playOnAwake = false;
     spinAudio_->volume = spinVolume;
     if (spinClips.empty())
@@ -363,8 +362,6 @@ void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
     playerWinLineSymbolEffect();
     auto player = frame::PlayerData::Instance();
     player->Money(player->Money() + totalWin);
-    if (totalWin > bigWinTimes * SlotBetInfo::TotalBet())
-        if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("bigWin", 1);
     if (!Spin().isFreeSpin())
         ReportPlayerWin(totalWin, SlotBetInfo::TotalBet(), Settle().result.freeSpinNumbers > 0);
     else
@@ -386,8 +383,14 @@ void GUISlotMachine::registerOffers(bool on) {
         offerHooks_.unhook();
         return;
     }
-    // The wheel multiplies, and a watched double window pays again, the win the chain passes.
-    offerHooks_.hook(*this, nullptr, nullptr);
+    // The wheel multiplies, and a watched double window pays again, the win the chain passes; a
+    // wheel offered before any spin settled multiplies a base of its own.
+    offerHooks_.hook(
+        *this,
+        [this](std::int64_t passed) {
+            return Settle().hasResult() ? passed : commerce::MachineOfferHooks::noRoundWheelWin;
+        },
+        nullptr);
 }
 
 void GUISlotMachine::ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus) {
@@ -402,19 +405,13 @@ void GUISlotMachine::ReportBonusWin() {
 }
 
 void GUISlotMachine::SlotSpinStartEvent(const std::string& state) {
-    auto tasks = progression::TaskCenter::getInstance();
+    // The daily slot tasks count the classic machines' play only; these reels report rounds alone.
     if (state == "Spin") {
         commerce::StasticsReporter::reportRoundBegin(SlotBetInfo::TotalBet(), reportedSceneName(),
                                                      Spin().cameFrom(ProcessState::AutoSpin));
-        // Every spin request outside free spins counts for the daily tasks, before the coins are
-        // tested.
-        if (tasks && !Spin().cameFrom(ProcessState::Bonus)) tasks->ToggleTask("spin", 1);
     } else if (state == "Bonus") {
         auto* spin = Settle().fromState;
-        if (!(spin && spin->cameFrom(ProcessState::Bonus))) {
-            totalWinDuringFreeSpin = 0;
-            if (tasks) tasks->ToggleTask("freeSpin", Settle().result.freeSpinNumbers);
-        }
+        if (!(spin && spin->cameFrom(ProcessState::Bonus))) totalWinDuringFreeSpin = 0;
     }
 }
 

@@ -48,8 +48,6 @@ public:
     static constexpr std::array<float, 3> lineSpinDuration{0.5f, 1.0f, 1.5f};
     static constexpr float spinVolume = 0.5f;
     static constexpr float spinFadeSeconds = 0.1f;
-    // A win above this many total bets counts as a big win for the daily tasks.
-    static constexpr std::int64_t bigWinTimes = 7;
 
     std::vector<engine::Ref<SlotLine>> AllLines;
     // Background music; optional.

@@ -48,7 +48,7 @@ void GUITopBarController::onStart() {
         // A gift that came due earlier was recorded by removing its key; it waits here to be
         // collected rather than starting a new wait.
         if (platform::services().preferences.hasKey(giftKey))
-            fifteenMinutesReward->GetSetGo(giftKey, giftSeconds);
+            runGiftCountDown();
         else
             countDownFinishEvent();
     }
@@ -133,6 +133,11 @@ void GUITopBarController::updateStopWatch(std::int64_t min, std::int64_t sec) {
     if (nogoruJiGan) nogoruJiGan->setText(fmt::format("{:02}:{:02}", min, sec));
 }
 
+void GUITopBarController::runGiftCountDown() {
+    fifteenMinutesReward->GetSetGo(giftKey, giftSeconds);
+    fifteenMinutesReward->countDown();
+}
+
 void GUITopBarController::countDownFinishEvent() {
     platform::services().preferences.deleteKey(giftKey);
     if (lightAROUND) lightAROUND->setActive(true);
@@ -150,7 +155,7 @@ void GUITopBarController::CollectRewardAndShowFinishAnimation() {
 }
 
 engine::Routine GUITopBarController::collectSteps() {
-    if (fifteenMinutesReward) fifteenMinutesReward->GetSetGo(giftKey, giftSeconds);
+    if (fifteenMinutesReward) runGiftCountDown();
     co_await engine::wait(0.2f);
     if (lightAROUND) lightAROUND->setActive(false);
     if (nogoruJiGan) nogoruJiGan->node()->setActive(true);

@@ -62,6 +62,8 @@ protected:
 
 private:
     engine::Routine collectSteps();
+    // Starts or resumes the gift's wait and shows what is left of it at once, not a tick later.
+    void runGiftCountDown();
     void drawLevel(bool animate);
     void moveMarker(float ratio);
     bool haveJackpot_ = false;

@@ -22,7 +22,8 @@ want() {
     done
 }
 
-# Seed 1 draws "Spin 50 times" (2,000 coins) and "Hit 2 big wins" (3,000) among the day's tasks.
+# Seed 1 draws "Spin 50 times" (2,000 coins) among the day's tasks; only the classic machines' spins
+# count for it.
 first="$("$playtest" --data-dir "$data" --seed 1 --now 2026-03-01T09:00:30 "$scripts/full_playthrough.playtest" 2>&1)"
 code=$?
 echo "$first"
@@ -40,13 +41,13 @@ if [ "${coins[0]:-}" != 15000 ] || [ "${coins[1]:-}" != 15500 ] || [ "$wheel" -l
 fi
 want "$first" '^cover ad-plugin "SIMULATED AD"' '^cover purchases "SIMULATED PURCHASE"'
 
-# Every machine round adds up, the two tasks pay once each, and all 21 machines were played.
-rounds="$(awk -v rewards="3000 2000" -f "$scripts/full_playthrough_coins.awk" <<<"$first")"
+# Every machine round adds up, the task pays once, and all 21 machines were played.
+rounds="$(awk -v rewards="2000" -f "$scripts/full_playthrough_coins.awk" <<<"$first")"
 echo "$rounds"
-want "$rounds" '^rounds=58 failed=0$' 'task reward 2000 = ' 'task reward 3000 = ' 'free spins '
+want "$rounds" '^rounds=70 failed=0$' 'task reward 2000 = ' 'free spins '
 played="$(awk '/^slotSpin50process=/ {exit} /^(Slot33_2|slots_new_style)$/ {n++} END {print n + 0}' <<<"$first")"
 [ "$played" = 21 ] || { echo "FAILED: $played machines played before the task, not 21"; status=1; }
-want "$(grep -E '^slotSpin50process=' <<<"$first" | paste -sd' ')" '^slotSpin50process=21 slotSpin50process=50$'
+want "$(grep -E '^slotSpin50process=' <<<"$first" | paste -sd' ')" '^slotSpin50process=9 slotSpin50process=50$'
 want "$first" 'TaskView/Frame/Content/Task3/Process/Now: 50$'
 
 # A table round: the coins before, after the stake and after the result, with the bet and win shown.

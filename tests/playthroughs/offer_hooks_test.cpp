@@ -95,13 +95,13 @@ protected:
         word(*driver_, "service", {"videos", "available", "on"});
     }
 
-    // Opens a chain of the one offer over the machine, as a settled spin of `chainWin` would.
-    void open(const std::string& action, int& handedBack) {
+    // Opens a chain of the one offer over the machine, as a settled spin of `win` would.
+    void open(const std::string& action, int& handedBack, std::int64_t win = chainWin) {
         word(*driver_, "offers", {action});
         auto offers = commerce::SlotActionController::Instance();
         ASSERT_TRUE(offers->IfSpinWinActionNeedPerfrom(1));
         offers->handleAction(
-            0, [&handedBack] { ++handedBack; }, chainWin);
+            0, [&handedBack] { ++handedBack; }, win);
         driver_->steps(2);
     }
 
@@ -208,6 +208,18 @@ TEST_P(OfferHooks, EveryOfferHandsControlBackOnceWhateverTheNetworkDoes) {
         }
     }
     EXPECT_EQ(d.get("leftGiftChance"), "0") << "the install's free wheel spin was used once";
+}
+
+// A wheel offered before the machine has settled a round (on leaving a machine just entered, say)
+// has no win to take and multiplies 1000 coins of its own.
+TEST_P(OfferHooks, AWheelBeforeAnyRoundMultipliesAThousand) {
+    int handedBack = 0;
+    open("high_multiplier_wheel", handedBack, 0);
+    auto board = driver_->world().findComponent<commerce::WinMulitipilerBoard>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->money(), 1000);
+    EXPECT_EQ(play("high_multiplier_wheel", Network::Refuses), 0);
+    EXPECT_TRUE(waitFor(*driver_, [&] { return handedBack > 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMachineKinds, OfferHooks,

@@ -41,10 +41,10 @@ wait 3
 get money
 get UnCollectRewardCnt
 quit")"
-# 10,000,000 + day 1 (500) - the top bet (2,000,000) + the win (500,000), then the prize of 86th place.
+# 10,000,000 + day 1 (500) - the top bet (2,000,000) + the win (500,000), then the prize of 90th place.
 expect_lines "$output" "^UnCollectRewardCnt=1$" "^MBCUnCollReward0_rewardSource=Tournament$" \
-    "^MBCUnCollReward0_rewardAmount=353$" "^money=8500500$" \
-    "MailCell\(Clone\)/Content: Congratulations,you won the 86th place in Tournament!" "^money=8500853$" \
+    "^MBCUnCollReward0_rewardAmount=403$" "^money=8500500$" \
+    "MailCell\(Clone\)/Content: Congratulations,you won the 90th place in Tournament!" "^money=8500903$" \
     "^UnCollectRewardCnt=0$"
 
 # Collected once: a later launch has no mail and pays nothing more.
@@ -52,5 +52,5 @@ again="$("$playtest" --data-dir "$data" --now "$now" 2>&1 <<<"launch
 get UnCollectRewardCnt
 get money
 quit")"
-expect_lines "$again" "^UnCollectRewardCnt=0$" "^money=8500853$"
+expect_lines "$again" "^UnCollectRewardCnt=0$" "^money=8500903$"
 exit $status

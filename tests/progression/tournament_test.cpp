@@ -78,6 +78,9 @@ TEST_F(TournamentTest, ATournamentRunsToItsEndAndItsPrizeReachesTheMailboxAndSur
     auto tournament = machineCopy();
     tournament->onMachineSceneStart();
     EXPECT_TRUE(tournament->tournamentResult->owner().activeSelf()) << "between tournaments at first";
+    // The field is drawn when the first tournament starts: until then the player is last of 321.
+    EXPECT_EQ(tournament->UserRank(), 321);
+    EXPECT_EQ(tournament->entrants(), 321);
     tournament->UpdatePlayerGetFromPlayerData(1'000'000);
     EXPECT_EQ(tournament->realUserGet(), 0) << "wins between tournaments do not count";
 
@@ -171,7 +174,7 @@ TEST_F(TournamentTest, TheResultSpeaksOfAPrizeOnlyWhenOneWasMailed) {
     EXPECT_TRUE(result.haveRewardObject->activeSelf());
 }
 
-TEST_F(TournamentTest, ATournamentThatEndsAwayGivesTheNextVisitNoPlace) {
+TEST_F(TournamentTest, ATournamentThatEndsAwayLeavesTheNextVisitLastOfTheDefaultField) {
     auto tournament = placeTournament(canvas);
     steps(2);
     tournament->onMachineSceneStart();
@@ -183,12 +186,14 @@ TEST_F(TournamentTest, ATournamentThatEndsAwayGivesTheNextVisitNoPlace) {
     clock->advanceSeconds(300);
     seconds(2);
     ASSERT_FALSE(GUIPersistenceData::HasKey(Tournament::mainKey)) << "it ended away from the machine";
+    EXPECT_EQ(GUIPersistenceData::GetInt(Tournament::userCurRanKey, 0), 321);
 
-    // The player is last of the new field, with nothing won and no place shown.
+    // The player is last of the default field, with nothing won and no place shown.
     auto back = placeTournament(canvas);
     steps(2);
     back->onMachineSceneStart();
-    EXPECT_EQ(back->UserRank(), back->entrants());
+    EXPECT_EQ(back->UserRank(), 321);
+    EXPECT_EQ(back->entrants(), 321);
     auto& result = *back->tournamentResult;
     ASSERT_TRUE(result.owner().activeSelf());
     EXPECT_TRUE(result.nowin->activeSelf());

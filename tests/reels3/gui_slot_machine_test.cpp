@@ -1,6 +1,7 @@
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "progression/tasks/mes_manager.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
@@ -346,7 +347,7 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     plus->add<GUIStateButton>();
     steps(1);
     const int start = bar->curBetIdx();
-    ASSERT_LT(start + 1, int(bar->betList.size()));
+    ASSERT_LT(start + 1, int(bar->betList().size()));
 
     // Too few coins: the refused spin raises exit "Normal" last, while the machine is idle.
     player->Money(0);
@@ -371,7 +372,62 @@ TEST_F(GUISlotMachineTest, ARefusedSpinLeavesTheBarUsableAndTheBetChangesOnlyWhi
     seconds(0.3);
     EXPECT_TRUE(button->interactable());
     bar->MaxBet();
-    EXPECT_EQ(bar->curBetIdx(), int(bar->betList.size()) - 1);
+    EXPECT_EQ(bar->curBetIdx(), int(bar->betList().size()) - 1);
+}
+
+// The daily slot tasks count the classic machines' play: neither a paid spin, a win nor a free-spin
+// series here reports to them.
+TEST_F(GUISlotMachineTest, SpinsWinsAndFreeSpinsAdvanceNoDailyTask) {
+    std::vector<std::string> reported;
+    progression::MesManager::Instance()->checkEvent.addFor(
+        *machine, [&](progression::TaskEventArgs& e) { reported.push_back(e.id); });
+    for (int reel = 0; reel < 3; ++reel)
+        reels().forced.push_back(stopShowing(reel, scatterId));
+    machine->CurrentState()->Tap();
+    ASSERT_TRUE(settles(30));
+    ASSERT_GT(credited, 0);
+    machine->CurrentState()->LongTap();
+    seconds(6);
+    stopAutoSpin();
+    EXPECT_GT(debited, 3 * SlotBetInfo::TotalBet());
+    EXPECT_EQ(reported, std::vector<std::string>{});
+}
+
+// The roll sound plays once per spin, at half volume, and lasts until the last reel stops, where it
+// is faded out.
+TEST_F(GUISlotMachineTest, TheRollSoundPlaysOncePerSpin) {
+    auto source = machine->spinAudio();
+    EXPECT_FALSE(source->loop);
+    EXPECT_FALSE(source->playOnAwake);
+    EXPECT_FLOAT_EQ(source->volume, GUISlotMachine::spinVolume);
+    ASSERT_EQ(machine->spinClips.size(), 4u);
+    for (const auto& clip : machine->spinClips) {
+        ASSERT_TRUE(clip);
+        EXPECT_GE(clip->length(), GUISlotMachine::lineSpinDuration.back() + 0.1);
+    }
+}
+
+// The settle's level-up lengthens the profile's ladder; the bar offers the new top bet on the next
+// spin, not on the next visit.
+TEST_F(GUISlotMachineTest, TheBarOffersTheBetsALevelUpAddsAtOnce) {
+    player->Level(1);
+    auto bar = world.find("Canvas")->addChild("Buttom")->add<GUIBottomBarController>();
+    steps(1);
+    bar->MaxBet();
+    EXPECT_EQ(SlotBetInfo::betPerLine, 15);
+    bar->changeBet(false);
+
+    player->Experience(player->LevelupEX() - 1);
+    machine->CurrentState()->Tap();
+    ASSERT_TRUE(settles());
+    ASSERT_EQ(player->Level(), 2);
+    bar->changeBet(true);
+    EXPECT_EQ(SlotBetInfo::betPerLine, 15);
+    bar->changeBet(true);
+    EXPECT_EQ(SlotBetInfo::betPerLine, 20);
+    bar->changeBet(false);
+    bar->MaxBet();
+    EXPECT_EQ(SlotBetInfo::betPerLine, 20);
 }
 
 } // namespace

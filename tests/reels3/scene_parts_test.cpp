@@ -1,6 +1,9 @@
+#include "engine/ui/text.h"
 #include "frame/game_test.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
+#include "platform/clock.h"
+#include "platform/services_bundle.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_top_bar_controller.h"
 #include "reels3/light_effects.h"
@@ -33,6 +36,19 @@ protected:
         // The bars read the scene table's row of the machine entered: HotSeven's.
         root->add<frame::UISwitchManager>()->sceneType = 14;
         canvas = world.createRoot("Canvas");
+    }
+
+    // A top bar with the 15-minute gift: its countdown, its collect button and its timer.
+    engine::Ref<GUITopBarController> giftBar(const char* name) {
+        engine::World::BuildScope scope(world);
+        auto node = canvas->addChild(name);
+        auto bar = node->add<GUITopBarController>();
+        bar->fifteenMinutesReward = node->add<toolkit::GUICountDown>();
+        bar->getFreeCoins = node->addChild("Collect");
+        bar->getFreeCoins->setActive(false);
+        bar->nogoruJiGan = node->addChild("Timer")->add<engine::Text>();
+        bar->nogoruJiGan->setText("15:00");
+        return bar;
     }
 };
 
@@ -105,17 +121,8 @@ TEST_F(SceneParts, EachWinRestartsTheLightChaseInsteadOfAddingOne) {
 // The lobby records a gift that came due by removing its key; entering a machine must not turn that
 // into a fresh 15-minute wait.
 TEST_F(SceneParts, AGiftThatCameDueEarlierWaitsToBeCollectedAndPaysOnce) {
-    auto makeBar = [this](const char* name) {
-        engine::World::BuildScope scope(world);
-        auto node = canvas->addChild(name);
-        auto bar = node->add<GUITopBarController>();
-        bar->fifteenMinutesReward = node->add<toolkit::GUICountDown>();
-        bar->getFreeCoins = node->addChild("Collect");
-        bar->getFreeCoins->setActive(false);
-        return bar;
-    };
     ASSERT_FALSE(prefs().hasKey(GUITopBarController::giftKey));
-    auto bar = makeBar("TopBar");
+    auto bar = giftBar("TopBar");
     steps(1);
     EXPECT_TRUE(bar->getFreeCoins->activeSelf());
 
@@ -129,9 +136,33 @@ TEST_F(SceneParts, AGiftThatCameDueEarlierWaitsToBeCollectedAndPaysOnce) {
     EXPECT_TRUE(prefs().hasKey(GUITopBarController::giftKey));
 
     // A running countdown goes on in the next machine.
-    auto next = makeBar("TopBar2");
+    auto next = giftBar("TopBar2");
     steps(2);
     EXPECT_FALSE(next->getFreeCoins->activeSelf());
+}
+
+// A machine entered with five minutes of the wait left shows them from its first frame, and the
+// timer restarted by a collection reads the whole wait.
+TEST_F(SceneParts, TheGiftTimerShowsTheTimeLeftFromTheFirstFrame) {
+    const auto now = platform::services().clock->now().ticks();
+    prefs().setString(GUITopBarController::giftKey,
+                      std::to_string(now - 600 * platform::DateTime::ticksPerSecond));
+    auto bar = giftBar("TopBar");
+    steps(1);
+    EXPECT_EQ(bar->nogoruJiGan->text(), "05:00");
+    EXPECT_FALSE(bar->getFreeCoins->activeSelf());
+
+    // Due on entry: the gift waits at once.
+    prefs().setString(GUITopBarController::giftKey,
+                      std::to_string(now - 901 * platform::DateTime::ticksPerSecond));
+    auto due = giftBar("TopBar2");
+    steps(1);
+    EXPECT_TRUE(due->getFreeCoins->activeSelf());
+    due->nogoruJiGan->setText("00:01");
+    due->CollectRewardAndShowFinishAnimation();
+    seconds(0.5);
+    EXPECT_TRUE(due->nogoruJiGan->owner().activeSelf());
+    EXPECT_EQ(due->nogoruJiGan->text(), "15:00");
 }
 
 } // namespace

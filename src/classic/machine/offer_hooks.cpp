@@ -11,7 +11,8 @@ void slotMachine::hookOffers() {
     offerHooks_.hook(
         *this,
         [self](std::int64_t) -> std::int64_t {
-            if (!self || self->slotResultInfo.IntResult.empty()) return noRoundWheelWin;
+            if (!self || self->slotResultInfo.IntResult.empty())
+                return commerce::MachineOfferHooks::noRoundWheelWin;
             return self->slotResultInfo.rewardMoney;
         },
         [self](std::int64_t) -> std::int64_t { return self ? self->slotResultInfo.rewardMoney : 0; });

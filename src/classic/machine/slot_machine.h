@@ -50,8 +50,6 @@ public:
     // The number of reel stops that complete a spin; the respins need fewer.
     static inline int targetSpinLineNumber = 5;
     static constexpr int bigwinMultiple = 7;
-    // The win a multiplier wheel offered before any round of the scene multiplies.
-    static constexpr std::int64_t noRoundWheelWin = 1000;
 
     bool skipAnimation = false;
     bool didEnterAnimation = false;

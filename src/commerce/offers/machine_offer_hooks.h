@@ -19,6 +19,9 @@ class MachineOfferHooks {
 public:
     using WinFor = std::function<std::int64_t(std::int64_t passed)>;
 
+    // The win a multiplier wheel multiplies when the machine has no round to take it from.
+    static constexpr std::int64_t noRoundWheelWin = 1000;
+
     MachineOfferHooks() = default;
     MachineOfferHooks(const MachineOfferHooks&) = delete;
     MachineOfferHooks& operator=(const MachineOfferHooks&) = delete;

@@ -76,7 +76,8 @@ void Tournament::payoutLine() {
 }
 
 void Tournament::TryStartTournament() {
-    if (!field->hasCharts()) field->ResetNPCData(npcRandom());
+    // The field is drawn when a tournament starts; until then a first visit's result view counts
+    // the default field.
     payoutLine();
     if (sideBar) {
         sideBar->updateUserProcessText(UserRank(), realUserGet());
@@ -166,12 +167,12 @@ void Tournament::showTournamentResult() {
     GUIPersistenceData::DeleteKey(mainKey);
     stopTicks();
     if (!UIElementExist) {
-        // A tournament that ends away from the machines pays nothing and leaves no rank: the next
-        // visit reads the player as last of its own field, and its result view shows no place.
+        // A tournament that ends away from the machines pays nothing: the next visit's result view
+        // shows nothing won and the place after the default field.
         field->TournamentPrizePool = 0;
         field->playerIDMap.clear();
         realUserGet(0);
-        GUIPersistenceData::DeleteKey(userCurRanKey);
+        UserRank(resetRank);
         tournamentOnProcess = false;
         return;
     }
@@ -219,7 +220,7 @@ void Tournament::SyncDataFromStaticInstance() {
 void Tournament::clearForNextVisit() {
     field->clearForNextVisit();
     realUserGet(0);
-    UserRank(321);
+    UserRank(resetRank);
 }
 
 void Tournament::updateLeftTime(std::int64_t minutes, std::int64_t seconds) {

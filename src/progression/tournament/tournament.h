@@ -33,6 +33,8 @@ public:
     static constexpr float firstTick = 1;
     static constexpr float tickSeconds = 10;
     static constexpr float sidePanelOut = -300;
+    // The player's place between tournaments: last of the default field.
+    static constexpr int resetRank = TournamentField::defaultPlayers + 1;
 
     // The persistent instance, without views.
     static engine::Ref<Tournament> Instance();

@@ -129,8 +129,8 @@ int TournamentField::rankOf(std::int64_t score) const {
 void TournamentField::clearForNextVisit() {
     TournamentPrizePool = 0;
     NPCGetList.clear();
-    AmountOfTotalPlayer = 320;
-    ChartsList.assign(320, 0);
+    AmountOfTotalPlayer = defaultPlayers;
+    ChartsList.assign(defaultPlayers, 0);
     playerIDMap.clear();
 }
 

@@ -52,7 +52,10 @@ struct TournamentField {
         2'000, 2'500, 5'000, 10'000, 20'000, 25'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
     static constexpr std::array<int, 3> playLines{30, 40, 50};
 
-    int AmountOfTotalPlayer = 320;
+    // The field before its first draw, and after a result view was left.
+    static constexpr int defaultPlayers = 320;
+
+    int AmountOfTotalPlayer = defaultPlayers;
     std::vector<std::vector<std::int64_t>> NPCGetList;
     // Empty until the field is set up.
     std::vector<std::int64_t> ChartsList;

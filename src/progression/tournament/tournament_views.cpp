@@ -158,7 +158,7 @@ void TournamentResult::PrepareUI(bool ranked) {
 
 void TournamentResult::UpdateUserResult(int rank, int total) {
     if (GUIPersistenceData::HasKey(LastResultRankKey))
-        rank = GUIPersistenceData::GetInt(LastResultRankKey, 321);
+        rank = GUIPersistenceData::GetInt(LastResultRankKey, Tournament::resetRank);
     updateUserRank(rank, total);
 }
 
@@ -235,10 +235,10 @@ void TournamentResult::onDestroy() {
     // The result was left while it counted down: the next visit shows the same rank until the next
     // tournament, and the persistent instance starts from nothing.
     if (!GUIPersistenceData::HasKey(LastResultRankKey))
-        GUIPersistenceData::SetInt(LastResultRankKey,
-                                   GUIPersistenceData::GetInt(Tournament::userCurRanKey, 321));
+        GUIPersistenceData::SetInt(
+            LastResultRankKey, GUIPersistenceData::GetInt(Tournament::userCurRanKey, Tournament::resetRank));
     GUIPersistenceData::SetLong(Tournament::userCurGetKey, 0);
-    GUIPersistenceData::SetInt(Tournament::userCurRanKey, 321);
+    GUIPersistenceData::SetInt(Tournament::userCurRanKey, Tournament::resetRank);
     if (auto root = frame::findServiceRoot())
         if (auto persistent = root->get<Tournament>()) persistent->field->clearForNextVisit();
 }

@@ -81,6 +81,9 @@ TableTopBar buildTableTopBar(Ref<engine::Node> canvas, TableSwitchController& ex
 
     auto level = levelBadge(top, "Level", profile->Level(), 58);
     place(level, Align::Right, {-levelInset, 2});
+    profile->OnLevelUp.addFor(*level.number, [level, profile] {
+        if (level.number && profile) level.setLevel(profile->Level());
+    });
     return {top, name};
 }
 

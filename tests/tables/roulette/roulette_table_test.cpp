@@ -1,8 +1,10 @@
 #include "commerce/outofmoney/out_of_money_view.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "frame/game_test.h"
+#include "frame/home_page_view_controller.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "platform/sandbox/desktop_rewarded_videos.h"
@@ -147,6 +149,25 @@ TEST_F(RouletteTableTest, ASpinReportsItsPlayAndItsWinToTheDailyTasks) {
     EXPECT_EQ(profile->Money(), 100'000'000 + 3'600'000'000);
     ASSERT_EQ(tasks.entries.size(), 4u);
     EXPECT_EQ(tasks.entries[3], TaskLog::Entry("totalWinRoulette", std::numeric_limits<std::int32_t>::max()));
+}
+
+// A round that levels the player up shows the new level on the top bar's star at once.
+TEST_F(RouletteTableTest, TheTopBarStarFollowsALevelUp) {
+    auto badge = world.find("Canvas/TopBar/Level/Level");
+    ASSERT_TRUE(badge);
+    auto star = badge->get<engine::Text>();
+    ASSERT_TRUE(star);
+    // The room picker marks the table's road, on which a level-up is announced.
+    using frame::HomePageViewController;
+    HomePageViewController::loadType = HomePageViewController::LoadGame::Roulette;
+    profile->Level(1);
+    profile->Experience(profile->LevelupEX() - 1);
+    place(cell(16), 100);
+    spinTo(17);
+    finish();
+    ASSERT_EQ(profile->Level(), 2);
+    EXPECT_EQ(star->text(), "2");
+    HomePageViewController::loadType = HomePageViewController::LoadGame::Slot;
 }
 
 TEST_F(RouletteTableTest, OutsideAndZeroBetsLoseOnZeroAndADozenPaysThree) {
