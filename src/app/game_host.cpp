@@ -103,7 +103,13 @@ GameHost::~GameHost() {
 
 void GameHost::step() {
     if (shutDown_) return;
-    if (steppedClock_) steppedClock_->advanceSeconds(engine::Time::stepSeconds);
+    if (steppedClock_) {
+        // A step is not a whole number of ticks: carry the rest, so that every 60 steps make
+        // exactly one second and a countdown read on a whole second shows that second.
+        stepTickRemainder_ += platform::DateTime::ticksPerSecond;
+        steppedClock_->advanceTicks(stepTickRemainder_ / engine::Time::stepsPerSecond);
+        stepTickRemainder_ %= engine::Time::stepsPerSecond;
+    }
     // The engine contains failures at every callback's edge; this is the last line, so that one
     // escaping failure costs a step, not the game.
     try {

@@ -72,6 +72,8 @@ private:
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<engine::World> world_;
     platform::ManualClock* steppedClock_ = nullptr;
+    // Ticks times steps per second that the stepped clock still owes from earlier steps.
+    std::int64_t stepTickRemainder_ = 0;
     bool shutDown_ = false;
 };
 

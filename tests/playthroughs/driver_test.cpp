@@ -186,10 +186,13 @@ TEST_F(PlaytestDriver, WaitRunsUnscaledStepsAndSkipMovesOnlyTheWallClock) {
     driver.wait(1.5);
     EXPECT_NEAR(driver.world().time().unscaledTime - played, 1.5, 1e-9) << "also at time scale 0";
     const auto waited = driver.host().services().clock->now().ticks() - wall.ticks();
-    EXPECT_NEAR(double(waited), 15e6, 1e3) << "the wall clock moves with play";
+    EXPECT_EQ(waited, 15'000'000) << "the wall clock moves with play, by exact step times";
     driver.skip(3600);
     EXPECT_NEAR(driver.world().time().unscaledTime - played, 1.5, 1e-9);
     EXPECT_EQ(driver.host().services().clock->now().ticks() - wall.ticks() - waited, 3600 * 10'000'000ll);
+    driver.wait(298.5);
+    EXPECT_EQ(driver.host().services().clock->now().ticks() - wall.ticks(), (300 + 3600) * 10'000'000ll)
+        << "a countdown read 300 s of play later is on its whole second, not one behind";
     driver.world().setTimeScale(1);
 }
 
