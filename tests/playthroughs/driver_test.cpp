@@ -419,6 +419,8 @@ TEST(PlaytestScript, StopsAtTheFirstFailureWithItsLineNumber) {
         {"set coins number 5\n", 1, "int, float or text"},
         {"launch\nlaunch\n", 2, "already running"},
         {"quit\n", 1, "the game is not running"},
+        {"# only a comment\n\n", 0, "the script holds no command"},
+        {"", 0, "the script holds no command"},
     };
     for (const auto& c : cases) {
         auto [out, failed] = play(c.script);
