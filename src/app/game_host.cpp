@@ -31,6 +31,20 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+// The least level of log line printed, by name.
+constexpr std::string_view logLevelSetting = "log.level";
+
+std::optional<engine::LogLevel> logLevelNamed(std::string_view name) {
+    using engine::LogLevel;
+    constexpr std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
+                                                               {"info", LogLevel::Info},
+                                                               {"warning", LogLevel::Warning},
+                                                               {"error", LogLevel::Error}};
+    for (auto [text, level] : names)
+        if (name == text) return level;
+    return std::nullopt;
+}
+
 } // namespace
 
 fs::path GameHost::besideBinary(const char* folder) {
@@ -65,6 +79,15 @@ engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& op
         engine::Log::warning("settings ignored: {}", loaded.error());
     if (auto applied = s.settings.applyOverrides(options.settingOverrides); !applied)
         return engine::failure(applied.error());
+    if (options.printLevel) {
+        engine::Log::setPrintLevel(*options.printLevel);
+    } else if (auto name = s.settings.text(logLevelSetting)) {
+        if (auto level = logLevelNamed(*name))
+            engine::Log::setPrintLevel(*level);
+        else
+            engine::Log::warning("{} \"{}\" ignored: it is debug, info, warning or error", logLevelSetting,
+                                 *name);
+    }
     s.http = platform::makeHttpClient(s.settings, s.serverTree);
 
     if (options.now) {
@@ -103,7 +126,13 @@ GameHost::~GameHost() {
 
 void GameHost::step() {
     if (shutDown_) return;
-    if (steppedClock_) steppedClock_->advanceSeconds(engine::Time::stepSeconds);
+    if (steppedClock_) {
+        // A step is not a whole number of ticks: carry the rest, so that every 60 steps make
+        // exactly one second and a countdown read on a whole second shows that second.
+        stepTickRemainder_ += platform::DateTime::ticksPerSecond;
+        steppedClock_->advanceTicks(stepTickRemainder_ / engine::Time::stepsPerSecond);
+        stepTickRemainder_ %= engine::Time::stepsPerSecond;
+    }
     // The engine contains failures at every callback's edge; this is the last line, so that one
     // escaping failure costs a step, not the game.
     try {

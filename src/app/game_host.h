@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/core/result.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/input_event.h"
@@ -28,6 +29,9 @@ struct HostOptions {
     std::vector<std::string> settingOverrides; // "name=value"
     engine::Vec2 screenSize{1280, 720};
     std::string firstScene; // empty: the game's own first scene
+    // The least level of log line printed; unset, the setting "log.level" decides, and with neither
+    // the process keeps the level it has.
+    std::optional<engine::LogLevel> printLevel;
 };
 
 // One running game without its window: the world with every scene and template registered, the
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<engine::World> world_;
     platform::ManualClock* steppedClock_ = nullptr;
+    // Ticks times steps per second that the stepped clock still owes from earlier steps.
+    std::int64_t stepTickRemainder_ = 0;
     bool shutDown_ = false;
 };
 

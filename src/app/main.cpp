@@ -134,10 +134,17 @@ int main(int argc, char** argv) {
         "Configuration server, e.g. https://example.org (default: none, the game contacts nothing)");
     cli.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)");
     cli.add_option("--scene", scene, "Start in this scene instead of the first one");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose,
+                 "Print every log line; by default only warnings and errors are printed (the setting "
+                 "\"log.level\" picks the level: debug, info, warning or error)");
     cli.add_option("--frames", cl.frames, "Quit by itself after this many frames (for checks)");
     cli.add_option("--screenshot", cl.screenshot, "With --frames: save the last frame as this PNG file");
     CLI11_PARSE(cli, argc, argv);
 
+    // A game run from a terminal prints nothing while all is well.
+    engine::Log::setPrintLevel(engine::LogLevel::Warning);
+    if (verbose) cl.host.printLevel = engine::LogLevel::Debug;
     cl.host.dataFolder = dataDir;
     cl.host.firstScene = scene;
     if (!language.empty()) cl.host.language = language;

@@ -179,9 +179,13 @@ HttpOptions HttpOptions::fromSettings(const Settings& settings) {
     return options;
 }
 
+bool hasServerHost(const Settings& settings) {
+    return !settings.text(setting::serverHost, "").empty();
+}
+
 std::unique_ptr<HttpClient> makeHttpClient(const Settings& settings,
                                            const std::filesystem::path& bakedServerTree) {
-    if (settings.text(setting::serverHost, "").empty()) {
+    if (!hasServerHost(settings)) {
         engine::Log::info("no server host is set: the built-in origin answers from {}",
                           bakedServerTree.string());
         return std::make_unique<BuiltinOrigin>(bakedServerTree);

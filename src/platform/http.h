@@ -128,6 +128,9 @@ struct HttpOptions {
     static HttpOptions fromSettings(const Settings& settings);
 };
 
+// Whether the setting "server.host" names a server. Without one the game contacts nothing.
+bool hasServerHost(const Settings& settings);
+
 // The client the game uses. With no server host set it is a built-in origin that answers from the
 // baked server tree and contacts nothing; otherwise it is the network client.
 std::unique_ptr<HttpClient> makeHttpClient(const Settings& settings,

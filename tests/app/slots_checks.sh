@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks of the real game binary, each as a person would do it:
 #   help         `slots --help` exits 0 and mentions every flag;
+#   quiet        ten seconds of a first launch on the offscreen driver print nothing, and the same
+#                with --verbose or the setting log.level=info prints the log;
 #   window       under a virtual X display the window appears, takes a click, and closing it ends
 #                the game cleanly (exit 0) within a few seconds;
 #   second_copy  a second copy on the same data folder stops with a clear message, and the first
@@ -23,7 +25,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # How long the game has to exit after its window is closed.
 exit_limit_tenths=50
 
-flags=(--data-dir --size --fullscreen --language --now --seed --host --set --scene --frames --screenshot --help)
+flags=(--data-dir --size --fullscreen --language --now --seed --host --set --verbose --scene --frames --screenshot --help)
 
 work="$(mktemp -d)"
 pids=()
@@ -53,6 +55,24 @@ if [ "$check" = help ]; then
         grep -q -- "$flag" <<<"$out" || fail "slots --help does not mention $flag"
     done
     echo "passed: --help mentions ${flags[*]}"
+    exit 0
+fi
+
+if [ "$check" = quiet ]; then
+    export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+    out="$("$slots" --data-dir "$work/quiet" --frames 600 2>&1)"
+    code=$?
+    [ "$code" -eq 0 ] || fail "slots --frames 600 exited with $code: $out"
+    [ -z "$out" ] || fail "a session where all is well printed:
+$out"
+    out="$("$slots" --data-dir "$work/verbose" --frames 60 --verbose 2>&1)"
+    grep -q '^\[info\] ' <<<"$out" || fail "slots --verbose printed no info line: $out"
+    echo "passed: nothing printed; --verbose printed $(wc -l <<<"$out") lines"
+    out="$("$slots" --data-dir "$work/verbose" --frames 60 --set log.level=info 2>&1)"
+    grep -q '^\[info\] ' <<<"$out" || fail "log.level=info printed no info line: $out"
+    out="$("$slots" --data-dir "$work/verbose" --frames 60 --set log.level=loud 2>&1)"
+    grep -q '^\[warning\] log.level "loud" ignored' <<<"$out" || fail "log.level=loud was not refused: $out"
+    echo "passed: the setting log.level picks the level"
     exit 0
 fi
 

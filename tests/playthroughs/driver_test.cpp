@@ -186,10 +186,13 @@ TEST_F(PlaytestDriver, WaitRunsUnscaledStepsAndSkipMovesOnlyTheWallClock) {
     driver.wait(1.5);
     EXPECT_NEAR(driver.world().time().unscaledTime - played, 1.5, 1e-9) << "also at time scale 0";
     const auto waited = driver.host().services().clock->now().ticks() - wall.ticks();
-    EXPECT_NEAR(double(waited), 15e6, 1e3) << "the wall clock moves with play";
+    EXPECT_EQ(waited, 15'000'000) << "the wall clock moves with play, by exact step times";
     driver.skip(3600);
     EXPECT_NEAR(driver.world().time().unscaledTime - played, 1.5, 1e-9);
     EXPECT_EQ(driver.host().services().clock->now().ticks() - wall.ticks() - waited, 3600 * 10'000'000ll);
+    driver.wait(298.5);
+    EXPECT_EQ(driver.host().services().clock->now().ticks() - wall.ticks(), (300 + 3600) * 10'000'000ll)
+        << "a countdown read 300 s of play later is on its whole second, not one behind";
     driver.world().setTimeScale(1);
 }
 
@@ -416,6 +419,8 @@ TEST(PlaytestScript, StopsAtTheFirstFailureWithItsLineNumber) {
         {"set coins number 5\n", 1, "int, float or text"},
         {"launch\nlaunch\n", 2, "already running"},
         {"quit\n", 1, "the game is not running"},
+        {"# only a comment\n\n", 0, "the script holds no command"},
+        {"", 0, "the script holds no command"},
     };
     for (const auto& c : cases) {
         auto [out, failed] = play(c.script);

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Screen size in pixels as WIDTHxHEIGHT")->default_val("1280x720");
     cli.add_option("--language", language,
                    "Interface language, e.g. English, German (default: the device's)");
-    cli.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)");
+    // One value a use: a vector option would otherwise take every word after it, the script's name too.
+    cli.add_option("--set", sets, "Override a setting: NAME=VALUE (one a use, repeatable)")
+        ->allow_extra_args(false);
     cli.add_option("--scene", options.firstScene, "Start in this scene instead of the game's first one");
     std::string commitLog;
     cli.add_option("--commit-log", commitLog,
@@ -92,7 +94,10 @@ int main(int argc, char** argv) {
         playtest::Driver driver(options);
         if (auto failed = playtest::runScript(driver, in, std::cout)) {
             std::cout.flush();
-            std::cerr << fmt::format("playtest: {} line {}: {}\n", name, failed->line, failed->message);
+            if (failed->line == 0)
+                std::cerr << fmt::format("playtest: {}: {}\n", name, failed->message);
+            else
+                std::cerr << fmt::format("playtest: {} line {}: {}\n", name, failed->line, failed->message);
             return commandFailed;
         }
     } catch (const playtest::Failure& failure) {

@@ -211,6 +211,7 @@ std::vector<std::string> splitLine(std::string_view line) {
 std::optional<ScriptFailure> runScript(Driver& driver, std::istream& in, std::ostream& out) {
     std::string line;
     int number = 0;
+    bool played = false;
     auto attempt = [&](auto&& job) -> std::optional<ScriptFailure> {
         try {
             job();
@@ -229,6 +230,7 @@ std::optional<ScriptFailure> runScript(Driver& driver, std::istream& in, std::os
             if (words.empty()) return;
             const Word* word = findWord(words[0]);
             if (!word) throw Failure(fmt::format("there is no command \"{}\"", words[0]));
+            played = true;
             (*word)(driver, Args(words.begin() + 1, words.end()), out);
             out.flush();
         });
@@ -238,6 +240,7 @@ std::optional<ScriptFailure> runScript(Driver& driver, std::istream& in, std::os
             return failed;
         }
     }
+    if (!played) return ScriptFailure{0, "the script holds no command, so nothing was played"};
     auto failed = attempt([&] {
         if (driver.running()) driver.quit();
     });

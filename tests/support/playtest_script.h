@@ -39,13 +39,14 @@ void installGameHooks();
 std::vector<std::string> splitLine(std::string_view line);
 
 struct ScriptFailure {
-    int line = 0; // 1 for the first line
+    int line = 0; // 1 for the first line; 0 for the script as a whole
     std::string message;
 };
 
 // Runs commands one a line until the end or the first failure, checking for engine errors and
 // missing resources after each. A game still running at the end is quit, and what goes wrong then
-// counts against the last line. Returns the failure, or nothing when every command did its job.
+// counts against the last line. A script that holds no command at all fails (as line 0): a run that
+// played nothing proves nothing. Returns the failure, or nothing when every command did its job.
 std::optional<ScriptFailure> runScript(Driver& driver, std::istream& in, std::ostream& out);
 
 } // namespace playtest

@@ -60,7 +60,8 @@ public:
     static constexpr const char* kProductIDNonConsumable = "nonconsumable";
     static constexpr const char* kProductIDSubscription = "subscription";
 
-    // The setting that names the verification server; without it the game's own origin answers.
+    // The setting that names the verification server; without it the game's own origin answers. It
+    // applies only with a server host: the built-in origin answers every address by its path alone.
     static constexpr const char* verificationHostSetting = "store.verificationHost";
     static constexpr const char* verificationPath = "/slots/old.php";
     // Where the records of purchases under way are kept.

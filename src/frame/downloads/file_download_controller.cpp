@@ -53,6 +53,7 @@ void FileDownloadController::onAwake() {
     }
     realisation_strategyDownload = configurationUrl(realisationStrategyServerName);
     const auto& settings = platform::services().settings;
+    configurationServer = platform::hasServerHost(settings);
     if (auto host = settings.text(countryHostSetting); host && !host->empty()) {
         platform::Settings lookup;
         lookup.set(platform::setting::serverHost, *host);
@@ -63,20 +64,22 @@ void FileDownloadController::onAwake() {
 }
 
 bool FileDownloadController::NeedDownloadFile() const {
+    if (!GUIPersistenceData::HasKey(countryCodeKey)) return true;
+    if (!configurationServer) return false;
     for (const auto& name : fileNameArray) {
         std::error_code ignored;
         if (!std::filesystem::exists(savedLocation(name), ignored)) return true;
     }
-    return !GUIPersistenceData::HasKey(countryCodeKey);
+    return false;
 }
 
 void FileDownloadController::downloadFile() {
     downloadCountryCode();
-    run(downloadFromArray());
+    if (configurationServer) run(downloadFromArray());
 }
 
 void FileDownloadController::DownloadRealisation_strategy() {
-    run(downloadFrom(realisation_strategyFileName, realisation_strategyDownload));
+    if (configurationServer) run(downloadFrom(realisation_strategyFileName, realisation_strategyDownload));
 }
 
 void FileDownloadController::downloadCountryCode() {

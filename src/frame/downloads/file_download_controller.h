@@ -28,6 +28,10 @@ inline constexpr std::string_view countryLookupPath = "/country/json";
 //
 // The 22 files of `fileNameArray` are fetched only while missing, one after another; the realisation
 // strategy is fetched on every launch. Nothing is retried within a launch.
+//
+// With no server host there is no newer copy to fetch: the built-in files are the newest there are,
+// so neither the configurations nor the strategy are asked for, and only the country is looked up.
+// Nothing is saved that a later version's built-in files would then be read behind.
 class FileDownloadController : public MonoSingletion<FileDownloadController> {
 public:
     static constexpr std::size_t fileCount = 22;
@@ -45,13 +49,16 @@ public:
     std::string realisation_strategyDownload;
     std::string realisation_strategyFileName = "realisation_strategy_online";
     std::string countryCodeDownload;
+    // Whether a configuration server is set to fetch newer copies from.
+    bool configurationServer = false;
 
     // The address of a configuration on the server: "/slots/v3.3.0/conf/<name>.json" at the origin.
     static std::string configurationUrl(std::string_view serverName);
     // Where a saved file lives: the data folder, the name and ".json".
     static std::filesystem::path savedLocation(std::string_view fileName);
 
-    // True when any of the 22 files is missing or no country code is stored.
+    // True when no country code is stored, or when a configuration server is set and any of the 22
+    // files is missing.
     bool NeedDownloadFile() const;
     // Starts the country lookup and the downloads of the missing files.
     void downloadFile();

@@ -42,11 +42,12 @@ TEST_F(FileDownloadControllerTest, AHostAndACountryServiceAreSettings) {
 }
 
 TEST_F(FileDownloadControllerTest, AFirstLaunchFetchesWhatTheServerHasAndTheCountry) {
+    LoopbackOrigin origin(serverTree.path());
     serve("slots/v3.3.0/conf/DragonLegend.json", "{\"lines\":20}");
     serve("slots/v3.3.0/conf/rtp_strategy.json", "{\"days\":[]}");
     serve("slots/v3.3.0/conf/realisation_strategy.json", "{\"offers\":[]}");
     serve("country/json", "{\"countryCode\":\"DE\"}");
-    useBuiltinOrigin(serverTree.path());
+    useHost(origin.host());
 
     EXPECT_TRUE(downloads()->NeedDownloadFile());
     downloads()->DownloadRealisation_strategy();
@@ -60,6 +61,24 @@ TEST_F(FileDownloadControllerTest, AFirstLaunchFetchesWhatTheServerHasAndTheCoun
     EXPECT_EQ(platform::readFile(folder / "dragon legend_online.json").value(), "{\"lines\":20}");
     EXPECT_EQ(prefs().getString("countryCode"), "DE");
     EXPECT_TRUE(downloads()->NeedDownloadFile()) << "19 files are still missing";
+}
+
+// With no server host the built-in files are the newest there are: nothing is fetched or saved that
+// would later be read before a newer version's own copies, and only the country is looked up.
+TEST_F(FileDownloadControllerTest, WithNoServerHostOnlyTheCountryIsLookedUp) {
+    serve("slots/v3.3.0/conf/DragonLegend.json", "{\"stale\":true}");
+    serve("slots/v3.3.0/conf/realisation_strategy.json", "{\"stale\":true}");
+    serve("country/json", "{\"countryCode\":\"DE\"}");
+    useBuiltinOrigin(serverTree.path());
+
+    EXPECT_TRUE(downloads()->NeedDownloadFile()) << "the country is not known yet";
+    downloads()->DownloadRealisation_strategy();
+    downloads()->downloadFile();
+    ASSERT_TRUE(settle());
+
+    EXPECT_TRUE(savedFiles().empty());
+    EXPECT_EQ(prefs().getString("countryCode"), "DE");
+    EXPECT_FALSE(downloads()->NeedDownloadFile()) << "missing files are not a reason to wait";
 }
 
 TEST_F(FileDownloadControllerTest, OnlyMissingFilesAreAskedForAndTheStrategyEveryTime) {

@@ -81,10 +81,12 @@ TEST_F(LoadingSceneTest, AFirstLaunchWithNothingOnTheServerReachesTheLobbyAfterF
 
 TEST_F(LoadingSceneTest, WithEverythingPresentOnlyTheStrategyIsFetchedAndTheWaitIsShort) {
     auto& client = useScriptedClient();
+    services->settings.set(platform::setting::serverHost, "https://conf.example.invalid");
     installEverything();
     launch();
     EXPECT_EQ(world.findComponent<GameLoadingScript>()->waitSeconds(), GameLoadingScript::shortWaitSeconds);
-    EXPECT_EQ(client.urls, std::vector<std::string>{"/slots/v3.3.0/conf/realisation_strategy.json"});
+    EXPECT_EQ(client.urls, std::vector<std::string>{
+                               "https://conf.example.invalid/slots/v3.3.0/conf/realisation_strategy.json"});
     const double waited = secondsUntilLobby();
     EXPECT_GE(waited, 0.45);
     EXPECT_LT(waited, 0.8);
@@ -92,6 +94,23 @@ TEST_F(LoadingSceneTest, WithEverythingPresentOnlyTheStrategyIsFetchedAndTheWait
     client.answer(client.handles.front(), 200, "{\"fresh\":1}");
     steps(2);
     EXPECT_EQ(platform::readFile(folder / "realisation_strategy_online.json").value(), "{\"fresh\":1}");
+}
+
+TEST_F(LoadingSceneTest, WithNoServerHostALaterLaunchTakesTheShortWait) {
+    serve("country/json", "{\"countryCode\":\"DE\"}");
+    useBuiltinOrigin(serverTree.path());
+    launch();
+    EXPECT_EQ(world.findComponent<GameLoadingScript>()->waitSeconds(), GameLoadingScript::downloadWaitSeconds)
+        << "a first launch looks up the country";
+    secondsUntilLobby();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(prefs().getString("countryCode"), "DE");
+
+    launch();
+    EXPECT_EQ(world.findComponent<GameLoadingScript>()->waitSeconds(), GameLoadingScript::shortWaitSeconds)
+        << "no configuration is saved, and none is waited for";
+    EXPECT_LT(secondsUntilLobby(), 0.8);
+    EXPECT_TRUE(savedFiles().empty());
 }
 
 TEST_F(LoadingSceneTest, ALaterLaunchKeepsTheFirstLaunchTimeAndTheCount) {
