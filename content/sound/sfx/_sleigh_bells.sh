@@ -1,5 +1,6 @@
-# Sleigh bells under the reels' whir, shared by MerryChirsmas's four reel-spin loops: sleigh_bells
-# LEN BEATS FREQ writes "$OUT", a loop of exactly LEN seconds with BEATS shakes of bells around FREQ.
+# Sleigh bells under the reels' whir, shared by MerryChirsmas's four reel-spin rolls: sleigh_bells
+# LEN BEATS FREQ writes "$OUT", one roll of LEN seconds with BEATS shakes of bells around FREQ that
+# eases off over its last 0.2 s.
 sleigh_bells() {
     local len="$1" beats="$2" freq="$3"
     local whir parts i p at f
@@ -19,5 +20,5 @@ sleigh_bells() {
         parts+=("$p")
     done
     mixdown "$WORK/mix.wav" "${parts[@]}"
-    sox "$WORK/mix.wav" "$OUT" trim 0 "$len"
+    sox "$WORK/mix.wav" "$OUT" trim 0 "$len" fade q 0.01 "$len" 0.2
 }

@@ -1,5 +1,5 @@
-# loop
-# MerryChirsmas's reel spin 4: sleigh bells shaking over the whir, exactly 0.48 s so it loops.
+# MerryChirsmas's reel spin 4: sleigh bells shaking over the whir for one spin, played once:
+# 1.7 s, so it lasts until the third reel stops, easing off at its end.
 source "$SYNTH"
 source "$(dirname "$SYNTH")/_sleigh_bells.sh"
-sleigh_bells 0.48 8 3520
+sleigh_bells 1.7 28 3520
