@@ -25,20 +25,34 @@ enum class CoinReason {
 
 constexpr std::string_view coinReasonName(CoinReason reason) {
     switch (reason) {
-    case CoinReason::Bet: return "bet";
-    case CoinReason::Win: return "win";
-    case CoinReason::BonusWin: return "bonus win";
-    case CoinReason::Jackpot: return "jackpot";
-    case CoinReason::Gamble: return "gamble";
-    case CoinReason::Gift: return "gift";
-    case CoinReason::LevelUp: return "level-up bonus";
-    case CoinReason::Task: return "task";
-    case CoinReason::Mail: return "mail";
-    case CoinReason::Purchase: return "purchase";
-    case CoinReason::Video: return "video reward";
-    case CoinReason::Offer: return "offer";
-    case CoinReason::UnfinishedRound: return "unfinished round";
-    case CoinReason::Developer: return "developer tools";
+    case CoinReason::Bet:
+        return "bet";
+    case CoinReason::Win:
+        return "win";
+    case CoinReason::BonusWin:
+        return "bonus win";
+    case CoinReason::Jackpot:
+        return "jackpot";
+    case CoinReason::Gamble:
+        return "gamble";
+    case CoinReason::Gift:
+        return "gift";
+    case CoinReason::LevelUp:
+        return "level-up bonus";
+    case CoinReason::Task:
+        return "task";
+    case CoinReason::Mail:
+        return "mail";
+    case CoinReason::Purchase:
+        return "purchase";
+    case CoinReason::Video:
+        return "video reward";
+    case CoinReason::Offer:
+        return "offer";
+    case CoinReason::UnfinishedRound:
+        return "unfinished round";
+    case CoinReason::Developer:
+        return "developer tools";
     }
     return "unknown";
 }

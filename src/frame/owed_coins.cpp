@@ -29,7 +29,8 @@ void creditProfile(std::int64_t amount, CoinReason reason) {
 } // namespace
 
 OwedCoins::OwedCoins(std::string_view round)
-    : round_(round), key_(std::string(recordPrefix) + round_), featureKey_(key_ + std::string(featureSuffix)) {}
+    : round_(round), key_(std::string(recordPrefix) + round_),
+      featureKey_(key_ + std::string(featureSuffix)) {}
 
 void OwedCoins::owe(std::int64_t amount) {
     if (amount < 0) {
@@ -91,7 +92,8 @@ std::int64_t payUnfinishedRounds(engine::Random& random) {
             store().deleteKey(key);
             const auto won = settler->second(state, random);
             if (won < 0) {
-                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round, won);
+                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round,
+                                     won);
                 continue;
             }
             creditProfile(won, CoinReason::UnfinishedRound);

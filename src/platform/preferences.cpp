@@ -314,7 +314,8 @@ bool Preferences::hasKey(std::string_view key) const {
 
 std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
     std::vector<std::string> keys;
-    for (auto it = impl_->cache.lower_bound(prefix); it != impl_->cache.end() && it->first.starts_with(prefix); ++it)
+    for (auto it = impl_->cache.lower_bound(prefix);
+         it != impl_->cache.end() && it->first.starts_with(prefix); ++it)
         keys.push_back(it->first);
     return keys;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/ui/ui_system.h"
 #include "frame/downloads/file_download_controller.h"
-#include "frame/owed_coins.h"
 #include "frame/gui_persistence_data.h"
+#include "frame/owed_coins.h"
 #include "platform/preference_encodings.h"
 #include "platform/services_bundle.h"
 
