@@ -34,17 +34,6 @@ void keepLargeBlocksApart() {
 // The least level of log line printed, by name.
 constexpr std::string_view logLevelSetting = "log.level";
 
-std::optional<engine::LogLevel> logLevelNamed(std::string_view name) {
-    using engine::LogLevel;
-    constexpr std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
-                                                               {"info", LogLevel::Info},
-                                                               {"warning", LogLevel::Warning},
-                                                               {"error", LogLevel::Error}};
-    for (auto [text, level] : names)
-        if (name == text) return level;
-    return std::nullopt;
-}
-
 } // namespace
 
 fs::path GameHost::besideBinary(const char* folder) {
@@ -82,7 +71,7 @@ engine::Result<std::unique_ptr<GameHost>> GameHost::create(const HostOptions& op
     if (options.printLevel) {
         engine::Log::setPrintLevel(*options.printLevel);
     } else if (auto name = s.settings.text(logLevelSetting)) {
-        if (auto level = logLevelNamed(*name))
+        if (auto level = engine::logLevelNamed(*name))
             engine::Log::setPrintLevel(*level);
         else
             engine::Log::warning("{} \"{}\" ignored: it is debug, info, warning or error", logLevelSetting,

@@ -18,7 +18,9 @@ LogState& state() {
     return s;
 }
 
-const char* label(LogLevel level) {
+} // namespace
+
+std::string_view logLevelName(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:
         return "debug";
@@ -32,7 +34,11 @@ const char* label(LogLevel level) {
     return "?";
 }
 
-} // namespace
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+    for (auto level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (logLevelName(level) == name) return level;
+    return std::nullopt;
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
@@ -40,8 +46,11 @@ void Log::write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (level == LogLevel::Error) s.errors.push_back({level, std::string(text)});
-        if (level >= s.printLevel)
-            std::fprintf(stderr, "[%s] %.*s\n", label(level), int(text.size()), text.data());
+        if (level >= s.printLevel) {
+            const auto name = logLevelName(level);
+            std::fprintf(stderr, "[%.*s] %.*s\n", int(name.size()), name.data(), int(text.size()),
+                         text.data());
+        }
         sink = s.sink;
     }
     if (sink) sink({level, std::string(text)});

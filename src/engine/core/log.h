@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
+
+// A level's name as printed and as settings give it: "debug", "info", "warning", "error".
+std::string_view logLevelName(LogLevel level);
+// The level of a name, or nothing when the name is none of the four.
+std::optional<LogLevel> logLevelNamed(std::string_view name);
 
 struct LogEntry {
     LogLevel level;

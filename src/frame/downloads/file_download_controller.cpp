@@ -54,7 +54,9 @@ void FileDownloadController::onAwake() {
     realisation_strategyDownload = configurationUrl(realisationStrategyServerName);
     const auto& settings = platform::services().settings;
     configurationServer = platform::hasServerHost(settings);
-    if (auto host = settings.text(countryHostSetting); host && !host->empty()) {
+    // With no server host the built-in origin answers by path alone, so only the tree's own
+    // country path can answer; a country host applies only beside a server host.
+    if (auto host = settings.text(countryHostSetting); configurationServer && host && !host->empty()) {
         platform::Settings lookup;
         lookup.set(platform::setting::serverHost, *host);
         countryCodeDownload = platform::originUrl(lookup, "/json");

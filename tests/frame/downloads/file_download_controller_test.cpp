@@ -41,6 +41,13 @@ TEST_F(FileDownloadControllerTest, AHostAndACountryServiceAreSettings) {
     EXPECT_EQ(downloads()->countryCodeDownload, "https://geo.example.invalid/json");
 }
 
+// The built-in origin answers by path alone: a country host without a server host would ask it for
+// "/json", which it does not have, and every launch would wait for a country that never comes.
+TEST_F(FileDownloadControllerTest, ACountryServiceAppliesOnlyBesideAServerHost) {
+    services->settings.set(countryHostSetting, "https://geo.example.invalid");
+    EXPECT_EQ(downloads()->countryCodeDownload, "/country/json");
+}
+
 TEST_F(FileDownloadControllerTest, AFirstLaunchFetchesWhatTheServerHasAndTheCountry) {
     LoopbackOrigin origin(serverTree.path());
     serve("slots/v3.3.0/conf/DragonLegend.json", "{\"lines\":20}");
