@@ -289,7 +289,7 @@ void GUISlotMachine::startSpin() {
 
 void GUISlotMachine::beforeSpin() {
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() - SlotBetInfo::TotalBet());
+    player->debit(SlotBetInfo::TotalBet(), frame::CoinReason::Bet);
     totalBetThisSlot += SlotBetInfo::TotalBet();
 }
 
@@ -362,7 +362,7 @@ void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
     if (totalWin <= 0) return;
     playerWinLineSymbolEffect();
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + totalWin);
+    player->credit(totalWin, frame::CoinReason::Win);
     if (totalWin > bigWinTimes * SlotBetInfo::TotalBet())
         if (auto tasks = progression::TaskCenter::getInstance()) tasks->ToggleTask("bigWin", 1);
     if (!Spin().isFreeSpin())
