@@ -122,6 +122,38 @@ TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
     }
 }
 
+// The game closed while the wheel shows, before its spin or after it and before the payment: the
+// next launch pays it once, the segment's 15 bets, the spin's stake gone.
+TEST(HotSevenPlaythrough, AWheelCutBeforeOrAfterItsSpinIsPaidOnceAtTheNextLaunch) {
+    for (const bool spun : {false, true}) {
+        SCOPED_TRACE(spun ? "after the spin" : "before the spin");
+        platform::testing::TempFolder folder;
+        playtest::Driver driver(wheelOnEverySpin(folder));
+        driver.setInt("level", 5);
+        driver.launch();
+        testsupport::passLobbyEntry(driver);
+        ASSERT_EQ(testsupport::enterMachine(driver, "hot seven"), "Slot33_2\n");
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        const std::int64_t before = frame::PlayerData::Instance()->Money();
+        driver.tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 20 && !driver.findOrNone("wheel/panel/SpinWheel"); ++step)
+            driver.steps(1);
+        ASSERT_TRUE(driver.findOrNone("wheel/panel/SpinWheel"));
+        if (spun) {
+            driver.wait(2);
+            driver.tap("wheel/panel/SpinWheel");
+            driver.wait(5);
+        }
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
+        driver.quit();
+        for (int launch = 1; launch <= 2; ++launch) {
+            driver.launch();
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + 15 * bet) << "launch " << launch;
+            driver.quit();
+        }
+    }
+}
+
 TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
     playtest::installGameHooks();
     playtest::Options options;

@@ -53,6 +53,31 @@ int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std
     return count;
 }
 
+std::string heldLuckyWheelText(const HeldLuckyWheel& wheel) {
+    return nlohmann::json{{"totalBet", wheel.totalBet},
+                          {"multipliers", wheel.multipliers},
+                          {"probabilities", wheel.probabilities}}
+        .dump();
+}
+
+std::int64_t settleHeldLuckyWheel(std::string_view text, engine::Random& random) {
+    const auto state = nlohmann::json::parse(text, nullptr, false);
+    if (!state.is_object()) return -1;
+    HeldLuckyWheel wheel;
+    try {
+        wheel.totalBet = state.at("totalBet").get<std::int64_t>();
+        wheel.multipliers = state.at("multipliers").get<std::vector<int>>();
+        wheel.probabilities = state.at("probabilities").get<std::vector<int>>();
+    } catch (const nlohmann::json::exception&) {
+        return -1;
+    }
+    if (wheel.totalBet < 0) return -1;
+    const int drawn = drawSegment(wheel.probabilities, random);
+    const int multiplier =
+        drawn >= 0 && drawn < int(wheel.multipliers.size()) ? wheel.multipliers[std::size_t(drawn)] : 1;
+    return std::int64_t(multiplier) * wheel.totalBet;
+}
+
 int luckyWheelLevel(std::int64_t win, std::int64_t totalBet) {
     const std::int64_t times = totalBet > 0 ? win / totalBet : 0;
     if (times >= 40) return 2;
