@@ -162,14 +162,10 @@ TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndN
     driver.tap("wheelPage/SpinWheel");
     driver.wait(1);
     ASSERT_EQ(profile->Money(), before - bet + 2 * bet);
+    testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 2 * bet + 3 * 10 * bet);
+    driver.launch();
+    EXPECT_EQ(presentCollectView::storedCount(betIndex), 1);
     driver.quit();
-    for (int launch = 1; launch <= 2; ++launch) {
-        driver.launch();
-        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + 2 * bet + 3 * 10 * bet)
-            << "launch " << launch;
-        EXPECT_EQ(presentCollectView::storedCount(betIndex), 1) << "launch " << launch;
-        driver.quit();
-    }
 }
 
 // Counts are kept per bet: gifts collected at one bet are there again after a visit to another,

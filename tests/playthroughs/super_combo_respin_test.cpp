@@ -126,13 +126,7 @@ TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNex
     driver->wait(1);
     // Paid so far: the spin's 7 bets, the first respin's 3 and the second's line win of 3.
     ASSERT_EQ(profile->Money(), before + (7 + 3 + 3 - 1) * bet);
-    driver->quit();
-    for (int launch = 1; launch <= 2; ++launch) {
-        driver->launch();
-        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before + (7 + 3 + 3 + 3 - 1) * bet)
-            << "launch " << launch;
-        driver->quit();
-    }
+    testsupport::expectCoinsAtEachRelaunch(*driver, before + (7 + 3 + 3 + 3 - 1) * bet);
 }
 
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {

@@ -195,12 +195,7 @@ TEST(TopCashPlaythrough, ACashBonusCutBeforeItsFirstOfferOrAfterTheTakeIsPaidOnc
             ASSERT_TRUE(driver.findOrNone("AmazingCashBonus(Clone)"));
         }
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
-        driver.quit();
-        for (int launch = 1; launch <= 2; ++launch) {
-            driver.launch();
-            EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + 6 * bet) << "launch " << launch;
-            driver.quit();
-        }
+        testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 6 * bet);
     }
 }
 

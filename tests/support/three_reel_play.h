@@ -159,6 +159,17 @@ inline void launchWithPurse(playtest::Driver& driver, int level, const char* mon
 }
 
 // Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
+// Closes a game whose round was cut short and launches it twice on its folder: each launch must find
+// exactly `coins`, what the round owed paid at the first launch and never again.
+inline void expectCoinsAtEachRelaunch(playtest::Driver& driver, std::int64_t coins) {
+    driver.quit();
+    for (int launch = 1; launch <= 2; ++launch) {
+        driver.launch();
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), coins) << "launch " << launch;
+        driver.quit();
+    }
+}
+
 inline std::string enterMachine(playtest::Driver& driver, const std::string& machine) {
     std::ostringstream out;
     (*playtest::findWord("enter"))(driver, {machine}, out);

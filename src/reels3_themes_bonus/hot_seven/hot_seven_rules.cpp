@@ -1,5 +1,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
+#include "reels3_themes_bonus/bonus_tables.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -61,17 +63,13 @@ std::string heldLuckyWheelText(const HeldLuckyWheel& wheel) {
 }
 
 std::int64_t settleHeldLuckyWheel(std::string_view text, engine::Random& random) {
-    const auto state = nlohmann::json::parse(text, nullptr, false);
-    if (!state.is_object()) return -1;
     HeldLuckyWheel wheel;
-    try {
+    const bool read = readHeldText(text, [&wheel](const nlohmann::json& state) {
         wheel.totalBet = state.at("totalBet").get<std::int64_t>();
         wheel.multipliers = state.at("multipliers").get<std::vector<int>>();
         wheel.probabilities = state.at("probabilities").get<std::vector<int>>();
-    } catch (const nlohmann::json::exception&) {
-        return -1;
-    }
-    if (wheel.totalBet < 0) return -1;
+    });
+    if (!read || wheel.totalBet < 0) return -1;
     const int drawn = drawSegment(wheel.probabilities, random);
     const int multiplier =
         drawn >= 0 && drawn < int(wheel.multipliers.size()) ? wheel.multipliers[std::size_t(drawn)] : 1;

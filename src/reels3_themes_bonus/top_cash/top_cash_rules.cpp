@@ -111,11 +111,9 @@ std::string heldCashBonusText(std::int64_t totalBet, const OfferTables& tables) 
 }
 
 std::int64_t settleHeldCashBonus(std::string_view text, engine::Random& random) {
-    const auto state = nlohmann::json::parse(text, nullptr, false);
-    if (!state.is_object()) return -1;
     std::int64_t totalBet = 0;
     OfferTables tables;
-    try {
+    const bool read = readHeldText(text, [&](const nlohmann::json& state) {
         totalBet = state.at("totalBet").get<std::int64_t>();
         tables.itemsType = state.at("itemsType").get<std::vector<int>>();
         tables.itemsValue = state.at("itemsValue").get<std::vector<int>>();
@@ -123,9 +121,8 @@ std::int64_t settleHeldCashBonus(std::string_view text, engine::Random& random) 
         tables.selectItemNumber = state.at("selectItemNumber").get<std::vector<std::vector<int>>>();
         tables.selectItemNumberProbability =
             state.at("selectItemNumberProbability").get<std::vector<std::vector<int>>>();
-    } catch (const nlohmann::json::exception&) {
-        return -1;
-    }
+    });
+    if (!read) return -1;
     // One set, whose draws can only reach items and counts it has.
     const bool oneSet = tables.itemsProbability.size() == 1 && tables.selectItemNumber.size() == 1 &&
                         tables.selectItemNumberProbability.size() == 1;
