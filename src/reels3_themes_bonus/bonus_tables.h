@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string_view>
-
 #include <vector>
 
 // What the bonus machines' files share: tables kept once per reel set and the weights of draws.

@@ -24,12 +24,11 @@ inline constexpr const char* baccaratRound = "Baccarat";
 // saturates instead of wrapping to a negative count.
 std::int32_t taskAmount(std::int64_t win);
 
-// Pays a finished round: the return goes to the player's coins, and the round's record of it goes,
-// in the same step; the tasks are told (a winning round
-// also gives the rating prompt its chance, `RtUtil::popupDialog`), and the stake
-// counts as a play (`PlayerData::AddEXForCasino`: the spin counter shared with the machines and the
-// table experience, which may raise a level-up). Answers whether the shared spin counter now asks
-// for an interstitial (every fifth play).
+// Pays a finished round: the return goes to the player's coins and the round's record of it goes,
+// in the same step; the tasks are told (a winning round also gives the rating prompt its chance,
+// `RtUtil::popupDialog`), and the stake counts as a play (`PlayerData::AddEXForCasino`: the spin
+// counter shared with the machines and the table experience, which may raise a level-up). Answers
+// whether the shared spin counter now asks for an interstitial (every fifth play).
 bool payRound(std::string_view round, std::int64_t stake, std::int64_t win, const RoundTasks& tasks);
 inline constexpr int playsPerInterstitial = 5;
 
