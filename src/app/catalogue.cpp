@@ -9,6 +9,7 @@
 #include "commerce/store/store_page.h"
 #include "frame/decoration/lobby_decoration.h"
 #include "frame/lobby/lobby_scene.h"
+#include "frame/owed_coins.h"
 #include "frame/paytable/paytable_page.h"
 #include "frame/popups/gui_view.h"
 #include "frame/startup/loading_scene.h"
@@ -19,8 +20,10 @@
 #include "reels3/scene/slot33_scene.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
 #include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
+#include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
@@ -72,6 +75,10 @@ void registerGame(engine::World& world) {
     reels3::top_cash::registerTopCash(world);
     reels3::fire_cannon::registerFireCannon(world);
     reels3::burning_rewind::registerBurningRewind(world);
+    // Bonus games shown and cut before their draw are played out at the next launch.
+    frame::registerFeatureSettler(reels3::hot_seven::luckyWheelRound,
+                                  reels3::hot_seven::settleHeldLuckyWheel);
+    frame::registerFeatureSettler(reels3::top_cash::cashBonusRound, reels3::top_cash::settleHeldCashBonus);
 }
 
 std::string firstScene() {

@@ -288,7 +288,7 @@ void GUISlotMachine::startSpin() {
 
 void GUISlotMachine::beforeSpin() {
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() - SlotBetInfo::TotalBet());
+    player->debit(SlotBetInfo::TotalBet(), frame::CoinReason::Bet);
     totalBetThisSlot += SlotBetInfo::TotalBet();
 }
 
@@ -361,7 +361,7 @@ void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
     if (totalWin <= 0) return;
     playerWinLineSymbolEffect();
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + totalWin);
+    player->credit(totalWin, frame::CoinReason::Win);
     if (!Spin().isFreeSpin())
         ReportPlayerWin(totalWin, SlotBetInfo::TotalBet(), Settle().result.freeSpinNumbers > 0);
     else

@@ -161,7 +161,7 @@ engine::Routine GUITopBarController::collectSteps() {
     if (nogoruJiGan) nogoruJiGan->node()->setActive(true);
     lastCountTime = platform::services().clock->now().ticks();
     auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + giftCoins);
+    profile->credit(giftCoins, frame::CoinReason::Gift);
     commerce::StasticsReporter::reportReward("Free Coins", giftCoins);
     if (auto canvas = world().find("Canvas"))
         if (auto script = canvas->get<toolkit::CanvasScript>(); script && script->RewardAnimateLayer) {

@@ -31,6 +31,17 @@ engine::Result<void> checkDrawWeights(const std::vector<int>& weights, const cha
     return {};
 }
 
+bool readHeldText(std::string_view text, const std::function<void(const nlohmann::json&)>& read) {
+    const auto state = nlohmann::json::parse(text, nullptr, false);
+    if (!state.is_object()) return false;
+    try {
+        read(state);
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    return true;
+}
+
 bool soundIsOn() {
     auto profile = frame::PlayerData::Instance();
     return profile && profile->SoundOn();

@@ -61,13 +61,25 @@ playtest::Options wheelOnEverySpin(const platform::testing::TempFolder& folder) 
     return options;
 }
 
-TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
-    platform::testing::TempFolder folder;
-    playtest::Driver driver(wheelOnEverySpin(folder));
+// Launches at level 5 and enters HotSeven from the lobby; returns the scene entered.
+std::string enterAtLevel5(playtest::Driver& driver) {
     driver.setInt("level", 5);
     driver.launch();
     testsupport::passLobbyEntry(driver);
-    EXPECT_EQ(testsupport::enterMachine(driver, "hot seven"), "Slot33_2\n");
+    return testsupport::enterMachine(driver, "hot seven");
+}
+
+// Runs until the wheel's spin button shows.
+bool waitForTheWheel(playtest::Driver& driver) {
+    for (int step = 0; step < 60 * 20 && !driver.findOrNone("wheel/panel/SpinWheel"); ++step)
+        driver.steps(1);
+    return bool(driver.findOrNone("wheel/panel/SpinWheel"));
+}
+
+TEST(HotSevenPlaythrough, ADownloadedFileForcesTheLuckyWheelWhichPaysItsSegmentAndTheNextSpinWorks) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(wheelOnEverySpin(folder));
+    EXPECT_EQ(enterAtLevel5(driver), "Slot33_2\n");
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     ASSERT_GT(bet, 0);
@@ -119,6 +131,28 @@ TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
         ASSERT_TRUE(testsupport::playOut(driver));
         driver.check();
         driver.quit();
+    }
+}
+
+// The game closed while the wheel shows, before its spin or after it and before the payment: the
+// next launch pays it once, the segment's 15 bets, the spin's stake gone.
+TEST(HotSevenPlaythrough, AWheelCutBeforeOrAfterItsSpinIsPaidOnceAtTheNextLaunch) {
+    for (const bool spun : {false, true}) {
+        SCOPED_TRACE(spun ? "after the spin" : "before the spin");
+        platform::testing::TempFolder folder;
+        playtest::Driver driver(wheelOnEverySpin(folder));
+        ASSERT_EQ(enterAtLevel5(driver), "Slot33_2\n");
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        const std::int64_t before = frame::PlayerData::Instance()->Money();
+        driver.tap("Buttom/Spin");
+        ASSERT_TRUE(waitForTheWheel(driver));
+        if (spun) {
+            driver.wait(2);
+            driver.tap("wheel/panel/SpinWheel");
+            driver.wait(5);
+        }
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
+        testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 15 * bet);
     }
 }
 

@@ -38,3 +38,33 @@ expect_lines() {
         grep -Eq -- "$want" <<<"$output" || { echo "FAILED: no line matches: $want"; status=1; }
     done
 }
+
+# cut_then_relaunch quit|kill FIRST SECOND: plays the script FIRST and cuts the game where FIRST
+# ends: with "quit" by the quit word; with "kill" by SIGKILL while the game waits for its next line
+# (the script comes through a pipe held open, so no step passes between the last line and the kill).
+# Then plays the script SECOND on the same folder and prints what it printed.
+cut_then_relaunch() {
+    local how="$1" first="$2" second="$3"
+    if [ "$how" = quit ]; then
+        "$playtest" --data-dir "$data" --now "$now" >/dev/null 2>&1 <<<"$first
+quit"
+    else
+        local printed pipe tries=0
+        printed="$(mktemp)"
+        pipe="$(mktemp -u)"
+        mkfifo "$pipe"
+        "$playtest" --data-dir "$data" --now "$now" <"$pipe" >"$printed" 2>/dev/null &
+        local game=$!
+        exec 3>"$pipe"
+        printf '%s\nget cut.here\n' "$first" >&3
+        while ! grep -q '^cut\.here=$' "$printed" && [ "$tries" -lt 3000 ] && kill -0 "$game" 2>/dev/null; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        kill -9 "$game"
+        wait "$game" 2>/dev/null
+        exec 3>&-
+        rm -f "$pipe" "$printed"
+    fi
+    "$playtest" --data-dir "$data" --now "$now" 2>&1 <<<"$second"
+}

@@ -138,6 +138,36 @@ TEST_F(MerryChirsmasFixturePlaythrough,
     driver.quit();
 }
 
+// The game closed while the wheel turns: the next launch pays the bonus once, and the count left at
+// the bet is the remainder, so the bonus is not awarded again.
+TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndNotAwardedAgain) {
+    auto& driver = enterWithGiftsEverySpin(7);
+    ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
+    for (int spin = 1; spin <= 2; ++spin) {
+        driver.tap("Buttom/Spin");
+        ASSERT_TRUE(testsupport::playOut(driver)) << spin;
+    }
+    const std::int64_t before = profile->Money();
+    driver.tap("Buttom/Spin");
+    for (int step = 0; step < 60 * 20 && !driver.findOrNone("gift_boxes/Box2"); ++step)
+        driver.steps(1);
+    driver.wait(0.5);
+    driver.tap("gift_boxes/Box2");
+    for (int step = 0; step < 60 * 10 && !driver.findOrNone("wheelPage/SpinWheel"); ++step)
+        driver.steps(1);
+    driver.wait(0.6);
+    driver.tap("wheelPage/SpinWheel");
+    driver.wait(1);
+    ASSERT_EQ(profile->Money(), before - bet + 2 * bet);
+    testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 2 * bet + 3 * 10 * bet);
+    driver.launch();
+    EXPECT_EQ(presentCollectView::storedCount(betIndex), 1);
+    driver.quit();
+}
+
 // Counts are kept per bet: gifts collected at one bet are there again after a visit to another,
 // and a full count stored at a bet never starts the bonus on a bet change, only at the next settle.
 TEST_F(MerryChirsmasFixturePlaythrough, CountsArePerBetAndAFullCountWaitsForTheNextSettle) {

@@ -114,6 +114,21 @@ TEST_F(SuperComboRespinPlaythrough,
     driver->quit();
 }
 
+// The game closed while the second respin counts up to twice its line win: the extra, one more line
+// win of 3 bets, is paid at the next launch, once.
+TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNextLaunch) {
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t before = profile->Money();
+    driver->tap("Buttom/Spin");
+    for (int step = 0; step < 60 * 60 && !driver->findOrNone("superComboRespinWinText(Clone)/Text"); ++step)
+        driver->steps(1);
+    ASSERT_TRUE(driver->findOrNone("superComboRespinWinText(Clone)/Text"));
+    driver->wait(1);
+    // Paid so far: the spin's 7 bets, the first respin's 3 and the second's line win of 3.
+    ASSERT_EQ(profile->Money(), before + (7 + 3 + 3 - 1) * bet);
+    testsupport::expectCoinsAtEachRelaunch(*driver, before + (7 + 3 + 3 + 3 - 1) * bet);
+}
+
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();

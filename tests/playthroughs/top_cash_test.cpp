@@ -173,6 +173,32 @@ TEST(TopCashPlaythrough, OnEveryScreenShapeTheCashBonusCoversTheWholeMachine) {
     }
 }
 
+// The game closed while the bonus shows, before its first offer is drawn or after the take and
+// before the payment: the next launch pays it once, a drawn offer of six bets (every offer of this
+// file), the spin's stake gone.
+TEST(TopCashPlaythrough, ACashBonusCutBeforeItsFirstOfferOrAfterTheTakeIsPaidOnceAtTheNextLaunch) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "after the take" : "before the first offer");
+        platform::testing::TempFolder folder;
+        playtest::Driver driver(freshGame(folder));
+        ASSERT_EQ(enterWithTheBonusOnEverySpin(driver, folder), "Slot33_2\n");
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        const std::int64_t before = frame::PlayerData::Instance()->Money();
+        driver.tap("Buttom/Spin");
+        if (taken) {
+            ASSERT_TRUE(waitForDecision(driver));
+            driver.tap("gameview/TakeOffer");
+            driver.wait(1);
+        } else {
+            for (int step = 0; step < 60 * 20 && !driver.findOrNone("AmazingCashBonus(Clone)"); ++step)
+                driver.steps(1);
+            ASSERT_TRUE(driver.findOrNone("AmazingCashBonus(Clone)"));
+        }
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
+        testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 6 * bet);
+    }
+}
+
 TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
     testsupport::MixedRun run;
     run.machine = "TopCash";

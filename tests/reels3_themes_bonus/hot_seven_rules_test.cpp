@@ -26,6 +26,22 @@ TEST(HotSevenRules, TheWheelDrawsOnlySegmentsOfWeightInProportion) {
     EXPECT_DOUBLE_EQ(meanMultiplier({10, 20, 30}, {1, 0, 3}), 25.0);
 }
 
+// A wheel held at a cut is spun from its kept text by the wheel's own draw; weights totalling
+// nothing keep the wheel's own multiplier of 1; a text that does not read pays nothing.
+TEST(HotSevenRules, AHeldWheelIsSpunFromItsText) {
+    engine::Random random(7);
+    const auto held = [](std::vector<int> probabilities) {
+        return heldLuckyWheelText(
+            {.totalBet = 30, .multipliers = {10, 20, 15}, .probabilities = probabilities});
+    };
+    EXPECT_EQ(settleHeldLuckyWheel(held({0, 0, 5}), random), 15 * 30);
+    EXPECT_EQ(settleHeldLuckyWheel(held({0, 0, 0}), random), 30);
+    for (const std::string& bad :
+         {std::string("{}"), std::string("[1, 2]"), std::string("not json"),
+          heldLuckyWheelText({.totalBet = -30, .multipliers = {10}, .probabilities = {1}})})
+        EXPECT_EQ(settleHeldLuckyWheel(bad, random), -1) << bad;
+}
+
 TEST(HotSevenRules, TheWheelsCelebrationLevelFollowsWholeBets) {
     const std::pair<std::int64_t, int> cases[] = {{40 * 30, 2}, {40 * 30 - 1, 1}, {20 * 30, 1},
                                                   {10 * 30, 0}, {9 * 30, -1},     {0, -1}};

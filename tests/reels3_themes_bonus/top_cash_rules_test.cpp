@@ -83,6 +83,25 @@ TEST(TopCashRules, TheDistinctDrawEndsWhenTooFewItemsCanBeDrawn) {
         EXPECT_TRUE(j == 1 || j == 3);
 }
 
+// A bonus held at a cut is played out from its kept text: one offer drawn and taken, in coins; a
+// text that cannot be drawn from safely pays nothing.
+TEST(TopCashRules, AHeldBonusIsPlayedOutFromItsTextAsOneTakenOffer) {
+    engine::Random random(5);
+    // Items 1 (cash 2) and 3 (x2) are the only ones of weight: every offer is worth 4 bets.
+    const auto t = tables({1, 1, 1, 2}, {1, 2, 3, 2}, {0, 4, 0, 1}, {4}, {1});
+    EXPECT_EQ(settleHeldCashBonus(heldCashBonusText(50, t), random), 200);
+    auto twoSets = t;
+    twoSets.itemsProbability.push_back({1, 1, 1, 1});
+    auto shortValues = t;
+    shortValues.itemsValue.pop_back();
+    auto countsWithoutWeights = t;
+    countsWithoutWeights.selectItemNumberProbability = {{}};
+    for (const auto& bad : {heldCashBonusText(-50, t), heldCashBonusText(50, twoSets),
+                            heldCashBonusText(50, shortValues), heldCashBonusText(50, countsWithoutWeights),
+                            std::string(R"({"totalBet": 50})"), std::string("not json")})
+        EXPECT_EQ(settleHeldCashBonus(bad, random), -1) << bad;
+}
+
 TEST(TopCashRules, TheBonusStartsOnlyFromTheThirdReelsCentre) {
     const std::vector<SymbolEntity> symbols{
         {0, "normal", 1, {"ghost"}}, {1, "bonus", 1, {"bonus"}}, {2, "normal", 1, {"seven"}}};

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
+#include "platform/temp_folder.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
 #include "progression/tasks/task_center.h"
 #include "reels3/game_event_handler.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -159,6 +161,30 @@ inline void launchWithPurse(playtest::Driver& driver, int level, const char* mon
 }
 
 // Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
+// Cuts a running game's round short both ways and launches each cut twice: each launch must find
+// exactly `coins`, what the round owed paid at the first launch and never again. A kill is the data
+// folder as it stands between two steps, every step's commit in it and no teardown; a quit is the
+// game closed as its window's close button does.
+inline void expectCoinsAtEachRelaunch(playtest::Driver& driver, std::int64_t coins) {
+    platform::testing::TempFolder killed;
+    std::filesystem::copy(driver.options().dataFolder, killed.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    driver.quit();
+    const auto launchTwice = [coins](playtest::Driver& game, const char* cut) {
+        for (int launch = 1; launch <= 2; ++launch) {
+            game.launch();
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), coins) << cut << ", launch " << launch;
+            game.quit();
+        }
+    };
+    launchTwice(driver, "quit");
+    auto options = driver.options();
+    options.dataFolder = killed.path();
+    playtest::Driver afterKill(options);
+    launchTwice(afterKill, "kill");
+}
+
 inline std::string enterMachine(playtest::Driver& driver, const std::string& machine) {
     std::ostringstream out;
     (*playtest::findWord("enter"))(driver, {machine}, out);

@@ -47,6 +47,7 @@ void HotSevenAnimation::LuckyWheel() {
         DoAnimationFinishAction();
         return;
     }
+    game->holdUntilSpun();
     // The wheel's node goes before its board finishes, so the continuation must not need it.
     engine::Ref<HotSevenAnimation> self(this);
     game->addCompleteAction([self] {

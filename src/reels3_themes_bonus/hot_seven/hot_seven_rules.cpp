@@ -1,5 +1,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
+#include "reels3_themes_bonus/bonus_tables.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,27 @@ int scatterCount(const std::vector<SymbolEntity>& symbols, const std::vector<std
         for (int id : reel)
             if (id >= 0 && id < int(symbols.size()) && symbolIsScatter(symbols[std::size_t(id)])) ++count;
     return count;
+}
+
+std::string heldLuckyWheelText(const HeldLuckyWheel& wheel) {
+    return nlohmann::json{{"totalBet", wheel.totalBet},
+                          {"multipliers", wheel.multipliers},
+                          {"probabilities", wheel.probabilities}}
+        .dump();
+}
+
+std::int64_t settleHeldLuckyWheel(std::string_view text, engine::Random& random) {
+    HeldLuckyWheel wheel;
+    const bool read = readHeldText(text, [&wheel](const nlohmann::json& state) {
+        wheel.totalBet = state.at("totalBet").get<std::int64_t>();
+        wheel.multipliers = state.at("multipliers").get<std::vector<int>>();
+        wheel.probabilities = state.at("probabilities").get<std::vector<int>>();
+    });
+    if (!read || wheel.totalBet < 0) return -1;
+    const int drawn = drawSegment(wheel.probabilities, random);
+    const int multiplier =
+        drawn >= 0 && drawn < int(wheel.multipliers.size()) ? wheel.multipliers[std::size_t(drawn)] : 1;
+    return std::int64_t(multiplier) * wheel.totalBet;
 }
 
 int luckyWheelLevel(std::int64_t win, std::int64_t totalBet) {

@@ -9,6 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // HotSeven's rules: what counts as a scatter or a seven, when the lucky wheel starts, what it draws
@@ -45,5 +47,21 @@ using reels3::drawSegment;
 using reels3::meanMultiplier;
 // The wheel's celebration level: 2 from 40 bets, 1 from 20, 0 from 10, else -1 (no board).
 int luckyWheelLevel(std::int64_t win, std::int64_t totalBet);
+
+// The lucky wheel in the coins' records: held as a feature from the moment it shows until it is
+// spun, then owed until its win arrives in the coins.
+inline constexpr const char* luckyWheelRound = "HotSeven.LuckyWheel";
+
+// A wheel shown and not yet spun: the total bet it pays in and the segment tables it draws from.
+struct HeldLuckyWheel {
+    std::int64_t totalBet = 0;
+    std::vector<int> multipliers;
+    std::vector<int> probabilities;
+};
+std::string heldLuckyWheelText(const HeldLuckyWheel& wheel);
+// Plays a held wheel out as its spin button would: draws the segment (`drawSegment`) and returns
+// the segment's multiplier times the total bet; a multiplier of 1 when the weights total nothing,
+// as the wheel keeps its own. -1 for a text that does not read as a held wheel.
+std::int64_t settleHeldLuckyWheel(std::string_view text, engine::Random& random);
 
 } // namespace reels3::hot_seven

@@ -13,6 +13,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
 #include "toolkit/widgets/number_text.h"
@@ -20,6 +21,15 @@
 namespace reels3::hot_seven {
 void LuckyWheelGame::addCompleteAction(std::function<void()> action) {
     chainAction(completeAction_, std::move(action));
+}
+
+void LuckyWheelGame::holdUntilSpun() {
+    auto symbols = HotSevenSymbolEntityManager::Instance();
+    if (!symbols) return;
+    frame::OwedCoins(luckyWheelRound)
+        .holdFeature(heldLuckyWheelText({.totalBet = SlotBetInfo::TotalBet(),
+                                         .multipliers = symbols->SelectedLuckyWheelMultiplier,
+                                         .probabilities = symbols->SelectedLuckyWheelProbability}));
 }
 
 void LuckyWheelGame::play(const engine::Ref<engine::AudioSource>& source) {
@@ -84,6 +94,10 @@ void LuckyWheelGame::OnTapSpin() {
             wheelMulitiplier = symbols->SelectedLuckyWheelMultiplier[std::size_t(drawn)];
         }
     }
+    // Drawn, the wheel's win is owed in place of the feature held until now.
+    frame::OwedCoins debt(luckyWheelRound);
+    debt.owe(winMoney());
+    debt.releaseFeature();
     if (nonspinBall) nonspinBall->setActive(false);
     if (blueBall) blueBall->setActive(true);
     if (redBall) redBall->setActive(true);
@@ -198,8 +212,8 @@ void LuckyWheelGame::Exit() {
 
 void LuckyWheelGame::PlayResultAnimation() {
     const std::int64_t win = winMoney();
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + win);
+    frame::OwedCoins(luckyWheelRound).forfeit();
+    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board outlives this node: it gets the completion actions themselves.

@@ -20,7 +20,8 @@ namespace reels3::hot_seven {
 // a segment by weight (`drawSegment`), turns 10 to 11 times in 8.4 s and stops on it; the win, the
 // segment's multiplier times the total bet, counts up; the wheel closes and goes, the win is paid
 // into the coins and `extraIncome`, the board celebrates it, and the completion actions run once.
-// They are handed to the board, so they do not need the wheel's node, which is gone by then.
+// They are handed to the board, so they do not need the wheel's node, which is gone by then. The win
+// is owed from the tap to its payment, so a cut in between does not lose it.
 class LuckyWheelGame : public engine::Component {
 public:
     static constexpr float turnSeconds = 8.4f;
@@ -54,6 +55,9 @@ public:
     int mulIdx = 0;
 
     void addCompleteAction(std::function<void()> action);
+    // Keeps the wheel shown over the machine, with the total bet and the segment tables it will draw
+    // from, as a held feature until it is spun: a cut before the tap has the next launch spin it.
+    void holdUntilSpun();
     // The wheel's spin button; only the first tap counts.
     void OnTapSpin();
     // The win of the drawn segment: its multiplier times the total bet.

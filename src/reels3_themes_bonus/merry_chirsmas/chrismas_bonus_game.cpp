@@ -15,6 +15,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/node.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
 
@@ -189,6 +190,10 @@ void ChrismasBonusGame::SpinZhuanpan() {
     didSpin = true;
     const int k = generateWheelMulIdx();
     selectWheelMul = k < int(allWheelMul.size()) ? allWheelMul[std::size_t(k)] : 0;
+    // The win is decided: it is owed, and the collector keeps only its remainder, in one step, so a
+    // cut from here on pays the win once and never awards the bonus again.
+    frame::OwedCoins(bonusGameRound).owe(bonusMoney());
+    if (auto collector = presentCollectView::Instance()) collector->storeRemainder();
     if (!turntableRorateRT) {
         WheelStop();
         return;
@@ -266,10 +271,8 @@ void ChrismasBonusGame::exitBonusGame() {
 void ChrismasBonusGame::credit() {
     owner().destroy(0.1f);
     const std::int64_t win = bonusMoney();
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + win);
-    // The count left over is stored with the coins, so leaving now cannot award the bonus again.
-    if (auto collector = presentCollectView::Instance()) collector->storeRemainder();
+    frame::OwedCoins(bonusGameRound).forfeit();
+    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
 }
 

@@ -17,6 +17,8 @@
 namespace reels3::merry_chirsmas {
 
 inline constexpr const char* sceneName = "MerryChirsmas";
+// The gift-box wheel's win in the coins' records: owed from the wheel's spin until it is credited.
+inline constexpr const char* bonusGameRound = "MerryChirsmas.BonusGame";
 // The wheel's art has eight segments, 45 degrees apart.
 inline constexpr int wheelSegments = 8;
 inline constexpr float segmentDegrees = 45;

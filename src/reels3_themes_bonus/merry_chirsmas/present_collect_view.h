@@ -15,8 +15,8 @@ namespace reels3::merry_chirsmas {
 // each bet index (stored under "CurrentgiftBoxNumber" + the index), and shows the count as a bar
 // that fills an eighth per gift. Gifts fly from their cells into it; when the count at the current
 // bet reaches the trigger number it rings its bell and opens the gift-box wheel, and the settle's
-// continuation waits for the wheel's celebration. The remainder is stored as soon as the bonus is
-// credited, so leaving in between can never award it twice.
+// continuation waits for the wheel's celebration. The remainder is stored as soon as the bonus's win
+// is decided and owed, so leaving in between can never award it twice.
 class presentCollectView : public engine::Component {
 public:
     static constexpr const char* storedCountKey = "CurrentgiftBoxNumber";

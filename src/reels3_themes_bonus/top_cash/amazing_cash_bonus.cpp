@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 
 #include <algorithm>
@@ -83,6 +84,10 @@ void AmazingCashBonus::scroll(float by, float seconds, std::function<void()> don
         first = false;
     }
     if (first && done) done();
+}
+
+void AmazingCashBonus::holdUntilDrawn() {
+    frame::OwedCoins(cashBonusRound).holdFeature(heldCashBonusText(SlotBetInfo::TotalBet(), offerTables()));
 }
 
 void AmazingCashBonus::StartCashBonus() {
@@ -207,13 +212,11 @@ void AmazingCashBonus::frameLights(bool on) {
 }
 
 void AmazingCashBonus::StartRevealItems() {
-    const auto tables = offerTables();
-    if (!tables.itemsProbability.empty() && !tables.itemsProbability.front().empty()) {
-        const int number = drawItemNumber(tables, 0, world().random());
-        selectOfferItemIndex = drawOfferItems(tables.itemsProbability.front(), number, world().random());
-    } else {
-        selectOfferItemIndex.clear();
-    }
+    selectOfferItemIndex = drawOffer(offerTables(), 0, world().random());
+    // Drawn, the offer is what a cut pays: the player could take it, and the fourth is taken.
+    frame::OwedCoins debt(cashBonusRound);
+    debt.owe(SlotBetInfo::TotalBet() * CalculateWin());
+    debt.releaseFeature();
     if (resultObject) resultObject->setActive(false);
     if (CurrentOfferDetailObject) CurrentOfferDetailObject->setActive(false);
     if (displayBoard) {
@@ -339,8 +342,8 @@ void AmazingCashBonus::FinishBonus() {
 void AmazingCashBonus::PlayWinAnimation() {
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const std::int64_t win = bet * CalculateWin();
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + win);
+    frame::OwedCoins(cashBonusRound).forfeit();
+    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board gets the completion itself, so it does not need this node.

@@ -25,7 +25,8 @@ namespace reels3::top_cash {
 // product of its multipliers in total bets. The player takes an offer or tries again; the fourth is
 // taken. The scene scrolls back, the taken offer is paid into the coins and `extraIncome` and
 // celebrated, and the completion runs once; it goes through the board, so it needs nothing of this
-// node, which removes itself afterwards.
+// node, which removes itself afterwards. From the first draw on, the offer drawn last is owed, so a
+// cut before the payment pays it.
 class AmazingCashBonus : public engine::Component {
 public:
     float maxBrightness = 2.6f;
@@ -81,6 +82,10 @@ public:
     std::vector<int> selectOfferItemIndex;
     std::function<void()> AmazingCashBonusCompleteAction;
 
+    // Keeps the bonus shown over the machine, with the total bet and the offer tables it will draw
+    // from, as a held feature until its first offer is drawn: a cut before then has the next launch
+    // play it.
+    void holdUntilDrawn();
     // Starts the scroll and the opening; called by the machine 3 s after the bonus is shown.
     void StartCashBonus();
     // Bound to the take button.

@@ -51,6 +51,7 @@ void TopCashAnimation::EnterAnimazingCashBonus() {
         DoBonusFinishAction();
         return;
     }
+    bonus->holdUntilDrawn();
     // The continuation goes through this controller, which outlives the bonus's node.
     engine::Ref<TopCashAnimation> self(this);
     chainAction(bonus->AmazingCashBonusCompleteAction, [self] {

@@ -93,6 +93,46 @@ std::vector<int> drawOfferItems(const std::vector<int>& weights, int number, eng
     return items;
 }
 
+std::vector<int> drawOffer(const OfferTables& tables, int set, engine::Random& random) {
+    const auto s = std::size_t(set);
+    if (s >= tables.itemsProbability.size() || tables.itemsProbability[s].empty()) return {};
+    const int number = drawItemNumber(tables, set, random);
+    return drawOfferItems(tables.itemsProbability[s], number, random);
+}
+
+std::string heldCashBonusText(std::int64_t totalBet, const OfferTables& tables) {
+    return nlohmann::json{{"totalBet", totalBet},
+                          {"itemsType", tables.itemsType},
+                          {"itemsValue", tables.itemsValue},
+                          {"itemsProbability", tables.itemsProbability},
+                          {"selectItemNumber", tables.selectItemNumber},
+                          {"selectItemNumberProbability", tables.selectItemNumberProbability}}
+        .dump();
+}
+
+std::int64_t settleHeldCashBonus(std::string_view text, engine::Random& random) {
+    std::int64_t totalBet = 0;
+    OfferTables tables;
+    const bool read = readHeldText(text, [&](const nlohmann::json& state) {
+        totalBet = state.at("totalBet").get<std::int64_t>();
+        tables.itemsType = state.at("itemsType").get<std::vector<int>>();
+        tables.itemsValue = state.at("itemsValue").get<std::vector<int>>();
+        tables.itemsProbability = state.at("itemsProbability").get<std::vector<std::vector<int>>>();
+        tables.selectItemNumber = state.at("selectItemNumber").get<std::vector<std::vector<int>>>();
+        tables.selectItemNumberProbability =
+            state.at("selectItemNumberProbability").get<std::vector<std::vector<int>>>();
+    });
+    if (!read) return -1;
+    // One set, whose draws can only reach items and counts it has.
+    const bool oneSet = tables.itemsProbability.size() == 1 && tables.selectItemNumber.size() == 1 &&
+                        tables.selectItemNumberProbability.size() == 1;
+    if (totalBet < 0 || !oneSet || tables.itemsValue.size() != tables.itemsType.size() ||
+        tables.itemsProbability.front().size() > tables.itemsType.size() ||
+        tables.selectItemNumber.front().size() != tables.selectItemNumberProbability.front().size())
+        return -1;
+    return totalBet * offerValue(tables, drawOffer(tables, 0, random));
+}
+
 std::int64_t offerValue(const OfferTables& tables, const std::vector<int>& items) {
     std::int64_t sum = 0;
     std::int64_t product = 1;

@@ -9,6 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // TopCash's rules: its bonus symbol, when the cash bonus starts, how an offer is drawn and what it
@@ -57,9 +59,20 @@ int drawItemNumber(const OfferTables& tables, int set, engine::Random& random);
 std::vector<int> drawOfferItems(const std::vector<int>& weights, int number, engine::Random& random);
 // The items of positive weight.
 int drawableItems(const std::vector<int>& weights);
+// One offer of set `set`: its item count, then its items; no items when the set has no item weights.
+std::vector<int> drawOffer(const OfferTables& tables, int set, engine::Random& random);
 // An offer's worth in total bets: the sum of its cash items times the product of its multipliers,
 // in 64 bits (0 without a cash item).
 std::int64_t offerValue(const OfferTables& tables, const std::vector<int>& items);
+// The cash bonus in the coins' records: held as a feature from the moment it shows until its first
+// offer is drawn; from then on the offer drawn last is owed, as taking it would pay, until the
+// taken offer arrives in the coins.
+inline constexpr const char* cashBonusRound = "TopCash.CashBonus";
+// A bonus shown and not yet drawn: the total bet and the one set of offer tables it draws from.
+std::string heldCashBonusText(std::int64_t totalBet, const OfferTables& tables);
+// Plays a held bonus out: draws one offer as the bonus does and takes it; returns its worth times
+// the total bet, or -1 for a text that does not read as a held bonus.
+std::int64_t settleHeldCashBonus(std::string_view text, engine::Random& random);
 // The celebration's level of the taken offer: 2 from 40 bets, 1 from 20, 0 from 10, else -1 (no board).
 int cashBonusLevel(std::int64_t win, std::int64_t totalBet);
 

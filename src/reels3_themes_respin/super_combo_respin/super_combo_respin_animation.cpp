@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_animation.h"
 
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_settle.h"
 
 #include "reels3/game_event_handler.h"
@@ -7,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
 #include "frame/sound/sound_clips.h"
@@ -79,6 +81,7 @@ void SuperComboRespinAnimation::Jump(std::int64_t from, std::int64_t end, float 
     auto settle = SuperComboRespinSettleFSMManager::Instance();
     playVoice(settle ? settle->rewardMultiplier() : 0);
     extraMoney = end - from;
+    frame::OwedCoins(extraMoneyRound).owe(extraMoney);
     run(swell(end, duration));
 }
 
@@ -139,7 +142,9 @@ void SuperComboRespinAnimation::TranslateParticleToWinBoard() {
 }
 
 void SuperComboRespinAnimation::DoRespinRewardCompleteAction() {
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + extraMoney);
+    frame::OwedCoins(extraMoneyRound).forfeit();
+    if (auto profile = frame::PlayerData::Instance())
+        profile->credit(extraMoney, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(extraMoney);
     extraMoney = 0;
     if (auto action = std::exchange(RespinRewardCompleteAction, nullptr)) action();

@@ -15,6 +15,8 @@
 namespace reels3::super_combo_respin {
 
 inline constexpr const char* sceneName = "SuperComboRespin";
+// A respin's multiplied extra in the coins' records: owed from its count-up until it is credited.
+inline constexpr const char* extraMoneyRound = "SuperComboRespin.ExtraMoney";
 // The multiplier of the last respin of a chain; a win there ends the chain.
 inline constexpr int topMultiplier = 5;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_system.h"
 #include "frame/language_service.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "progression/tasks/task_center.h"
@@ -17,6 +18,7 @@
 #include "tables/baccarat/bjl_move_trigger.h"
 #include "tables/baccarat/card_aera.h"
 #include "tables/baccarat/deck.h"
+#include "tables/baccarat/hand_rules.h"
 #include "tables/baccarat/road_paper.h"
 #include "tables/common/table_round.h"
 #include "tables/common/table_sounds.h"
@@ -104,8 +106,14 @@ void BJLGameController::PlayGame() {
     for (auto& mask : ResultHighlightMasks)
         if (mask) mask->setActive(false);
     TotalWin(0);
-    auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() - totalBet_);
+    frame::PlayerData::Instance()->debit(totalBet_, frame::CoinReason::Bet);
+    // The shoe decides the hand now; its return is owed until the payout.
+    if (deck.size() >= std::size_t(bankerThirdSlot + 1)) {
+        const auto hand = dealHand(deck);
+        frame::OwedCoins(baccaratRound)
+            .owe(returnOf(decideHand(hand.playerTotal(), hand.bankerTotal(), isPair(hand.playerCards()),
+                                     isPair(hand.bankerCards()))));
+    }
     if (auto centre = progression::TaskCenter::getInstance()) centre->ToggleTask("playBaccarat", 1);
     canTouchUI = false;
     touch_.round = true;
@@ -178,25 +186,30 @@ void BJLGameController::CheckGameResult() {
 }
 
 void BJLGameController::CheckHowMuchIWin() {
-    std::vector<PlacedBet> placed;
     for (auto& bet : AllBetList) {
-        placed.push_back({bet->selectNumbers, bet->betMoney});
         bool won = outcome_.has(bet->selectNumbers);
         if (won) bet->Rate();
         if (auto chip = bet->trigger) chip->originPos = won ? WinPoint : FailPoint;
     }
-    moneyCanGet = roundReturn(placed, outcome_);
+    moneyCanGet = returnOf(outcome_);
     TotalWin(moneyCanGet);
     if (auto centre = progression::TaskCenter::getInstance()) {
         if (PlayerCardsAera->scoreCanGet() == 9 && outcome_.has(area::player)) centre->ToggleTask("win9", 1);
         if (BankerCardsAera->scoreCanGet() == 9 && outcome_.has(area::banker)) centre->ToggleTask("win9", 1);
     }
-    interstitialDue_ =
-        payRound(totalBet_, moneyCanGet, {.win = "winBaccarat", .totalWin = "totalWinBaccarat"});
+    interstitialDue_ = payRound(baccaratRound, totalBet_, moneyCanGet,
+                                {.win = "winBaccarat", .totalWin = "totalWinBaccarat"});
     if (moneyCanGet > 0) playTableSound(world(), payoutSound);
     showResultBanner();
     for (int won : result)
         if (auto& mask = ResultHighlightMasks[std::size_t(won - 1)]) mask->setActive(true);
+}
+
+std::int64_t BJLGameController::returnOf(const HandOutcome& outcome) const {
+    std::vector<PlacedBet> placed;
+    for (const auto& bet : AllBetList)
+        placed.push_back({bet->selectNumbers, bet->betMoney});
+    return roundReturn(placed, outcome);
 }
 
 void BJLGameController::showResultBanner() {

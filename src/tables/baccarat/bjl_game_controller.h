@@ -111,6 +111,8 @@ private:
     engine::Routine playRound(float plus);
     void CheckGameResult();
     void CheckHowMuchIWin();
+    // What the bets on the table return from `outcome`, stakes included.
+    std::int64_t returnOf(const HandOutcome& outcome) const;
     void showResultBanner();
     void repeatBets();
 

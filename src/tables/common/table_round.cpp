@@ -2,6 +2,7 @@
 
 #include "commerce/ads/admob_controller.h"
 #include "commerce/toolkit/rt_util.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
 #include "progression/tasks/task_center.h"
@@ -15,9 +16,10 @@ std::int32_t taskAmount(std::int64_t win) {
     return std::int32_t(std::clamp<std::int64_t>(win, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool payRound(std::int64_t stake, std::int64_t win, const RoundTasks& tasks) {
+bool payRound(std::string_view round, std::int64_t stake, std::int64_t win, const RoundTasks& tasks) {
     auto profile = frame::PlayerData::Instance();
-    profile->Money(profile->Money() + win);
+    frame::OwedCoins(round).forfeit();
+    profile->credit(win, frame::CoinReason::Win);
     auto centre = progression::TaskCenter::getInstance();
     if (win >= stake) {
         commerce::RtUtil::popupDialog();

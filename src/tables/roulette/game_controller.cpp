@@ -7,6 +7,7 @@
 #include "engine/timing/tween_node.h"
 #include "engine/ui/pointer.h"
 #include "frame/language_service.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "progression/tasks/task_center.h"
@@ -122,8 +123,7 @@ void GameController::spin() {
         spinStake_ = totalBet_;
         AlreadySelectOne = false;
         TotalWin(0);
-        auto profile = frame::PlayerData::Instance();
-        profile->Money(profile->Money() - totalBet_);
+        frame::PlayerData::Instance()->debit(totalBet_, frame::CoinReason::Bet);
         if (maskController) maskController->DisMissAllGreen();
         if (auto centre = progression::TaskCenter::getInstance()) {
             centre->ToggleTask("playroulette", 1);
@@ -132,6 +132,17 @@ void GameController::spin() {
         if (zhuanpan) zhuanpan->setActive(true);
     }
     canTouchUI = false;
+}
+
+void GameController::pocketDrawn(int drawn) {
+    if (touch_.round) frame::OwedCoins(rouletteRound).owe(returnOn(drawn));
+}
+
+std::int64_t GameController::returnOn(int drawn) const {
+    std::int64_t sum = 0;
+    for (const auto& node : AllTriggers)
+        if (auto chip = chipOf(node)) sum += chip->betInfo->MoneyCanGetFromNumber(drawn);
+    return sum;
 }
 
 void GameController::Result(int drawn) {
@@ -189,7 +200,8 @@ void GameController::showWinLight() {
 
 void GameController::Restart() {
     if (!touch_.round) return;
-    if (payRound(spinStake_, totalWin_, {.win = "winroulette", .totalWin = "totalWinRoulette"})) {
+    if (payRound(rouletteRound, spinStake_, totalWin_,
+                 {.win = "winroulette", .totalWin = "totalWinRoulette"})) {
         run(finishAfterAd());
         return;
     }

@@ -65,6 +65,11 @@ public:
     void AddTrigger(engine::Ref<engine::Node> go, MoveTrigger& mt);
     void RemoveTrigger(engine::Ref<engine::Node> go, MoveTrigger& mt);
     int Result() const { return result; }
+    // Called by the wheel when it draws the pocket at the spin: the return the bets on the board get
+    // from it is owed from now until `Restart` pays it.
+    void pocketDrawn(int drawn);
+    // What the bets on the board return when `drawn` comes, stakes included.
+    std::int64_t returnOn(int drawn) const;
     // Set by the wheel when the ball stops: works out every bet's return; no coins move yet.
     void Result(int drawn);
     // Called by the wheel when its animation has ended and it is hidden: pays and finishes the spin.

@@ -35,6 +35,7 @@ bool soundOn() {
 
 void SpinController::RandomRotate() {
     turnTo(world().random().range(0, roulette::numberCount));
+    if (auto table = GameController::Instance()) table->pocketDrawn(selectValue);
     if (rollingSound && soundOn()) rollingSound->play();
 }
 
