@@ -28,7 +28,7 @@ void LevelUpLabels::fill(const LevelUpTexts& texts) const {
 void payLevelUpBonus() {
     auto player = frame::PlayerData::Instance();
     const auto bonus = player->levelUPBonusCoins();
-    player->Money(player->Money() + bonus);
+    player->credit(bonus, frame::CoinReason::LevelUp);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::LevelUPBonus, bonus);
 }
 
