@@ -29,7 +29,8 @@ void creditProfile(std::int64_t amount, CoinReason reason) {
 } // namespace
 
 OwedCoins::OwedCoins(std::string_view round)
-    : round_(round), key_(std::string(recordPrefix) + round_), featureKey_(key_ + std::string(featureSuffix)) {}
+    : round_(round), key_(std::string(recordPrefix) + round_),
+      featureKey_(key_ + std::string(featureSuffix)) {}
 
 void OwedCoins::owe(std::int64_t amount) {
     if (amount < 0) {
@@ -56,6 +57,7 @@ std::int64_t OwedCoins::pay(CoinReason reason) {
 }
 
 void OwedCoins::forfeit() {
+    if (const auto owed = amount(); owed > 0) engine::Log::debug("owed -{} (forfeited by {})", owed, round_);
     store().deleteKey(key_);
 }
 
@@ -91,7 +93,8 @@ std::int64_t payUnfinishedRounds(engine::Random& random) {
             store().deleteKey(key);
             const auto won = settler->second(state, random);
             if (won < 0) {
-                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round, won);
+                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round,
+                                     won);
                 continue;
             }
             creditProfile(won, CoinReason::UnfinishedRound);
