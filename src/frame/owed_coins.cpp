@@ -37,6 +37,9 @@ void OwedCoins::owe(std::int64_t amount) {
         engine::Log::warning("refused to record {} coins as owed by {}", amount, round_);
         return;
     }
+    // A debt that its round's rules lower (a lost guess of the gamble) gives coins up, as a forfeit.
+    if (const auto owed = this->amount(); amount < owed)
+        engine::Log::debug("owed -{} (lowered by {})", owed - amount, round_);
     platform::setLong(store(), key_, amount);
 }
 
@@ -57,6 +60,7 @@ std::int64_t OwedCoins::pay(CoinReason reason) {
 }
 
 void OwedCoins::forfeit() {
+    if (const auto owed = amount(); owed > 0) engine::Log::debug("owed -{} (forfeited by {})", owed, round_);
     store().deleteKey(key_);
 }
 

@@ -34,7 +34,8 @@ public:
     const std::string& round() const { return round_; }
 
     // Records `amount` as what the round owes, replacing what it owed before. Negative amounts are
-    // refused with a warning.
+    // refused with a warning. Lowering what it owed logs the coins given up at the debug level, as
+    // `forfeit` does.
     void owe(std::int64_t amount);
     // Adds `amount` to what the round owes.
     void add(std::int64_t amount);

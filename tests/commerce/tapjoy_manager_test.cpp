@@ -1,6 +1,7 @@
 #include "commerce/covers/cover_layer.h"
 #include "commerce/offers/tapjoy_manager.h"
 #include "frame/game_test.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/sandbox/desktop_offer_wall.h"
 
@@ -47,6 +48,24 @@ TEST_F(TapjoyManagerTest, WhatThePlayerEarnedBecomesCoinsOnceAfterTheSpendIsConf
     // Closing it again with nothing earned pays nothing.
     play(0);
     EXPECT_EQ(coins(), 1000 + 2 * wall().script.offerValue);
+}
+
+TEST_F(TapjoyManagerTest, CoinsSpentOnTheWallAndCutBeforeTheyArriveArePaidOnceByTheNextLaunch) {
+    seconds(2);
+    button->OpenWall();
+    ASSERT_TRUE(outside->covers.press("Complete offer"));
+    ASSERT_TRUE(outside->covers.press("Close"));
+    for (int i = 0; i < 60 && balance() != 0; ++i)
+        steps(1);
+    ASSERT_EQ(balance(), 0) << "spent on the wall's side";
+    ASSERT_EQ(coins(), 1000) << "the coins come a moment later";
+    // Cut here: the store as committed is what the next launch finds.
+    ASSERT_TRUE(prefs().commit());
+    services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), wall().script.offerValue);
+    EXPECT_EQ(coins(), 1000 + wall().script.offerValue);
+    seconds(1);
+    EXPECT_EQ(coins(), 1000 + wall().script.offerValue) << "paid once";
 }
 
 TEST_F(TapjoyManagerTest, AFailedSpendPaysNothingAndTheBalanceWaitsForTheNextClose) {

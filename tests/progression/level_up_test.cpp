@@ -1,3 +1,4 @@
+#include "frame/owed_coins.h"
 #include "progression/levelup/level_up_controller.h"
 #include "progression/levelup/level_up_layouts.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
@@ -106,6 +107,37 @@ TEST_F(LevelUpTest, AtTheTablesItConfirmsItselfAfterFiveSecondsAndATapJustBefore
         EXPECT_FALSE(tapped);
     }
     EXPECT_EQ(disappeared, 4);
+}
+
+// A view shown and not yet confirmed owes its bonus: a quit or a kill then has it paid by the next
+// launch, once.
+TEST_F(LevelUpTest, AViewCutBeforeItIsConfirmedHasItsBonusPaidOnceByTheNextLaunch) {
+    auto relaunch = [this] {
+        ASSERT_TRUE(prefs().commit());
+        services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    };
+    for (bool threeReel : {false, true}) {
+        SCOPED_TRACE(threeReel ? "three-reel view" : "classic view");
+        reachLevel(threeReel ? 10 : 7);
+        world.setTimeScale(0);
+        const auto before = money();
+        engine::Ref<engine::Component> view;
+        if (threeReel)
+            view = SlotUpgradeViewController::Pop(false);
+        else
+            view = show(classicLevelUpTemplate);
+        ASSERT_TRUE(view);
+        seconds(2);
+        engine::destroy(engine::Ref<engine::Node>(&view->owner()));
+        steps(1);
+        relaunch();
+        EXPECT_EQ(money(), before);
+        EXPECT_EQ(frame::payUnfinishedRounds(world.random()), threeReel ? 5000 : 3500);
+        EXPECT_EQ(money(), before + (threeReel ? 5000 : 3500));
+        relaunch();
+        EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
+        world.setTimeScale(1);
+    }
 }
 
 TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {

@@ -1,3 +1,4 @@
+#include "frame/owed_coins.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/lobby/daily_layouts.h"
 #include "progression/wheels/bonus_xml.h"
@@ -57,7 +58,12 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         DailyTaskHandler::resetProcess();
-        DailyBonusController::spunToday = false;
+    }
+
+    // Commits and opens the store again, as the next launch does after a kill.
+    void relaunch() {
+        ASSERT_TRUE(prefs().commit());
+        services->preferences = platform::Preferences::openInFolder(folder.path()).value();
     }
 };
 
@@ -106,7 +112,9 @@ TEST_F(WheelTest, TheDailyWheelShowsOnANewDayAndPaysOnceInTheProcess) {
         EXPECT_FALSE(quiet->owner().activeSelf()) << "not a new day";
         engine::destroy(engine::Ref<engine::Node>(&quiet->owner()));
     }
+    // As the lobby's day test does on a new day.
     DailyTaskHandler::isNewDay = true;
+    DailyBonusController::offerTheDaysWheel();
     auto wheel = buildDailyWheel(canvas);
     steps(2);
     ASSERT_TRUE(wheel->owner().activeSelf());
@@ -129,6 +137,35 @@ TEST_F(WheelTest, TheDailyWheelShowsOnANewDayAndPaysOnceInTheProcess) {
     next->comfirmOk();
     seconds(spinSeconds + 1);
     EXPECT_EQ(money(), before + paid);
+}
+
+// Both wheels owe the prize from the draw: a run cut while the wheel turns has it paid by the next
+// launch, once.
+TEST_F(WheelTest, AWheelCutWhileItTurnsHasItsPrizePaidOnceByTheNextLaunch) {
+    DailyBonusController::offerTheDaysWheel();
+    for (bool daily : {true, false}) {
+        engine::Ref<PrizeWheel> wheel;
+        if (daily)
+            wheel = buildDailyWheel(canvas);
+        else
+            wheel = buildMegaWheel(canvas);
+        wheel->owner().setActive(true);
+        steps(2);
+        const auto before = money();
+        wheel->comfirmOk();
+        seconds(1);
+        const auto prize = std::int64_t(wheel->selectData.name);
+        ASSERT_GT(prize, 0);
+        engine::destroy(engine::Ref<engine::Node>(&wheel->owner()));
+        steps(1);
+        relaunch();
+        EXPECT_EQ(money(), before) << "nothing paid while it turned";
+        EXPECT_EQ(frame::payUnfinishedRounds(world.random()), prize) << (daily ? "daily" : "mega");
+        EXPECT_EQ(money(), before + prize);
+        relaunch();
+        EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
+    }
+    EXPECT_FALSE(DailyBonusController::offered()) << "the day's wheel is spun";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The playtest command: plays a script of commands against the real game with no window, for
 // reproducing a bug and taking pictures. See docs/testing.md for the words.
+#include "engine/core/log.h"
 #include "support/playtest_profile.h"
 #include "support/playtest_script.h"
 
@@ -71,6 +72,13 @@ int main(int argc, char** argv) {
         }
         // Unbuffered: a line is the kernel's as soon as it is written, so a kill loses none.
         std::setvbuf(log, nullptr, _IONBF, 0);
+        // The ledger's movements and the debts forfeited, between the commits, so a check can tell
+        // what took coins away.
+        engine::Log::setSink([log](const engine::LogEntry& entry) {
+            if (entry.level == engine::LogLevel::Debug &&
+                (entry.text.starts_with("coins ") || entry.text.starts_with("owed ")))
+                std::fputs(("ledger " + entry.text + "\n").c_str(), log);
+        });
         options.commitWatcher = [log](const platform::Preferences& prefs, bool written) {
             if (written)
                 std::fputs("done\n", log);

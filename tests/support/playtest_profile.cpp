@@ -1,5 +1,6 @@
 #include "support/playtest_profile.h"
 
+#include "platform/preference_encodings.h"
 #include "platform/sandbox/desktop_purchases.h"
 #include "progression/mailbox/mail_box_center.h"
 
@@ -28,7 +29,20 @@ std::string profileLine(const platform::Preferences& prefs) {
         mail +=
             fmt::format("{}:{}", prefs.getString(key + "_rewardSource"), prefs.getInt(key + "_rewardAmount"));
     }
-    return fmt::format("money={} pending=[{}] mail=[{}]", prefs.getString("money", "none"), pending, mail);
+    // What rounds cut short have decided and the next launch pays, and how many won features wait
+    // to be played out.
+    std::int64_t owed = 0;
+    int held = 0;
+    for (const auto& key : prefs.keysStartingWith("owed.")) {
+        if (key.ends_with(".feature")) {
+            ++held;
+            continue;
+        }
+        if (const auto amount = platform::parseLong(prefs.getString(key)); amount && *amount > 0)
+            owed += *amount;
+    }
+    return fmt::format("money={} pending=[{}] mail=[{}] owed={} held={}", prefs.getString("money", "none"),
+                       pending, mail, owed, held);
 }
 
 } // namespace playtest

@@ -81,7 +81,7 @@ void ChartboostADEventController::onStart() {
     if (DidAdd || !service) return;
     DidAdd = true;
     subscription_ = service->didCompleteRewardedVideo.add([](const std::string&, int) {
-        if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
+        if (auto profile = frame::PlayerData::Instance()) profile->credit(reward, frame::CoinReason::Video);
         StasticsReporter::reportReward(StasticsReporter::RewardVideo, reward);
     });
 }

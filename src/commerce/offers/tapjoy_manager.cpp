@@ -106,7 +106,10 @@ void TapjoyManager::onBalanceFailure(std::string error) {
 void TapjoyManager::onSpend(std::string currencyName, int balance) {
     engine::Log::info("[OfferWall] spent, {} {} left", balance, currencyName);
     const int earned = std::exchange(spending_, 0);
-    if (earned > 0) run(AddCoin(earned));
+    if (earned <= 0) return;
+    // Spent on the wall's side: owed from here, so a kill before the coins arrive cannot lose them.
+    debt_.add(earned);
+    run(AddCoin());
 }
 
 void TapjoyManager::onSpendFailure(std::string error) {
@@ -114,9 +117,9 @@ void TapjoyManager::onSpendFailure(std::string error) {
     spending_ = 0;
 }
 
-engine::Routine TapjoyManager::AddCoin(int awardAmount) {
+engine::Routine TapjoyManager::AddCoin() {
     co_await engine::wait(addCoinDelay);
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + awardAmount);
+    debt_.pay(frame::CoinReason::Offer);
 }
 
 void TapjoyWall::OpenWall() {

@@ -27,7 +27,7 @@ void OutOfMoneyPopup::WatchVideo() {
 void OutOfMoneyPopup::admob_RewardedVideoClose(bool rewarded) {
     stopListening();
     if (!rewarded) return;
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
+    if (auto profile = frame::PlayerData::Instance()) profile->credit(reward, frame::CoinReason::Video);
 }
 
 void OutOfMoneyPopup::stopListening() {

@@ -180,7 +180,7 @@ void InAppsIntegration::onPurchaseDelivered(const platform::DeliveredPurchase& p
     }
 
     if (auto profile = frame::PlayerData::Instance()) {
-        profile->Money(profile->Money() + record->coins);
+        profile->credit(record->coins, frame::CoinReason::Purchase);
         profile->IAPCount(profile->IAPCount() + 1);
     }
     if (!PurchaseProcessSuccessEvent.empty()) PurchaseProcessSuccessEvent.raise(*record);

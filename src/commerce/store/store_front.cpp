@@ -113,7 +113,8 @@ void build(engine::World& w) {
     auto wheel = widgets::button(
         canvas, "WheelButton", widgets::Tone::Orange, "WIN WHEEL",
         [canvas] {
-            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            if (auto profile = frame::PlayerData::Instance())
+                profile->credit(win, frame::CoinReason::Developer);
             showMultiplierWheel(canvas, false, 0, {}, win);
         },
         {300, 80}, widgets::Shape::Pill);
@@ -121,7 +122,8 @@ void build(engine::World& w) {
     auto doubleWin = widgets::button(
         canvas, "DoubleWinButton", widgets::Tone::Blue, "DOUBLE WIN",
         [canvas] {
-            if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+            if (auto profile = frame::PlayerData::Instance())
+                profile->credit(win, frame::CoinReason::Developer);
             showDoubleWindow(canvas, 0, {}, win);
         },
         {300, 80}, widgets::Shape::Pill);

@@ -34,7 +34,7 @@ void LanchBonusRewardVideoView::OnRewardVideo(bool success) {
     stopListening();
     if (success) {
         FlurryManager::Instance()->RewardVideoComplete(where);
-        if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
+        if (auto profile = frame::PlayerData::Instance()) profile->credit(reward, frame::CoinReason::Video);
     }
     engine::destroy(node(), closeDelay);
 }

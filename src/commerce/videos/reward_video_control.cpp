@@ -114,7 +114,7 @@ void RewardVideoControl::ShowRewardVideo() {
 void RewardVideoControl::admob_RewardedVideoClose(bool rewarded) {
     if (rewarded) {
         FlurryManager::Instance()->RewardVideoComplete(where);
-        if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + reward);
+        if (auto profile = frame::PlayerData::Instance()) profile->credit(reward, frame::CoinReason::Video);
     }
     stopListening();
 }

@@ -131,7 +131,7 @@ Ref<DoublePlayerBonusRewardVideoView> showDoubleWindow(Ref<engine::Node> canvas,
     step->deliverAction.add(std::move(next));
     step->SuccessAction = [win] {
         if (auto profile = frame::PlayerData::Instance(); profile && win > 0)
-            profile->Money(profile->Money() + win);
+            profile->credit(win, frame::CoinReason::Video);
     };
     return view;
 }

@@ -181,6 +181,9 @@ void WinMulitipilerBoard::DoSpin() {
     canTouchSkip = false;
     indexer = world().random().range(0, wheelSegments);
     selectMul = rewards[std::size_t(indexer)];
+    // What the wheel adds is owed from its draw, so a kill while it turns or waits for the collect
+    // still pays it at the next launch.
+    if (const auto extra = multiplyWin(privateMoney, selectMul) - originMoney; extra > 0) debt_.owe(extra);
     RotateZhuanpan(wheelSpinTarget(indexer));
 }
 
@@ -250,8 +253,7 @@ void WinMulitipilerBoard::startCollect() {
 engine::Routine WinMulitipilerBoard::delaySkip() {
     co_await engine::wait(collectDelay);
     // The machine paid the win already: only what the wheel added is credited here.
-    if (auto profile = frame::PlayerData::Instance(); profile && privateMoney > originMoney)
-        profile->Money(profile->Money() + (privateMoney - originMoney));
+    debt_.pay(frame::CoinReason::Offer);
     if (spinImage) {
         auto image = spinImage;
         engine::tween::to(

@@ -8,6 +8,7 @@
 #include "engine/timing/tween_curve.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "frame/owed_coins.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +114,8 @@ private:
     std::int64_t originMoney = 0;
     bool collecting_ = false;
     engine::Tween rotateTween;
+    // What the spin added to the machine's payout, from the draw to the collect.
+    frame::OwedCoins debt_{"MultiplierWheel"};
 };
 
 } // namespace commerce

@@ -77,7 +77,7 @@ public:
         widgets::place(close, Align::Bottom, {0, 20});
     }
     void addCoins() {
-        if (auto profile = PlayerData::Instance()) profile->Money(profile->Money() + coinGift);
+        if (auto profile = PlayerData::Instance()) profile->credit(coinGift, CoinReason::Developer);
     }
     void addExperience() {
         if (auto profile = PlayerData::Instance())

@@ -14,6 +14,7 @@
 #include "progression/entry/new_day.h"
 #include "progression/gifts/gift_rules.h"
 #include "progression/signin/mei_ri_qian_dao.h"
+#include "progression/wheels/daily_bonus_controller.h"
 
 namespace progression {
 
@@ -88,6 +89,7 @@ bool DailyTaskHandler::newDay() {
     const auto now = platform::services().clock->now();
     const auto day = testDay(now);
     isNewDay = day.newDay;
+    if (isNewDay) DailyBonusController::offerTheDaysWheel();
     if (day.firstLaunch && !GUIPersistenceData::HasKey(firstLaunchKey))
         writeStamp(firstLaunchKey, now.ticks());
     if (!day.firstLaunch) GameAnalyseEnterDayReport();

@@ -2,13 +2,11 @@
 
 #include "progression/entry/daily_task_handler.h"
 #include "progression/taskviews/task_views.h"
-#include "progression/wheels/daily_bonus_controller.h"
 
 namespace progression {
 
 void beginRun() {
     DailyTaskHandler::resetProcess();
-    DailyBonusController::spunToday = false;
     NewTaskPanel::ItemIndex = 0;
 }
 

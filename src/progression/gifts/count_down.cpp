@@ -58,7 +58,7 @@ engine::Routine CountDown::delaySetActive() {
     lastCountTime = nowTicks();
     writeStamp(stampKey, lastCountTime);
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + fifteenMinuteCoins);
+    player->credit(fifteenMinuteCoins, frame::CoinReason::Gift);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::FreeCoins, fifteenMinuteCoins);
     showRewardPopup(fifteenMinuteCoins, "free_coin_more");
     if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);

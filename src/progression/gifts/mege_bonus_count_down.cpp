@@ -91,7 +91,7 @@ void MegeBonusCountDown::getSmallBonus() {
     if (!nowCanGetSmallBonus) return;
     auto player = frame::PlayerData::Instance();
     const int bonus = player->MegaBonus();
-    player->Money(player->Money() + bonus);
+    player->credit(bonus, frame::CoinReason::Gift);
     showRewardPopup(bonus, "mega_bonus_more");
     if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);
 }

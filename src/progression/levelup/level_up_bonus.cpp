@@ -2,6 +2,7 @@
 
 #include "commerce/analytics/stastics_reporter.h"
 #include "frame/language_service.h"
+#include "frame/owed_coins.h"
 
 namespace progression {
 
@@ -25,10 +26,17 @@ void LevelUpLabels::fill(const LevelUpTexts& texts) const {
     if (megaBonusText) megaBonusText->setText(texts.megaBonus);
 }
 
+void oweLevelUpBonus() {
+    frame::OwedCoins(levelUpBonusRound).owe(frame::PlayerData::Instance()->levelUPBonusCoins());
+}
+
 void payLevelUpBonus() {
     auto player = frame::PlayerData::Instance();
     const auto bonus = player->levelUPBonusCoins();
-    player->Money(player->Money() + bonus);
+    // The bonus of the level as it stands now, whatever the view recorded, moved out of the debt.
+    frame::OwedCoins debt(levelUpBonusRound);
+    debt.owe(bonus);
+    debt.pay(frame::CoinReason::LevelUp);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::LevelUPBonus, bonus);
 }
 

@@ -28,7 +28,12 @@ struct LevelUpLabels {
     void fill(const LevelUpTexts& texts) const;
 };
 
-// Credits the level bonus (level x 500) and reports it. Each view calls it once.
+// The debt under which a level-up view holds its bonus from the moment it shows.
+inline constexpr const char* levelUpBonusRound = "LevelUp.Bonus";
+// Records the bonus of the level reached as owed: a view that shows it calls this, so a quit or a
+// kill before the view is confirmed has the bonus paid at the next launch.
+void oweLevelUpBonus();
+// Credits the level bonus (level x 500), ends its debt and reports it. Each view calls it once.
 void payLevelUpBonus();
 
 } // namespace progression

@@ -15,6 +15,7 @@ engine::Ref<engine::Node> LevelUpController::templateRoot() const {
 
 void LevelUpController::onStart() {
     setupUI();
+    oweLevelUpBonus();
     DidHideUI = false;
     run(destroyView());
 }

@@ -57,7 +57,7 @@ void MailBoxView::ShowAllMails() {
 
 void MailBoxView::RewardCoinToPlayer(int amount) {
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + amount);
+    player->credit(amount, frame::CoinReason::Mail);
 }
 
 void MailBoxView::CollectAnimation() {

@@ -88,7 +88,7 @@ void RewardAnimationController::OnRvEnd(bool rewarded) {
     if (rewarded) {
         commerce::FlurryManager::Instance()->RewardVideoComplete(Where);
         auto player = frame::PlayerData::Instance();
-        player->Money(player->Money() + videoBonus);
+        player->credit(videoBonus, frame::CoinReason::Video);
     }
     unsubscribe();
     owner().setActive(false);

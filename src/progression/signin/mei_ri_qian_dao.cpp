@@ -104,7 +104,7 @@ void MeiRiQianDao::Sign(int multiple) {
     player->UpdateCollectDailyBonusTime();
     if (!fakeTime) {
         markDay(std::max(ContinueSignCount - 1, 0));
-        player->Money(player->Money() + signInReward(ContinueSignCount, multiple, false));
+        player->credit(signInReward(ContinueSignCount, multiple, false), frame::CoinReason::Gift);
         // The report names a fixed amount, whatever the day and the multiple.
         commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailySignin, 1000);
         if (auto sound = frame::SoundManager::Instance()) sound->PlayMarivosSound(coinsSound);

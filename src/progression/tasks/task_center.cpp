@@ -95,7 +95,7 @@ void TaskCenter::FinishTaskForGame(std::string_view gameName) {
     GUIPersistenceData::SetInt(key, count + 1);
     if (count == finishBonusCount - 1) {
         auto player = frame::PlayerData::Instance();
-        player->Money(player->Money() + finishBonusCoins);
+        player->credit(finishBonusCoins, frame::CoinReason::Task);
         coinsPaid.raise(finishBonusCoins);
     }
 }

@@ -41,7 +41,7 @@ void TaskManager::showTaskFinishPanel(const Task& task) {
             if (auto view = banner->get<TaskFinishView>()) view->Task(task);
         }
     auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + task.reward.amount);
+    player->credit(task.reward.amount, frame::CoinReason::Task);
     TaskCenter::getInstance()->coinsPaid.raise(task.reward.amount);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailyGoals, task.reward.amount);
 }

@@ -48,7 +48,7 @@ public:
     }
     void freeGift() {
         auto player = frame::PlayerData::Instance();
-        player->Money(player->Money() + freeGiftCoins);
+        player->credit(freeGiftCoins, frame::CoinReason::Developer);
         commerce::StasticsReporter::reportReward(commerce::StasticsReporter::FreeCoins, freeGiftCoins);
         if (!reward) return;
         reward->owner().setActive(true);

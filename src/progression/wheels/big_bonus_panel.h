@@ -19,6 +19,7 @@ public:
 protected:
     void onEnable() override;
     bool takeSpin() override;
+    const char* owedRound() const override { return "MegaBonus.Wheel"; }
     void afterSpinStarts() override;
     void afterPaid() override;
     float finalPause() const override { return 0.25f; }

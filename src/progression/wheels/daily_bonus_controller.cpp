@@ -2,12 +2,17 @@
 
 #include "engine/timing/tween_node.h"
 #include "engine/ui/graphic.h"
+#include "frame/gui_persistence_data.h"
 #include "progression/entry/daily_task_handler.h"
 
 namespace progression {
 
+void DailyBonusController::offerTheDaysWheel() {
+    frame::GUIPersistenceData::SetInt(onOfferKey, 1);
+}
+
 bool DailyBonusController::offered() {
-    return DailyTaskHandler::isNewDay && !spunToday;
+    return frame::GUIPersistenceData::HasKey(onOfferKey);
 }
 
 void DailyBonusController::onStart() {
@@ -16,7 +21,8 @@ void DailyBonusController::onStart() {
     if (rewardText) rewardText->owner().setActive(false);
     // Unreachable until it is shown.
     owner().setActive(false);
-    if (offered()) showDailyBonusAnimation();
+    // It shows itself in the lobby of a new day; later it waits on the lobby's button.
+    if (DailyTaskHandler::isNewDay) showDailyBonusAnimation();
 }
 
 void DailyBonusController::showDailyBonusAnimation() {
@@ -29,9 +35,10 @@ void DailyBonusController::showDailyBonusAnimation() {
 }
 
 bool DailyBonusController::takeSpin() {
-    if (isSpin || spunToday) return false;
+    if (isSpin || !offered()) return false;
     isSpin = true;
-    spunToday = true;
+    // In the step of the draw, which records the prize as owed.
+    frame::GUIPersistenceData::DeleteKey(onOfferKey);
     return true;
 }
 

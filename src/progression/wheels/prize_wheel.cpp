@@ -1,6 +1,7 @@
 #include "progression/wheels/prize_wheel.h"
 
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
 #include "toolkit/util/random_controller.h"
@@ -31,6 +32,7 @@ void PrizeWheel::comfirmOk() {
     if (auto sound = frame::SoundManager::Instance()) sound->PlayAudioEffect(spinSound);
     const int top = toolkit::RandomController::GetInstance()->GetRanking(mArea);
     selectData = BonusXML::getInstance()->GetTopInfo(top, BonusXML::turntable);
+    frame::OwedCoins{owedRound()}.owe(selectData.name);
     jiaodu = world().random().rangeFloat(selectData.min, selectData.max);
     RotationZhuanpan(-wheelTurns - jiaodu);
     afterSpinStarts();
@@ -50,8 +52,9 @@ void PrizeWheel::RotationZhuanpan(float radius) {
 
 void PrizeWheel::DesTween() {
     mNowTween.kill();
-    auto player = frame::PlayerData::Instance();
-    player->Money(player->Money() + selectData.name);
+    // The debt ends in the step the coins arrive; a prize of 0 still raises the coin events.
+    frame::OwedCoins{owedRound()}.forfeit();
+    frame::PlayerData::Instance()->credit(selectData.name, frame::CoinReason::Gift);
     afterPaid();
     if (auto sound = frame::SoundManager::Instance())
         sound->PlayMarivosSound(frame::SoundManager::Balance_Increasing);

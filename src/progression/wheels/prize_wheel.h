@@ -22,7 +22,9 @@ inline constexpr const char* spinSound = "reel_spin_01";
 
 // What both prize wheels share: the weighted draw from the wheel table, the three-second spin that
 // stops inside the drawn sector, the payment when it stops, and the prize's count-up. The pay is
-// the drawn record's, and so is the stop angle, so the wheel always shows the sector it pays.
+// the drawn record's, and so is the stop angle, so the wheel always shows the sector it pays. The
+// prize is owed from the draw until the wheel stops, so a quit or a kill while it turns pays it at
+// the next launch.
 class PrizeWheel : public engine::Component {
 public:
     engine::Ref<engine::Text> rewardText;
@@ -44,6 +46,8 @@ public:
 protected:
     // False refuses a spin (a wheel already spun).
     virtual bool takeSpin() = 0;
+    // The name under which the drawn prize is owed until it is paid.
+    virtual const char* owedRound() const = 0;
     virtual void afterSpinStarts() {}
     virtual void afterPaid() {}
     virtual float finalPause() const = 0;

@@ -5,6 +5,7 @@
 #include "commerce/wheel/multiplier_wheel_rules.h"
 #include "commerce/wheel/win_mulitipiler_board.h"
 #include "engine/ui/canvas.h"
+#include "frame/owed_coins.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,26 @@ TEST_F(MultiplierWheelTest, TheFreeSpinPaysTheMultipliedWinOnceAndGoesOnWithTheC
     steps(1);
     EXPECT_TRUE(shown(board->IAPPanel));
     EXPECT_FALSE(shown(board->GiftPanel));
+}
+
+TEST_F(MultiplierWheelTest, AWheelCutWhileItTurnsHasWhatItAddsPaidOnceByTheNextLaunch) {
+    open(false, 1000);
+    spinFree();
+    seconds(1);
+    const auto added = multiplyWin(1000, lowWheelFace.rewards[std::size_t(board->indexer)]) - 1000;
+    ASSERT_GT(added, 0);
+    engine::destroy(board->node());
+    steps(1);
+    auto relaunch = [this] {
+        ASSERT_TRUE(prefs().commit());
+        services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    };
+    relaunch();
+    EXPECT_EQ(coins(), startCoins) << "nothing paid while it turned";
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), added);
+    EXPECT_EQ(coins(), startCoins + added);
+    relaunch();
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
 }
 
 TEST_F(MultiplierWheelTest, SkipBeforeSpinningPaysNothingAndSkipIsDeadOnceTheFreeSpinIsChosen) {
