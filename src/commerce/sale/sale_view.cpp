@@ -39,8 +39,8 @@ void localise(const Ref<engine::Text>& label, const char* key) {
 Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions options) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto root =
-        widgets::backdrop(parent, "LimitedSaleView", {.color = widgets::dimColor.withAlpha(0.7f)}).node;
+    const auto dim = widgets::dimColor.withAlpha(options.dims ? 0.7f : 0.f);
+    auto root = widgets::backdrop(parent, "LimitedSaleView", {.color = dim}).node;
 
     auto view = frame::popupView(root, "Frame", "SPECIAL OFFER", frameSize, {.ribbon = widgets::Tone::Red});
     localise(view.title, "sale_title");

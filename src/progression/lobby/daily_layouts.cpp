@@ -20,6 +20,7 @@
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/ribbon.h"
+#include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/well.h"
 
@@ -171,8 +172,9 @@ Ref<engine::Node> buildSignIn(Ref<engine::Node> parent) {
             }
     }
 
-    // The sale offered after signing; its end, a close or a purchase, closes the sign-in.
-    auto sale = commerce::buildSaleView(root, {.showAtLaunch = true});
+    // The sale offered after signing, on the sign-in's own dim; its end, a close or a purchase,
+    // closes the sign-in.
+    auto sale = commerce::buildSaleView(root, {.showAtLaunch = true, .dims = false});
     if (sale) {
         sale->setActive(false);
         if (auto controller = sale->getInChildren<commerce::LimitedSaleController>(true))
@@ -370,12 +372,17 @@ void buildGiftPanel(Ref<engine::Node> mainUI) {
 }
 
 Ref<OpeningCurtain> buildCurtain(Ref<engine::Node> canvas) {
+    constexpr Vec2 halfSize{700, 760};
     auto root = canvas->addChild("OpeningCurtain");
     root->stretch();
     auto curtain = root->add<OpeningCurtain>();
     curtain->setEnabled(false);
-    auto left = widgets::image(root, "Left", "progression/curtain/left", {700, 760});
-    auto right = widgets::image(root, "Right", "progression/curtain/right", {700, 760});
+    // The closed curtain covers the whole window at every shape: its two halves are drawn for 16:9
+    // and grow with their holder until the screen is covered, on a 4:3 tablet as on a 20:9 phone.
+    auto drape = widgets::box(root, "Drape", {halfSize.x * 2, halfSize.y});
+    drape->add<widgets::ScaleToFit>()->cover = true;
+    auto left = widgets::image(drape, "Left", "progression/curtain/left", halfSize);
+    auto right = widgets::image(drape, "Right", "progression/curtain/right", halfSize);
     left->node()->setAnchoredPosition({-350, 0});
     right->node()->setAnchoredPosition({350, 0});
     // The curtain is a flourish: it never holds a tap back from the lobby behind it.
