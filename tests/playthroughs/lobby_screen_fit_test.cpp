@@ -131,7 +131,8 @@ bool coversWindow(const engine::Node& node, const std::array<engine::Vec3, 4>& s
 }
 
 // The day's first launch opens its pages over the closed curtain, and each darkens the whole window:
-// no band of the curtain or the lobby's bars left light at the edges, on any shape.
+// no band of the curtain or the lobby's bars left light at the edges, on any shape. The sale's card
+// keeps its amount off its price button.
 TEST_P(LobbyScreenFit, TheDaysEntryPagesCoverTheWholeWindow) {
     playtest::installGameHooks();
     playtest::Options options;
@@ -168,6 +169,10 @@ TEST_P(LobbyScreenFit, TheDaysEntryPagesCoverTheWholeWindow) {
     driver->wait(3);
     ASSERT_TRUE(driver->find("DailyBonusPanel(Clone)/LimitedSaleView/Frame")) << "the sign-in's sale";
     checkDims("the sign-in's sale");
+    // The card's amount stands clear of the price button beneath it.
+    const auto amount = driver->find("LimitedSaleView/Frame/Content/CoinDisplay")->worldCorners();
+    const auto buy = driver->find("LimitedSaleView/Frame/Content/Buy")->worldCorners();
+    EXPECT_GT(amount[0].y, buy[2].y) << "the amount runs into the buy button";
     // Its close button shows a moment later.
     driver->wait(2);
     driver->tap("DailyBonusPanel(Clone)/LimitedSaleView/Frame/Close");
