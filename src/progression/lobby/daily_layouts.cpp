@@ -82,10 +82,19 @@ Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const ch
 // One day of the sign-in: the cell, its day and reward, the tick it gets when signed and the glow
 // of a signed day.
 void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
+    const Vec2 at{75.f + float(day) * 135.f, 0};
+    // Today's frame: a gold rim round the cell, behind it.
+    auto today =
+        widgets::panel(row, "Today" + std::to_string(day + 1), {132, 182}, {.tone = widgets::Tone::Gold});
+    today->setAnchors({0, 0.5f}, {0, 0.5f});
+    today->setAnchoredPosition(at);
+    widgets::glow(today, "Glow", {190, 240}, {1, 0.85f, 0.3f, 0.6f})->raycastTarget = false;
+    today->setActive(false);
+    panel.todays[std::size_t(day)] = today;
     auto cell =
         widgets::panel(row, "Day" + std::to_string(day + 1), {120, 170}, {.tone = widgets::Tone::Purple});
     cell->setAnchors({0, 0.5f}, {0, 0.5f});
-    cell->setAnchoredPosition({75.f + float(day) * 135.f, 0});
+    cell->setAnchoredPosition(at);
     auto glow = widgets::glow(cell, "Glow", {170, 220}, {1, 0.85f, 0.3f, 0.55f});
     glow->raycastTarget = false;
     glow->node()->setActive(false);
