@@ -2,6 +2,7 @@
 // and in another language: the bottom bar's controls side by side without touching, the tournament
 // panels on screen, the reels between the bars, and the words of the bars, the tournament and the
 // free spins' windows, the tips, the level-up sheet and the video offers in the player's language.
+#include "classic/machine/slot_machine_jackpot.h"
 #include "classic/scene/classic_panels.h"
 #include "commerce/videos/reward_video_layouts.h"
 #include "engine/assets/resources.h"
@@ -14,6 +15,9 @@
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
 #include "support/three_reel_play.h"
+#include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/celebrations/slot_big_win_huge_win_animation_controller.h"
+#include "toolkit/timers/reward_time_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +238,44 @@ TEST_P(ClassicScreenFit, ReelsKeepBetweenTheBarsUnderTheirPaylinePanels) {
         EXPECT_NEAR(panel[k].x, reels[k].x, 1) << k;
         EXPECT_NEAR(panel[k].y, reels[k].y, 1) << k;
     }
+}
+
+// A won jackpot's title flashes "HUGE" and "WIN" either side of "JACKPOT" and lets them go: while a
+// side word shows it stands clear of the middle word and on screen, and once the count runs only
+// "JACKPOT" is left.
+TEST_P(ClassicScreenFit, TheJackpotTitlesSideWordsFlashBesideItsMiddleWord) {
+    enter("magic paradise", "English");
+    auto jackpot = driver->find("Canvas")->world().findComponent<classic::SlotMachineJackpot>();
+    ASSERT_TRUE(jackpot && jackpot->animateScore && jackpot->animateScore->BigWinController);
+    auto title = jackpot->animateScore->BigWinController;
+    toolkit::RewardTimeController::setRewardLevel(5);
+    jackpot->animateScore->setScore(4'567'890);
+    jackpot->jackpotWin->setActive(true);
+    const auto screen = driver->find("Canvas")->worldCorners();
+    int flashed = 0;
+    for (int step = 0; step < 60; ++step) {
+        driver->steps(1);
+        if (step == 20)
+            driver->shot(std::filesystem::path(::testing::TempDir()) /
+                         fmt::format("jackpot_title_{}.png", GetParam().x));
+        const auto middle = title->middleRect->worldCorners();
+        for (const auto& [image, what] :
+             {std::pair{title->leftImage, "HUGE"}, std::pair{title->rightImage, "WIN"}}) {
+            if (image->color().a < 0.02f) continue;
+            ++flashed;
+            const auto side = image->node()->worldCorners();
+            EXPECT_TRUE(side[2].x <= middle[0].x + 0.5f || side[0].x >= middle[2].x - 0.5f)
+                << what << " over JACKPOT at frame " << step;
+            EXPECT_TRUE(side[0].x >= screen[0].x && side[2].x <= screen[2].x)
+                << what << " off screen at frame " << step;
+        }
+    }
+    EXPECT_GT(flashed, 0) << "the side words never showed";
+    driver->wait(0.5);
+    driver->shot(std::filesystem::path(::testing::TempDir()) /
+                 fmt::format("jackpot_count_{}.png", GetParam().x));
+    EXPECT_LT(title->leftImage->color().a, 0.02f);
+    EXPECT_LT(title->rightImage->color().a, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

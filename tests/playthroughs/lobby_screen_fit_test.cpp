@@ -1,6 +1,7 @@
 // The lobby on the screen shapes players have: the bottom bar's shortcuts, the FREE video button among
 // them, side by side without touching and on screen (in German), the coin store opened whole and a
 // machine card's jackpot bar showing one pool at a time.
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
 #include "support/playtest.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,6 +120,65 @@ TEST_P(LobbyScreenFit, TheCardsJackpotBarShowsOnePoolAtATime) {
     const auto card = driver->find("IntroducePage/Strip/Card1")->worldCorners();
     EXPECT_TRUE(bar[0].x >= card[0].x && bar[2].x <= card[2].x) << "the bar is wider than its card";
     EXPECT_TRUE(bar[0].y >= screen[0].y && bar[2].y <= screen[2].y) << "the bar leaves the screen";
+}
+
+// Whether a node's rectangle holds the whole window.
+bool coversWindow(const engine::Node& node, const std::array<engine::Vec3, 4>& screen) {
+    const auto c = node.worldCorners();
+    constexpr float slack = 0.5f;
+    return c[0].x <= screen[0].x + slack && c[0].y <= screen[0].y + slack && c[2].x >= screen[2].x - slack &&
+           c[2].y >= screen[2].y - slack;
+}
+
+// The day's first launch opens its pages over the closed curtain, and each darkens the whole window:
+// no band of the curtain or the lobby's bars left light at the edges, on any shape. The sale's card
+// keeps its amount off its price button.
+TEST_P(LobbyScreenFit, TheDaysEntryPagesCoverTheWholeWindow) {
+    playtest::installGameHooks();
+    playtest::Options options;
+    options.screenSize = GetParam();
+    driver = std::make_unique<playtest::Driver>(options);
+    driver->launch();
+    driver->wait(0.5);
+    const auto screen = driver->find("Canvas")->worldCorners();
+    auto checkDims = [&](const char* moment) {
+        for (const char* page : {"DailyBonusPanel(Clone)", "LimitedSaleView", "Canvas/DailyBonus"}) {
+            auto node = driver->findOrNone(page);
+            if (!node) continue;
+            auto sheet = node->get<engine::Image>();
+            if (!sheet || sheet->color().a <= 0) continue;
+            EXPECT_TRUE(coversWindow(*node, screen))
+                << moment << ": " << page << "'s dim leaves the edges light";
+        }
+    };
+
+    auto left = driver->find("OpeningCurtain/Drape/Left");
+    auto right = driver->find("OpeningCurtain/Drape/Right");
+    ASSERT_TRUE(left && right) << "the closed curtain behind the sign-in";
+    const auto l = left->worldCorners(), r = right->worldCorners();
+    EXPECT_LE(l[0].x, screen[0].x + 0.5f);
+    EXPECT_GE(r[2].x, screen[2].x - 0.5f);
+    EXPECT_GE(l[2].x, r[0].x - 0.5f) << "a gap between the curtain's halves";
+    for (const auto& half : {l, r})
+        EXPECT_TRUE(half[0].y <= screen[0].y + 0.5f && half[2].y >= screen[2].y - 0.5f)
+            << "the curtain leaves a band at the top or bottom";
+    ASSERT_TRUE(driver->find("DailyBonusPanel(Clone)"));
+    checkDims("the sign-in");
+
+    driver->tap("DailyBonusPanel(Clone)/Frame/Content/Collect");
+    driver->wait(3);
+    ASSERT_TRUE(driver->find("DailyBonusPanel(Clone)/LimitedSaleView/Frame")) << "the sign-in's sale";
+    checkDims("the sign-in's sale");
+    // The card's amount stands clear of the price button beneath it.
+    const auto amount = driver->find("LimitedSaleView/Frame/Content/CoinDisplay")->worldCorners();
+    const auto buy = driver->find("LimitedSaleView/Frame/Content/Buy")->worldCorners();
+    EXPECT_GT(amount[0].y, buy[2].y) << "the amount runs into the buy button";
+    // Its close button shows a moment later.
+    driver->wait(2);
+    driver->tap("DailyBonusPanel(Clone)/LimitedSaleView/Frame/Close");
+    driver->wait(2);
+    ASSERT_TRUE(driver->find("Canvas/DailyBonus/Face")) << "the daily wheel";
+    checkDims("the daily wheel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

@@ -1,9 +1,12 @@
 // The three-reel scene on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone): each
 // machine's name in the band between the top bar and the frame, and the paytable opened as large as
 // the screen allows with its title and close button on screen.
+#include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_animation.h"
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
 #include "support/three_reel_play.h"
+#include "toolkit/numbers/gui_image_text.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,67 @@ TEST_P(ThreeReelScreenFit, ThePaytableOpensAsLargeAsTheScreenHolds) {
     const float largest = std::min({1.f, room.x / design.x, room.y / design.y});
     const float shown = frame->lossyScale().x / canvas->lossyScale().x;
     EXPECT_NEAR(shown, largest, 0.002f);
+}
+
+// A big win's board counts its amount up on the plate under the title: every digit and separator on
+// the plate, clear of its rim and of the coin beside it, the separators lit as the digits are.
+TEST_P(ThreeReelScreenFit, TheBigWinBoardKeepsItsAmountOnItsPlate) {
+    launch();
+    enter("Hot Seven");
+    reels3::startVictoryBoard(241'592'897, 2, nullptr, 0);
+    driver->wait(0.6);
+    driver->shot(std::filesystem::path(::testing::TempDir()) /
+                 fmt::format("epic_win_count_{}.png", GetParam().x));
+    driver->wait(3);
+    driver->shot(std::filesystem::path(::testing::TempDir()) / fmt::format("epic_win_{}.png", GetParam().x));
+    auto coins = driver->find("MainObject/Coins");
+    auto row = coins->find("Number/Digits")->get<toolkit::GUIImageText>();
+    ASSERT_TRUE(row);
+    const auto plate = coins->find("Plate")->worldCorners();
+    const auto coin = coins->find("Coin")->worldCorners();
+    const float unit = driver->find("Canvas")->lossyScale().x;
+    int shown = 0;
+    auto check = [&](const engine::Ref<engine::Image>& slot, const char* what) {
+        if (!slot->owner().activeInHierarchy()) return false;
+        ++shown;
+        const auto c = slot->node()->worldCorners();
+        EXPECT_GE((plate[2].x - c[2].x) / unit, 24.f) << what << " against the plate's right rim";
+        EXPECT_GE(c[0].x, coin[2].x) << what << " under the coin";
+        return true;
+    };
+    for (const auto& digit : row->digitImages)
+        check(digit, "a digit");
+    for (const auto& comma : row->commaImages) {
+        if (!check(comma, "a separator")) continue;
+        EXPECT_EQ(comma->sprite, row->HighLightComma) << "a grey separator";
+    }
+    EXPECT_EQ(shown, 9 + 2);
+}
+
+// Hot Seven's lucky wheel over the dimmed machine: its title clear of the machine's own name, and the
+// coins that ring its SPIN button clear of the wheel's multipliers.
+TEST_P(ThreeReelScreenFit, TheLuckyWheelKeepsItsTitleAndCoinsClear) {
+    launch();
+    enter("Hot Seven");
+    driver->world().findComponent<reels3::hot_seven::HotSevenAnimation>()->LuckyWheel();
+    driver->wait(1.5);
+    driver->shot(std::filesystem::path(::testing::TempDir()) /
+                 fmt::format("lucky_wheel_{}.png", GetParam().x));
+    auto apart = [](const std::array<engine::Vec3, 4>& a, const std::array<engine::Vec3, 4>& b) {
+        return a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+    };
+    const auto screen = driver->find("Canvas")->worldCorners();
+    const auto title = driver->find("wheel/title")->worldCorners();
+    const auto name = driver->find("slotFrame/addon-top")->findDeep("logo")->worldCorners();
+    EXPECT_TRUE(apart(title, name)) << "the wheel's title lies on the machine's name";
+    EXPECT_TRUE(title[0].x >= screen[0].x && title[2].x <= screen[2].x && title[2].y <= screen[2].y);
+    const auto rim = driver->find("wheel/disc/rim")->worldCorners();
+    int coins = 0;
+    for (const auto& coin : driver->find("wheel/coins")->children()) {
+        ++coins;
+        EXPECT_TRUE(apart(coin->worldCorners(), rim)) << coin->name() << " covers the wheel";
+    }
+    EXPECT_GT(coins, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThreeReelScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

@@ -72,6 +72,27 @@ TEST_F(SignInTest, TheFirstSignPaysTheDayOnceAndTheRichPlayerGoesStraightBack) {
     EXPECT_FALSE(panel) << "the panel goes after its result";
 }
 
+// The streak's day is framed as today's when the panel opens, the days before it signed, and the
+// frame stays on it once signed.
+TEST_F(SignInTest, TodaysDayIsMarkedAmongTheWeeks) {
+    for (const auto& [stored, today] : std::vector<std::pair<int, int>>{{0, 0}, {3, 3}, {7, 0}}) {
+        GUIPersistenceData::SetInt(MeiRiQianDao::streakKey, stored);
+        GUIPersistenceData::SetLong(MeiRiQianDao::openKey, stored ? clock->now().ticks() - 2 * hour : 0);
+        auto panel = open();
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ(panel->todays[std::size_t(day)]->activeSelf(), day == today)
+                << "day " << day + 1 << " after a stored streak of " << stored;
+            EXPECT_EQ(panel->gradients[std::size_t(day)]->activeSelf(), day < today)
+                << "day " << day + 1 << " signed after a stored streak of " << stored;
+        }
+        panel->Sign();
+        EXPECT_TRUE(panel->todays[std::size_t(today)]->activeSelf());
+        seconds(4);
+        if (panel) engine::destroy(panel->node());
+        steps(1);
+    }
+}
+
 TEST_F(SignInTest, AWatchedVideoDoublesTheDayAndAClockSetBackPaysNothingAndSaysSo) {
     frame::PlayerData::Instance()->Money(100'000);
     GUIPersistenceData::SetInt(MeiRiQianDao::streakKey, 2);

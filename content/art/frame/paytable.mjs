@@ -35,7 +35,7 @@ export function machineFile(sceneName) {
 
 // What each machine looks like: its title, tone and high symbols ('e:' pictures, 'seven:<tone>',
 // 'bar:<count>', 'gem:<tone>').
-const LOOKS = {
+export const LOOKS = {
     'ocean world': ['OCEAN WORLD', 'blue', ['e:dolphin', 'e:tropical-fish', 'e:spiral-shell', 'e:anchor']],
     'magic paradise': ['MAGIC PARADISE', 'purple', ['e:crystal-ball', 'e:rainbow', 'e:sparkles', 'e:star']],
     'pirate': ['PIRATE', 'orange', ['e:parrot', 'e:skull-and-crossbones', 'e:anchor', 'e:money-bag']],
@@ -53,10 +53,10 @@ const LOOKS = {
     'TripleDoubleHeart': ['TRIPLE DOUBLE HEART', 'pink', ['seven:pink', 'bar:3', 'bar:2', 'e:cherries']],
     'SuperComboRespin': ['SUPER COMBO RESPIN', 'purple', ['seven:red', 'seven:blue', 'bar:3', 'e:cherries']],
     'AmericaFlag': ['AMERICA FLAG', 'blue', ['seven:red', 'seven:blue', 'bar:3', 'bar:1']],
-    'TripleDoublePaySliding': ['TRIPLE DOUBLE PAY', 'teal', ['seven:red', 'seven:purple', 'seven:green', 'bar:3']],
+    'TripleDoublePaySliding': ['TRIPLE PAY SLIDING', 'teal', ['seven:red', 'seven:purple', 'seven:green', 'bar:3']],
     'BurningRewind': ['BURNING REWIND', 'orange', ['e:fire', 'seven:orange', 'e:high-voltage', 'bar:2']],
     'LuckyWild': ['LUCKY WILD', 'green', ['seven:green', 'seven:gold', 'bar:3', 'e:coin']],
-    'Sliding777Respin': ['SLIDING 777', 'gold', ['seven:gold', 'seven:red', 'seven:blue', 'bar:3']],
+    'Sliding777Respin': ['777 RESPIN', 'gold', ['seven:gold', 'seven:red', 'seven:blue', 'bar:3']],
 };
 
 export const W = 1040, H = 500;

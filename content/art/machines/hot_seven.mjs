@@ -78,9 +78,11 @@ function wheelFace(size = 500) {
         const d = `M${num(c)} ${num(c)}L${num(c + r * Math.cos(a0))} ${num(c + r * Math.sin(a0))}` +
             `A${num(r)} ${num(r)} 0 0 1 ${num(c + r * Math.cos(a1))} ${num(c + r * Math.sin(a1))}Z`;
         body += path(d, { fill: colors[i % colors.length], stroke: '#fff2b0', 'stroke-width': 2 });
+        // Along the segment's middle, read from the hub out, large enough to read at a glance.
         const label = `x${multipliers[i] ?? ''}`;
-        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)})">` +
-            glyphText(label, c, c - r * 0.72, { size: 30, fill: 'white', rim: 'gold' }) + '</g>';
+        const at = c - r * 0.6;
+        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)}) rotate(-90 ${num(c)} ${num(at)})">` +
+            glyphText(label, c, at, { size: 38, fill: 'white', rim: 'gold' }) + '</g>';
     }
     const hub = uid('hub');
     return doc(size, size, defs(vGradient(hub, GOLD_STOPS)) + body +

@@ -64,8 +64,8 @@ export default [
     { path: at('bulb'), width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },
     { path: at('background'), scale: 1, ...background() },
     // One line: the band over the frame is low on a wide phone.
-    { path: at('logo'), width: 900, height: 100, svg: doc(900, 100, glyphText('TRIPLE DOUBLE PAY', 588, 50, { font: FONTS.slab, size: 50, fill: 'teal', rim: 'gold', anchor: 'end' }) +
-        glyphText('SLIDING', 606, 50, { font: FONTS.slab, size: 50, fill: 'gold', rim: 'gold', anchor: 'start' })) },
+    { path: at('logo'), width: 900, height: 100, svg: doc(900, 100, glyphText('TRIPLE PAY', 486, 50, { font: FONTS.slab, size: 50, fill: 'teal', rim: 'gold', anchor: 'end' }) +
+        glyphText('SLIDING', 504, 50, { font: FONTS.slab, size: 50, fill: 'gold', rim: 'gold', anchor: 'start' })) },
     ...machinePieces('triple_double_pay_sliding', {
         body: [[0, '#6ff5e6'], [0.5, '#0f8a7f'], [1, '#053a36']],
         column: [[0, '#b8c9c6'], [0.22, '#f0faf8'], [0.5, '#ffffff'], [0.78, '#f0faf8'], [1, '#b8c9c6']],

@@ -168,7 +168,13 @@ void buildMachineJackpotParts(Ref<engine::Node> canvas, Ref<SlotMachineJackpot> 
     jackpot->animateScore = toolkit::buildJackpotScoreBoard(boardLayer);
     auto popup = widgets::box(canvas, "JackpotWin", {1920, 1080});
     popup->stretch();
-    if (auto title = jackpot->animateScore->BigWinController) title->node()->setParent(popup);
+    // The title at its widest, its side words flashing, spans some 1,340 units: drawn smaller, it
+    // keeps on a 4:3 screen.
+    constexpr float titleScale = 0.78f;
+    if (auto title = jackpot->animateScore->BigWinController) {
+        title->node()->setParent(popup);
+        title->node()->setLocalScale(titleScale);
+    }
     jackpot->jackpotWin = popup;
     popup->setActive(false);
 }

@@ -39,8 +39,8 @@ void localise(const Ref<engine::Text>& label, const char* key) {
 Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions options) {
     engine::World::BuildScope scope(parent->world());
     auto& res = engine::resources(parent->world());
-    auto root =
-        widgets::backdrop(parent, "LimitedSaleView", {.color = widgets::dimColor.withAlpha(0.7f)}).node;
+    const auto dim = widgets::dimColor.withAlpha(options.dims ? 0.7f : 0.f);
+    auto root = widgets::backdrop(parent, "LimitedSaleView", {.color = dim}).node;
 
     auto view = frame::popupView(root, "Frame", "SPECIAL OFFER", frameSize, {.ribbon = widgets::Tone::Red});
     localise(view.title, "sale_title");
@@ -68,7 +68,7 @@ Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions option
     widgets::place(sale->coinDisplay->node(), Align::Center, {0, -6});
 
     auto was = widgets::displayText(content, "OriginPricesText", "$4.99", {200, 40}, widgets::whiteText(34));
-    widgets::place(was->node(), Align::Center, {-120, -78});
+    widgets::place(was->node(), Align::Center, {-120, -92});
     sale->OriginPricesText = was;
     // The normal price is struck through.
     auto strike = was->node()->addChild("Strike");
@@ -82,7 +82,7 @@ Ref<engine::Node> buildSaleView(Ref<engine::Node> parent, SaleViewOptions option
     auto buy = widgets::button(content, "Buy", widgets::Tone::Green, "$0.99",
                                widgets::bind(sale, &LimitedSaleController::MaiMaiMai), {260, 84},
                                widgets::Shape::Pill);
-    widgets::place(buy, Align::Center, {110, -80});
+    widgets::place(buy, Align::Center, {110, -94});
     sale->DiscountPriceText = buy.caption;
 
     auto ends = widgets::displayText(content, "EndsLabel", "ENDS IN", {200, 30}, widgets::whiteText(26));

@@ -14,6 +14,10 @@ inline constexpr const char* saleViewTemplate = "prefab/home/LimitedSaleView";
 struct SaleViewOptions {
     // The copy embedded in the launch sequence sets this.
     bool showAtLaunch = false;
+    // Whether the sheet dims the screen. A copy laid on a page that already dims the whole window
+    // takes taps without darkening it a second time: the page scales its copy as it shows it, and a
+    // dim of its own would shrink with it and leave the window's edges lighter.
+    bool dims = true;
 };
 
 engine::Ref<engine::Node> buildSaleView(engine::Ref<engine::Node> parent, SaleViewOptions options);

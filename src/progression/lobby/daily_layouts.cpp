@@ -20,6 +20,7 @@
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/ribbon.h"
+#include "toolkit/widgets/scale_to_fit.h"
 #include "toolkit/widgets/sparkle.h"
 #include "toolkit/widgets/well.h"
 
@@ -81,10 +82,19 @@ Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const ch
 // One day of the sign-in: the cell, its day and reward, the tick it gets when signed and the glow
 // of a signed day.
 void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
+    const Vec2 at{75.f + float(day) * 135.f, 0};
+    // Today's frame: a gold rim round the cell, behind it.
+    auto today =
+        widgets::panel(row, "Today" + std::to_string(day + 1), {132, 182}, {.tone = widgets::Tone::Gold});
+    today->setAnchors({0, 0.5f}, {0, 0.5f});
+    today->setAnchoredPosition(at);
+    widgets::glow(today, "Glow", {190, 240}, {1, 0.85f, 0.3f, 0.6f})->raycastTarget = false;
+    today->setActive(false);
+    panel.todays[std::size_t(day)] = today;
     auto cell =
         widgets::panel(row, "Day" + std::to_string(day + 1), {120, 170}, {.tone = widgets::Tone::Purple});
     cell->setAnchors({0, 0.5f}, {0, 0.5f});
-    cell->setAnchoredPosition({75.f + float(day) * 135.f, 0});
+    cell->setAnchoredPosition(at);
     auto glow = widgets::glow(cell, "Glow", {170, 220}, {1, 0.85f, 0.3f, 0.55f});
     glow->raycastTarget = false;
     glow->node()->setActive(false);
@@ -171,8 +181,9 @@ Ref<engine::Node> buildSignIn(Ref<engine::Node> parent) {
             }
     }
 
-    // The sale offered after signing; its end, a close or a purchase, closes the sign-in.
-    auto sale = commerce::buildSaleView(root, {.showAtLaunch = true});
+    // The sale offered after signing, on the sign-in's own dim; its end, a close or a purchase,
+    // closes the sign-in.
+    auto sale = commerce::buildSaleView(root, {.showAtLaunch = true, .dims = false});
     if (sale) {
         sale->setActive(false);
         if (auto controller = sale->getInChildren<commerce::LimitedSaleController>(true))
@@ -370,12 +381,17 @@ void buildGiftPanel(Ref<engine::Node> mainUI) {
 }
 
 Ref<OpeningCurtain> buildCurtain(Ref<engine::Node> canvas) {
+    constexpr Vec2 halfSize{700, 760};
     auto root = canvas->addChild("OpeningCurtain");
     root->stretch();
     auto curtain = root->add<OpeningCurtain>();
     curtain->setEnabled(false);
-    auto left = widgets::image(root, "Left", "progression/curtain/left", {700, 760});
-    auto right = widgets::image(root, "Right", "progression/curtain/right", {700, 760});
+    // The closed curtain covers the whole window at every shape: its two halves are drawn for 16:9
+    // and grow with their holder until the screen is covered, on a 4:3 tablet as on a 20:9 phone.
+    auto drape = widgets::box(root, "Drape", {halfSize.x * 2, halfSize.y});
+    drape->add<widgets::ScaleToFit>()->cover = true;
+    auto left = widgets::image(drape, "Left", "progression/curtain/left", halfSize);
+    auto right = widgets::image(drape, "Right", "progression/curtain/right", halfSize);
     left->node()->setAnchoredPosition({-350, 0});
     right->node()->setAnchoredPosition({350, 0});
     // The curtain is a flourish: it never holds a tap back from the lobby behind it.

@@ -13,6 +13,8 @@
 #include "progression/rewards/reward_animation_controller.h"
 #include "progression/signin/sign_in_rules.h"
 
+#include <algorithm>
+
 namespace progression {
 
 using frame::GUIPersistenceData;
@@ -64,6 +66,10 @@ void MeiRiQianDao::markDay(int index) {
 void MeiRiQianDao::setCheck() {
     for (int day = 0; day < ContinueSignCount - 1; ++day)
         markDay(day);
+    // Today's day stands out among the week's, to be signed now.
+    for (int day = 0; day < 7; ++day)
+        if (auto& today = todays[std::size_t(day)])
+            today->setActive(day == std::max(ContinueSignCount - 1, 0));
 }
 
 void MeiRiQianDao::Sign() {

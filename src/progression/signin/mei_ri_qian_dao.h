@@ -40,6 +40,8 @@ public:
     std::array<engine::Ref<engine::Node>, 7> gradients;
     std::array<engine::Ref<engine::Image>, 7> images;
     std::array<engine::Ref<engine::Image>, 7> gous;
+    // Per day: the frame that marks the streak's day as today's when the panel opens.
+    std::array<engine::Ref<engine::Node>, 7> todays;
     engine::Ref<engine::ScrollView> sr;
     engine::SpritePtr CheckImage, CheckCoinImage;
     engine::Ref<engine::Node> dailyRewardPanel;

@@ -69,10 +69,13 @@ Ref<engine::Node> buildVictoryBoard(Ref<engine::Node> parent) {
     board->coinsObject = coins;
     auto plate = widgets::panel(coins, "Plate", {640, 120});
     (void)plate;
-    auto number = widgets::box(coins, "Number", {600, 96});
+    // The amount stands in the middle of the plate's room right of the coin, clear of the rim.
+    auto number = widgets::box(coins, "Number", {500, 96});
+    number->setAnchoredPosition({36, 0});
     board->winCoinsNumberRT = number;
-    widgets::picture(coins, "Coin", "celebrations/coin", 72)->node()->setAnchoredPosition({-270, 0});
+    widgets::picture(coins, "Coin", "celebrations/coin", 72)->node()->setAnchoredPosition({-262, 0});
     toolkit::ImageTextRowStyle style;
+    style.centred = true;
     style.digits = 14;
     style.separators = 4;
     style.digitSize = {38, 60};

@@ -25,6 +25,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace reels3::hot_seven {
 
 using engine::Ref;
@@ -95,8 +98,9 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     // The wheel is laid out on the 16:9 design and kept whole on every screen shape.
     wheel->add<widgets::ScaleToFit>();
     game->wheelObject = wheel;
-    auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {520, 90});
-    widgets::place(title->node(), widgets::Align::Top, {0, -18});
+    // The title heads the panel at the right, clear of the machine's own name behind the dim.
+    auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {400, 70});
+    title->node()->setAnchoredPosition({350, 150});
     auto disc = widgets::box(wheel, "disc", {520, 520});
     disc->setAnchoredPosition({-150, -62});
     disc->setLocalScale(0.9f);
@@ -197,10 +201,15 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     sparkles->setActive(false);
     game->goodluckParticleObject = sparkles;
 
+    // The coins ring the SPIN button, off the wheel's multipliers and the title.
+    constexpr int coinCount = 14;
+    constexpr Vec2 ringCentre{340, -20}, ringRadii{210, 120};
     auto coins = widgets::box(wheel, "coins", {1280, 720});
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < coinCount; ++k) {
         auto coin = widgets::coinIcon(coins, fmt::format("coin{}", k), 46);
-        coin->node()->setAnchoredPosition({-560 + 86 * float(k), 300 - 37 * float((k * 7) % 11)});
+        const float angle = 2 * std::numbers::pi_v<float> * float(k) / coinCount;
+        coin->node()->setAnchoredPosition(ringCentre +
+                                          Vec2{ringRadii.x * std::cos(angle), ringRadii.y * std::sin(angle)});
     }
     coins->setActive(false);
     game->coinParticleObject = coins;

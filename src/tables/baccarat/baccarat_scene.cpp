@@ -174,8 +174,8 @@ const std::array<AreaLook, area::count> areas{{
      "P. PAIR",
      "11:1",
      pairPurple,
-     {-470, -62},
-     {180, 116}},
+     {-470, -60},
+     {180, 136}},
     {area::player,
      "Player",
      "Baccarat/area/player",
@@ -202,8 +202,8 @@ const std::array<AreaLook, area::count> areas{{
      "B. PAIR",
      "11:1",
      pairPurple,
-     {470, -62},
-     {180, 116}},
+     {470, -60},
+     {180, 136}},
 }};
 
 void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
@@ -222,12 +222,13 @@ void buildAreas(Ref<engine::Node> table, BJLGameController& controller) {
             .yoyoForever();
         controller.ResultHighlightMasks[std::size_t(look.number - 1)] = light->node();
 
+        // The name along the top and the odds along the bottom leave the middle free for chips.
         auto title = localizedText(frame->node(), "Title", look.key, look.english,
-                                   {look.size.x - 30, look.size.y * 0.34f}, tintedText(look.tint));
-        place(title->node(), Align::Center, {0, 14});
-        auto pays = displayText(frame->node(), "Pays", look.pays, {look.size.x - 40, 26}, whiteText(22));
+                                   {look.size.x - 30, look.size.y * 0.28f}, tintedText(look.tint));
+        place(title->node(), Align::Top, {0, -2});
+        auto pays = displayText(frame->node(), "Pays", look.pays, {look.size.x - 40, 24}, whiteText(22));
         pays->raycastTarget = false;
-        place(pays->node(), Align::Center, {0, -look.size.y * 0.26f});
+        place(pays->node(), Align::Bottom, {0, 6});
 
         auto collider = frame->node()->add<engine::BoxCollider>();
         collider->size = look.size - Vec2{8, 8};
@@ -401,6 +402,10 @@ void buildBaccaratScene(engine::World& world) {
 
     auto canvas = scene.canvas;
     auto table = scene.table;
+    // The table spans 1280 units from pair to pair and shoe, and fits between the bars in height: a
+    // narrower screen (4:3) draws it smaller rather than cutting its edges.
+    table->setSizeDelta({1280, 560});
+    table->add<ScaleToFit>();
     auto shoeImage = image(table, "Shoe", "Baccarat/shoe", {150, 120});
     shoeImage->raycastTarget = false;
     shoeImage->node()->setAnchoredPosition({556, 236});
@@ -422,13 +427,25 @@ void buildBaccaratScene(engine::World& world) {
     auto chips = box(table, "Chips", {1280, 720});
     controller->canvasRect = chips;
 
-    // The bead-road preview on the table, in the lower left corner above the chips.
-    auto paperNode = canvas->addChild("RoadPaper");
+    // The bead-road preview on the table, in the lower left corner above the chips, in the room
+    // under the player's pair; on a short screen (20:9) that room is lower, and the preview smaller.
+    constexpr Vec2 paperSize{270, 116};
+    constexpr float paperMargin = 8;
+    const auto& pair = areas.front();
+    const float pairBottom = pair.at.y - pair.size.y / 2;
+    auto paperRoom = canvas->addChild("RoadPaperRoom");
+    paperRoom->setAnchors({0, 0}, {0, 0.5f});
+    paperRoom->setPivot({0, 0});
+    paperRoom->setAnchoredPosition({paperMargin, bottomBarHeight + paperMargin / 2});
+    paperRoom->setSizeDelta(
+        {paperSize.x + paperMargin, pairBottom - paperMargin - (bottomBarHeight + paperMargin / 2)});
+    auto paperNode = paperRoom->addChild("RoadPaper");
     paperNode->setAnchors({0, 0}, {0, 0});
     paperNode->setPivot({0, 0});
-    paperNode->setSizeDelta({270, 116});
-    paperNode->setAnchoredPosition({12, bottomBarHeight + 8});
-    auto preview = image(paperNode, "Paper", "Baccarat/road/grid_preview", {270, 116});
+    paperNode->setSizeDelta(paperSize);
+    paperNode->setAnchoredPosition({0, 0});
+    paperNode->add<ScaleToFit>();
+    auto preview = image(paperNode, "Paper", "Baccarat/road/grid_preview", paperSize);
     preview->raycastTarget = false;
     preview->node()->add<engine::RectMask>();
     auto previewCells = preview->node()->addChild("Cells");

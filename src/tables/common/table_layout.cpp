@@ -12,6 +12,7 @@
 #include "tables/common/table_coin_counter.h"
 #include "tables/common/table_switch_controller.h"
 #include "toolkit/widgets/backdrop.h"
+#include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
@@ -90,6 +91,9 @@ TableTopBar buildTableTopBar(Ref<engine::Node> canvas, TableSwitchController& ex
 Ref<engine::Node> buildTableBottomBar(Ref<engine::Node> canvas) {
     auto plate = image(canvas, "BottomBar", "ui/bar/bottom", {});
     spanWidth(plate->node(), Align::Bottom, tableBottomBarHeight);
+    // The chips, totals and round buttons are laid out along 1280 units; a narrower screen (4:3)
+    // draws the row smaller rather than letting the buttons run over the totals.
+    plate->node()->add<BarFit>();
     return plate->node();
 }
 

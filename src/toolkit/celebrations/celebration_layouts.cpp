@@ -62,6 +62,10 @@ std::vector<Letter> titleLetters(const Ref<engine::Node>& title, std::string_vie
         sprites.push_back(res.sprite(std::string(folder) + "/" + std::to_string(i)));
         width += sprites.back() ? sprites.back()->size.x : 0;
     }
+    // A shadow is the letter's silhouette washed to the glow's colour, so it flares light round the
+    // letter rather than repeating its dark rim larger.
+    auto glowLook = std::make_shared<engine::Material>("WinTitleGlow", engine::render::BlendMode::Additive);
+    glowLook->setFloat("_maskTint", 1);
     std::vector<Letter> letters;
     float x = -width / 2;
     for (int i = 0; i < count; ++i) {
@@ -75,6 +79,7 @@ std::vector<Letter> titleLetters(const Ref<engine::Node>& title, std::string_vie
             glow->setNativeSize();
             glow->raycastTarget = false;
             glow->setColor(Color::hex("#fff3b0"));
+            glow->material = glowLook;
             glow->node()->setAnchoredPosition(at);
             shadows->push_back(glow);
         }
@@ -275,9 +280,15 @@ Ref<SlotBigWinHugeWinAnimationController> buildJackpotTitle(const Ref<engine::No
     controller->leftRect = controller->leftImage->node();
     controller->middleRect = controller->middleImage->node();
     controller->rightRect = controller->rightImage->node();
-    const float middle = controller->middleRect->size().x;
-    controller->leftRect->setAnchoredPosition({-(middle + controller->leftRect->size().x) / 2, 0});
-    controller->rightRect->setAnchoredPosition({(middle + controller->rightRect->size().x) / 2, 0});
+    // The sides flash larger than the middle word pops: set apart so that, at their largest, they
+    // frame it rather than cover it.
+    using Title = SlotBigWinHugeWinAnimationController;
+    constexpr float gap = 16;
+    const float middle = controller->middleRect->size().x * Title::popScale / 2 + gap;
+    const float left = controller->leftRect->size().x * Title::sideSettleScale / 2;
+    const float right = controller->rightRect->size().x * Title::sideSettleScale / 2;
+    controller->leftRect->setAnchoredPosition({-(middle + left), 0});
+    controller->rightRect->setAnchoredPosition({middle + right, 0});
     controller->speed = 1;
     controller->middleScale = 1;
 

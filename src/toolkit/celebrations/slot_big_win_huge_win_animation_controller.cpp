@@ -10,8 +10,6 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr float popScale = 1.4f;
-constexpr float sideSettleScale = 1.5f;
 // The sides' flash: to 176/255 in a sixth, full in a quarter, then out in two twelfths.
 constexpr float flashUp = 0.6901961f;
 constexpr float flashLow = 0.13333334f;

@@ -16,6 +16,10 @@ namespace toolkit {
 // SingleWordScale are further looks a scene may start.
 class SlotBigWinHugeWinAnimationController : public engine::Component {
 public:
+    // The intro's peak scale of all three parts, and the scale the sides settle at as they flash.
+    static constexpr float popScale = 1.4f;
+    static constexpr float sideSettleScale = 1.5f;
+
     float middleScale = 1;
     // Time unit of the intro, seconds.
     float speed = 1;

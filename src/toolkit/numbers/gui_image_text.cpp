@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -146,13 +147,41 @@ Ref<GUIImageText> buildImageTextRow(const Ref<engine::Node>& parent, std::string
         const int separator = (k + 1) / 3 - 1;
         if (style.mode != GUIImageText::DisplayMode::noComma && (k + 1) % 3 == 0 && k + 1 < style.digits &&
             separator < style.separators) {
-            text->commaImages.push_back(
-                slot("Comma" + std::to_string(separator), style.separatorWidth, right, text->grayComma));
+            text->commaImages.push_back(slot("Comma" + std::to_string(separator), style.separatorWidth, right,
+                                             grey ? text->grayComma : text->HighLightComma));
             right += style.separatorWidth;
         }
     }
     row->setSizeDelta({right, style.digitSize.y});
+    if (style.centred) row->add<CentredImageTextRow>()->text = text;
     return text;
+}
+
+void CentredImageTextRow::onLateUpdate() {
+    auto parent = owner().parent();
+    if (!text || !parent) return;
+    // Slots hang from the row's right edge, measured leftwards.
+    const float rowRight = owner().size().x / 2;
+    float left = 0, right = 0;
+    bool any = false;
+    auto take = [&](const Ref<engine::Image>& slot) {
+        if (!slot || !slot->owner().activeSelf()) return;
+        const auto& node = slot->owner();
+        const float end = rowRight + node.anchoredPosition().x;
+        left = any ? std::min(left, end - node.size().x) : end - node.size().x;
+        right = any ? std::max(right, end) : end;
+        any = true;
+    };
+    for (const auto& slot : text->digitImages)
+        take(slot);
+    for (const auto& slot : text->commaImages)
+        take(slot);
+    if (!any) return;
+    const float width = right - left;
+    const float room = parent->size().x;
+    const float scale = width > room && width > 0 ? room / width : 1.f;
+    owner().setLocalScale(scale);
+    owner().setAnchoredPosition({-(left + right) / 2 * scale, owner().anchoredPosition().y});
 }
 
 } // namespace toolkit

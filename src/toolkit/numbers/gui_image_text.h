@@ -66,10 +66,21 @@ private:
     void hideSlot(const engine::Ref<engine::Image>& slot, const engine::SpritePtr& spare);
 };
 
+// Keeps the shown slots of a row built by `buildImageTextRow` centred on its parent, whatever the
+// number's length, and shrinks the row when they are wider than the parent.
+class CentredImageTextRow : public engine::Component {
+public:
+    engine::Ref<GUIImageText> text;
+
+protected:
+    void onLateUpdate() override;
+};
+
 // Builds a row of slots under `parent` and the component that drives them, right-aligned with the
 // units digit at the right end: `digits` digit slots of `digitSize` and a separator slot after every
 // third digit while `separators` last. Sprites come from `sprites` ("<folder>/0".."9", "comma",
-// "comma_gray", "digit_gray"). Spare slots start hidden, or grey in mode Comma.
+// "comma_gray", "digit_gray"). Spare slots start hidden, or grey in mode Comma; separators shown in
+// the other modes wear the lit look. A centred row keeps its number in the middle of `parent`.
 struct ImageTextRowStyle {
     std::string_view sprites = "numbers/gold";
     int digits = 13;
@@ -77,6 +88,7 @@ struct ImageTextRowStyle {
     engine::Vec2 digitSize{44, 60};
     float separatorWidth = 20;
     GUIImageText::DisplayMode mode = GUIImageText::DisplayMode::commaInGrid;
+    bool centred = false;
 };
 engine::Ref<GUIImageText> buildImageTextRow(const engine::Ref<engine::Node>& parent, std::string_view name,
                                             const ImageTextRowStyle& style = {});
