@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A table round cut short after its draw pays its return at the next launch, once: the roulette spin
-# and the baccarat hand, each cut by the quit word and by SIGKILL, on a fresh data folder.
+# and the baccarat hand, each cut by the quit word and by SIGKILL, on a fresh data folder. A round
+# left by the table's own back button gives its return up, stake taken, at once and at every launch.
 #   table_cut.sh PLAYTEST
 set -uo pipefail
 playtest="$1"
@@ -42,4 +43,17 @@ wait 2" "$relaunch")"
     expect_lines "$output" "^money=15100$"
     grep -Ev '^money=15100$' <<<"$output" | grep -q '^money=' && { echo "FAILED: paid other than once"; status=1; }
 done
+
+# The same winning hand left by the back button while it is dealt: 100 taken, nothing paid.
+rm -rf "${data:?}"/*
+output="$(cut_then_relaunch quit "launch
+table baccarat
+drag Chip2 Player
+tap Deal
+wait 2
+tap TopBar/Back
+wait 3" "$relaunch")"
+echo "baccarat, back:"
+expect_lines "$output" "^money=14900$"
+grep -Ev '^money=14900$' <<<"$output" | grep -q '^money=' && { echo "FAILED: a hand given up was paid"; status=1; }
 exit $status

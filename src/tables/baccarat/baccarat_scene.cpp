@@ -24,6 +24,7 @@
 #include "tables/baccarat/road_paper_ui.h"
 #include "tables/baccarat/select_colleder.h"
 #include "tables/common/table_layout.h"
+#include "tables/common/table_round.h"
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -395,7 +396,7 @@ void buildBaccaratScene(engine::World& world) {
     auto controllerNode = scene.controllerNode;
     controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
-    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate);
+    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate, baccaratRound);
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;

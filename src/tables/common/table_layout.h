@@ -38,9 +38,11 @@ TableSceneFrame buildTableSceneFrame(engine::World& world, std::string_view felt
 // template.)
 template <class Switch>
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-engine::Ref<Switch> addTableSwitch(const TableSceneFrame& scene, std::string levelupPanel) {
+engine::Ref<Switch> addTableSwitch(const TableSceneFrame& scene, std::string levelupPanel,
+                                   std::string round) {
     auto exit = scene.controllerNode->template add<Switch>();
     exit->levelupPanel = std::move(levelupPanel);
+    exit->round = std::move(round);
     exit->rootObject = scene.canvas;
     exit->bgimg = scene.felt;
     return exit;

@@ -2,6 +2,7 @@
 
 #include "classic/state/slot_state.h"
 #include "engine/assets/resources.h"
+#include "frame/owed_coins.h"
 #include "frame/switching/loading_page.h"
 
 namespace tables {
@@ -36,6 +37,7 @@ void TableSwitchController::switchToScene(std::string_view scene) {
     // The machines' state events outlive their scenes; a table leaves none behind either.
     if (auto state = classic::SlotState::getInstance()) state->ClearEvent();
     leaveLevelUps();
+    if (!round.empty()) frame::OwedCoins(round).forfeit();
     world().loadSceneAsync(std::string(scene));
 }
 

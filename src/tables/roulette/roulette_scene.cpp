@@ -12,6 +12,7 @@
 #include "frame/switching/ui_switch_controller.h"
 #include "progression/levelup/level_up_layouts.h"
 #include "tables/common/table_layout.h"
+#include "tables/common/table_round.h"
 #include "tables/roulette/ball_panel_script.h"
 #include "tables/roulette/bet_area_collider.h"
 #include "tables/roulette/bet_button.h"
@@ -424,7 +425,7 @@ void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
     auto scene = buildTableSceneFrame(world, "Roulette/felt");
     auto controller = scene.controllerNode->add<GameController>();
-    auto exit = addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate);
+    auto exit = addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate, rouletteRound);
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
     controller->winMoneyDisplayTemplate = rouletteWinLabelTemplate;
