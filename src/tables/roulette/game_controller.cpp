@@ -151,7 +151,7 @@ void GameController::Result(int drawn) {
     winTriggers.clear();
     winMoneyDisplayList.clear();
     AllBetListCopy.clear();
-    std::int64_t sum = 0;
+    const std::int64_t sum = returnOn(drawn);
     for (auto& node : AllTriggers) {
         auto chip = chipOf(node);
         if (!chip) continue;
@@ -164,7 +164,6 @@ void GameController::Result(int drawn) {
         } else {
             lostTriggers.push_back(node);
         }
-        sum += win;
     }
     AllTriggers.clear();
     TotalWin(sum);
