@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -187,6 +188,33 @@ TEST_F(ClassicFeatures, APirateBonusLeftAloneCompletesItselfAndMultipliesTheCoin
     driver->tap("BottomBar/Spin");
     EXPECT_EQ(profile->Money(), before - 2 * stake + pay);
     driver->check();
+}
+
+// The last chest decides the payout, which the hand-back pays a few seconds later: a quit or a kill in
+// between leaves it owed, and the next launch pays it before the lobby.
+TEST_F(ClassicFeatures, APirateBonusCutAfterItsLastPickIsPaidAtTheNextLaunch) {
+    start(pirateFile(true, 5, 3, 1.5f));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    ASSERT_TRUE(waitFor([this] { return screen()->LostCount() == 3; }, 30));
+    const auto pay = pickedPay();
+    ASSERT_GT(pay, 0);
+    driver->steps(1);
+    EXPECT_EQ(profile->Money(), before - stake);
+    // A kill leaves the data folder as the last step committed it.
+    platform::testing::TempFolder killed;
+    std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
+    driver->quit();
+    for (const auto* data : {&folder, &killed}) {
+        playtest::Options options;
+        options.dataFolder = data->path();
+        driver = std::make_unique<playtest::Driver>(options);
+        driver->launch();
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - stake + pay)
+            << (data == &folder ? "quit" : "kill");
+        driver->quit();
+    }
 }
 
 TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineReadyWhenCoinsAreShort) {
