@@ -56,7 +56,7 @@ void registerGame(engine::World& world) {
     commerce::registerStoreFront(world);
     commerce::registerOfferViews(world);
     classic::registerSlotsNewStyle(world);
-    classic::registerFreeSpinSettler();
+    classic::registerBonusSettlers();
     classic::registerClassicSceneTemplates(world);
     reels3::america_flag::addAmericaFlagRoles();
     reels3::america_flag::registerAmericaFlagTemplates(world);

@@ -21,7 +21,7 @@ class CutRound : public ClassicMachine {
 protected:
     void SetUp() override {
         ClassicMachine::SetUp();
-        registerFreeSpinSettler();
+        registerBonusSettlers();
     }
 
     // What a kill leaves is what the last step committed; the next launch opens it and pays what is
@@ -65,7 +65,7 @@ TEST_F(CutRound, FreeSpinsCutMidBonusPayTheirTotalAndPlayOutTheSpinsLeft) {
     machine->spinPanels();
     ASSERT_TRUE(playUntil([this] { return startPanelShown(); }, 30));
     // Won and not yet started: all 20 spins are held already.
-    auto held = readHeldFreeSpins(frame::OwedCoins(freeSpinsRound).heldFeature());
+    auto held = readHeldBonus(frame::OwedCoins(freeSpinsRound).heldFeature());
     ASSERT_TRUE(held);
     EXPECT_EQ(held->bonus.repeatTimes, 20);
     EXPECT_EQ(held->bonus.played, 0);
@@ -77,11 +77,11 @@ TEST_F(CutRound, FreeSpinsCutMidBonusPayTheirTotalAndPlayOutTheSpinsLeft) {
     // Cut as the second spin is scored: its win is owed in that step, nothing is credited.
     ASSERT_TRUE(playUntil([&] { return debt.amount() == 2 * perSpin; }, 60));
     EXPECT_EQ(profile->Money(), coins);
-    held = readHeldFreeSpins(debt.heldFeature());
+    held = readHeldBonus(debt.heldFeature());
     ASSERT_TRUE(held);
     const auto symbols = SymbolManager::Instance();
-    EXPECT_EQ(*held, (HeldFreeSpins{"magic paradise", symbols->selectedSetIndex, 20,
-                                    BetController::StaticBetPerLine, FreeSpinBonus{20, 2, 3, {}}}));
+    EXPECT_EQ(*held, (HeldBonus{"magic paradise", symbols->selectedSetIndex, 20,
+                                BetController::StaticBetPerLine, FreeSpinBonus{20, 2, 3, {}}}));
 
     // The launch plays the 18 spins on the machine's own tables from the world's generator.
     auto random = world.random();

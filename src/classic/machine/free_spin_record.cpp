@@ -52,32 +52,33 @@ void slotMachine::recordDecidedWin() {
     const auto win = creditedWin();
     if (!inFreeSpins()) {
         if (win > 0) frame::OwedCoins(lineWinRound).owe(win);
-        if (freeSpinsWonCount()) holdWonFreeSpins();
+        if (freeSpinsWonCount()) holdWonBonus();
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);
     countFreeSpinInHold();
 }
 
-// The free spins a paid spin wins are owed from the moment it is scored: a cut before they are played
-// leaves them for the next launch to play out.
-void slotMachine::holdWonFreeSpins() {
+// The bonus a paid spin wins (free spins, or the pirate's pick bonus) is owed from the moment the
+// spin is scored: a cut before it is played out leaves it for the next launch to play out.
+void slotMachine::holdWonBonus() {
     auto symbols = SymbolManager::Instance();
-    if (!symbols || !symbols->selectedWheel.hasFreeWheel()) return;
-    const HeldFreeSpins held{
-        symbols->loadedScene,
-        symbols->selectedSetIndex,
-        BetController::StaticPlayedLines,
-        BetController::StaticBetPerLine,
-        {slotResultInfo.freeSpinNumbersOfTime, 0, slotResultInfo.freeSpinMultiplier, {}}};
-    frame::OwedCoins(freeSpinsRound).holdFeature(heldFreeSpinsText(held));
+    if (!symbols) return;
+    const bool freeSpins = symbols->selectedWheel.hasFreeWheel();
+    const HeldBonus held{symbols->loadedScene,
+                         symbols->selectedSetIndex,
+                         BetController::StaticPlayedLines,
+                         BetController::StaticBetPerLine,
+                         {slotResultInfo.freeSpinNumbersOfTime, 0, slotResultInfo.freeSpinMultiplier, {}},
+                         freeSpins ? 0 : std::clamp(slotResultInfo.scatterSymbolCount - 3, 0, 2)};
+    frame::OwedCoins(freeSpins ? freeSpinsRound : pickBonusRound).holdFeature(heldBonusText(held));
 }
 
 // A free spin scored: one fewer left (a respin within it is part of it), a retrigger's spins added as
 // the game handler adds them, and the wilds the held-wild machine holds now.
 void slotMachine::countFreeSpinInHold() {
     frame::OwedCoins debt(freeSpinsRound);
-    auto held = readHeldFreeSpins(debt.heldFeature());
+    auto held = readHeldBonus(debt.heldFeature());
     auto symbols = SymbolManager::Instance();
     if (!held || !symbols) return;
     if (!reSpinOn) ++held->bonus.played;
@@ -87,7 +88,7 @@ void slotMachine::countFreeSpinInHold() {
                                    symbols->tables.MaxFreeSpinNumbersOfTime);
     held->bonus.multiplier = BonusManager::FreeSpinMultipilier;
     held->bonus.held = freeSpinHeldWilds(symbols->tables, symbols->selectedWheel, WildScatterTable);
-    debt.holdFeature(heldFreeSpinsText(*held));
+    debt.holdFeature(heldBonusText(*held));
 }
 
 void slotMachine::showLeftSpinCount() {

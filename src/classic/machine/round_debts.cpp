@@ -1,6 +1,7 @@
 #include "classic/machine/round_debts.h"
 
 #include "classic/config/symbol_manager.h"
+#include "classic/rules/pick_bonus.h"
 #include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
 #include "frame/owed_coins.h"
@@ -9,7 +10,7 @@
 
 namespace classic {
 
-std::string heldFreeSpinsText(const HeldFreeSpins& held) {
+std::string heldBonusText(const HeldBonus& held) {
     nlohmann::json cells = nlohmann::json::array();
     for (int row = 0; row < held.bonus.held.rows(); ++row) {
         auto& line = cells.emplace_back(nlohmann::json::array());
@@ -23,11 +24,12 @@ std::string heldFreeSpinsText(const HeldFreeSpins& held) {
                           {"spins", held.bonus.repeatTimes},
                           {"played", held.bonus.played},
                           {"multiplier", held.bonus.multiplier},
+                          {"pickLevel", held.pickLevel},
                           {"held", cells}}
         .dump();
 }
 
-std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text) {
+std::optional<HeldBonus> readHeldBonus(std::string_view text) {
     auto document = engine::parseJson(text);
     if (!document || !document->is_object()) return std::nullopt;
     const auto& d = *document;
@@ -37,12 +39,16 @@ std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text) {
         return value >= 0 ? std::optional(value) : std::nullopt;
     };
     const auto set = count("set"), lines = count("lines"), bet = count("betPerLine"), spins = count("spins"),
-               played = count("played"), multiplier = count("multiplier");
+               played = count("played"), multiplier = count("multiplier"), pickLevel = count("pickLevel");
     if (!d.contains("machine") || !d["machine"].is_string() || !set || !lines || !bet || !spins || !played ||
-        !multiplier || *spins > 10'000 || *lines > 1'000)
+        !multiplier || !pickLevel || *spins > 10'000 || *lines > 1'000 || *pickLevel > 2)
         return std::nullopt;
-    HeldFreeSpins held{d["machine"].get<std::string>(), int(*set), int(*lines), *bet,
-                       FreeSpinBonus{int(*spins), int(*played), *multiplier, {}}};
+    HeldBonus held{d["machine"].get<std::string>(),
+                   int(*set),
+                   int(*lines),
+                   *bet,
+                   FreeSpinBonus{int(*spins), int(*played), *multiplier, {}},
+                   int(*pickLevel)};
     if (d.contains("held") && d["held"].is_array() && !d["held"].empty()) {
         const auto& rows = d["held"];
         const int reels = rows[0].is_array() ? int(rows[0].size()) : 0;
@@ -61,8 +67,8 @@ std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text) {
     return held;
 }
 
-std::int64_t settleHeldFreeSpins(std::string_view text, engine::Random& random) {
-    const auto held = readHeldFreeSpins(text);
+std::int64_t settleHeldBonus(std::string_view text, engine::Random& random) {
+    const auto held = readHeldBonus(text);
     if (!held) {
         engine::Log::warning("the free spins left by a cut bonus do not read ({}); nothing played", text);
         return 0;
@@ -73,6 +79,12 @@ std::int64_t settleHeldFreeSpins(std::string_view text, engine::Random& random) 
                              machine.error());
         return 0;
     }
+    if (machine->set.kind == WheelKind::PirateSpinWheel) {
+        const auto won = playPickBonus(&machine->set.bonusDetail,
+                                       std::int64_t{held->lines} * held->betPerLine, held->pickLevel, random);
+        engine::Log::info("the pick bonus left on \"{}\" won {} coins", held->machine, won);
+        return won;
+    }
     const auto won = playRestOfFreeSpins(machine->tables, machine->set, held->bonus, held->lines,
                                          held->betPerLine, random);
     engine::Log::info("the {} free spins left on \"{}\" won {} coins",
@@ -80,16 +92,18 @@ std::int64_t settleHeldFreeSpins(std::string_view text, engine::Random& random) 
     return won;
 }
 
-void registerFreeSpinSettler() {
-    frame::registerFeatureSettler(std::string(freeSpinsRound), settleHeldFreeSpins);
+void registerBonusSettlers() {
+    frame::registerFeatureSettler(std::string(freeSpinsRound), settleHeldBonus);
+    frame::registerFeatureSettler(std::string(pickBonusRound), settleHeldBonus);
 }
 
 std::int64_t payRoundsLeftBehind(engine::Random& random) {
     std::int64_t paid = 0;
-    frame::OwedCoins freeSpins(freeSpinsRound);
-    if (freeSpins.holdsFeature()) {
-        freeSpins.add(settleHeldFreeSpins(freeSpins.heldFeature(), random));
-        freeSpins.releaseFeature();
+    for (auto round : {freeSpinsRound, pickBonusRound}) {
+        frame::OwedCoins bonus(round);
+        if (!bonus.holdsFeature()) continue;
+        bonus.add(settleHeldBonus(bonus.heldFeature(), random));
+        bonus.releaseFeature();
     }
     for (auto round : {lineWinRound, freeSpinsRound, pickBonusRound, doubleUpRound})
         paid += frame::OwedCoins(round).pay(frame::CoinReason::UnfinishedRound);

@@ -22,28 +22,31 @@ inline constexpr std::string_view pickBonusRound = "Classic.PickBonus";
 // the double-up's stake, from the moment it leaves the coins until the gamble pays it back.
 inline constexpr std::string_view doubleUpRound = "Classic.DoubleUp";
 
-// What a launch needs to play out the spins a bonus cut short had left: the machine, its set, the
-// bet the spins are scored with and the bonus part-way through.
-struct HeldFreeSpins {
+// What a launch needs to play out a bonus that a paid spin won and a cut left unplayed: the machine,
+// its set, the bet the bonus is scored with, and the free spins part-way through or the pick bonus's
+// level.
+struct HeldBonus {
     std::string machine;
     int set = 0;
     int lines = 0;
     std::int64_t betPerLine = 0;
     FreeSpinBonus bonus;
+    int pickLevel = 0;
 
-    bool operator==(const HeldFreeSpins&) const = default;
+    bool operator==(const HeldBonus&) const = default;
 };
 
-std::string heldFreeSpinsText(const HeldFreeSpins& held);
-// Nothing when the text is not one `heldFreeSpinsText` wrote.
-std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text);
+std::string heldBonusText(const HeldBonus& held);
+// Nothing when the text is not one `heldBonusText` wrote.
+std::optional<HeldBonus> readHeldBonus(std::string_view text);
 
-// Plays out the spins the held bonus had left, on the machine's own tables and set, and returns their
-// win; 0 when the text does not read or the machine has no usable tables. The launch's settler.
-std::int64_t settleHeldFreeSpins(std::string_view text, engine::Random& random);
+// Plays out the held bonus on the machine's own tables and set (the free spins it had left, or its
+// pick bonus) and returns its win; 0 when the text does not read or the machine has no usable tables.
+// The launch's settler of both bonuses.
+std::int64_t settleHeldBonus(std::string_view text, engine::Random& random);
 
 // Has every later launch play out a bonus that was cut short (called once at start-up).
-void registerFreeSpinSettler();
+void registerBonusSettlers();
 
 // Pays what a classic round left owed in this run (the player left the machine mid-round), the held
 // free spins played out, before a machine starts a round that would record over it. Returns the coins

@@ -255,7 +255,7 @@ private:
     // Records the win just scored as owed, and keeps the free spins it wins or plays beside the
     // bonus's running total, in the step that scores it.
     void recordDecidedWin();
-    void holdWonFreeSpins();
+    void holdWonBonus();
     void countFreeSpinInHold();
     bool freeSpinsWonCount() const;
     std::int64_t totalBet() const;

@@ -156,8 +156,13 @@ void BonusPirateUI::NormalTouch(float reward) {
 }
 
 void BonusPirateUI::afterPick() {
-    // The last pick decides the payout, owed from here until the hand-back pays it.
-    if (lostCount >= stopTargets) frame::OwedCoins(pickBonusRound).owe(payout());
+    // The last pick decides the payout, owed from here until the hand-back pays it; the bonus is no
+    // longer to be played out.
+    if (lostCount >= stopTargets) {
+        frame::OwedCoins debt(pickBonusRound);
+        debt.owe(payout());
+        debt.releaseFeature();
+    }
     showHint();
     PlayerIsLeft = false;
 }
