@@ -104,6 +104,29 @@ TEST_F(CutRound, FreeSpinsPlayedToTheirEndLeaveNothingOwed) {
     EXPECT_TRUE(nothingOwed());
 }
 
+// A player who leaves a machine mid-round (the way back during free spins or a popup) is paid what the
+// round owed, its spins left played out, when a machine next starts; a held bonus that does not read
+// plays nothing, and the coins owed are paid all the same.
+TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidWhenAMachineNextStarts) {
+    const auto own = readMachineTables("magic paradise", 0);
+    ASSERT_TRUE(own);
+    const HeldBonus held{"magic paradise", 0, 20, 50, FreeSpinBonus{8, 6, 2, {}}};
+    for (bool damaged : {false, true}) {
+        frame::OwedCoins(lineWinRound).owe(500);
+        frame::OwedCoins bonus(freeSpinsRound);
+        bonus.add(300);
+        bonus.holdFeature(damaged ? std::string("{\"machine\": 3}") : heldBonusText(held));
+        auto random = world.random();
+        const auto rest =
+            damaged ? 0 : playRestOfFreeSpins(own->tables, own->set, held.bonus, 20, 50, random);
+        const auto coins = profile->Money();
+        EXPECT_EQ(payRoundsLeftBehind(world.random()), 800 + rest) << damaged;
+        EXPECT_EQ(profile->Money(), coins + 800 + rest) << damaged;
+        EXPECT_TRUE(nothingOwed());
+    }
+    EXPECT_EQ(readHeldBonus(heldBonusText(held)), held);
+}
+
 // The gamble's stake has left the coins while the screen is open; a kill then, before a guess, after
 // a won one or after a lost one, pays the stake as it stands.
 TEST_F(CutRound, TheGamblesStakeCutByAKillIsPaidAsItStands) {

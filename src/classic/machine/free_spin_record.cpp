@@ -52,7 +52,9 @@ void slotMachine::recordDecidedWin() {
     const auto win = creditedWin();
     if (!inFreeSpins()) {
         if (win > 0) frame::OwedCoins(lineWinRound).owe(win);
-        if (freeSpinsWonCount()) holdWonBonus();
+        // The round end enters the bonus when the last result of the round won it, respin or not; a
+        // respin that follows takes the hold back (`scoreDisplayTail`).
+        if (slotResultInfo.isHitFreeSpin) holdWonBonus();
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);
