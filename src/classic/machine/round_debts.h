@@ -48,8 +48,8 @@ std::int64_t settleHeldBonus(std::string_view text, engine::Random& random);
 // Has every later launch play out a bonus that was cut short (called once at start-up).
 void registerBonusSettlers();
 
-// Pays what a classic round left owed in this run (the player left the machine mid-round), the held
-// free spins played out, before a machine starts a round that would record over it. Returns the coins
+// Pays what a classic round left owed in this run (the player left the machine mid-round), a held
+// bonus played out, before a machine starts a round that would record over it. Returns the coins
 // paid.
 std::int64_t payRoundsLeftBehind(engine::Random& random);
 
