@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "classic/machine/round_debts.h"
 #include "classic/scene/slots_new_style_scene.h"
 #include "classic_scenes/classic_scene_templates.h"
 #include "classic_scenes/tips/tips_bars.h"
@@ -58,6 +59,7 @@ void registerGame(engine::World& world) {
     commerce::registerStoreFront(world);
     commerce::registerOfferViews(world);
     classic::registerSlotsNewStyle(world);
+    classic::registerBonusSettlers();
     classic::registerClassicSceneTemplates(world);
     reels3::america_flag::addAmericaFlagRoles();
     reels3::america_flag::registerAmericaFlagTemplates(world);

@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -121,6 +122,21 @@ protected:
         ASSERT_TRUE(waitFor([this] { return bool(screen()); }, 20));
         EXPECT_NE(state(), SlotState::Normal);
     }
+    // Quits the game, and plays the launch after a quit and the launch after a kill at this step
+    // (the data folder as the last step committed it): each finds `coins` before the lobby.
+    void quitAndKillThenRelaunch(std::int64_t coins) {
+        platform::testing::TempFolder killed;
+        std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
+        driver->quit();
+        for (const auto* data : {&folder, &killed}) {
+            playtest::Options options;
+            options.dataFolder = data->path();
+            driver = std::make_unique<playtest::Driver>(options);
+            driver->launch();
+            EXPECT_EQ(frame::PlayerData::Instance()->Money(), coins) << (data == &folder ? "quit" : "kill");
+            driver->quit();
+        }
+    }
     // What the chests picked so far pay.
     std::int64_t pickedPay() {
         std::int64_t coins = 0;
@@ -187,6 +203,33 @@ TEST_F(ClassicFeatures, APirateBonusLeftAloneCompletesItselfAndMultipliesTheCoin
     driver->tap("BottomBar/Spin");
     EXPECT_EQ(profile->Money(), before - 2 * stake + pay);
     driver->check();
+}
+
+// The last chest decides the payout, which the hand-back pays a few seconds later: a quit or a kill in
+// between leaves it owed, and the next launch pays it before the lobby.
+TEST_F(ClassicFeatures, APirateBonusCutAfterItsLastPickIsPaidAtTheNextLaunch) {
+    start(pirateFile(true, 5, 3, 1.5f));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    ASSERT_TRUE(waitFor([this] { return screen()->LostCount() == 3; }, 30));
+    const auto pay = pickedPay();
+    ASSERT_GT(pay, 0);
+    driver->steps(1);
+    EXPECT_EQ(profile->Money(), before - stake);
+    quitAndKillThenRelaunch(before - stake + pay);
+}
+
+// A pick bonus won and not yet picked is played out by the machine's rules at the next launch: eight
+// chests of twice the bet, three picks.
+TEST_F(ClassicFeatures, APirateBonusCutBeforeAnyPickIsPlayedOutAtTheNextLaunch) {
+    start(pirateFile(true, 8, 0, 2));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    driver->wait(1);
+    EXPECT_EQ(screen()->LostCount(), 0);
+    quitAndKillThenRelaunch(before - stake + 6 * stake);
 }
 
 TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineReadyWhenCoinsAreShort) {

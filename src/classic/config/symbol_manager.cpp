@@ -14,12 +14,7 @@ namespace classic {
 
 namespace {
 
-struct Loaded {
-    SymbolTables tables;
-    SpinData set;
-};
-
-engine::Result<Loaded> load(std::string_view text, std::string_view sceneName, int strategyIndex) {
+engine::Result<MachineTables> load(std::string_view text, std::string_view sceneName, int strategyIndex) {
     auto document = engine::parseJson(text);
     if (!document) return document.failure();
     auto tables = readSymbolTables(*document, sceneName);
@@ -27,7 +22,7 @@ engine::Result<Loaded> load(std::string_view text, std::string_view sceneName, i
     const int index = chosenSetIndex(strategyIndex, static_cast<int>(tables->allWheels.size()));
     auto set = tables->allWheels[static_cast<std::size_t>(index)];
     if (auto checked = checkChosenSet(*tables, set); !checked) return checked.failure();
-    return Loaded{std::move(*tables), std::move(set)};
+    return MachineTables{std::move(*tables), std::move(set), index};
 }
 
 int todaysSetIndex() {
@@ -45,32 +40,39 @@ bool SymbolManager::loadFromText(std::string_view text, std::string_view sceneNa
     if (!loaded) return false;
     tables = std::move(loaded->tables);
     selectedWheel = std::move(loaded->set);
+    selectedSetIndex = loaded->setIndex;
     loadedScene = sceneName;
     return true;
 }
 
-bool SymbolManager::fetchSymbolDataForScene(std::string_view sceneName) {
-    const int index = todaysSetIndex();
+engine::Result<MachineTables> readMachineTables(std::string_view sceneName, int strategyIndex) {
     const auto downloaded = frame::FileDownloadController::savedLocation(fmt::format("{}_online", sceneName));
     if (auto text = platform::readFile(downloaded); text && !text->empty()) {
-        auto loaded = load(*text, sceneName, index);
-        if (loaded) {
-            tables = std::move(loaded->tables);
-            selectedWheel = std::move(loaded->set);
-            loadedScene = sceneName;
-            return true;
-        }
+        auto loaded = load(*text, sceneName, strategyIndex);
+        if (loaded) return loaded;
         engine::Log::warning("the downloaded \"{}\" is unusable ({}); using the built-in one", sceneName,
                              loaded.error());
         if (auto removed = platform::removeFile(downloaded); !removed)
             engine::Log::warning("could not remove {}: {}", downloaded.string(), removed.error());
     }
-
     const auto builtIn = engine::resources(engine::World::current()).text(fmt::format("json/{}", sceneName));
-    if (builtIn && loadFromText(*builtIn, sceneName, index)) return true;
+    if (!builtIn) return engine::failure(fmt::format("no built-in configuration for \"{}\"", sceneName));
+    return load(*builtIn, sceneName, strategyIndex);
+}
+
+bool SymbolManager::fetchSymbolDataForScene(std::string_view sceneName) {
+    auto loaded = readMachineTables(sceneName, todaysSetIndex());
+    if (loaded) {
+        tables = std::move(loaded->tables);
+        selectedWheel = std::move(loaded->set);
+        selectedSetIndex = loaded->setIndex;
+        loadedScene = sceneName;
+        return true;
+    }
     engine::Log::error("the machine \"{}\" has no usable configuration", sceneName);
     tables = {};
     selectedWheel = {};
+    selectedSetIndex = 0;
     loadedScene.clear();
     return false;
 }

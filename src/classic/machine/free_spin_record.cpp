@@ -8,6 +8,7 @@
 #include "classic/bonus/spin_behaviour.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/respin/respin_action_controller.h"
 #include "classic/state/slot_state.h"
@@ -16,6 +17,7 @@
 #include "commerce/offers/slot_action_controller.h"
 #include "commerce/wheel/win_mulitipiler_board.h"
 #include "engine/assets/resources.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
@@ -45,6 +47,51 @@ bool inFreeSpins() {
 }
 
 } // namespace
+
+void slotMachine::recordDecidedWin() {
+    const auto win = creditedWin();
+    if (!inFreeSpins()) {
+        if (win > 0) frame::OwedCoins(lineWinRound).owe(win);
+        // The round end enters the bonus when the last result of the round won it, respin or not; a
+        // respin that follows takes the hold back (`scoreDisplayTail`).
+        if (slotResultInfo.isHitFreeSpin) holdWonBonus();
+        return;
+    }
+    if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);
+    countFreeSpinInHold();
+}
+
+// The bonus a paid spin wins (free spins, or the pirate's pick bonus) is owed from the moment the
+// spin is scored: a cut before it is played out leaves it for the next launch to play out.
+void slotMachine::holdWonBonus() {
+    auto symbols = SymbolManager::Instance();
+    if (!symbols) return;
+    const bool freeSpins = symbols->selectedWheel.hasFreeWheel();
+    const HeldBonus held{symbols->loadedScene,
+                         symbols->selectedSetIndex,
+                         BetController::StaticPlayedLines,
+                         BetController::StaticBetPerLine,
+                         {slotResultInfo.freeSpinNumbersOfTime, 0, slotResultInfo.freeSpinMultiplier, {}},
+                         freeSpins ? 0 : std::clamp(slotResultInfo.scatterSymbolCount - 3, 0, 2)};
+    frame::OwedCoins(freeSpins ? freeSpinsRound : pickBonusRound).holdFeature(heldBonusText(held));
+}
+
+// A free spin scored: one fewer left (a respin within it is part of it), a retrigger's spins added as
+// the game handler adds them, and the wilds the held-wild machine holds now.
+void slotMachine::countFreeSpinInHold() {
+    frame::OwedCoins debt(freeSpinsRound);
+    auto held = readHeldBonus(debt.heldFeature());
+    auto symbols = SymbolManager::Instance();
+    if (!held || !symbols) return;
+    if (!reSpinOn) ++held->bonus.played;
+    if (freeSpinsWonCount())
+        held->bonus.repeatTimes =
+            retriggeredRepeatTimes(held->bonus.repeatTimes, slotResultInfo.freeSpinNumbersOfTime,
+                                   symbols->tables.MaxFreeSpinNumbersOfTime);
+    held->bonus.multiplier = BonusManager::FreeSpinMultipilier;
+    held->bonus.held = freeSpinHeldWilds(symbols->tables, symbols->selectedWheel, WildScatterTable);
+    debt.holdFeature(heldBonusText(*held));
+}
 
 void slotMachine::showLeftSpinCount() {
     const auto index = std::size_t(std::min(BonusManager::BonusLevl() + 3, 5));
@@ -118,8 +165,10 @@ void slotMachine::HideBonusRecord() {
     const auto bet = totalBet();
     const auto total = bonusGetCoin;
     commerce::StasticsReporter::reportRoundEnd(slotID, total, reportLevel(total, bet), false, total);
-    if (auto profile = frame::PlayerData::Instance(); profile && total > 0)
-        profile->Money(profile->Money() + total);
+    // The total has been owed spin by spin; paying it ends the bonus's debt and its spins left.
+    frame::OwedCoins debt(freeSpinsRound);
+    debt.pay(frame::CoinReason::BonusWin);
+    debt.releaseFeature();
     if (total > 0) RTPController::addWin(total);
     if (tournamentController && total > 0) tournamentController->UpdatePlayerGetFromPlayerData(total);
     StopJumpBonusMoneyTextSetToEndValue();

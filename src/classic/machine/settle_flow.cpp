@@ -4,6 +4,7 @@
 #include "classic/bonus/bonus_manager.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
@@ -20,6 +21,7 @@
 #include "commerce/offers/slot_action_controller.h"
 #include "engine/core/log.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "progression/levelup/level_up_controller.h"
@@ -184,6 +186,7 @@ void slotMachine::CalculateScorePlayerGet() {
             evaluator->resultForArray(intResults, BetController::StaticPlayedLines,
                                       BetController::StaticBetPerLine, freeSpins, WildScatterTable);
     scoreGetThisRound = slotResultInfo.rewardMoney;
+    recordDecidedWin();
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->SpinResultCreated(slotResultInfo);
     commerce::FlurryManager::FlurryLog(scoreGetThisRound < totalBet() ? "[Game]SlotLost_1.0"
                                                                       : "[Game]SlotWon_1.0");
@@ -323,6 +326,8 @@ engine::Routine slotMachine::scoreDisplayTail(float delayTime, bool skip) {
     if (!respinPolicy) {
         afterSpinStuff();
     } else if (decision && decision->HaveReSpin(*this)) {
+        // A paid spin's free spins go when it starts a respin; a respin that wins them holds them again.
+        if (currentState() != SlotState::Bonus) frame::OwedCoins(freeSpinsRound).releaseFeature();
         respinPolicy->handleRespinHappened();
     } else {
         respinPolicy->handleNoRespin();
@@ -337,6 +342,7 @@ void slotMachine::AddMoneyToPlayerData() {
     didAddMoney = true;
     const auto win = creditedWin();
     if (currentState() == SlotState::Bonus) {
+        // Owed since the spin was scored; the bonus pays its total when it ends.
         bonusGetCoin += win;
         return;
     }
@@ -344,7 +350,7 @@ void slotMachine::AddMoneyToPlayerData() {
                                                slotResultInfo.scatterSymbolCount > 2, 0);
     if (win <= 0) return;
     if (tournamentController) tournamentController->UpdatePlayerGetFromPlayerData(win);
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + win);
+    frame::OwedCoins(lineWinRound).pay(frame::CoinReason::Win);
     RTPController::addWin(win);
 }
 
@@ -484,9 +490,8 @@ engine::Routine slotMachine::delayed(float dTime, std::function<void()> callback
 void slotMachine::showDoubleMoneyUI() {
     if (!startDoubleUp || scoreGetThisRound <= 0) return;
     commerce::FlurryManager::FlurryLog("[PlayerData]Double Up");
-    const auto stake = creditedWin();
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() - stake);
-    startDoubleUp(stake);
+    // The gamble takes the stake from the coins and owes it back.
+    startDoubleUp(creditedWin());
     if (doubleMoneyUI) {
         doubleMoneyUI->setActive(true);
         doubleMoneyUI->setAsLastSibling();

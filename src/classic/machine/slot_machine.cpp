@@ -4,6 +4,7 @@
 #include "classic/bonus/spin_behaviour.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine_jackpot.h"
 #include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
@@ -64,6 +65,8 @@ std::int64_t nowTicks() {
 } // namespace
 
 void slotMachine::onStart() {
+    // What a round left owed when the player left it mid-way is paid before this machine records its own.
+    payRoundsLeftBehind(world().random());
     // A round left mid-respin or mid-auto-spin must not shape the next machine's spins.
     targetSpinLineNumber = 5;
     reSpinOn = freeSpinInRespin = respinInFreespin = respinInRespin = false;
@@ -215,7 +218,7 @@ bool slotMachine::paidSpinAllowed() {
     }
     const auto totalBet = bc_->betMoney();
     RTPController::countPaidSpin(totalBet);
-    profile->Money(profile->Money() - totalBet);
+    profile->debit(totalBet, frame::CoinReason::Bet);
     betMoneyThisSlot += totalBet;
     commerce::StasticsReporter::reportRoundBegin(totalBet, slotID, gameHandler && gameHandler->isAutoSpinOn);
     return true;

@@ -250,6 +250,11 @@ private:
                              std::function<void()> afterSecondToLast, std::function<void()> last);
     // The win as credited: times the money multiple, and in free spins the free-spin multiplier.
     std::int64_t creditedWin() const;
+    // Records the win just scored as owed, and keeps the free spins it wins or plays beside the
+    // bonus's running total, in the step that scores it.
+    void recordDecidedWin();
+    void holdWonBonus();
+    void countFreeSpinInHold();
     bool freeSpinsWonCount() const;
     std::int64_t totalBet() const;
     std::pair<std::int64_t, std::int64_t> experienceBets() const;

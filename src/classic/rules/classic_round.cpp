@@ -71,24 +71,23 @@ SlotResult score(const SymbolTables& tables, const SymbolGrid& window, Bet bet, 
     return resultForArray(tables, window, bet.lines, bet.perLine, freeSpin, held);
 }
 
-// The free spins of one bonus, from the award of the result that won it.
-void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotResult& won, Bet bet,
-                   engine::Random& random, RoundOutcome& outcome) {
-    int repeatTimes = won.freeSpinNumbersOfTime;
-    const std::int64_t multiplier = won.freeSpinMultiplier;
+// Plays the free spins `bonus` has left, counting each into `bonus.played` and growing
+// `bonus.repeatTimes` on retriggers; returns their win with the bonus's multiplier.
+std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, FreeSpinBonus& bonus, Bet bet,
+                               engine::Random& random) {
+    std::int64_t won = 0;
     auto retrigger = [&](const SlotResult& spin) {
         if (spin.isHitFreeSpin)
-            repeatTimes = retriggeredRepeatTimes(repeatTimes, spin.freeSpinNumbersOfTime,
-                                                 tables.MaxFreeSpinNumbersOfTime);
+            bonus.repeatTimes = retriggeredRepeatTimes(bonus.repeatTimes, spin.freeSpinNumbersOfTime,
+                                                       tables.MaxFreeSpinNumbersOfTime);
     };
-    // The held-wild machine keeps its wilds for the whole bonus.
-    SymbolGrid held = heldWildSet(set) ? SymbolGrid(tables.windowHeight, reelCount) : SymbolGrid();
-    while (outcome.freeSpinsPlayed < repeatTimes) {
+    auto& held = bonus.held;
+    while (bonus.played < bonus.repeatTimes) {
         auto window =
             windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
         if (!held.empty()) holdLandedWilds(tables, window, held, true);
         auto spin = score(tables, window, bet, true, held);
-        outcome.freeSpinWin += spin.rewardMoney * multiplier;
+        won += spin.rewardMoney * bonus.multiplier;
         retrigger(spin);
         if (wildStackSet(set)) {
             std::vector<int> wildReels, newWildReels;
@@ -99,12 +98,22 @@ void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotRe
                 respinReels(set, window, spins, true, random);
                 makeReelsWild(tables, window, wildReels);
                 spin = score(tables, window, bet, true, {});
-                outcome.freeSpinWin += spin.rewardMoney * multiplier;
+                won += spin.rewardMoney * bonus.multiplier;
                 retrigger(spin);
             }
         }
-        ++outcome.freeSpinsPlayed;
+        ++bonus.played;
     }
+    return won;
+}
+
+// The free spins of one bonus, from the award of the result that won it.
+void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotResult& won, Bet bet,
+                   engine::Random& random, RoundOutcome& outcome) {
+    FreeSpinBonus bonus{won.freeSpinNumbersOfTime, 0, won.freeSpinMultiplier,
+                        freeSpinHeldWilds(tables, set, {})};
+    outcome.freeSpinWin += playFreeSpinsLeft(tables, set, bonus, bet, random);
+    outcome.freeSpinsPlayed += bonus.played;
 }
 
 // The held-wild respins: every wild stays while reels 2 to 5 spin again as long as each spin adds one,
@@ -165,6 +174,19 @@ SymbolGrid paidSpinHeldWilds(const SymbolTables& tables, const SpinData& set, co
 }
 
 } // namespace
+
+SymbolGrid freeSpinHeldWilds(const SymbolTables& tables, const SpinData& set, SymbolGrid held) {
+    if (!heldWildSet(set)) return {};
+    if (held.rows() != tables.windowHeight || held.reels() != reelCount)
+        return SymbolGrid(tables.windowHeight, reelCount);
+    return held;
+}
+
+std::int64_t playRestOfFreeSpins(const SymbolTables& tables, const SpinData& set, FreeSpinBonus bonus,
+                                 int playedLines, std::int64_t betPerLine, engine::Random& random) {
+    bonus.held = freeSpinHeldWilds(tables, set, std::move(bonus.held));
+    return playFreeSpinsLeft(tables, set, bonus, Bet{playedLines, betPerLine}, random);
+}
 
 int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins) {
     return std::max(repeatTimes, std::min(repeatTimes + spinTimes, maxFreeSpins));

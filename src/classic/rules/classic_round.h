@@ -13,6 +13,26 @@ namespace classic {
 // up to the machine's maximum, and never lowered, even when the first award was already above it.
 int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins);
 
+// A free-spin bonus part-way through: `played` of its `repeatTimes` spins done, the multiplier of its
+// wins, and on the held-wild machine the wilds it holds (each cell's multiplier, 0 where none).
+struct FreeSpinBonus {
+    int repeatTimes = 0;
+    int played = 0;
+    std::int64_t multiplier = 1;
+    SymbolGrid held;
+
+    bool operator==(const FreeSpinBonus&) const = default;
+};
+
+// The wilds a free-spin bonus on the set starts from: none unless the set holds wilds, in which case
+// `held` when it has the window's shape, else a window of none.
+SymbolGrid freeSpinHeldWilds(const SymbolTables& tables, const SpinData& set, SymbolGrid held);
+
+// Plays the spins the bonus has left, retriggers included, by the machine's rules: what a bonus cut
+// short still owes. Returns their win with the bonus's multiplier.
+std::int64_t playRestOfFreeSpins(const SymbolTables& tables, const SpinData& set, FreeSpinBonus bonus,
+                                 int playedLines, std::int64_t betPerLine, engine::Random& random);
+
 // One paid round of a classic machine with everything it leads to.
 struct RoundOutcome {
     // The paid spin as evaluated.

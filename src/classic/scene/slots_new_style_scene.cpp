@@ -299,7 +299,7 @@ void buildDoubleUpButton(Ref<engine::Node> canvas, Ref<slotMachine> machine, Ref
     node->setActive(false);
     machine->doubleMoneyBtn = node;
     machine->doubleMoneyUI = gamble->node();
-    machine->startDoubleUp = [](std::int64_t stake) { DoubleUpHandler::moneyGetThisRoundToPlay = stake; };
+    machine->startDoubleUp = [](std::int64_t stake) { DoubleUpHandler::takeStake(stake); };
 }
 
 // The machine's music, on the music channel; the view controller gives it the machine's loop.

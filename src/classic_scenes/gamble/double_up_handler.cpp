@@ -1,9 +1,11 @@
 #include "classic_scenes/gamble/double_up_handler.h"
 
+#include "classic/machine/round_debts.h"
 #include "classic_scenes/classic_text.h"
 #include "classic_scenes/gamble/double_up_rules.h"
 #include "commerce/analytics/flurry_manager.h"
 #include "engine/scene/world.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 
 #include <string>
@@ -23,9 +25,14 @@ std::string localised(const char* key) {
 
 std::int64_t DoubleUpHandler::moneyGetThisRoundToPlay = 600;
 
-void DoubleUpHandler::Open(std::int64_t win) {
+void DoubleUpHandler::takeStake(std::int64_t win) {
     moneyGetThisRoundToPlay = win;
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() - win);
+    if (auto profile = frame::PlayerData::Instance()) profile->debit(win, frame::CoinReason::Gamble);
+    frame::OwedCoins(doubleUpRound).owe(win);
+}
+
+void DoubleUpHandler::Open(std::int64_t win) {
+    takeStake(win);
     owner().setAsLastSibling();
     owner().setActive(true);
     commerce::FlurryManager::FlurryLog("[PlayerData]Double Up");
@@ -108,6 +115,7 @@ void DoubleUpHandler::checkOut() {
 void DoubleUpHandler::MoneyMultiples(int factor) {
     moneyMultiples_ = factor;
     moneyGetThisRoundToPlay *= factor;
+    frame::OwedCoins(doubleUpRound).owe(moneyGetThisRoundToPlay);
     dynamicSetMoneyText(moneyGetThisRoundToPlay);
     if (factor == 0 && takeText) takeText->setText(localised("LEAVE"));
 }
@@ -133,8 +141,9 @@ void DoubleUpHandler::payStake() {
     holdingStake_ = false;
     // The stake as it stands, not the number the display has counted to so far: leaving mid-count
     // must neither refund part of a lost stake nor hold back part of a win.
+    frame::OwedCoins(doubleUpRound).forfeit();
     if (auto profile = frame::PlayerData::Instance())
-        profile->Money(profile->Money() + moneyGetThisRoundToPlay);
+        profile->credit(moneyGetThisRoundToPlay, frame::CoinReason::Gamble);
 }
 
 void DoubleUpHandler::onDestroy() {

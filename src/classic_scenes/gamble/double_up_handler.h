@@ -54,6 +54,8 @@ public:
     // Shows the screen in front of the scene with the win as the stake, which leaves the player's coins
     // until the screen pays out.
     void Open(std::int64_t win);
+    // Takes the win from the coins as the stake, owed back until the gamble pays it.
+    static void takeStake(std::int64_t win);
 
     int SelectBet() const { return selectBet_; }
     void SelectBet(int bet);

@@ -36,8 +36,7 @@ void JackPot::DistribuleMoneyToWinner(std::int64_t rewardMoney, bool realUser) {
     if (totalPotMoney_ < rewardMoney) TotalPotMoney(totalPotMoney_ + BasePotMoneyDuplicate);
     TotalPotMoney(totalPotMoney_ - rewardMoney);
     if (realUser) {
-        auto player = frame::PlayerData::Instance();
-        player->Money(player->Money() + rewardMoney);
+        frame::PlayerData::Instance()->credit(rewardMoney, frame::CoinReason::Jackpot);
         engine::Log::info("give out money to playrealer:{}", rewardMoney);
     }
     if (totalPotMoney_ < 1) TotalPotMoney(totalPotMoney_ + BasePotMoneyDuplicate);

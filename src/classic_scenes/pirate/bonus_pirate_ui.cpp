@@ -4,6 +4,7 @@
 #include "classic/bonus/bonus_manager.h"
 #include "classic/config/symbol_manager.h"
 #include "classic/machine/game_handler.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/rules/pick_bonus.h"
 #include "classic/spin/spin_manager.h"
@@ -12,6 +13,7 @@
 #include "classic_scenes/pirate/gui_guess_button.h"
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
 
@@ -154,6 +156,13 @@ void BonusPirateUI::NormalTouch(float reward) {
 }
 
 void BonusPirateUI::afterPick() {
+    // The last pick decides the payout, owed from here until the hand-back pays it; the bonus is no
+    // longer to be played out.
+    if (lostCount >= stopTargets) {
+        frame::OwedCoins debt(pickBonusRound);
+        debt.owe(payout());
+        debt.releaseFeature();
+    }
     showHint();
     PlayerIsLeft = false;
 }
@@ -260,7 +269,8 @@ void BonusPirateUI::ExitBonus() {
 }
 
 void BonusPirateUI::handBack() {
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + payout());
+    frame::OwedCoins(pickBonusRound).forfeit();
+    if (auto profile = frame::PlayerData::Instance()) profile->credit(payout(), frame::CoinReason::BonusWin);
     owner().destroy();
     auto handler = GameHandler::Instance();
     auto machine = handler ? handler->SlotMachine() : engine::Ref<slotMachine>();

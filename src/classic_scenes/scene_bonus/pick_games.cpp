@@ -54,7 +54,7 @@ void PickGameUIScript::bonusEnd() {
     paid = pickGamePayout(game_, winCount, betPerLine(world()));
     if (resultText) resultText->setText("恭喜你获得了" + std::to_string(paid) + "个金币");
     if (ResultView) ResultView->setActive(true);
-    if (auto profile = frame::PlayerData::Instance()) profile->Money(profile->Money() + paid);
+    if (auto profile = frame::PlayerData::Instance()) profile->credit(paid, frame::CoinReason::BonusWin);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::Slot_build_in_bonus, paid);
 }
 

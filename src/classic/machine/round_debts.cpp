@@ -1,0 +1,113 @@
+#include "classic/machine/round_debts.h"
+
+#include "classic/config/symbol_manager.h"
+#include "classic/rules/pick_bonus.h"
+#include "engine/assets/json_reader.h"
+#include "engine/core/log.h"
+#include "frame/owed_coins.h"
+
+#include <nlohmann/json.hpp>
+
+namespace classic {
+
+std::string heldBonusText(const HeldBonus& held) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int row = 0; row < held.bonus.held.rows(); ++row) {
+        auto& line = cells.emplace_back(nlohmann::json::array());
+        for (int reel = 0; reel < held.bonus.held.reels(); ++reel)
+            line.push_back(held.bonus.held.at(row, reel));
+    }
+    return nlohmann::json{{"machine", held.machine},
+                          {"set", held.set},
+                          {"lines", held.lines},
+                          {"betPerLine", held.betPerLine},
+                          {"spins", held.bonus.repeatTimes},
+                          {"played", held.bonus.played},
+                          {"multiplier", held.bonus.multiplier},
+                          {"pickLevel", held.pickLevel},
+                          {"held", cells}}
+        .dump();
+}
+
+std::optional<HeldBonus> readHeldBonus(std::string_view text) {
+    auto document = engine::parseJson(text);
+    if (!document || !document->is_object()) return std::nullopt;
+    const auto& d = *document;
+    auto count = [&](const char* key) -> std::optional<std::int64_t> {
+        if (!d.contains(key) || !d[key].is_number_integer()) return std::nullopt;
+        const auto value = d[key].get<std::int64_t>();
+        return value >= 0 ? std::optional(value) : std::nullopt;
+    };
+    const auto set = count("set"), lines = count("lines"), bet = count("betPerLine"), spins = count("spins"),
+               played = count("played"), multiplier = count("multiplier"), pickLevel = count("pickLevel");
+    if (!d.contains("machine") || !d["machine"].is_string() || !set || !lines || !bet || !spins || !played ||
+        !multiplier || !pickLevel || *spins > 10'000 || *lines > 1'000 || *pickLevel > 2)
+        return std::nullopt;
+    HeldBonus held{d["machine"].get<std::string>(),
+                   int(*set),
+                   int(*lines),
+                   *bet,
+                   FreeSpinBonus{int(*spins), int(*played), *multiplier, {}},
+                   int(*pickLevel)};
+    if (d.contains("held") && d["held"].is_array() && !d["held"].empty()) {
+        const auto& rows = d["held"];
+        const int reels = rows[0].is_array() ? int(rows[0].size()) : 0;
+        SymbolGrid grid(int(rows.size()), reels);
+        for (int row = 0; row < grid.rows(); ++row) {
+            if (!rows[std::size_t(row)].is_array() || int(rows[std::size_t(row)].size()) != reels)
+                return std::nullopt;
+            for (int reel = 0; reel < reels; ++reel) {
+                const auto value = engine::intFrom(rows[std::size_t(row)][std::size_t(reel)]);
+                if (!value) return std::nullopt;
+                grid.at(row, reel) = *value;
+            }
+        }
+        held.bonus.held = std::move(grid);
+    }
+    return held;
+}
+
+std::int64_t settleHeldBonus(std::string_view text, engine::Random& random) {
+    const auto held = readHeldBonus(text);
+    if (!held) {
+        engine::Log::warning("the free spins left by a cut bonus do not read ({}); nothing played", text);
+        return 0;
+    }
+    auto machine = readMachineTables(held->machine, held->set);
+    if (!machine) {
+        engine::Log::warning("the free spins left on \"{}\" cannot be played: {}", held->machine,
+                             machine.error());
+        return 0;
+    }
+    if (machine->set.kind == WheelKind::PirateSpinWheel) {
+        const auto won = playPickBonus(&machine->set.bonusDetail,
+                                       std::int64_t{held->lines} * held->betPerLine, held->pickLevel, random);
+        engine::Log::info("the pick bonus left on \"{}\" won {} coins", held->machine, won);
+        return won;
+    }
+    const auto won = playRestOfFreeSpins(machine->tables, machine->set, held->bonus, held->lines,
+                                         held->betPerLine, random);
+    engine::Log::info("the {} free spins left on \"{}\" won {} coins",
+                      held->bonus.repeatTimes - held->bonus.played, held->machine, won);
+    return won;
+}
+
+void registerBonusSettlers() {
+    frame::registerFeatureSettler(std::string(freeSpinsRound), settleHeldBonus);
+    frame::registerFeatureSettler(std::string(pickBonusRound), settleHeldBonus);
+}
+
+std::int64_t payRoundsLeftBehind(engine::Random& random) {
+    std::int64_t paid = 0;
+    for (auto round : {freeSpinsRound, pickBonusRound}) {
+        frame::OwedCoins bonus(round);
+        if (!bonus.holdsFeature()) continue;
+        bonus.add(settleHeldBonus(bonus.heldFeature(), random));
+        bonus.releaseFeature();
+    }
+    for (auto round : {lineWinRound, freeSpinsRound, pickBonusRound, doubleUpRound})
+        paid += frame::OwedCoins(round).pay(frame::CoinReason::UnfinishedRound);
+    return paid;
+}
+
+} // namespace classic

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "classic/rules/classic_round.h"
+#include "engine/core/random.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace classic {
+
+// The rounds of the classic machines whose coins are owed between the step that decides them and the
+// step that pays them (see `frame::OwedCoins`):
+// a spin's win, from its scoring to its credit after the win popup;
+inline constexpr std::string_view lineWinRound = "Classic.Win";
+// a free-spin bonus's running total, and beside it the spins it has left, kept from the spin that
+// wins the bonus until the total is paid;
+inline constexpr std::string_view freeSpinsRound = "Classic.FreeSpins";
+// the pick bonus's payout, from the last pick to the hand-back;
+inline constexpr std::string_view pickBonusRound = "Classic.PickBonus";
+// the double-up's stake, from the moment it leaves the coins until the gamble pays it back.
+inline constexpr std::string_view doubleUpRound = "Classic.DoubleUp";
+
+// What a launch needs to play out a bonus that a paid spin won and a cut left unplayed: the machine,
+// its set, the bet the bonus is scored with, and the free spins part-way through or the pick bonus's
+// level.
+struct HeldBonus {
+    std::string machine;
+    int set = 0;
+    int lines = 0;
+    std::int64_t betPerLine = 0;
+    FreeSpinBonus bonus;
+    int pickLevel = 0;
+
+    bool operator==(const HeldBonus&) const = default;
+};
+
+std::string heldBonusText(const HeldBonus& held);
+// Nothing when the text is not one `heldBonusText` wrote.
+std::optional<HeldBonus> readHeldBonus(std::string_view text);
+
+// Plays out the held bonus on the machine's own tables and set (the free spins it had left, or its
+// pick bonus) and returns its win; 0 when the text does not read or the machine has no usable tables.
+// The launch's settler of both bonuses.
+std::int64_t settleHeldBonus(std::string_view text, engine::Random& random);
+
+// Has every later launch play out a bonus that was cut short (called once at start-up).
+void registerBonusSettlers();
+
+// Pays what a classic round left owed in this run (the player left the machine mid-round), a held
+// bonus played out, before a machine starts a round that would record over it. Returns the coins
+// paid.
+std::int64_t payRoundsLeftBehind(engine::Random& random);
+
+} // namespace classic
