@@ -59,6 +59,11 @@ std::int64_t OwedCoins::pay(CoinReason reason) {
     return owed;
 }
 
+void OwedCoins::handOver(std::int64_t amount, CoinReason reason) {
+    store().deleteKey(key_);
+    creditProfile(amount, reason);
+}
+
 void OwedCoins::forfeit() {
     if (const auto owed = amount(); owed > 0) engine::Log::debug("owed -{} (forfeited by {})", owed, round_);
     store().deleteKey(key_);

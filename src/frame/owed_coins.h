@@ -44,6 +44,10 @@ public:
     // Moves what the round owes into the coins and clears its record (the feature's state stays).
     // Returns what it paid: 0, and no credit, when nothing was owed.
     std::int64_t pay(CoinReason reason);
+    // Hands over the coins the round decided, `amount`, when its pacing reaches the moment they
+    // arrive: clears the record and credits them in one step. A round that won nothing still credits
+    // its 0, so the coin events run as for any other round.
+    void handOver(std::int64_t amount, CoinReason reason);
     // Clears the record without paying: for what the player forfeits on purpose.
     void forfeit();
 

@@ -141,9 +141,7 @@ void DoubleUpHandler::payStake() {
     holdingStake_ = false;
     // The stake as it stands, not the number the display has counted to so far: leaving mid-count
     // must neither refund part of a lost stake nor hold back part of a win.
-    frame::OwedCoins(doubleUpRound).forfeit();
-    if (auto profile = frame::PlayerData::Instance())
-        profile->credit(moneyGetThisRoundToPlay, frame::CoinReason::Gamble);
+    frame::OwedCoins(doubleUpRound).handOver(moneyGetThisRoundToPlay, frame::CoinReason::Gamble);
 }
 
 void DoubleUpHandler::onDestroy() {

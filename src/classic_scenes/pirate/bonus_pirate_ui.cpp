@@ -269,8 +269,7 @@ void BonusPirateUI::ExitBonus() {
 }
 
 void BonusPirateUI::handBack() {
-    frame::OwedCoins(pickBonusRound).forfeit();
-    if (auto profile = frame::PlayerData::Instance()) profile->credit(payout(), frame::CoinReason::BonusWin);
+    frame::OwedCoins(pickBonusRound).handOver(payout(), frame::CoinReason::BonusWin);
     owner().destroy();
     auto handler = GameHandler::Instance();
     auto machine = handler ? handler->SlotMachine() : engine::Ref<slotMachine>();

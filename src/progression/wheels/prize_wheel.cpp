@@ -52,9 +52,7 @@ void PrizeWheel::RotationZhuanpan(float radius) {
 
 void PrizeWheel::DesTween() {
     mNowTween.kill();
-    // The debt ends in the step the coins arrive; a prize of 0 still raises the coin events.
-    frame::OwedCoins{owedRound()}.forfeit();
-    frame::PlayerData::Instance()->credit(selectData.name, frame::CoinReason::Gift);
+    frame::OwedCoins{owedRound()}.handOver(selectData.name, frame::CoinReason::Gift);
     afterPaid();
     if (auto sound = frame::SoundManager::Instance())
         sound->PlayMarivosSound(frame::SoundManager::Balance_Increasing);

@@ -212,8 +212,7 @@ void LuckyWheelGame::Exit() {
 
 void LuckyWheelGame::PlayResultAnimation() {
     const std::int64_t win = winMoney();
-    frame::OwedCoins(luckyWheelRound).forfeit();
-    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
+    frame::OwedCoins(luckyWheelRound).handOver(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board outlives this node: it gets the completion actions themselves.

@@ -271,8 +271,7 @@ void ChrismasBonusGame::exitBonusGame() {
 void ChrismasBonusGame::credit() {
     owner().destroy(0.1f);
     const std::int64_t win = bonusMoney();
-    frame::OwedCoins(bonusGameRound).forfeit();
-    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
+    frame::OwedCoins(bonusGameRound).handOver(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
 }
 

@@ -342,8 +342,7 @@ void AmazingCashBonus::FinishBonus() {
 void AmazingCashBonus::PlayWinAnimation() {
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const std::int64_t win = bet * CalculateWin();
-    frame::OwedCoins(cashBonusRound).forfeit();
-    frame::PlayerData::Instance()->credit(win, frame::CoinReason::BonusWin);
+    frame::OwedCoins(cashBonusRound).handOver(win, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(win);
     if (auto machine = GUISlotMachine::Instance()) machine->Settle().extraIncome += win;
     // The board gets the completion itself, so it does not need this node.

@@ -142,9 +142,7 @@ void SuperComboRespinAnimation::TranslateParticleToWinBoard() {
 }
 
 void SuperComboRespinAnimation::DoRespinRewardCompleteAction() {
-    frame::OwedCoins(extraMoneyRound).forfeit();
-    if (auto profile = frame::PlayerData::Instance())
-        profile->credit(extraMoney, frame::CoinReason::BonusWin);
+    frame::OwedCoins(extraMoneyRound).handOver(extraMoney, frame::CoinReason::BonusWin);
     if (auto hub = GameEventHandler::Instance()) hub->WinExtraMoney(extraMoney);
     extraMoney = 0;
     if (auto action = std::exchange(RespinRewardCompleteAction, nullptr)) action();

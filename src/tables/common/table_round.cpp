@@ -18,8 +18,7 @@ std::int32_t taskAmount(std::int64_t win) {
 
 bool payRound(std::string_view round, std::int64_t stake, std::int64_t win, const RoundTasks& tasks) {
     auto profile = frame::PlayerData::Instance();
-    frame::OwedCoins(round).forfeit();
-    profile->credit(win, frame::CoinReason::Win);
+    frame::OwedCoins(round).handOver(win, frame::CoinReason::Win);
     auto centre = progression::TaskCenter::getInstance();
     if (win >= stake) {
         commerce::RtUtil::popupDialog();
