@@ -232,6 +232,7 @@ TEST(HotSevenPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChanges
             driver.settleScreen();
             books = {};
         }
+        testsupport::expectNothingOwed("HotSeven");
         driver.check();
     }
     if (books) {

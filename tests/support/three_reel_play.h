@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
+#include "platform/services_bundle.h"
 #include "platform/temp_folder.h"
 #include "progression/levelup/slot_upgrade_view_controller.h"
 #include "progression/tasks/task_center.h"
@@ -160,7 +161,6 @@ inline void launchWithPurse(playtest::Driver& driver, int level, const char* mon
     passLobbyEntry(driver);
 }
 
-// Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
 // Cuts a running game's round short both ways and launches each cut twice: each launch must find
 // exactly `coins`, what the round owed paid at the first launch and never again. A kill is the data
 // folder as it stands between two steps, every step's commit in it and no teardown; a quit is the
@@ -185,6 +185,14 @@ inline void expectCoinsAtEachRelaunch(playtest::Driver& driver, std::int64_t coi
     launchTwice(afterKill, "kill");
 }
 
+// A machine waiting for the player owes nothing: every round it played has handed its coins over
+// and left no record that the next launch would pay a second time.
+inline void expectNothingOwed(const std::string& machine) {
+    const auto owed = platform::services().preferences.keysStartingWith("owed.");
+    EXPECT_TRUE(owed.empty()) << machine << " at rest still owes: " << owed.front();
+}
+
+// Enters a machine from the lobby with the playtest word, and returns what it printed: the scene.
 inline std::string enterMachine(playtest::Driver& driver, const std::string& machine) {
     std::ostringstream out;
     (*playtest::findWord("enter"))(driver, {machine}, out);
@@ -323,6 +331,7 @@ inline void playMixedRun(playtest::Driver& driver, std::mt19937& random, int wan
         ASSERT_TRUE(playMixedAction(driver, random, why, run.roundSeconds))
             << run.machine << ": " << why << ", spin " << finished + books->rounds;
         if (run.atRest) run.atRest();
+        expectNothingOwed(run.machine);
         EXPECT_EQ(books->mismatches, 0) << run.machine << ": " << books->firstMismatch;
         if (books->rounds >= wanted / 5) {
             EXPECT_EQ(frame::PlayerData::Instance()->Money(), books->expected) << run.machine;
