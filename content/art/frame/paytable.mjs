@@ -8,30 +8,15 @@
 // language, so one set serves all eleven. The inline pictures that the feature texts show sit in
 // one folder per scene type, "frame/paytable/feature/<type>/<name>".
 
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { TONES, GOLD_STOPS, GOLD_EDGE, INK, darken, lighten } from '../kit/color.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { gem, seven, bar } from '../kit/gems.mjs';
 import { roundBadge, rayFan, glowBlob, star } from '../kit/icons.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { doc, defs, uid, vGradient, radialGradient, roundRectPath, path as svgPath, circle, rect } from '../kit/svg.mjs';
+import { ROWS, machineFile, INLINE_SYMBOLS, inlineSymbols } from '../machines/_machine_paytable.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const sceneTable = fs.readFileSync(path.resolve(here, '../../data/json/sceneInfo.xml'), 'utf8');
-
-// The rows of the scene table: scene type, scene name, page count.
-export const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g)].map(([, type, body]) => ({
-    type: Number(type),
-    sceneName: /<sceneName>([^<]*)</.exec(body)[1],
-    pages: Number(/<numberOfPaytable>([^<]*)</.exec(body)[1]),
-}));
-
-// A machine's own file, named by its scene name: the pages show its lines and special symbols.
-export function machineFile(sceneName) {
-    return JSON.parse(fs.readFileSync(path.resolve(here, `../../data/json/${sceneName}.json`), 'utf8'));
-}
+export { ROWS, machineFile };
 
 // What each machine looks like: its title, tone and high symbols ('e:' pictures, 'seven:<tone>',
 // 'bar:<count>', 'gem:<tone>').
@@ -62,7 +47,7 @@ const LOOKS = {
 export const W = 1040, H = 500;
 
 // Machines whose own art module draws their pages from their file (`_machine_paytable.mjs`).
-const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind']);
+const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind', 'HotSeven']);
 
 function symbol(desc, x, y, size) {
     const [kind, value] = desc.split(':');
@@ -193,14 +178,17 @@ export function page(row, k) {
 const FEATURE_SYMBOL = { TopCash: 'e:money-bag', MerryChirsmas: 'e:santa-claus' };
 
 // The feature texts' inline pictures: wild, scatter and bonus plates and the machine's top symbol.
+// A machine that draws its own pages draws its own wild, scatter and bonus too.
 function featureSprites(row) {
     const [, tone, symbols] = LOOKS[row.sceneName];
-    const s = 48;
-    const plate = (word, t) => doc(s, s, special(word, t, 0, 0, s));
+    const s = INLINE_SYMBOLS;
+    const own = OWN_PAGES.has(row.sceneName) ? new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name)) : new Set();
+    const plate = (name, word, t) => own.has(name) ? [] :
+        [{ path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, special(word, t, 0, 0, s)) }];
     return [
-        { path: `frame/paytable/feature/${row.type}/wild`, width: s, height: s, svg: plate('WILD', 'gold') },
-        { path: `frame/paytable/feature/${row.type}/scatter`, width: s, height: s, svg: plate('SCATTER', 'purple') },
-        { path: `frame/paytable/feature/${row.type}/bonus`, width: s, height: s, svg: plate('BONUS', 'green') },
+        ...plate('wild', 'WILD', 'gold'),
+        ...plate('scatter', 'SCATTER', 'purple'),
+        ...plate('bonus', 'BONUS', 'green'),
         { path: `frame/paytable/feature/${row.type}/symbol`, width: s, height: s, svg: doc(s, s, symbol(FEATURE_SYMBOL[row.sceneName] ?? symbols[0], 0, 0, s)) },
         { path: `frame/paytable/feature/${row.type}/tone`, width: s, height: s, svg: doc(s, s, circle(s / 2, s / 2, s / 3, { fill: TONES[tone].mid })) },
     ];
