@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -67,13 +68,18 @@ TEST_P(ThreeReelScreenFit, ThePaytableOpensAsLargeAsTheScreenHolds) {
     driver->tap("Paytable");
     driver->wait(1);
     auto canvas = driver->find("Canvas");
-    const auto screen = canvas->worldCorners();
-    for (const char* part : {"Paytable/Frame", "Paytable/Frame/Ribbon", "Paytable/Frame/Close"}) {
-        const auto c = driver->find(part)->worldCorners();
-        EXPECT_TRUE(c[0].x >= screen[0].x && c[2].x <= screen[2].x && c[0].y >= screen[0].y &&
-                    c[2].y <= screen[2].y)
-            << part << " leaves the screen";
-    }
+    // Each part lies wholly within the area: the screen, or the frame for the arrows and page
+    // numbers, which sit under the pictures rather than over the bar below.
+    const auto within = [&](std::initializer_list<const char*> parts, const char* area, const char* where) {
+        const auto box = driver->find(area)->worldCorners();
+        for (const char* part : parts) {
+            const auto c = driver->find(part)->worldCorners();
+            EXPECT_TRUE(c[0].x >= box[0].x && c[2].x <= box[2].x && c[0].y >= box[0].y && c[2].y <= box[2].y)
+                << part << " leaves the " << where;
+        }
+    };
+    within({"Paytable/Frame", "Paytable/Frame/Ribbon", "Paytable/Frame/Close"}, "Canvas", "screen");
+    within({"Paytable/Left", "Paytable/Right", "Paytable/pageNumber(Clone)"}, "Paytable/Frame", "frame");
     // The page is laid out in a holder of its design size, page arrows and all.
     auto frame = driver->find("Paytable/Frame");
     const auto design = frame->parent()->size();
