@@ -6,6 +6,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_settle.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
+#include "toolkit/widgets/panel.h"
 
 #include "reels3_themes_bonus/frame_lights.h"
 
@@ -95,8 +96,11 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     // The wheel is laid out on the 16:9 design and kept whole on every screen shape.
     wheel->add<widgets::ScaleToFit>();
     game->wheelObject = wheel;
-    auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {520, 90});
-    widgets::place(title->node(), widgets::Align::Top, {0, -18});
+    // The title stands on a plate of its own, tall enough to hide the machine's dimmed logo behind
+    // it on every screen shape, so the logo never shows through or around its letters.
+    auto plate = widgets::panel(wheel, "title", {640, 146}, {.tone = widgets::Tone::Red, .deep = true});
+    widgets::place(plate, widgets::Align::Top, {0, -4});
+    art(plate, "lettering", "fire_cannon/HotSeven/wheel/title", {520, 90});
     auto disc = widgets::box(wheel, "disc", {520, 520});
     disc->setAnchoredPosition({-150, -62});
     disc->setLocalScale(0.9f);
@@ -197,7 +201,9 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     sparkles->setActive(false);
     game->goodluckParticleObject = sparkles;
 
+    // The coins fall behind the wheel and its panel, so they never hide a multiplier or the win.
     auto coins = widgets::box(wheel, "coins", {1280, 720});
+    coins->setSiblingIndex(0);
     for (int k = 0; k < 14; ++k) {
         auto coin = widgets::coinIcon(coins, fmt::format("coin{}", k), 46);
         coin->node()->setAnchoredPosition({-560 + 86 * float(k), 300 - 37 * float((k * 7) % 11)});
