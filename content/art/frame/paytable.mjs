@@ -46,8 +46,13 @@ const LOOKS = {
 
 export const W = 1040, H = 500;
 
-// Machines whose own art module draws their pages from their file (`_machine_paytable.mjs`).
-const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind', 'HotSeven']);
+// Machines whose own art module draws pages from their file (`_machine_paytable.mjs`), and which:
+// all of them, or the pays page only, the lines page staying here.
+const OWN_PAGES = {
+    wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all',
+    TopCash: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
+};
+const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || (OWN_PAGES[sceneName] ?? []).includes(k);
 
 function symbol(desc, x, y, size) {
     const [kind, value] = desc.split(':');
@@ -182,7 +187,7 @@ const FEATURE_SYMBOL = { TopCash: 'e:money-bag', MerryChirsmas: 'e:santa-claus' 
 function featureSprites(row) {
     const [, tone, symbols] = LOOKS[row.sceneName];
     const s = INLINE_SYMBOLS;
-    const own = OWN_PAGES.has(row.sceneName) ? new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name)) : new Set();
+    const own = OWN_PAGES[row.sceneName] ? new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name)) : new Set();
     const plate = (name, word, t) => own.has(name) ? [] :
         [{ path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, special(word, t, 0, 0, s)) }];
     return [
@@ -214,8 +219,8 @@ export default () => {
     const entries = [];
     for (const row of ROWS) {
         if (!LOOKS[row.sceneName]) throw new Error(`no paytable look for "${row.sceneName}"`);
-        for (let k = 1; k <= row.pages && !OWN_PAGES.has(row.sceneName); k += 1)
-            entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
+        for (let k = 1; k <= row.pages; k += 1)
+            if (!drawnByMachine(row.sceneName, k)) entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
         entries.push(...featureSprites(row));
     }
     ['left', 'right', 'back'].forEach((kind, i) => {

@@ -63,6 +63,7 @@ export function payRows(machine) {
 }
 
 // `picture(id, x, y, size)` draws a symbol; pays are shown as "x" and the multiple of the total bet.
+// Page 2 of a machine without a feature page of its own is the lines page the frame's art draws.
 function paysPage(title, tone, machine, picture) {
     let body = '';
     for (const { way, pay, x, y, w, h } of payRows(machine)) {
@@ -74,8 +75,9 @@ function paysPage(title, tone, machine, picture) {
     return frame(title, tone, body);
 }
 
-// The entries of both pages under `folder` ("…/01", "…/02", the folder named by the scene name),
-// and the feature text's inline pictures of the machine's own wild, scatter and bonus.
+// The entries of the pages under `folder` ("…/01", and "…/02" when a feature page is given; the
+// folder is named by the scene name), and the feature text's inline pictures of the machine's own
+// wild, scatter and bonus.
 export function paytablePages(folder, { title, tone, machine, picture, feature }) {
     const sceneName = folder.split('/').pop();
     const row = ROWS.find((r) => r.sceneName === sceneName);
@@ -83,7 +85,7 @@ export function paytablePages(folder, { title, tone, machine, picture, feature }
     const s = INLINE_SYMBOLS;
     return [
         { path: `${folder}/01`, width: W, height: H, scale: 1, svg: paysPage(title, tone, machine, picture) },
-        { path: `${folder}/02`, width: W, height: H, scale: 1, svg: frame(title, tone, feature) },
+        ...(feature === undefined ? [] : [{ path: `${folder}/02`, width: W, height: H, scale: 1, svg: frame(title, tone, feature) }]),
         ...inlineSymbols(machine).map(([name, id]) => ({
             path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, picture(id, 0, 0, s)),
         })),

@@ -9,7 +9,8 @@ import { emoji } from '../kit/emoji.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { bokeh, sparkle } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
 // The reels scale tiles by 1.7: keep the picture within the middle of the cell.
@@ -32,7 +33,7 @@ const stone = (tone, light, down) => halo(light, 0.9) +
 
 const bars = (count, tone, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, S * 0.84, { tone, count });
 
-const symbols = sheets('fire_cannon/Diamond主题/1_0', [
+const bodies = [
     '',
     small(wild()),
     small(stone('blue', '#8fd8ff', true)),
@@ -46,7 +47,8 @@ const symbols = sheets('fire_cannon/Diamond主题/1_0', [
         glyphText('ANY', S / 2, S * 0.86, { size: 38, fill: 'gold' })),
     small(halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.1, S * 0.68, { tone: 'purple', count: 1 }) +
         glyphText('ANY', S / 2, S * 0.84, { size: 38, fill: 'gold' })),
-]);
+];
+const symbols = sheets('fire_cannon/Diamond主题/1_0', bodies);
 
 // A cave of crystals: cold light, glittering dust and stones along the floor.
 function scenery(w, h) {
@@ -62,6 +64,7 @@ const background = () => sceneBackground({
 });
 
 export default [
+    ...paytablePages('游戏界面/paytable/SlidingDiamond', { title: 'SLIDING DIAMOND', tone: 'teal', machine: machineFile('SlidingDiamond'), picture: sheetPicture(bodies) }),
     ...symbols,
     { path: 'machines/sliding_diamond/background', scale: 1, ...background() },
     { path: 'machines/sliding_diamond/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('SLIDING DIAMOND', 310, 62, { font: FONTS.slab, size: 52, fill: 'teal', rim: 'gold' })) },

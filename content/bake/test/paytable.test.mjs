@@ -44,12 +44,23 @@ test('the symbols page shows the plates of the special symbols a machine has', (
     ]) assert.deepEqual(specialPlates(machineFile(sceneName)).map(([word]) => word), plates, sceneName);
 });
 
+// The machines whose own art modules draw their pays pages from their files.
+const OWN_PAYS = [
+    ['hot_seven', 'HotSeven'], ['wild_cannon_fire', 'wildCannonFire'], ['burning_rewind', 'BurningRewind'],
+    ['top_cash', 'TopCash'], ['sliding_diamond', 'SlidingDiamond'], ['triple_double_heart', 'TripleDoubleHeart'],
+    ['super_combo_respin', 'SuperComboRespin'], ['america_flag', 'AmericaFlag'], ['triple_double_pay_sliding', 'TripleDoublePaySliding'],
+];
+
 test('a machine whose pages come from its file shows every pay of its file on its pays page', async () => {
-    for (const [module, sceneName] of [['hot_seven', 'HotSeven'], ['wild_cannon_fire', 'wildCannonFire'], ['burning_rewind', 'BurningRewind']]) {
+    for (const [module, sceneName] of OWN_PAYS) {
         const entries = (await import(`../../art/machines/${module}.mjs`)).default;
         const pays = entries.find((e) => e.path === `游戏界面/paytable/${sceneName}/01`);
         assert.ok(pays, sceneName);
         for (const pay of machineFile(sceneName).paybacks) assert.match(pays.svg, new RegExp(`>x${pay}<`), `${sceneName} x${pay}`);
+        // Page 2 is drawn once: by the machine, or as the lines page.
+        const second = entries.filter((e) => e.path === `游戏界面/paytable/${sceneName}/02`).length +
+            (await import('../../art/frame/paytable.mjs')).default().filter((e) => e.path === `游戏界面/paytable/${sceneName}/02`).length;
+        assert.equal(second, 1, `${sceneName} page 2`);
     }
 });
 
@@ -67,7 +78,7 @@ test('the pay rows of every three-reel machine stay on the page and apart', () =
 test('every picture a feature text names is drawn once, from the machine itself where its pages are', async () => {
     const texts = JSON.parse(fs.readFileSync(new URL('../../data/json/paytable_gamerule_feature.json', import.meta.url), 'utf8'));
     const drawn = [];
-    for (const module of ['frame/paytable', 'machines/hot_seven', 'machines/wild_cannon_fire', 'machines/burning_rewind']) {
+    for (const module of ['frame/paytable', ...OWN_PAYS.map(([m]) => `machines/${m}`)]) {
         const exported = (await import(`../../art/${module}.mjs`)).default;
         const entries = typeof exported === 'function' ? await exported() : exported;
         for (const e of entries) if (e.path.startsWith('frame/paytable/feature/')) drawn.push([e.path, module]);
