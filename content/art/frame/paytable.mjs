@@ -50,7 +50,7 @@ export const W = 1040, H = 500;
 // all of them, or the pays page only, the lines page staying here.
 const OWN_PAGES = {
     wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all',
-    TopCash: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
+    TopCash: [1], MerryChirsmas: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
 };
 const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || (OWN_PAGES[sceneName] ?? []).includes(k);
 

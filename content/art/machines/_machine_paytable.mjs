@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { doc, defs, vGradient, radialGradient, roundRectPath, path } from '../kit/svg.mjs';
 import { rayFan } from '../kit/icons.mjs';
 import { glyphText } from '../kit/text.mjs';
+import { bar } from '../kit/gems.mjs';
 import { TONES, GOLD_STOPS, darken } from '../kit/color.mjs';
 
 export const W = 1040;
@@ -27,6 +28,12 @@ export const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g
 // A machine's own file, named by its scene name.
 export function machineFile(sceneName) {
     return JSON.parse(fs.readFileSync(nodePath.resolve(here, `../../data/json/${sceneName}.json`), 'utf8'));
+}
+
+// The picture of an "any bar" payway symbol in a cell of `size`: one bar of each tone under "ANY".
+export function anyBars(size, tones) {
+    return tones.map((tone, k) => bar(size * 0.18, size * (0.3 + k * 0.2), size * 0.64, { tone, count: 1 })).join('') +
+        glyphText('ANY', size / 2, size * 0.16, { size: size / 4, fill: 'gold', rim: 'gold' });
 }
 
 // The size of the pictures the feature texts show inline, "frame/paytable/feature/<type>/<name>".

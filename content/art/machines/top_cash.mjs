@@ -14,7 +14,7 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { glowBlob, sparkle } from '../kit/icons.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
-import { paytablePages } from './_machine_paytable.mjs';
+import { paytablePages, anyBars } from './_machine_paytable.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/TopCash.json', import.meta.url)), 'utf8'));
 
@@ -46,10 +46,7 @@ const bodies = [
 // A symbol of the file as the paytable shows it: its reel picture, and for the any-bar one bar of
 // each tone under "ANY".
 function symbolPicture(id, x, y, size) {
-    const body = machine.symbols[id]?.type === 'any'
-        ? ['gold', 'green', 'blue'].map((tone, k) => bar(S * 0.18, S * (0.3 + k * 0.2), S * 0.64, { tone, count: 1 })).join('') +
-            glyphText('ANY', S / 2, S * 0.16, { size: 50, fill: 'gold', rim: 'gold' })
-        : inset(bodies[id]?.() ?? '');
+    const body = machine.symbols[id]?.type === 'any' ? anyBars(S, ['gold', 'green', 'blue']) : inset(bodies[id]?.() ?? '');
     return `<g transform="translate(${x} ${y}) scale(${size / S})">${body}</g>`;
 }
 

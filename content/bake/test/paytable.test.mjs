@@ -47,7 +47,7 @@ test('the symbols page shows the plates of the special symbols a machine has', (
 // The machines whose own art modules draw their pays pages from their files.
 const OWN_PAYS = [
     ['hot_seven', 'HotSeven'], ['wild_cannon_fire', 'wildCannonFire'], ['burning_rewind', 'BurningRewind'],
-    ['top_cash', 'TopCash'], ['sliding_diamond', 'SlidingDiamond'], ['triple_double_heart', 'TripleDoubleHeart'],
+    ['top_cash', 'TopCash'], ['merry_christmas', 'MerryChirsmas'], ['sliding_diamond', 'SlidingDiamond'], ['triple_double_heart', 'TripleDoubleHeart'],
     ['super_combo_respin', 'SuperComboRespin'], ['america_flag', 'AmericaFlag'], ['triple_double_pay_sliding', 'TripleDoublePaySliding'],
 ];
 
