@@ -3,7 +3,9 @@
 // Every machine of the scene table gets as many pages as its row's "numberOfPaytable" says, under
 // "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then those of the wild,
 // scatter and bonus that its file has), then every line of its file as a small reel window, and for
-// the five-reel machines a bonus page.
+// the five-reel machines a bonus page. The three-reel machines, whose files give their pays, draw
+// their pays page in their own art modules from their own symbols (`_machine_paytable.mjs`), some
+// their feature page too, and these pages fill in the rest.
 // The pages carry no sentences, only the machine's name and the words that stay the same in every
 // language, so one set serves all eleven. The inline pictures that the feature texts show sit in
 // one folder per scene type, "frame/paytable/feature/<type>/<name>".
@@ -51,6 +53,7 @@ export const W = 1040, H = 500;
 const OWN_PAGES = {
     wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all',
     TopCash: [1], MerryChirsmas: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
+    LuckyWild: [1], Sliding777Respin: [1],
 };
 const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || (OWN_PAGES[sceneName] ?? []).includes(k);
 

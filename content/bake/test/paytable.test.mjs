@@ -49,6 +49,7 @@ const OWN_PAYS = [
     ['hot_seven', 'HotSeven'], ['wild_cannon_fire', 'wildCannonFire'], ['burning_rewind', 'BurningRewind'],
     ['top_cash', 'TopCash'], ['merry_christmas', 'MerryChirsmas'], ['sliding_diamond', 'SlidingDiamond'], ['triple_double_heart', 'TripleDoubleHeart'],
     ['super_combo_respin', 'SuperComboRespin'], ['america_flag', 'AmericaFlag'], ['triple_double_pay_sliding', 'TripleDoublePaySliding'],
+    ['lucky_wild', 'LuckyWild'], ['sliding_777_respin', 'Sliding777Respin'],
 ];
 
 test('a machine whose pages come from its file shows every pay of its file on its pays page', async () => {
