@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -127,6 +128,28 @@ TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
                     << part << " reaches (" << point.x << ", " << point.y << ")";
             }
         }
+        // The title's plate hides the machine's logo under it, so the logo shows through no letter.
+        const auto screenRect = [](const engine::Node& node) {
+            const auto r = node.rect();
+            const auto low = engine::localToScreen(node, {r.x, r.y});
+            const auto high = engine::localToScreen(node, {r.x + r.width, r.y + r.height});
+            return std::array{std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                              std::max(low.y, high.y)};
+        };
+        const auto plate = screenRect(*driver.find("wheel/title"));
+        auto logo = screenRect(*driver.find("logoBand/logo"));
+        // The logo's art keeps a margin over and under its letters.
+        const float margin = (logo[3] - logo[1]) * 0.15f;
+        logo[1] += margin;
+        logo[3] -= margin;
+        EXPECT_TRUE(plate[0] <= logo[0] && plate[1] <= logo[1] && plate[2] >= logo[2] && plate[3] >= logo[3])
+            << "the logo reaches (" << logo[0] << ", " << logo[1] << ")-(" << logo[2] << ", " << logo[3]
+            << ") past the title's plate (" << plate[0] << ", " << plate[1] << ")-(" << plate[2] << ", "
+            << plate[3] << ")";
+        // The falling coins pass behind the wheel and its panel, never over a multiplier or the win.
+        const int coins = driver.find("wheel/coins")->siblingIndex();
+        EXPECT_LT(coins, driver.find("wheel/disc")->siblingIndex());
+        EXPECT_LT(coins, driver.find("wheel/panel")->siblingIndex());
         driver.tap("wheel/panel/SpinWheel");
         ASSERT_TRUE(testsupport::playOut(driver));
         driver.check();

@@ -2,7 +2,6 @@
 // machine's name in the band between the top bar and the frame, and the paytable opened as large as
 // the screen allows with its title and close button on screen.
 #include "reels3/victor_animation_controller.h"
-#include "reels3_themes_bonus/hot_seven/hot_seven_animation.h"
 #include "support/playtest.h"
 #include "support/screen_shapes.h"
 #include "support/three_reel_play.h"
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,13 +70,18 @@ TEST_P(ThreeReelScreenFit, ThePaytableOpensAsLargeAsTheScreenHolds) {
     driver->tap("Paytable");
     driver->wait(1);
     auto canvas = driver->find("Canvas");
-    const auto screen = canvas->worldCorners();
-    for (const char* part : {"Paytable/Frame", "Paytable/Frame/Ribbon", "Paytable/Frame/Close"}) {
-        const auto c = driver->find(part)->worldCorners();
-        EXPECT_TRUE(c[0].x >= screen[0].x && c[2].x <= screen[2].x && c[0].y >= screen[0].y &&
-                    c[2].y <= screen[2].y)
-            << part << " leaves the screen";
-    }
+    // Each part lies wholly within the area: the screen, or the frame for the arrows and page
+    // numbers, which sit under the pictures rather than over the bar below.
+    const auto within = [&](std::initializer_list<const char*> parts, const char* area, const char* where) {
+        const auto box = driver->find(area)->worldCorners();
+        for (const char* part : parts) {
+            const auto c = driver->find(part)->worldCorners();
+            EXPECT_TRUE(c[0].x >= box[0].x && c[2].x <= box[2].x && c[0].y >= box[0].y && c[2].y <= box[2].y)
+                << part << " leaves the " << where;
+        }
+    };
+    within({"Paytable/Frame", "Paytable/Frame/Ribbon", "Paytable/Frame/Close"}, "Canvas", "screen");
+    within({"Paytable/Left", "Paytable/Right", "Paytable/pageNumber(Clone)"}, "Paytable/Frame", "frame");
     // The page is laid out in a holder of its design size, page arrows and all.
     auto frame = driver->find("Paytable/Frame");
     const auto design = frame->parent()->size();
@@ -119,32 +124,6 @@ TEST_P(ThreeReelScreenFit, TheBigWinBoardKeepsItsAmountOnItsPlate) {
         EXPECT_EQ(comma->sprite, row->HighLightComma) << "a grey separator";
     }
     EXPECT_EQ(shown, 9 + 2);
-}
-
-// Hot Seven's lucky wheel over the dimmed machine: its title clear of the machine's own name, and the
-// coins that ring its SPIN button clear of the wheel's multipliers.
-TEST_P(ThreeReelScreenFit, TheLuckyWheelKeepsItsTitleAndCoinsClear) {
-    launch();
-    enter("Hot Seven");
-    driver->world().findComponent<reels3::hot_seven::HotSevenAnimation>()->LuckyWheel();
-    driver->wait(1.5);
-    driver->shot(std::filesystem::path(::testing::TempDir()) /
-                 fmt::format("lucky_wheel_{}.png", GetParam().x));
-    auto apart = [](const std::array<engine::Vec3, 4>& a, const std::array<engine::Vec3, 4>& b) {
-        return a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
-    };
-    const auto screen = driver->find("Canvas")->worldCorners();
-    const auto title = driver->find("wheel/title")->worldCorners();
-    const auto name = driver->find("slotFrame/addon-top")->findDeep("logo")->worldCorners();
-    EXPECT_TRUE(apart(title, name)) << "the wheel's title lies on the machine's name";
-    EXPECT_TRUE(title[0].x >= screen[0].x && title[2].x <= screen[2].x && title[2].y <= screen[2].y);
-    const auto rim = driver->find("wheel/disc/rim")->worldCorners();
-    int coins = 0;
-    for (const auto& coin : driver->find("wheel/coins")->children()) {
-        ++coins;
-        EXPECT_TRUE(apart(coin->worldCorners(), rim)) << coin->name() << " covers the wheel";
-    }
-    EXPECT_GT(coins, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThreeReelScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

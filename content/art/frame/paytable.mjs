@@ -3,35 +3,22 @@
 // Every machine of the scene table gets as many pages as its row's "numberOfPaytable" says, under
 // "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then those of the wild,
 // scatter and bonus that its file has), then every line of its file as a small reel window, and for
-// the five-reel machines a bonus page.
+// the five-reel machines a bonus page. The three-reel machines, whose files give their pays, draw
+// their pays page in their own art modules from their own symbols (`_machine_paytable.mjs`), some
+// their feature page too, and these pages fill in the rest.
 // The pages carry no sentences, only the machine's name and the words that stay the same in every
 // language, so one set serves all eleven. The inline pictures that the feature texts show sit in
 // one folder per scene type, "frame/paytable/feature/<type>/<name>".
 
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { TONES, GOLD_STOPS, GOLD_EDGE, INK, darken, lighten } from '../kit/color.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { gem, seven, bar } from '../kit/gems.mjs';
 import { roundBadge, rayFan, glowBlob, star } from '../kit/icons.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { doc, defs, uid, vGradient, radialGradient, roundRectPath, path as svgPath, circle, rect } from '../kit/svg.mjs';
+import { ROWS, machineFile, INLINE_SYMBOLS, inlineSymbols } from '../machines/_machine_paytable.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const sceneTable = fs.readFileSync(path.resolve(here, '../../data/json/sceneInfo.xml'), 'utf8');
-
-// The rows of the scene table: scene type, scene name, page count.
-export const ROWS = [...sceneTable.matchAll(/<scene(\d+)>([\s\S]*?)<\/scene\1>/g)].map(([, type, body]) => ({
-    type: Number(type),
-    sceneName: /<sceneName>([^<]*)</.exec(body)[1],
-    pages: Number(/<numberOfPaytable>([^<]*)</.exec(body)[1]),
-}));
-
-// A machine's own file, named by its scene name: the pages show its lines and special symbols.
-export function machineFile(sceneName) {
-    return JSON.parse(fs.readFileSync(path.resolve(here, `../../data/json/${sceneName}.json`), 'utf8'));
-}
+export { ROWS, machineFile };
 
 // What each machine looks like: its title, tone and high symbols ('e:' pictures, 'seven:<tone>',
 // 'bar:<count>', 'gem:<tone>').
@@ -61,8 +48,14 @@ export const LOOKS = {
 
 export const W = 1040, H = 500;
 
-// Machines whose own art module draws their pages from their file (`_machine_paytable.mjs`).
-const OWN_PAGES = new Set(['wildCannonFire', 'BurningRewind']);
+// Machines whose own art module draws pages from their file (`_machine_paytable.mjs`), and which:
+// all of them, or the pays page only, the lines page staying here.
+const OWN_PAGES = {
+    wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all',
+    TopCash: [1], MerryChirsmas: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
+    LuckyWild: [1], Sliding777Respin: [1],
+};
+const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || (OWN_PAGES[sceneName] ?? []).includes(k);
 
 function symbol(desc, x, y, size) {
     const [kind, value] = desc.split(':');
@@ -193,14 +186,17 @@ export function page(row, k) {
 const FEATURE_SYMBOL = { TopCash: 'e:money-bag', MerryChirsmas: 'e:santa-claus' };
 
 // The feature texts' inline pictures: wild, scatter and bonus plates and the machine's top symbol.
+// A machine that draws its own pages draws its own wild, scatter and bonus too.
 function featureSprites(row) {
     const [, tone, symbols] = LOOKS[row.sceneName];
-    const s = 48;
-    const plate = (word, t) => doc(s, s, special(word, t, 0, 0, s));
+    const s = INLINE_SYMBOLS;
+    const own = OWN_PAGES[row.sceneName] ? new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name)) : new Set();
+    const plate = (name, word, t) => own.has(name) ? [] :
+        [{ path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, special(word, t, 0, 0, s)) }];
     return [
-        { path: `frame/paytable/feature/${row.type}/wild`, width: s, height: s, svg: plate('WILD', 'gold') },
-        { path: `frame/paytable/feature/${row.type}/scatter`, width: s, height: s, svg: plate('SCATTER', 'purple') },
-        { path: `frame/paytable/feature/${row.type}/bonus`, width: s, height: s, svg: plate('BONUS', 'green') },
+        ...plate('wild', 'WILD', 'gold'),
+        ...plate('scatter', 'SCATTER', 'purple'),
+        ...plate('bonus', 'BONUS', 'green'),
         { path: `frame/paytable/feature/${row.type}/symbol`, width: s, height: s, svg: doc(s, s, symbol(FEATURE_SYMBOL[row.sceneName] ?? symbols[0], 0, 0, s)) },
         { path: `frame/paytable/feature/${row.type}/tone`, width: s, height: s, svg: doc(s, s, circle(s / 2, s / 2, s / 3, { fill: TONES[tone].mid })) },
     ];
@@ -226,8 +222,8 @@ export default () => {
     const entries = [];
     for (const row of ROWS) {
         if (!LOOKS[row.sceneName]) throw new Error(`no paytable look for "${row.sceneName}"`);
-        for (let k = 1; k <= row.pages && !OWN_PAGES.has(row.sceneName); k += 1)
-            entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
+        for (let k = 1; k <= row.pages; k += 1)
+            if (!drawnByMachine(row.sceneName, k)) entries.push({ path: `游戏界面/paytable/${row.sceneName}/0${k}`, width: W, height: H, scale: 1, svg: page(row, k) });
         entries.push(...featureSprites(row));
     }
     ['left', 'right', 'back'].forEach((kind, i) => {

@@ -20,6 +20,10 @@ export function blurred(body) {
 export const halo = (color, size = 0.86) =>
     glowBlob(CELL * (1 - size) / 2, CELL * (1 - size) / 2, CELL * size, color);
 
+// A symbol of a sheet as a picture at any size, for the paytable's pays.
+export const sheetPicture = (bodies) => (id, x, y, size) =>
+    `<g transform="translate(${x} ${y}) scale(${size / CELL})">${bodies[id] ?? ''}</g>`;
+
 // Both sheets of a machine: the sharp symbols and their rolling forms.
 export function sheets(folder, bodies) {
     return [

@@ -7,7 +7,8 @@ import { seven, bar } from '../kit/gems.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
 // A five-pointed star of outer radius r; its inner corners lie at 0.42 of it.
@@ -125,8 +126,7 @@ const logo = () => doc(700, 120,
     glyphText('AMERICA', 413, 60, { font: FONTS.slab, size: 62, fill: 'red', rim: 'gold', anchor: 'end' }) +
     glyphText('FLAG', 431, 60, { font: FONTS.slab, size: 62, fill: 'blue', rim: 'gold', anchor: 'start' }));
 
-export default [{ path: 'fire_cannon/AmericaFlag/logo', width: 700, height: 120, svg: logo() },
-    ...[1, 2, 3, 4, 5].map(paylineBadge), { path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', [
+const bodies = [
     '',
     coloured('red', '#ff7d7d'),
     coloured('white', '#e8eeff'),
@@ -137,4 +137,8 @@ export default [{ path: 'fire_cannon/AmericaFlag/logo', width: 700, height: 120,
     bars('blue', 1, '#9dc0ff'),
     anySeven(),
     anyBar(),
-])];
+];
+
+export default [{ path: 'fire_cannon/AmericaFlag/logo', width: 700, height: 120, svg: logo() },
+    ...[1, 2, 3, 4, 5].map(paylineBadge), { path: 'machines/america_flag/background', scale: 1, ...background() }, ...pieces, ...sheets('fire_cannon/AmericaFlag/symbols', bodies),
+    ...paytablePages('游戏界面/paytable/AmericaFlag', { title: 'AMERICA FLAG', tone: 'blue', machine: machineFile('AmericaFlag'), picture: sheetPicture(bodies) })];

@@ -13,6 +13,7 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { bulb, glowBlob, sparkle, rayFan } from '../kit/icons.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
+import { paytablePages } from './_machine_paytable.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/HotSeven.json', import.meta.url)), 'utf8'));
 const multipliers = machine.luckyWheelMultiplier[0];
@@ -68,6 +69,10 @@ const background = () => sceneBackground({
 // The lucky wheel: 20 segments, segment i at 18 i degrees clockwise from the top, each with its
 // multiplier.
 function wheelFace(size = 500) {
+    return doc(size, size, wheelFaceBody(size));
+}
+
+function wheelFaceBody(size) {
     const c = size / 2;
     const r = c - 6;
     const colors = ['#d0142c', '#ffb020', '#2a62d8', '#8e2bd8'];
@@ -78,16 +83,17 @@ function wheelFace(size = 500) {
         const d = `M${num(c)} ${num(c)}L${num(c + r * Math.cos(a0))} ${num(c + r * Math.sin(a0))}` +
             `A${num(r)} ${num(r)} 0 0 1 ${num(c + r * Math.cos(a1))} ${num(c + r * Math.sin(a1))}Z`;
         body += path(d, { fill: colors[i % colors.length], stroke: '#fff2b0', 'stroke-width': 2 });
-        // Along the segment's middle, read from the hub out, large enough to read at a glance.
+        // The labels read outwards along their segment's middle, so each has the segment's length
+        // to itself rather than its narrow width.
         const label = `x${multipliers[i] ?? ''}`;
-        const at = c - r * 0.6;
-        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)}) rotate(-90 ${num(c)} ${num(at)})">` +
-            glyphText(label, c, at, { size: 38, fill: 'white', rim: 'gold' }) + '</g>';
+        const ly = c - r * 0.62;
+        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)}) rotate(-90 ${num(c)} ${num(ly)})">` +
+            glyphText(label, c, ly, { size: size * (label.length > 3 ? 0.078 : 0.09), fill: 'white', rim: 'gold' }) + '</g>';
     }
     const hub = uid('hub');
-    return doc(size, size, defs(vGradient(hub, GOLD_STOPS)) + body +
+    return defs(vGradient(hub, GOLD_STOPS)) + body +
         circle(c, c, r * 0.2, { fill: `url(#${hub})`, stroke: GOLD_EDGE, 'stroke-width': 3 }) +
-        glyphText('7', c, c, { font: FONTS.slab, size: 64, fill: 'red', rim: 'gold' }));
+        glyphText('7', c, c, { font: FONTS.slab, size: size * 0.128, fill: 'red', rim: 'gold' });
 }
 
 function wheelRim(size = 560) {
@@ -128,7 +134,31 @@ function arrow(w = 40, h = 30) {
 
 const wheelDir = 'fire_cannon/HotSeven/wheel';
 
+// A symbol of the file as the paytable shows it: the reels' pictures, and for the any-seven the
+// three sevens under "ANY".
+function symbolPicture(id, x, y, size) {
+    const body = id === 6
+        ? ['red', 'blue', 'gold'].map((tone, k) => seven(S * (0.02 + k * 0.3), S * 0.3, S * 0.36, { tone })).join('') +
+            glyphText('ANY', S / 2, S * 0.18, { size: 56, fill: 'gold', rim: 'gold' })
+        : bodies[id]();
+    return `<g transform="translate(${num(x)} ${num(y)}) scale(${num(size / S)})">${body}</g>`;
+}
+
+// The feature in pictures: three scatters spin the wheel, which pays its multiplier times the
+// total bet.
+function featurePage() {
+    const wheel = 300;
+    const low = Math.min(...multipliers), high = Math.max(...multipliers);
+    let body = '';
+    [0, 1, 2].forEach((k) => { body += symbolPicture(5, 60 + k * 130, 170, 140); });
+    body += glyphText('>', 480, 240, { size: 70, fill: 'gold' });
+    body += `<g transform="translate(540 90)">${circle(wheel / 2, wheel / 2, wheel / 2 + 10, { fill: 'url(#ptGold)', stroke: GOLD_EDGE, 'stroke-width': 3 })}${wheelFaceBody(wheel)}</g>`;
+    body += glyphText(`x${low} - x${high}`, 690, 440, { size: 50, fill: 'gold', rim: 'gold' });
+    return body;
+}
+
 export default [
+    ...paytablePages('游戏界面/paytable/HotSeven', { title: 'HOT SEVEN', tone: 'red', machine, picture: symbolPicture, feature: featurePage() }),
     ...symbols,
     { path: 'fire_cannon/HotSeven/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('HOT SEVEN', 310, 62, { font: FONTS.slab, size: 86, fill: 'orange', rim: 'gold' })) },
     { path: 'machines/hot_seven/background', scale: 1, ...background() },

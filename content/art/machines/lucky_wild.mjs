@@ -8,6 +8,9 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { bulb, bokeh } from '../kit/icons.mjs';
 import { raised } from '../kit/panel.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
+import { sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
+import { bodies } from './_lucky_wild.mjs';
 
 function scenery(w, h) {
     const glitter = bokeh(w, h, { count: 50, seed: 61, color: '#c8ffd8', minR: 2, maxR: 7, opacity: 0.5 });
@@ -29,6 +32,7 @@ function heldGlow(w = 300, h = 440) {
 }
 
 export default [
+    ...paytablePages('游戏界面/paytable/LuckyWild', { title: 'LUCKY WILD', tone: 'green', machine: machineFile('LuckyWild'), picture: sheetPicture(bodies) }),
     { path: 'machines/lucky_wild/background', scale: 1, ...background() },
     { path: 'fire_cannon/LuckyWild/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('LUCKY WILD', 310, 62, { font: FONTS.slab, size: 72, fill: 'green', rim: 'gold' })) },
     { path: 'fire_cannon/LuckyWild/bulb', width: 40, height: 40, svg: doc(40, 40, bulb(0, 0, 40, true)) },

@@ -15,6 +15,7 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { bulb, glowBlob, sparkle } from '../kit/icons.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
+import { paytablePages, anyBars } from './_machine_paytable.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/MerryChirsmas.json', import.meta.url)), 'utf8'));
 const wheelMultipliers = machine.bonus_wheel_multiplier[0];
@@ -53,6 +54,15 @@ const badge = () => {
         circle(S * 0.8, S * 0.2, S * 0.16, { fill: `url(#${g})`, stroke: GOLD_EDGE, 'stroke-width': 3 }) +
         glyphText('x2', S * 0.8, S * 0.2, { size: 34, fill: 'white', rim: 'gold' });
 };
+
+// A symbol of the file as the paytable shows it: drawn by the name the reels give it (a bar by its
+// id), and the any-bar symbol as one bar of each tone.
+function symbolPicture(id, x, y, size) {
+    const symbol = machine.symbols[id];
+    const name = symbol.category[0] === 'bar' ? `bar_${id}` : symbol.category[0];
+    const body = symbol.type === 'any' ? anyBars(S, ['red', 'green', 'blue']) : drawn[name]?.() ?? '';
+    return `<g transform="translate(${num(x)} ${num(y)}) scale(${num(size / S)})">${body}</g>`;
+}
 
 const symbolEntries = Object.entries(drawn).flatMap(([name, body]) => [
     { path: `${symbols}/${name}`, width: S, height: S, svg: doc(S, S, inset(body())) },
@@ -237,6 +247,7 @@ function backdrop(w = 1600, h = 720) {
 const title = (text, fill) => doc(760, 96, glyphText(text, 380, 48, { font: FONTS.slab, size: 62, fill, rim: 'gold' }));
 
 export default [
+    ...paytablePages('游戏界面/paytable/MerryChirsmas', { title: 'MERRY CHRISTMAS', tone: 'red', machine, picture: symbolPicture }),
     ...symbolEntries,
     ...pluginSheet,
     { path: `${themeDir}/logo`, width: 700, height: 118, svg: doc(700, 118, emoji('snowflake', 0, 28, 62) + emoji('snowflake', 638, 28, 62) +

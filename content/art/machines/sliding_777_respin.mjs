@@ -8,6 +8,9 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { GOLD_STOPS } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 import { slideArrow } from './_sliding.mjs';
+import { sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
+import { bodies } from './_sliding_777.mjs';
 
 function tips(w = 176, h = 250) {
     const rim = uid('rim');
@@ -30,6 +33,7 @@ const background = () => sceneBackground({
 const at = (p) => `machines/sliding_777_respin/${p}`;
 
 export default [
+    ...paytablePages('游戏界面/paytable/Sliding777Respin', { title: 'SLIDING 777', tone: 'gold', machine: machineFile('Sliding777Respin'), picture: sheetPicture(bodies) }),
     { path: at('background'), scale: 1, ...background() },
     { path: at('arrow'), width: 110, height: 150, svg: slideArrow('#ff9d2e') },
     { path: at('tips'), width: 176, height: 250, svg: tips() },

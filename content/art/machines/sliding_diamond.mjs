@@ -9,7 +9,8 @@ import { emoji } from '../kit/emoji.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { bokeh, sparkle } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
 // The reels scale tiles by 1.7: keep the picture within the middle of the cell.
@@ -32,21 +33,23 @@ const stone = (tone, light, down) => halo(light, 0.9) +
 
 const bars = (count, tone, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, S * 0.84, { tone, count });
 
-const symbols = sheets('fire_cannon/Diamond主题/1_0', [
+// The pictures at full size: the reels' sheets draw them smaller, the paytable at its own size.
+const bodies = [
     '',
-    small(wild()),
-    small(stone('blue', '#8fd8ff', true)),
-    small(stone('red', '#ff9d9d', false)),
-    small(halo('#ffe38a') + seven(S * 0.1, S * 0.08, S * 0.8, { tone: 'gold' })),
-    small(bars(3, 'purple', '#d4a8ff')),
-    small(bars(2, 'blue', '#9dc8ff')),
-    small(bars(1, 'green', '#a8ffc8')),
-    small(halo('#ff8a8a', 0.8) + emoji('cherries', S * 0.1, S * 0.08, S * 0.8)),
-    small(halo('#bff6ff') + gem(S * 0.14, S * 0.04, S * 0.72, { cut: 'trillion', tone: 'pink' }) +
-        glyphText('ANY', S / 2, S * 0.86, { size: 38, fill: 'gold' })),
-    small(halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.1, S * 0.68, { tone: 'purple', count: 1 }) +
-        glyphText('ANY', S / 2, S * 0.84, { size: 38, fill: 'gold' })),
-]);
+    wild(),
+    stone('blue', '#8fd8ff', true),
+    stone('red', '#ff9d9d', false),
+    halo('#ffe38a') + seven(S * 0.1, S * 0.08, S * 0.8, { tone: 'gold' }),
+    bars(3, 'purple', '#d4a8ff'),
+    bars(2, 'blue', '#9dc8ff'),
+    bars(1, 'green', '#a8ffc8'),
+    halo('#ff8a8a', 0.8) + emoji('cherries', S * 0.1, S * 0.08, S * 0.8),
+    halo('#bff6ff') + gem(S * 0.14, S * 0.04, S * 0.72, { cut: 'trillion', tone: 'pink' }) +
+        glyphText('ANY', S / 2, S * 0.86, { size: 38, fill: 'gold' }),
+    halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.1, S * 0.68, { tone: 'purple', count: 1 }) +
+        glyphText('ANY', S / 2, S * 0.84, { size: 38, fill: 'gold' }),
+];
+const symbols = sheets('fire_cannon/Diamond主题/1_0', bodies.map((body) => body && small(body)));
 
 // A cave of crystals: cold light, glittering dust and stones along the floor.
 function scenery(w, h) {
@@ -62,6 +65,7 @@ const background = () => sceneBackground({
 });
 
 export default [
+    ...paytablePages('游戏界面/paytable/SlidingDiamond', { title: 'SLIDING DIAMOND', tone: 'teal', machine: machineFile('SlidingDiamond'), picture: sheetPicture(bodies) }),
     ...symbols,
     { path: 'machines/sliding_diamond/background', scale: 1, ...background() },
     { path: 'machines/sliding_diamond/logo', width: 620, height: 120, svg: doc(620, 120, glyphText('SLIDING DIAMOND', 310, 62, { font: FONTS.slab, size: 52, fill: 'teal', rim: 'gold' })) },

@@ -13,7 +13,8 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { sparkle, star, bokeh } from '../kit/icons.mjs';
 import { raised, well } from '../kit/panel.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { glowFrame, machinePieces } from './_machine_frame.mjs';
 
 const folder = 'fire_cannon/SuperComboRespin';
@@ -26,7 +27,7 @@ const bars = (tone, count, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, 
 const cherry = () => halo('#ff8a8a', 0.8) + emoji('cherries', S * 0.1, S * 0.08, S * 0.8);
 const anyOf = (body) => body + glyphText('ANY', S / 2, S * 0.86, { size: 36, fill: 'gold' });
 
-const symbols = sheets(`${folder}/symbols`, [
+const bodies = [
     '',
     wild(),
     aSeven('red', '#ff7d7d'),
@@ -37,7 +38,8 @@ const symbols = sheets(`${folder}/symbols`, [
     cherry(),
     anyOf(halo('#d28cff') + seven(S * 0.16, S * 0.04, S * 0.64, { tone: 'purple' })),
     anyOf(halo('#ffd27d', 0.9) + bar(S * 0.12, S * 0.1, S * 0.76, { tone: 'purple', count: 1 })),
-]);
+];
+const symbols = sheets(`${folder}/symbols`, bodies);
 
 // A reel's glowing respin backing: the column lit violet and gold from within.
 function respinBacking(w = 288, h = 423) {
@@ -99,6 +101,7 @@ const background = () => sceneBackground({
 });
 
 export default [
+    ...paytablePages('游戏界面/paytable/SuperComboRespin', { title: 'SUPER COMBO RESPIN', tone: 'purple', machine: machineFile('SuperComboRespin'), picture: sheetPicture(bodies) }),
     ...symbols,
     { path: machine('background'), scale: 1, ...background() },
     ...machinePieces('super_combo_respin', {

@@ -14,6 +14,7 @@ import { sceneBackground } from '../kit/frames.mjs';
 import { glowBlob, sparkle } from '../kit/icons.mjs';
 import { GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
 import { machinePieces } from './_machine_frame.mjs';
+import { paytablePages, anyBars } from './_machine_paytable.mjs';
 
 const machine = JSON.parse(readFileSync(fileURLToPath(new URL('../../data/json/TopCash.json', import.meta.url)), 'utf8'));
 
@@ -42,6 +43,13 @@ const bodies = [
     () => sparkle(S * 0.02, S * 0.04, S * 0.26) + sparkle(S * 0.74, S * 0.06, S * 0.22) + sparkle(S * 0.7, S * 0.58, S * 0.2) +
         sparkle(S * 0.06, S * 0.6, S * 0.18),
 ];
+// A symbol of the file as the paytable shows it: its reel picture, and for the any-bar one bar of
+// each tone under "ANY".
+function symbolPicture(id, x, y, size) {
+    const body = machine.symbols[id]?.type === 'any' ? anyBars(S, ['gold', 'green', 'blue']) : inset(bodies[id]?.() ?? '');
+    return `<g transform="translate(${x} ${y}) scale(${size / S})">${body}</g>`;
+}
+
 const symbolEntries = bodies.flatMap((body, id) => [
     { path: `${symbols}/${id}`, width: S, height: S, svg: doc(S, S, inset(body())) },
     { path: `${symbols}_blur/${id}`, width: S, height: S, svg: doc(S, S, id === 0 ? '' : rollBlur(inset(body()))) },
@@ -102,6 +110,7 @@ function overlay(w = 900, h = 60) {
 }
 
 export default [
+    ...paytablePages('游戏界面/paytable/TopCash', { title: 'TOP CASH', tone: 'green', machine, picture: symbolPicture }),
     ...symbolEntries,
     ...machinePieces('top_cash', {
         body: [[0, '#3fae4a'], [0.5, '#1c6e2a'], [1, '#0a3a18']],

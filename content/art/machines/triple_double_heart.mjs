@@ -9,7 +9,8 @@ import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { raised } from '../kit/panel.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 
 const hearts = (count, multiplier, light) => {
@@ -26,7 +27,7 @@ const bars = (tone, count, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, 
 const scatter = () => halo('#ff9de6', 0.98) + emoji('sparkling-heart', S * 0.12, S * 0.02, S * 0.76) +
     glyphText('SCATTER', S / 2, S * 0.84, { size: 32, fill: 'gold' });
 
-const symbols = sheets('fire_cannon/TripleDoubleHeart/symbol', [
+const bodies = [
     '',
     hearts(3, '3X', '#ff5c8a'),
     hearts(2, '2X', '#ff9dcb'),
@@ -39,7 +40,8 @@ const symbols = sheets('fire_cannon/TripleDoubleHeart/symbol', [
     halo('#ffd27d', 0.9) + bar(S * 0.16, S * 0.04, S * 0.68, { tone: 'purple', count: 1 }) +
         bar(S * 0.16, S * 0.22, S * 0.68, { tone: 'pink', count: 1 }) +
         glyphText('ANY', S / 2, S * 0.82, { size: 40, fill: 'gold' }),
-]);
+];
+const symbols = sheets('fire_cannon/TripleDoubleHeart/symbol', bodies);
 
 // The free-spin bar: a glossy pink plaque with room for its title and counter well.
 function freeSpinBar() {
@@ -92,6 +94,7 @@ const logo = () => doc(960, 100, emoji('red-heart', 12, 10, 80) + emoji('red-hea
     glyphText('HEART', 634, 50, { font: FONTS.slab, size: 54, fill: 'gold', rim: 'gold', anchor: 'start' }));
 
 export default [
+    ...paytablePages('游戏界面/paytable/TripleDoubleHeart', { title: 'TRIPLE DOUBLE HEART', tone: 'pink', machine: machineFile('TripleDoubleHeart'), picture: sheetPicture(bodies) }),
     ...symbols, freeSpinBar(),
     { path: 'fire_cannon/TripleDoubleHeart/logo', width: 960, height: 100, svg: logo() }, ...[0, 1, 2, 3, 4].map(payline),
     { path: 'machines/triple_double_heart/background', scale: 1, ...background() },

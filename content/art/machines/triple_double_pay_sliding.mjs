@@ -9,7 +9,8 @@ import { seven, bar, gem } from '../kit/gems.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { sparkle, bokeh, bulb, glowBlob } from '../kit/icons.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
-import { CELL as S, halo, sheets } from './_bonus_symbols.mjs';
+import { CELL as S, halo, sheets, sheetPicture } from './_bonus_symbols.mjs';
+import { paytablePages, machineFile } from './_machine_paytable.mjs';
 import { machinePieces } from './_machine_frame.mjs';
 import { slideArrow, anySeven, anyBar } from './_sliding.mjs';
 
@@ -20,7 +21,7 @@ const wild = (multiplier, light) => halo(light, 0.98) + gem(S * 0.18, S * 0.04, 
 const coloured = (tone, light) => halo(light) + seven(S * 0.1, S * 0.08, S * 0.8, { tone });
 const bars = (count, tone, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, S * 0.84, { tone, count });
 
-const symbols = sheets('fire_cannon/TripleDoublePaySliding/symbol', [
+const bodies = [
     '',
     wild('3X', '#7dfff0'),
     wild('2X', '#bff6ff'),
@@ -32,7 +33,8 @@ const symbols = sheets('fire_cannon/TripleDoublePaySliding/symbol', [
     bars(1, 'green', '#a8ffc8'),
     anySeven('gold'),
     anyBar(),
-]);
+];
+const symbols = sheets('fire_cannon/TripleDoublePaySliding/symbol', bodies);
 
 // The pay pictures over a winning wild.
 const payPicture = (label, fill) => doc(230, 230, glowBlob(0, 0, 230, '#ffe14a') +
@@ -56,6 +58,7 @@ const background = () => sceneBackground({
 const at = (p) => `machines/triple_double_pay_sliding/${p}`;
 
 export default [
+    ...paytablePages('游戏界面/paytable/TripleDoublePaySliding', { title: 'TRIPLE DOUBLE PAY', tone: 'teal', machine: machineFile('TripleDoublePaySliding'), picture: sheetPicture(bodies) }),
     ...symbols,
     { path: at('arrow'), width: 110, height: 150, svg: slideArrow('#ffd64a') },
     { path: at('triple_pay'), width: 230, height: 230, svg: payPicture('x3', 'red') },

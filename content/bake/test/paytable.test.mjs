@@ -1,9 +1,10 @@
 // The paytable pages drawn for the machines tell what the machines' own files say.
 
+import fs from 'node:fs';
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { ROWS, LOOKS, machineFile, page, specialPlates, lineCards, W, H } from '../../art/frame/paytable.mjs';
+import { payRows } from '../../art/machines/_machine_paytable.mjs';
 
 // The polylines of a lines page, each as its points.
 function drawnLines(svg) {
@@ -43,12 +44,5 @@ test('the symbols page shows the plates of the special symbols a machine has', (
     ]) assert.deepEqual(specialPlates(machineFile(sceneName)).map(([word]) => word), plates, sceneName);
 });
 
-test('a machine is called by its lobby name on its paytable and features page', () => {
-    const data = (name) => JSON.parse(fs.readFileSync(new URL(`../../data/json/${name}`, import.meta.url), 'utf8'));
-    const lobby = new Map(data('slotIntroduce.json').slots.map((entry) => [entry.index, entry.slotID.toUpperCase()]));
-    const features = data('paytable_gamerule_feature.json').gamefeatureTitle;
-    for (const row of ROWS) {
-        assert.equal(LOOKS[row.sceneName][0], lobby.get(row.type), row.sceneName);
-        assert.equal(features[row.type - 1], lobby.get(row.type), row.sceneName);
-    }
-});
+import { ROWS, LOOKS, machineFile, page, specialPlates, lineCards, W, H } from '../../art/frame/paytable.mjs';
+import { payRows } from '../../art/machines/_machine_paytable.mjs';

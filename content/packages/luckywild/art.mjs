@@ -3,33 +3,12 @@
 // bar"), their rolling forms, the frame sheet (the frame round the reels and the three reel
 // backings), the halos with the big halo, the respin tips' plaque and the dark frame round the reels.
 import { doc, path, roundRectPath, uid } from '../../art/kit/svg.mjs';
-import { emoji } from '../../art/kit/emoji.mjs';
-import { seven, bar } from '../../art/kit/gems.mjs';
-import { glyphText } from '../../art/kit/text.mjs';
-import { sparkle } from '../../art/kit/icons.mjs';
 import { raised } from '../../art/kit/panel.mjs';
-import { CELL as S, halo, sheets } from '../../art/machines/_bonus_symbols.mjs';
+import { sheets } from '../../art/machines/_bonus_symbols.mjs';
+import { bodies } from '../../art/machines/_lucky_wild.mjs';
 import { machinePieces } from '../../art/machines/_machine_frame.mjs';
 
-const wild = () => halo('#9dff7d', 0.98) + emoji('four-leaf-clover', S * 0.14, S * 0.02, S * 0.7) +
-    sparkle(S * 0.76, S * 0.06, S * 0.18) + glyphText('WILD', S / 2, S * 0.8, { size: 44, fill: 'green', rim: 'gold' });
-const aSeven = (tone, light) => halo(light) + seven(S * 0.1, S * 0.08, S * 0.8, { tone });
-const bars = (tone, count, light) => halo(light, 0.8) + bar(S * 0.08, S * 0.08, S * 0.84, { tone, count });
-const coin = () => halo('#ffe08a', 0.8) + emoji('coin', S * 0.12, S * 0.1, S * 0.76);
-const anyOf = (body) => body + glyphText('ANY', S / 2, S * 0.86, { size: 36, fill: 'gold' });
-
-const symbols = sheets('symbols', [
-    '',
-    wild(),
-    aSeven('green', '#8dff9d'),
-    aSeven('gold', '#ffe07d'),
-    bars('green', 3, '#9dffc0'),
-    bars('gold', 2, '#ffe08a'),
-    bars('blue', 1, '#9dc0ff'),
-    coin(),
-    anyOf(halo('#8dffd2') + seven(S * 0.16, S * 0.04, S * 0.64, { tone: 'teal' })),
-    anyOf(halo('#ffd27d', 0.9) + bar(S * 0.12, S * 0.1, S * 0.76, { tone: 'green', count: 1 })),
-]);
+const symbols = sheets('symbols', bodies);
 
 // The frame sheet and halos, named inside the package as the scene row asks ("frame", "halo_0").
 const pieces = machinePieces('lucky_wild', {

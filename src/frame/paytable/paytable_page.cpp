@@ -25,15 +25,25 @@ namespace {
 
 constexpr engine::Color sheetColor = widgets::dimColor.withAlpha(0.7f);
 constexpr Vec2 pageDesignSize{1200, 720};
-constexpr Vec2 frameSize{1120, 600};
-constexpr float frameRise = 30;
 constexpr Vec2 pictureSize{1040, 500};
-// On the information page the tabs take the top of the frame and the views fill the rest.
+constexpr float pictureRise = 30;
+// The paged view puts its arrows and page numbers in a row 55 units above its bottom edge, so the
+// frame reaches down past that row and holds it under the pictures; the bar's win box below stays
+// covered by the frame rather than showing between the arrows. The frame still leaves room for its
+// ribbon on the page, so it opens at full size on a 16:9 screen.
+constexpr float arrowRow = 66;
+constexpr Vec2 frameSize{1120, 600 + arrowRow};
+constexpr float frameBottom = 8;
+constexpr float frameRise = frameBottom + frameSize.y / 2 - pageDesignSize.y / 2;
+// On the information page the tabs take the top of the frame and the views fill the rest: the
+// pictures above the arrow row, the texts, which have no arrows, down into it as well.
 constexpr Vec2 tabSize{220, 50};
 constexpr float tabGap = 14;
 constexpr Vec2 paneSize{1040, 460};
+constexpr float textPaneMargin = 16;
+constexpr Vec2 textPaneSize{paneSize.x, paneSize.y + arrowRow - textPaneMargin};
 // The rule and feature texts, shrunk to fit when long.
-constexpr float infoFontSize = 30;
+constexpr float infoFontSize = 34;
 constexpr float arrowSize = 64;
 constexpr float numberSize = 52;
 constexpr int sceneTypes = 21;
@@ -136,7 +146,7 @@ PaytablePageParts buildPaytablePage(Ref<Node> canvas, PaytablePageOptions option
     parts.node->add<PageGrowIn>()->frame = frame.node;
     frame.close.button->onClick.add(widgets::bind(view, &NewPaytableViewController::HideSelf));
     auto picture = widgets::box(frame.content, "Picture", paneSize)->add<engine::Image>();
-    widgets::place(picture->node(), widgets::Align::Bottom, {0, 0});
+    widgets::place(picture->node(), widgets::Align::Bottom, {0, arrowRow});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     view->mainInfoImage = picture;
@@ -164,7 +174,7 @@ Ref<SlotPaytableView> buildSlotPaytableView(Ref<Node> canvas) {
     auto fit = widgets::box(page, "Fit", pageDesignSize);
     fit->add<widgets::ScaleToFit>();
     auto picture = widgets::box(fit, "Picture", pictureSize)->add<engine::Image>();
-    picture->owner().setAnchoredPosition({0, frameRise});
+    picture->owner().setAnchoredPosition({0, pictureRise});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     view->mainPaytable = picture;
@@ -172,9 +182,9 @@ Ref<SlotPaytableView> buildSlotPaytableView(Ref<Node> canvas) {
     auto right = sheetButton(fit, "Right", RightButton, widgets::bind(view, &SlotPaytableView::right));
     auto back = sheetButton(fit, "Back", BackButton, widgets::bind(view, &SlotPaytableView::backToGame));
     const float beside = pictureSize.x / 2 + arrowSize * 0.75f;
-    left->node()->setAnchoredPosition({-beside, frameRise});
-    right->node()->setAnchoredPosition({beside, frameRise});
-    back->node()->setAnchoredPosition({beside, frameRise + pictureSize.y / 2 - arrowSize / 2});
+    left->node()->setAnchoredPosition({-beside, pictureRise});
+    right->node()->setAnchoredPosition({beside, pictureRise});
+    back->node()->setAnchoredPosition({beside, pictureRise + pictureSize.y / 2 - arrowSize / 2});
     view->allbuttons = {left, right, back};
     return view;
 }
@@ -210,8 +220,9 @@ void buildInfoTabs(Ref<Node> content, Ref<Node> pictures, Ref<Node> pagingRoot, 
     tabs->pagingRoot = pagingRoot;
     tabs->frame = frame;
     tabs->panes[MachineInfoTabs::Pays] = pictures;
-    for (auto& pane : {buildRuleView(content, paneSize)->node(), buildFeatureView(content, paneSize)->node()})
-        widgets::place(pane, widgets::Align::Bottom, {0, 0});
+    for (auto& pane :
+         {buildRuleView(content, textPaneSize)->node(), buildFeatureView(content, textPaneSize)->node()})
+        widgets::place(pane, widgets::Align::Bottom, {0, textPaneMargin});
     tabs->panes[MachineInfoTabs::Rules] = content->find("RuleView");
     tabs->panes[MachineInfoTabs::Feature] = content->find("FeatureView");
 

@@ -6,6 +6,7 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_settle.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
+#include "toolkit/widgets/panel.h"
 
 #include "reels3_themes_bonus/frame_lights.h"
 
@@ -98,9 +99,11 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     // The wheel is laid out on the 16:9 design and kept whole on every screen shape.
     wheel->add<widgets::ScaleToFit>();
     game->wheelObject = wheel;
-    // The title heads the panel at the right, clear of the machine's own name behind the dim.
-    auto title = art(wheel, "title", "fire_cannon/HotSeven/wheel/title", {400, 70});
-    title->node()->setAnchoredPosition({350, 150});
+    // The title stands on a plate of its own, tall enough to hide the machine's dimmed logo behind
+    // it on every screen shape, so the logo never shows through or around its letters.
+    auto plate = widgets::panel(wheel, "title", {640, 146}, {.tone = widgets::Tone::Red, .deep = true});
+    widgets::place(plate, widgets::Align::Top, {0, -4});
+    art(plate, "lettering", "fire_cannon/HotSeven/wheel/title", {520, 90});
     auto disc = widgets::box(wheel, "disc", {520, 520});
     disc->setAnchoredPosition({-150, -62});
     disc->setLocalScale(0.9f);
@@ -201,15 +204,12 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     sparkles->setActive(false);
     game->goodluckParticleObject = sparkles;
 
-    // The coins ring the SPIN button, off the wheel's multipliers and the title.
-    constexpr int coinCount = 14;
-    constexpr Vec2 ringCentre{340, -20}, ringRadii{210, 120};
+    // The coins fall behind the wheel and its panel, so they never hide a multiplier or the win.
     auto coins = widgets::box(wheel, "coins", {1280, 720});
-    for (int k = 0; k < coinCount; ++k) {
+    coins->setSiblingIndex(0);
+    for (int k = 0; k < 14; ++k) {
         auto coin = widgets::coinIcon(coins, fmt::format("coin{}", k), 46);
-        const float angle = 2 * std::numbers::pi_v<float> * float(k) / coinCount;
-        coin->node()->setAnchoredPosition(ringCentre +
-                                          Vec2{ringRadii.x * std::cos(angle), ringRadii.y * std::sin(angle)});
+        coin->node()->setAnchoredPosition({-560 + 86 * float(k), 300 - 37 * float((k * 7) % 11)});
     }
     coins->setActive(false);
     game->coinParticleObject = coins;
