@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -65,6 +66,31 @@ TEST(LocalizationFiles, EveryLanguageDefinesExactlyTheKeysOfEnglish) {
             EXPECT_TRUE(english.count(file)) << language << " has " << file << ", which English lacks";
     }
     EXPECT_EQ(languages, 10) << "all eleven languages ship";
+}
+
+// Russian counts take the noun in one of three forms after the number: 1, 21, 31... "раз"; 2 to 4
+// (22 to 24...) "раза"; 5 to 20, 25 to 30... "раз" again. Our own texts with a fixed count must agree.
+TEST(LocalizationFiles, RussianCountsAgreeWithTheirNumbers) {
+    const fs::path folder = fs::path(SLOTS_RESOURCE_DIR) / "data" / "Localization" / "Russian";
+    // Matched on UTF-8 bytes: every Cyrillic letter starts with 0xD0 or 0xD1, so none may follow.
+    const std::regex count("(\\d+) (раз(?:а)?)(?![\xD0\xD1])");
+    int counts = 0;
+    for (auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto table = nlohmann::json::parse(text.str());
+        for (auto& [key, value] : table.items()) {
+            const auto line = value.get<std::string>();
+            for (std::sregex_iterator m(line.begin(), line.end(), count), end; m != end; ++m) {
+                const long n = std::stol((*m)[1]);
+                const bool few = n % 10 >= 2 && n % 10 <= 4 && !(n % 100 >= 12 && n % 100 <= 14);
+                EXPECT_EQ((*m)[2].str(), few ? "раза" : "раз") << entry.path().filename() << ": " << key;
+                ++counts;
+            }
+        }
+    }
+    EXPECT_GT(counts, 0);
 }
 
 } // namespace
