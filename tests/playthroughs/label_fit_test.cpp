@@ -179,8 +179,16 @@ constexpr const char* languages[] = {
     "English",    "French",  "German",  "Italian",           "Japanese",          "Korean",
     "Portuguese", "Russian", "Spanish", "ChineseSimplified", "ChineseTraditional"};
 
+// Names the cases after their language and screen, e.g. "Russian_1280x720".
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    const engine::Vec2 shape = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + "_" + std::to_string(int(shape.x)) + "x" +
+           std::to_string(int(shape.y));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LabelFit,
                          ::testing::Combine(::testing::ValuesIn(languages),
-                                            ::testing::ValuesIn(testsupport::screenShapes)));
+                                            ::testing::ValuesIn(testsupport::screenShapes)),
+                         caseName);
 
 } // namespace
