@@ -1,3 +1,7 @@
+#include "engine/core/utf8.h"
+#include "engine/render/text/font.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +95,43 @@ TEST(LocalizationFiles, RussianCountsAgreeWithTheirNumbers) {
         }
     }
     EXPECT_GT(counts, 0);
+}
+
+// Every character of every language's texts is drawn in a display-weight face: the display font
+// or a heavy fallback, never the light last fallback (which is there for names from outside), so a
+// Russian or Japanese label has the same weight as an English one and no box in place of a letter.
+TEST(LocalizationFiles, EveryCharacterOfOurTextsHasAHeavyGlyph) {
+    const fs::path res(SLOTS_RESOURCE_DIR);
+    std::ifstream in(res / "manifest.json");
+    const auto manifest = nlohmann::json::parse(in);
+    auto fileOf = [&](const std::string& font) {
+        return (res / manifest["resources"][font]["file"].get<std::string>()).string();
+    };
+    std::vector<std::string> files{fileOf("fonts/LilitaOne")};
+    for (const auto& fallback : manifest["fallbackFonts"])
+        files.push_back(fileOf(fallback.get<std::string>()));
+    ASSERT_EQ(files.back(), fileOf("fonts/WenQuanYiMicroHei"));
+    const auto family = engine::render::FontFamily::load(files);
+    ASSERT_TRUE(family);
+    ASSERT_EQ(family->size(), files.size());
+    const int light = int(files.size()) - 1;
+    for (auto& language : fs::directory_iterator(res / "data" / "Localization")) {
+        std::set<char32_t> missing;
+        for (auto& entry : fs::directory_iterator(language.path())) {
+            std::ifstream file(entry.path());
+            const auto table = nlohmann::json::parse(file);
+            for (auto& [key, value] : table.items())
+                for (char32_t c : engine::decodeUtf8(value.get<std::string>())) {
+                    if (c <= 0x20) continue;
+                    const auto found = family->resolve(c);
+                    if (found.font == light || !family->font(found.font).glyphIndex(c)) missing.insert(c);
+                }
+        }
+        std::string shown;
+        for (char32_t c : missing)
+            shown += fmt::format("U+{:04X} ", unsigned(c));
+        EXPECT_TRUE(missing.empty()) << language.path().filename() << " has no heavy glyph for " << shown;
+    }
 }
 
 } // namespace
