@@ -488,6 +488,10 @@ LobbyDailyParts placeLobbyDaily(Ref<engine::Node> canvas, Ref<engine::Node> main
                                          },
                                          {150, 90});
     widgets::place(daily, Align::Right, {-150, 0});
+    // Between the mega bonus and the ranks there is no room for a caption wider than the shortcut:
+    // a long one ("BONUS GIORNALIERO") shrinks rather than running into "CLASSIFICA".
+    auto& dailyCaption = daily.caption->owner();
+    dailyCaption.setSize({150 - 20, dailyCaption.size().y});
     localise(daily.caption, "daily_bonus_button");
     parts.dailyWheel->opener = daily.button;
     auto ranks =

@@ -282,11 +282,12 @@ void buildBottomBar(Ref<engine::Node> canvas, Ref<SlotGameViewController> view) 
     auto& resources = engine::resources(canvas->world());
     spinner->greenSprite = resources.sprite(buttonSprite(Shape::Rounded, Tone::Green));
     spinner->orangeSprite = resources.sprite(buttonSprite(Shape::Rounded, Tone::Orange));
-    // The caption moves up to leave room for the hint beneath it.
+    // The caption moves up to leave room for the hint beneath it, and a long word shrinks to the
+    // button's width (its box stretches over the button, so this is a size, not a size delta).
     spin.caption->node()->setAnchoredPosition({0, 10});
-    spin.caption->node()->setSizeDelta({210, 52});
+    spin.caption->node()->setSize({210, 64});
     auto hint = displayText(spin.node, "SubTitle", "HOLD FOR AUTO", {200, 22}, whiteText(17));
-    place(hint->node(), Align::Bottom, {0, 12});
+    place(hint->node(), Align::Bottom, {0, 8});
     spinner->SUB_SPIN_TITLE = hint;
     auto shine = spin->add<BottomBtnShineController>();
     shine->isMaterialForSpinBtn = true;

@@ -17,7 +17,7 @@ constexpr Color whiteBottom{0.86f, 0.89f, 0.96f, 1};
 
 // Outline width as a share of the font size; the stroke grows both ways from the glyph's edge.
 constexpr float outlineShare = 0.11f;
-constexpr float shrinkFloor = 0.4f;
+constexpr float shrinkFloor = 0.35f;
 constexpr float heightShare = 0.6f;
 
 } // namespace

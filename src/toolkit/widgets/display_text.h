@@ -18,7 +18,7 @@ struct DisplayStyle {
     engine::Color tint = engine::colors::white;
     // Font size in units; 0 picks 60 % of the box's height.
     float fontSize = 0;
-    // Shrinks the text (down to 40 % of its size) until it fits the box, so long words and
+    // Shrinks the text (down to 35 % of its size) until it fits the box, so long words and
     // twelve-digit amounts stay inside their wells and buttons.
     bool shrinkToFit = true;
     engine::render::TextAnchor anchor = engine::render::TextAnchor::Center;

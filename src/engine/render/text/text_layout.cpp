@@ -234,6 +234,9 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
                    : row == 1 ? box.y + (box.height + blockHeight) / 2
                               : box.y + blockHeight;
     out.fits = blockHeight <= box.height + fitSlack || box.height <= 0;
+    // The outline is drawn outside the letters, so a line fits only when its stroke does too.
+    const float stroke = std::max({0.f, style.outline.width, style.outerOutline.width}) * size /
+                         (style.size > 0 ? style.size : size);
     std::size_t kept = out.lines.size();
     for (std::size_t li = 0; li < out.lines.size(); ++li) {
         TextLine& line = out.lines[li];
@@ -241,7 +244,7 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
         cursor -= (line.ascent - line.descent) * style.lineSpacing;
         const float free = box.width - line.width;
         line.x = snap(column == 0 ? box.x : column == 1 ? box.x + free / 2 : box.x + free);
-        if (box.width > 0 && line.width > box.width + fitSlack) out.fits = false;
+        if (box.width > 0 && line.width + 2 * stroke > box.width + fitSlack) out.fits = false;
         if (style.overflow == TextOverflow::Truncate && li > 0 &&
             line.baseline + line.descent < box.y - fitSlack && kept == out.lines.size())
             kept = li;
