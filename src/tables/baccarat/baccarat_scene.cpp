@@ -396,7 +396,8 @@ void buildBaccaratScene(engine::World& world) {
     auto controllerNode = scene.controllerNode;
     controllerNode->add<Deck>();
     auto controller = controllerNode->add<BJLGameController>();
-    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate, baccaratRound);
+    auto exit = addTableSwitch<BaccaratSwitchSceneController>(scene, progression::baccaratLevelUpTemplate,
+                                                              baccaratRound);
     controller->triggleTemplate = baccaratChipTemplate;
     controller->cardTemplate = baccaratCardTemplate;
     controller->ResultDisplayTemplate = baccaratResultTemplate;

@@ -425,7 +425,8 @@ void buildRouletteScene(engine::World& world) {
     engine::World::BuildScope scope(world);
     auto scene = buildTableSceneFrame(world, "Roulette/felt");
     auto controller = scene.controllerNode->add<GameController>();
-    auto exit = addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate, rouletteRound);
+    auto exit =
+        addTableSwitch<RouletteSwitchController>(scene, progression::rouletteLevelUpTemplate, rouletteRound);
     controller->triggleTemplate = rouletteChipTemplate;
     controller->animateTemplate = rouletteStackChipTemplate;
     controller->winMoneyDisplayTemplate = rouletteWinLabelTemplate;
