@@ -67,9 +67,8 @@ void MeiRiQianDao::setCheck() {
     for (int day = 0; day < ContinueSignCount - 1; ++day)
         markDay(day);
     // Today's day stands out among the week's, to be signed now.
-    for (int day = 0; day < 7; ++day)
-        if (auto& today = todays[std::size_t(day)])
-            today->setActive(day == std::max(ContinueSignCount - 1, 0));
+    for (std::size_t day = 0; day < todays.size(); ++day)
+        if (auto& today = todays[day]) today->setActive(int(day) == todaysDay());
 }
 
 void MeiRiQianDao::Sign() {
@@ -109,7 +108,7 @@ void MeiRiQianDao::Sign(int multiple) {
     auto player = frame::PlayerData::Instance();
     player->UpdateCollectDailyBonusTime();
     if (!fakeTime) {
-        markDay(std::max(ContinueSignCount - 1, 0));
+        markDay(todaysDay());
         player->credit(signInReward(ContinueSignCount, multiple, false), frame::CoinReason::Gift);
         // The report names a fixed amount, whatever the day and the multiple.
         commerce::StasticsReporter::reportReward(commerce::StasticsReporter::DailySignin, 1000);

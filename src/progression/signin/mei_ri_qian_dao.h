@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -72,6 +73,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // The day of the week's row signed today, from 0: the streak's last.
+    int todaysDay() const { return std::max(ContinueSignCount - 1, 0); }
     void markDay(int index);
     void finish();
     engine::Routine delayHideResult();
