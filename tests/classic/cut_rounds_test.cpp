@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace classic {
 namespace {
 
@@ -125,6 +128,29 @@ TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidWhenAMachineNextStarts) {
         EXPECT_TRUE(nothingOwed());
     }
     EXPECT_EQ(readHeldBonus(heldBonusText(held)), held);
+}
+
+// A held state past any machine's limits is damaged and reads as none, so it never plays a payout
+// that 64 bits cannot hold.
+TEST_F(CutRound, AHeldBonusPastAnyMachinesLimitsDoesNotRead) {
+    const HeldBonus sound{"magic paradise", 0, 20, 50, FreeSpinBonus{8, 6, 2, {}}};
+    ASSERT_TRUE(readHeldBonus(heldBonusText(sound)));
+    for (auto damage : std::vector<std::function<void(HeldBonus&)>>{
+             [](HeldBonus& h) { h.betPerLine = 1'000'000'000'000; },
+             [](HeldBonus& h) { h.bonus.repeatTimes = 100'000; },
+             [](HeldBonus& h) { h.bonus.played = 9; },
+             [](HeldBonus& h) { h.bonus.multiplier = 1'000'000; },
+             [](HeldBonus& h) { h.lines = 500; },
+             [](HeldBonus& h) { h.set = 1 << 30; },
+             [](HeldBonus& h) {
+                 h.bonus.held = SymbolGrid(3, 5);
+                 h.bonus.held.at(1, 2) = -7;
+             },
+         }) {
+        auto held = sound;
+        damage(held);
+        EXPECT_FALSE(readHeldBonus(heldBonusText(held))) << heldBonusText(held);
+    }
 }
 
 // The gamble's stake has left the coins while the screen is open; a kill then, before a guess, after

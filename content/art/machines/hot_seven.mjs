@@ -83,11 +83,13 @@ function wheelFaceBody(size) {
         const d = `M${num(c)} ${num(c)}L${num(c + r * Math.cos(a0))} ${num(c + r * Math.sin(a0))}` +
             `A${num(r)} ${num(r)} 0 0 1 ${num(c + r * Math.cos(a1))} ${num(c + r * Math.sin(a1))}Z`;
         body += path(d, { fill: colors[i % colors.length], stroke: '#fff2b0', 'stroke-width': 2 });
-        // The labels read outwards along their segment's middle, so each has the segment's length
-        // to itself rather than its narrow width.
+        // The labels run along their segment's middle, so each has the segment's length to itself
+        // rather than its narrow width: outwards on the right half, inwards on the left, so that
+        // none reads upside down.
         const label = `x${multipliers[i] ?? ''}`;
         const ly = c - r * 0.62;
-        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)}) rotate(-90 ${num(c)} ${num(ly)})">` +
+        const along = i * 18 > 180 ? 90 : -90;
+        body += `<g transform="rotate(${i * 18} ${num(c)} ${num(c)}) rotate(${along} ${num(c)} ${num(ly)})">` +
             glyphText(label, c, ly, { size: size * (label.length > 3 ? 0.078 : 0.09), fill: 'white', rim: 'gold' }) + '</g>';
     }
     const hub = uid('hub');

@@ -3,8 +3,65 @@
 import fs from 'node:fs';
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { ROWS, LOOKS, machineFile, page, specialPlates, lineCards, W, H } from '../../art/frame/paytable.mjs';
-import { payRows } from '../../art/machines/_machine_paytable.mjs';
+// The machines whose own art modules draw their pays pages from their files.
+const OWN_PAYS = [
+    ['hot_seven', 'HotSeven'], ['wild_cannon_fire', 'wildCannonFire'], ['burning_rewind', 'BurningRewind'],
+    ['top_cash', 'TopCash'], ['merry_christmas', 'MerryChirsmas'], ['sliding_diamond', 'SlidingDiamond'], ['triple_double_heart', 'TripleDoubleHeart'],
+    ['super_combo_respin', 'SuperComboRespin'], ['america_flag', 'AmericaFlag'], ['triple_double_pay_sliding', 'TripleDoublePaySliding'],
+    ['lucky_wild', 'LuckyWild'], ['sliding_777_respin', 'Sliding777Respin'],
+];
+
+test('a machine whose pages come from its file shows every pay of its file on its pays page', async () => {
+    for (const [module, sceneName] of OWN_PAYS) {
+        const entries = (await import(`../../art/machines/${module}.mjs`)).default;
+        const pays = entries.find((e) => e.path === `游戏界面/paytable/${sceneName}/01`);
+        assert.ok(pays, sceneName);
+        for (const pay of machineFile(sceneName).paybacks) assert.match(pays.svg, new RegExp(`>x${pay}<`), `${sceneName} x${pay}`);
+        // Page 2 is drawn once: by the machine, or as the lines page.
+        const second = entries.filter((e) => e.path === `游戏界面/paytable/${sceneName}/02`).length +
+            (await import('../../art/frame/paytable.mjs')).default().filter((e) => e.path === `游戏界面/paytable/${sceneName}/02`).length;
+        assert.equal(second, 1, `${sceneName} page 2`);
+    }
+});
+
+test('the pay rows of every three-reel machine stay on the page and apart', () => {
+    for (const row of ROWS.filter((r) => machineFile(r.sceneName).payways)) {
+        const machine = machineFile(row.sceneName);
+        const rows = payRows(machine);
+        assert.equal(rows.length, machine.payways.length, row.sceneName);
+        for (const r of rows) assert.ok(r.x >= 0 && r.x + r.w <= W && r.y >= 90 && r.y + r.h <= H, row.sceneName);
+        rows.forEach((a, i) => rows.slice(i + 1).forEach((b) =>
+            assert.ok(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y, row.sceneName)));
+    }
+});
+
+test('every picture a feature text names is drawn once, from the machine itself where its pages are', async () => {
+    const texts = JSON.parse(fs.readFileSync(new URL('../../data/json/paytable_gamerule_feature.json', import.meta.url), 'utf8'));
+    const drawn = [];
+    for (const module of ['frame/paytable', ...OWN_PAYS.map(([m]) => `machines/${m}`)]) {
+        const exported = (await import(`../../art/${module}.mjs`)).default;
+        const entries = typeof exported === 'function' ? await exported() : exported;
+        for (const e of entries) if (e.path.startsWith('frame/paytable/feature/')) drawn.push([e.path, module]);
+    }
+    for (const row of ROWS) {
+        for (const [, name] of texts.gamefeature[row.type - 1].matchAll(/<sprite name=(\w+)>/g)) {
+            const by = drawn.filter(([p]) => p === `frame/paytable/feature/${row.type}/${name}`);
+            assert.equal(by.length, 1, `${row.sceneName} ${name}`);
+        }
+    }
+    // HotSeven's scatter is its flame, not a plate.
+    assert.deepEqual(drawn.filter(([p]) => p === 'frame/paytable/feature/14/scatter').map(([, m]) => m), ['machines/hot_seven']);
+});
+
+test('a machine is called by its lobby name on its paytable and features page', () => {
+    const data = (name) => JSON.parse(fs.readFileSync(new URL(`../../data/json/${name}`, import.meta.url), 'utf8'));
+    const lobby = new Map(data('slotIntroduce.json').slots.map((entry) => [entry.index, entry.slotID.toUpperCase()]));
+    const features = data('paytable_gamerule_feature.json').gamefeatureTitle;
+    for (const row of ROWS) {
+        assert.equal(LOOKS[row.sceneName][0], lobby.get(row.type), row.sceneName);
+        assert.equal(features[row.type - 1], lobby.get(row.type), row.sceneName);
+    }
+});
 
 // The polylines of a lines page, each as its points.
 function drawnLines(svg) {

@@ -29,6 +29,16 @@ std::string heldBonusText(const HeldBonus& held) {
         .dump();
 }
 
+namespace {
+
+// Beyond any machine's file or bet ladder: a held state past them is damaged, and played out it could
+// run the payout past what 64 bits hold.
+constexpr struct {
+    std::int64_t sets = 1'000, lines = 20, betPerLine = 1'000'000'000, spins = 1'000, multiplier = 100;
+} limits;
+
+} // namespace
+
 std::optional<HeldBonus> readHeldBonus(std::string_view text) {
     auto document = engine::parseJson(text);
     if (!document || !document->is_object()) return std::nullopt;
@@ -41,7 +51,9 @@ std::optional<HeldBonus> readHeldBonus(std::string_view text) {
     const auto set = count("set"), lines = count("lines"), bet = count("betPerLine"), spins = count("spins"),
                played = count("played"), multiplier = count("multiplier"), pickLevel = count("pickLevel");
     if (!d.contains("machine") || !d["machine"].is_string() || !set || !lines || !bet || !spins || !played ||
-        !multiplier || !pickLevel || *spins > 10'000 || *lines > 1'000 || *pickLevel > 2)
+        !multiplier || !pickLevel || *set > limits.sets || *lines > limits.lines ||
+        *bet > limits.betPerLine || *spins > limits.spins || *played > *spins ||
+        *multiplier > limits.multiplier || *pickLevel > 2)
         return std::nullopt;
     HeldBonus held{d["machine"].get<std::string>(),
                    int(*set),
@@ -58,7 +70,7 @@ std::optional<HeldBonus> readHeldBonus(std::string_view text) {
                 return std::nullopt;
             for (int reel = 0; reel < reels; ++reel) {
                 const auto value = engine::intFrom(rows[std::size_t(row)][std::size_t(reel)]);
-                if (!value) return std::nullopt;
+                if (!value || *value < 0 || *value > limits.multiplier) return std::nullopt;
                 grid.at(row, reel) = *value;
             }
         }
