@@ -11,22 +11,9 @@ source "$(dirname "$0")/kill_relaunch.sh"
 # tap. The script stops while the popup counts and waits for its next command, so the kill lands
 # there, whatever the speed of the build.
 printed="$(mktemp)"
-commands="$(mktemp -u)"
-mkfifo "$commands"
-"$playtest" --data-dir "$data" --now "$now" <"$commands" >"$printed" 2>/dev/null &
-game=$!
-exec 3>"$commands"
-printf '%s\n' "set level int 40" launch lobby "tap Machine5" "wait 0.5" "tap IntroducePage/Strip/Card1/Bet0" \
-    "wait 3" "get money" "tap BottomBar/Spin" "wait 3.5" "get money" "get owed.Classic.Win" >&3
-tries=0
-while [ "$(grep -c '^owed' "$printed")" -lt 1 ] && [ "$tries" -lt 1200 ] && kill -0 "$game" 2>/dev/null; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-kill -9 "$game"
-wait "$game" 2>/dev/null
-exec 3>&-
-rm -f "$commands"
+play_then_kill "$(printf '%s\n' "set level int 40" launch lobby "tap Machine5" "wait 0.5" \
+    "tap IntroducePage/Strip/Card1/Bet0" "wait 3" "get money" "tap BottomBar/Spin" "wait 3.5" "get money" \
+    "get owed.Classic.Win")" "$printed"
 expect_lines "$(cat "$printed")" "^money=15500$" "^money=15380$" "^owed.Classic.Win=120$"
 rm -f "$printed"
 

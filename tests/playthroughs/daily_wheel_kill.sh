@@ -9,25 +9,10 @@ playtest="$1"
 now=2026-01-05T12:00:00
 source "$(dirname "$0")/kill_relaunch.sh"
 
-# kill_at_mark FIRST: plays the script FIRST with its standard input left open, so that the game
-# stands still once the script is done, waits for the line "mark=" printed at its end (a `get mark`),
-# and kills the game there with SIGKILL.
+# kill_at_mark FIRST: plays the script FIRST and kills the game where it ends.
 kill_at_mark() {
-    local printed="$data.out" fifo="$data.in" tries=0
-    mkfifo "$fifo"
-    "$playtest" --data-dir "$data" --now "$now" <"$fifo" >"$printed" 2>/dev/null &
-    local game=$!
-    exec 3>"$fifo"
-    printf '%s\nget mark\n' "$1" >&3
-    while ! grep -qx 'mark=' "$printed" && [ "$tries" -lt 600 ] && kill -0 "$game" 2>/dev/null; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    grep -qx 'mark=' "$printed" || { echo "FAILED: the first run did not reach its mark"; status=1; }
-    kill -9 "$game"
-    wait "$game" 2>/dev/null
-    exec 3>&-
-    rm -f "$fifo" "$printed"
+    play_then_kill "$1" "$data.out"
+    rm -f "$data.out"
 }
 
 # The first launch of the day: the sign-in (500 coins), then the wheel.

@@ -39,32 +39,43 @@ expect_lines() {
     done
 }
 
+# play_then_kill FIRST OUT: plays the script FIRST through a pipe held open, so that the game stands
+# still once the script is done and waits for its next line; kills it there with SIGKILL as soon as
+# it has printed the line "cut.here=" (a closing `get cut.here`), so no step passes between the
+# script's last line and the kill, however slow the build. What the game printed is left in OUT; a
+# game that never reached the cut sets `status` to 1.
+play_then_kill() {
+    local first="$1" out="$2" pipe tries=0
+    pipe="$(mktemp -u)"
+    mkfifo "$pipe"
+    "$playtest" --data-dir "$data" --now "$now" <"$pipe" >"$out" 2>/dev/null &
+    local game=$!
+    exec 3>"$pipe"
+    printf '%s\nget cut.here\n' "$first" >&3
+    while ! grep -qx 'cut\.here=' "$out" && [ "$tries" -lt 3000 ] && kill -0 "$game" 2>/dev/null; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    grep -qx 'cut\.here=' "$out" || { echo "FAILED: the game did not reach the cut"; status=1; }
+    kill -9 "$game"
+    wait "$game" 2>/dev/null
+    exec 3>&-
+    rm -f "$pipe"
+}
+
 # cut_then_relaunch quit|kill FIRST SECOND: plays the script FIRST and cuts the game where FIRST
-# ends: with "quit" by the quit word; with "kill" by SIGKILL while the game waits for its next line
-# (the script comes through a pipe held open, so no step passes between the last line and the kill).
-# Then plays the script SECOND on the same folder and prints what it printed.
+# ends, by the quit word or by `play_then_kill`; then plays the script SECOND on the same folder and
+# prints what it printed.
 cut_then_relaunch() {
     local how="$1" first="$2" second="$3"
     if [ "$how" = quit ]; then
         "$playtest" --data-dir "$data" --now "$now" >/dev/null 2>&1 <<<"$first
 quit"
     else
-        local printed pipe tries=0
+        local printed
         printed="$(mktemp)"
-        pipe="$(mktemp -u)"
-        mkfifo "$pipe"
-        "$playtest" --data-dir "$data" --now "$now" <"$pipe" >"$printed" 2>/dev/null &
-        local game=$!
-        exec 3>"$pipe"
-        printf '%s\nget cut.here\n' "$first" >&3
-        while ! grep -q '^cut\.here=$' "$printed" && [ "$tries" -lt 3000 ] && kill -0 "$game" 2>/dev/null; do
-            sleep 0.1
-            tries=$((tries + 1))
-        done
-        kill -9 "$game"
-        wait "$game" 2>/dev/null
-        exec 3>&-
-        rm -f "$pipe" "$printed"
+        play_then_kill "$first" "$printed"
+        rm -f "$printed"
     fi
     "$playtest" --data-dir "$data" --now "$now" 2>&1 <<<"$second"
 }
