@@ -18,6 +18,7 @@
 #include "frame/views_preview/views_preview_scene.h"
 #include "progression/progression_templates.h"
 #include "progression/testbed/progression_testbed.h"
+#include "progression/wheels/big_bonus_panel.h"
 #include "reels3/scene/slot33_scene.h"
 #include "reels3_themes_bonus/america_flag/america_flag_theme.h"
 #include "reels3_themes_bonus/hot_seven/hot_seven_layouts.h"
@@ -81,6 +82,8 @@ void registerGame(engine::World& world) {
     frame::registerFeatureSettler(reels3::hot_seven::luckyWheelRound,
                                   reels3::hot_seven::settleHeldLuckyWheel);
     frame::registerFeatureSettler(reels3::top_cash::cashBonusRound, reels3::top_cash::settleHeldCashBonus);
+    frame::registerFeatureSettler(progression::BigBonusPanel::round,
+                                  progression::BigBonusPanel::settleHeldWheel);
 }
 
 std::string firstScene() {

@@ -1,7 +1,9 @@
 #include "frame/gui_persistence_data.h"
+#include "frame/owed_coins.h"
 #include "progression/gifts/count_down.h"
 #include "progression/gifts/gift_rules.h"
 #include "progression/gifts/mege_bonus_count_down.h"
+#include "progression/wheels/big_bonus_panel.h"
 #include "progression_test.h"
 
 namespace progression {
@@ -102,6 +104,8 @@ TEST_F(GiftTest, TwoHourGiftPaysFourStepsThenOpensTheWheelOnce) {
     EXPECT_FALSE(wheel->activeSelf());
     seconds(1.1);
     EXPECT_TRUE(wheel->activeSelf());
+    EXPECT_TRUE(frame::OwedCoins(BigBonusPanel::round).holdsFeature())
+        << "the progress is spent: the wheel is held until it is spun";
     EXPECT_EQ(GUIPersistenceData::GetInt(MegeBonusCountDown::countKey, -1), 0);
     EXPECT_EQ(gift->countToGetBigBonus, 0);
     EXPECT_FALSE(
@@ -120,6 +124,8 @@ TEST_F(GiftTest, ADamagedCountOpensTheWheelInsteadOfPayingASixthStep) {
     gift->getFreeGift();
     EXPECT_EQ(money(), before);
     EXPECT_TRUE(wheel->activeSelf());
+    EXPECT_TRUE(frame::OwedCoins(BigBonusPanel::round).holdsFeature())
+        << "the progress is spent: the wheel is held until it is spun";
     EXPECT_EQ(GUIPersistenceData::GetInt(MegeBonusCountDown::countKey, -1), 0);
 }
 

@@ -1,10 +1,12 @@
 #include "frame/owed_coins.h"
 #include "progression/entry/daily_task_handler.h"
 #include "progression/lobby/daily_layouts.h"
+#include "progression/wheels/big_bonus_panel.h"
 #include "progression/wheels/bonus_xml.h"
 #include "progression/wheels/prize_wheel.h"
 #include "progression_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -166,6 +168,31 @@ TEST_F(WheelTest, AWheelCutWhileItTurnsHasItsPrizePaidOnceByTheNextLaunch) {
         EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
     }
     EXPECT_FALSE(DailyBonusController::offered()) << "the day's wheel is spun";
+}
+
+// Opening the mega wheel spends the mega-bonus progress: a run cut before its spin has the wheel
+// spun at the next launch by the wheel's own table, once; spun in its run, nothing is held.
+TEST_F(WheelTest, AMegaWheelOpenedAndCutBeforeItsSpinIsSpunAtTheNextLaunch) {
+    frame::registerFeatureSettler(BigBonusPanel::round, BigBonusPanel::settleHeldWheel);
+    std::vector<std::int64_t> prizes;
+    for (const auto& entry : BonusXML::getInstance()->LoadXML(BonusXML::turntable))
+        prizes.push_back(entry.name);
+    const auto before = money();
+    BigBonusPanel::holdShown();
+    relaunch();
+    const auto paid = frame::payUnfinishedRounds(world.random());
+    EXPECT_NE(std::find(prizes.begin(), prizes.end(), paid), prizes.end()) << paid;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(money(), before + paid);
+    relaunch();
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
+
+    BigBonusPanel::holdShown();
+    auto wheel = buildMegaWheel(canvas);
+    wheel->owner().setActive(true);
+    steps(2);
+    wheel->comfirmOk();
+    EXPECT_FALSE(frame::OwedCoins(BigBonusPanel::round).holdsFeature()) << "the spin ends the hold";
 }
 
 } // namespace

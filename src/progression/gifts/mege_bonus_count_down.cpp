@@ -10,6 +10,7 @@
 #include "platform/services_bundle.h"
 #include "progression/gifts/gift_popup.h"
 #include "progression/gifts/gift_rules.h"
+#include "progression/wheels/big_bonus_panel.h"
 
 namespace progression {
 
@@ -102,6 +103,7 @@ void MegeBonusCountDown::showMegaBonusZhuanpan() {
     writeStamp(stampKey, lastGiftTime);
     GUIPersistenceData::SetInt(countKey, 0);
     setProcessImages(0);
+    BigBonusPanel::holdShown();
     if (bigBonusPanel) bigBonusPanel->setActive(true);
 }
 

@@ -2,10 +2,25 @@
 
 #include "commerce/analytics/stastics_reporter.h"
 #include "engine/timing/tween_node.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
+#include "progression/wheels/bonus_xml.h"
+#include "toolkit/util/random_controller.h"
 
 namespace progression {
+
+void BigBonusPanel::holdShown() {
+    frame::OwedCoins(round).holdFeature("shown");
+}
+
+std::int64_t BigBonusPanel::settleHeldWheel(std::string_view, engine::Random&) {
+    // The same draw as the spin's own: the wheel's table by the game's weighted ranking.
+    auto table = BonusXML::getInstance();
+    const int top =
+        toolkit::RandomController::GetInstance()->GetRanking(table->GetProbabilityAll(BonusXML::turntable));
+    return table->GetTopInfo(top, BonusXML::turntable).name;
+}
 
 void BigBonusPanel::onEnable() {
     spun_ = false;

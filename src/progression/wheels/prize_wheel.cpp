@@ -32,7 +32,10 @@ void PrizeWheel::comfirmOk() {
     if (auto sound = frame::SoundManager::Instance()) sound->PlayAudioEffect(spinSound);
     const int top = toolkit::RandomController::GetInstance()->GetRanking(mArea);
     selectData = BonusXML::getInstance()->GetTopInfo(top, BonusXML::turntable);
-    frame::OwedCoins{owedRound()}.owe(selectData.name);
+    frame::OwedCoins debt{owedRound()};
+    debt.owe(selectData.name);
+    // A wheel shown and held for a restart is spun now: its prize is owed instead.
+    debt.releaseFeature();
     jiaodu = world().random().rangeFloat(selectData.min, selectData.max);
     RotationZhuanpan(-wheelTurns - jiaodu);
     afterSpinStarts();
