@@ -13,6 +13,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scene_lookup.h"
 #include "engine/scene/world.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/popups/gui_view.h"
 #include "frame/slot_scene_info.h"
@@ -107,7 +108,10 @@ std::vector<std::vector<int>> GUISlotMachine::outcomeMatrix() const {
 }
 
 GUISlotResult GUISlotMachine::CalculateReward() {
-    auto outcome = outcomeMatrix();
+    return scoreWindow(outcomeMatrix());
+}
+
+GUISlotResult GUISlotMachine::scoreWindow(std::vector<std::vector<int>> outcome) {
     GUISlotResult result;
     if (auto handler = GUISlotResultHandler::Instance())
         result = handler->CalculateRusultForMatrixOutcome(outcome, SlotBetInfo::betPerLine,
@@ -135,6 +139,24 @@ bool GUISlotMachine::NextLineExpectBonus(int thisLineIdx) {
 void GUISlotMachine::TurnOnExpectBonusOnLine(int lineIdx) {
     if (lineIdx >= 0 && lineIdx < static_cast<int>(AllLines.size()))
         GameEventHandler::Instance()->LineTurnOnAnticipation(lineIdx);
+}
+
+void GUISlotMachine::LineResultBuilt() {
+    oweDrawnSpin();
+}
+
+void GUISlotMachine::oweDrawnSpin() {
+    if (drawnSpinOwed_) return;
+    for (const auto& line : AllLines)
+        if (line && line->resultPending) return;
+    drawnSpinOwed_ = true;
+    auto& settle = Settle();
+    auto window = outcomeMatrix();
+    if (settle.sceneSettleManager) window = settle.sceneSettleManager->WindowToScore(std::move(window));
+    const auto drawn = scoreWindow(std::move(window));
+    if (const std::int64_t won = drawn.rewardMoney + drawn.scatterWinMoney; won > 0)
+        frame::OwedCoins(spinWinRound).owe(won);
+    if (settle.sceneSettleManager) settle.sceneSettleManager->HoldFeatureWonBy(drawn);
 }
 
 void GUISlotMachine::enterSettle() {
@@ -281,9 +303,12 @@ void GUISlotMachine::stopPlaySound() {
 void GUISlotMachine::startSpin() {
     playSpinSound();
     if (!sceneLineResultController) return;
+    drawnSpinOwed_ = false;
     sceneLineResultController->DecideNextSpinDuration(AllLines);
     sceneLineResultController->DecideNextSpinResult(AllLines);
     sceneLineResultController->TriggerSlotLineToSpin(AllLines);
+    // Reels that keep their result (held, or rewound) build none: the window may be whole now.
+    oweDrawnSpin();
 }
 
 void GUISlotMachine::beforeSpin() {
@@ -358,10 +383,13 @@ void GUISlotMachine::singleLineStop(int reel) {
 }
 
 void GUISlotMachine::PlayerMoneyAddBy(std::int64_t totalWin) {
-    if (totalWin <= 0) return;
+    frame::OwedCoins spinWin(spinWinRound);
+    if (totalWin <= 0) {
+        spinWin.forfeit();
+        return;
+    }
     playerWinLineSymbolEffect();
-    auto player = frame::PlayerData::Instance();
-    player->credit(totalWin, frame::CoinReason::Win);
+    spinWin.handOver(totalWin, frame::CoinReason::Win);
     if (!Spin().isFreeSpin())
         ReportPlayerWin(totalWin, SlotBetInfo::TotalBet(), Settle().result.freeSpinNumbers > 0);
     else

@@ -23,6 +23,9 @@
 
 namespace reels3 {
 
+// A spin's win in the coins' records, from the build of its last reel's result to its credit.
+inline constexpr const char* spinWinRound = "ThreeReel.Win";
+
 // The controller of a three-reel machine scene, on the node "SlotMachineController"; it lives as
 // long as the scene. It owns the machine's states and the current one, the three reels, the spin
 // sound and the glue between the event hub, the player's coins and the reports. Every spin passes
@@ -36,6 +39,11 @@ namespace reels3 {
 // 3. Each reel stop is counted; after the last the settle state starts 0.3 s later.
 // 4. The settle scores the window, raises `SlotResultFixedAt` (this controller credits the win),
 //    runs the theme's steps and experience, and picks the next state, entered 0.5 s later.
+//
+// The win is decided when the last reel's result is built, long before the settle credits it: the
+// controller scores the window the settle will score then and records the win as owed
+// (`spinWinRound`), and the settle's credit hands that record over, so a game closed or killed while
+// the reels roll pays it at the next launch. A feature that the window starts is held then too.
 //
 // In a machine scene the scene manager (`SlotSceneManager`) is there: the controller's start has it
 // read the machine's data and sets `SlotScene`; a machine with no playable file leads back to the
@@ -95,12 +103,15 @@ public:
     void TriggerBonus(float delayTime);
     // Scores the reels' resting windows (and scatters with the free-spin feature).
     GUISlotResult CalculateReward();
+    // Scores a window, by reel then row, as `CalculateReward` scores the reels'. It draws nothing.
+    GUISlotResult scoreWindow(std::vector<std::vector<int>> outcome);
     // The window the reels rest on, by reel then row.
     std::vector<std::vector<int>> outcomeMatrix() const;
 
     bool ThisLineExpectBonus(int lineIndex) override;
     bool NextLineExpectBonus(int thisLineIdx) override;
     void TurnOnExpectBonusOnLine(int lineIdx) override;
+    void LineResultBuilt() override;
 
     // Delayed-call targets.
     void enterSettle();
@@ -136,6 +147,8 @@ private:
     void playSpinSound();
     void stopPlaySound();
     void quickStop();
+    // Once every reel of the spin under way has its result: records what the settle will pay.
+    void oweDrawnSpin();
     void ReportPlayerWin(std::int64_t win, std::int64_t bet, bool ifhaveBonus);
     void ReportBonusWin();
     void playerWinLineSymbolEffect();
@@ -154,6 +167,8 @@ private:
     engine::Ref<engine::AudioSource> spinAudio_;
     commerce::MachineOfferHooks offerHooks_;
     bool started_ = false;
+    // The spin under way has recorded its drawn win (or no spin is under way).
+    bool drawnSpinOwed_ = true;
 };
 
 // The report's win type of a win against the total bet: 1 below 1x, 2 below 3x, 3 below 5x, 4 below

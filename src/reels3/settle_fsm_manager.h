@@ -36,6 +36,15 @@ public:
     virtual bool DOActionAfterCalculation() { return false; }
     virtual void ActionAfterCalculation(Continuation done) { done(); }
     virtual bool HaveBonusForResult(const GUISlotResult& result) { return result.freeSpinNumbers > 0; }
+    // The window the settle will score for reels that came to rest on `drawn`: the same one unless
+    // the theme moves symbols before the scoring by rules of the window alone. Asked when the spin's
+    // last reel result is built, so it must draw nothing.
+    virtual std::vector<std::vector<int>> WindowToScore(std::vector<std::vector<int>> drawn) const {
+        return drawn;
+    }
+    // Keeps the state of a feature that the spin's window (scored as `drawn`) starts, from the build
+    // of the last reel's result, so that a cut before the feature shows still leaves it to be played.
+    virtual void HoldFeatureWonBy(const GUISlotResult& /*drawn*/) {}
     // Free spins were won: a free spin adds them to the series, a paid spin starts one.
     virtual void HandleHitBonus();
     // No free spins: back to the state the spin was started from.

@@ -54,6 +54,7 @@ void SlotLine::SetLineView() {
 void SlotLine::SetLineResultList() {
     if (sceneLinePreferences) sceneLinePreferences->SetAttachLineResultList();
     resultPending = false;
+    if (auto* machine = host()) machine->LineResultBuilt();
     // A quick stop that came before this reel's new lists existed applies to them now.
     if (quickStopPending) applyQuickStop();
 }

@@ -24,6 +24,8 @@ public:
     // Whether the reel after this one should start anticipating when this one stops.
     virtual bool NextLineExpectBonus(int reel) = 0;
     virtual void TurnOnExpectBonusOnLine(int reel) = 0;
+    // This reel's result for the roll under way is built.
+    virtual void LineResultBuilt() {}
 };
 
 // One reel of a three-reel machine, on its own node; the machine controller holds the three in

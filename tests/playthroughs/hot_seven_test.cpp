@@ -52,14 +52,27 @@ constexpr const char* allScatters = R"({
  "window": {"width": 3, "height": 3}
 })";
 
-// A fresh game whose downloaded HotSeven file brings the lucky wheel on every spin.
-playtest::Options wheelOnEverySpin(const platform::testing::TempFolder& folder) {
+// The same machine with every reel stopping on the red seven: each spin pays its one line, 80 bets.
+std::string allSevens() {
+    std::string file = allScatters;
+    const std::string scatterReels = "[[5, 0, 5, 0], [5, 0, 5, 0], [5, 0, 5, 0]]";
+    file.replace(file.find(scatterReels), scatterReels.size(), "[[1, 0, 1, 0], [1, 0, 1, 0], [1, 0, 1, 0]]");
+    return file;
+}
+
+// A fresh game whose downloaded HotSeven file is `file`.
+playtest::Options withMachineFile(const platform::testing::TempFolder& folder, const std::string& file) {
     playtest::installGameHooks();
-    std::ofstream(folder.path() / "HotSeven_online.json") << allScatters;
+    std::ofstream(folder.path() / "HotSeven_online.json") << file;
     playtest::Options options;
     options.seed = 5;
     options.dataFolder = folder.path();
     return options;
+}
+
+// A fresh game whose downloaded HotSeven file brings the lucky wheel on every spin.
+playtest::Options wheelOnEverySpin(const platform::testing::TempFolder& folder) {
+    return withMachineFile(folder, allScatters);
 }
 
 // Launches at level 5 and enters HotSeven from the lobby; returns the scene entered.
@@ -176,6 +189,30 @@ TEST(HotSevenPlaythrough, AWheelCutBeforeOrAfterItsSpinIsPaidOnceAtTheNextLaunch
         }
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
         testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 15 * bet);
+    }
+}
+
+// The game closed or killed while the reels still roll: what their stops decided, a line win or the
+// lucky wheel, is paid once at the next launch.
+TEST(HotSevenPlaythrough, ASpinCutWhileItsReelsRollIsPaidOnceAtTheNextLaunch) {
+    struct Cut {
+        const char* what;
+        std::string file;
+        std::int64_t bets;
+    };
+    for (const Cut& cut : {Cut{"the lucky wheel", allScatters, 15}, Cut{"a line win", allSevens(), 80}}) {
+        SCOPED_TRACE(cut.what);
+        platform::testing::TempFolder folder;
+        playtest::Driver driver(withMachineFile(folder, cut.file));
+        ASSERT_EQ(enterAtLevel5(driver), "Slot33_2\n");
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        const std::int64_t before = frame::PlayerData::Instance()->Money();
+        driver.tap("Buttom/Spin");
+        driver.wait(0.5);
+        auto machine = GUISlotMachine::Instance();
+        ASSERT_EQ(machine->CurrentState(), &machine->Spin()) << "the reels still roll";
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet);
+        testsupport::expectCoinsAtEachRelaunch(driver, before - bet + cut.bets * bet);
     }
 }
 

@@ -173,19 +173,26 @@ TEST(TopCashPlaythrough, OnEveryScreenShapeTheCashBonusCoversTheWholeMachine) {
     }
 }
 
-// The game closed while the bonus shows, before its first offer is drawn or after the take and
-// before the payment: the next launch pays it once, a drawn offer of six bets (every offer of this
-// file), the spin's stake gone.
+// The game closed while the reels that start the bonus still roll, or while the bonus shows, before
+// its first offer is drawn or after the take and before the payment: the next launch pays it once, a
+// drawn offer of six bets (every offer of this file), the spin's stake gone.
 TEST(TopCashPlaythrough, ACashBonusCutBeforeItsFirstOfferOrAfterTheTakeIsPaidOnceAtTheNextLaunch) {
-    for (const bool taken : {false, true}) {
-        SCOPED_TRACE(taken ? "after the take" : "before the first offer");
+    enum class Cut { Rolling, BeforeFirstOffer, Taken };
+    for (const Cut cut : {Cut::Rolling, Cut::BeforeFirstOffer, Cut::Taken}) {
+        SCOPED_TRACE(cut == Cut::Rolling            ? "while the reels roll"
+                     : cut == Cut::BeforeFirstOffer ? "before the first offer"
+                                                    : "after the take");
         platform::testing::TempFolder folder;
         playtest::Driver driver(freshGame(folder));
         ASSERT_EQ(enterWithTheBonusOnEverySpin(driver, folder), "Slot33_2\n");
         const std::int64_t bet = SlotBetInfo::TotalBet();
         const std::int64_t before = frame::PlayerData::Instance()->Money();
         driver.tap("Buttom/Spin");
-        if (taken) {
+        if (cut == Cut::Rolling) {
+            driver.wait(0.5);
+            auto machine = reels3::GUISlotMachine::Instance();
+            ASSERT_EQ(machine->CurrentState(), &machine->Spin()) << "the reels still roll";
+        } else if (cut == Cut::Taken) {
             ASSERT_TRUE(waitForDecision(driver));
             driver.tap("gameview/TakeOffer");
             driver.wait(1);

@@ -1,4 +1,5 @@
 #include "reels3_themes_bonus/hot_seven/hot_seven_animation.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 
 #include "reels3_themes_bonus/hot_seven/hot_seven_symbol_entity_manager.h"
 #include "reels3_themes_bonus/hot_seven/lucky_wheel_game.h"
@@ -12,6 +13,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "frame/owed_coins.h"
 #include "frame/popups/gui_view.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
@@ -44,6 +46,8 @@ void HotSevenAnimation::LuckyWheel() {
         frame::GUIView::Display("Canvas", luckyWheelPath, 0, false, engine::Ease::Linear, false, true);
     auto game = view ? view->getInChildren<LuckyWheelGame>(true) : engine::Ref<LuckyWheelGame>();
     if (!game) {
+        // The wheel held since the spin's draw cannot be played.
+        frame::OwedCoins(luckyWheelRound).releaseFeature();
         DoAnimationFinishAction();
         return;
     }

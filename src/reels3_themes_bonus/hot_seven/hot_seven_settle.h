@@ -16,6 +16,8 @@ public:
     bool ShouldPlayResultAnimation() override;
     bool DOActionAfterCalculation() override;
     void ActionAfterCalculation(Continuation done) override;
+    // A window of three scatters holds the lucky wheel.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
 };
 
 } // namespace reels3::hot_seven

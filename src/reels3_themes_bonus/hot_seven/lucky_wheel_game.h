@@ -57,7 +57,8 @@ public:
     void addCompleteAction(std::function<void()> action);
     // Keeps the wheel shown over the machine, with the total bet and the segment tables it will draw
     // from, as a held feature until it is spun: a cut before the tap has the next launch spin it.
-    void holdUntilSpun();
+    // The settle holds it as soon as the spin's window is drawn.
+    static void holdUntilSpun();
     // The wheel's spin button; only the first tap counts.
     void OnTapSpin();
     // The win of the drawn segment: its multiplier times the total bet.

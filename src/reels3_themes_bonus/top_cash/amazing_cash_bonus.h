@@ -84,8 +84,8 @@ public:
 
     // Keeps the bonus shown over the machine, with the total bet and the offer tables it will draw
     // from, as a held feature until its first offer is drawn: a cut before then has the next launch
-    // play it.
-    void holdUntilDrawn();
+    // play it. The settle holds it as soon as the spin's window is drawn.
+    static void holdUntilDrawn();
     // Starts the scroll and the opening; called by the machine 3 s after the bonus is shown.
     void StartCashBonus();
     // Bound to the take button.

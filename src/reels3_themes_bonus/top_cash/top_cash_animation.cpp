@@ -1,4 +1,5 @@
 #include "reels3_themes_bonus/top_cash/top_cash_animation.h"
+#include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 
 #include "reels3_themes_bonus/chained_action.h"
 #include "reels3_themes_bonus/top_cash/amazing_cash_bonus.h"
@@ -11,6 +12,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "frame/owed_coins.h"
 #include "frame/popups/gui_view.h"
 
 #include <utility>
@@ -47,7 +49,9 @@ void TopCashAnimation::EnterAnimazingCashBonus() {
                                                   engine::Ease::Linear, false, true);
     auto bonus = view ? view->getInChildren<AmazingCashBonus>(true) : engine::Ref<AmazingCashBonus>();
     if (!bonus) {
-        // Without the bonus nothing would ever finish the settle: go on at once.
+        // Without the bonus nothing would ever finish the settle: go on at once, and the bonus held
+        // since the spin's draw is not played.
+        frame::OwedCoins(cashBonusRound).releaseFeature();
         DoBonusFinishAction();
         return;
     }

@@ -17,6 +17,8 @@ public:
     bool ShouldPlayResultAnimation() override { return !didHitBonusAtPayline; }
     bool DOActionAfterCalculation() override { return didHitBonusAtPayline; }
     void ActionAfterCalculation(Continuation done) override;
+    // A window that starts the cash bonus holds it.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
 };
 
 } // namespace reels3::top_cash

@@ -26,4 +26,11 @@ void SlidingSettleFSMManager::BeforeCalcualteWithAction(Continuation done) {
     animation->slide(plan, std::move(done));
 }
 
+Window SlidingSettleFSMManager::WindowToScore(Window drawn) const {
+    auto table = symbolTable();
+    if (!table) return drawn;
+    const SlidePlan plan = table->slidePlan(drawn);
+    return applySlides(std::move(drawn), plan, ghostsAroundSlide(), table->ghostIdx);
+}
+
 } // namespace reels3::sliding

@@ -14,6 +14,8 @@ class SlidingSettleFSMManager : public BoardSettleFSMManager {
 public:
     bool ChangeResultBeforeCalculate() override;
     void BeforeCalcualteWithAction(Continuation done) override;
+    // The window after its slides.
+    Window WindowToScore(Window drawn) const override;
 
 protected:
     virtual engine::Ref<SlidingSymbolEntityManager> symbolTable() const = 0;
