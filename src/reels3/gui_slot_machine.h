@@ -43,7 +43,10 @@ inline constexpr const char* spinWinRound = "ThreeReel.Win";
 // The win is decided when the last reel's result is built, long before the settle credits it: the
 // controller scores the window the settle will score then and records the win as owed
 // (`spinWinRound`), and the settle's credit hands that record over, so a game closed or killed while
-// the reels roll pays it at the next launch. A feature that the window starts is held then too.
+// the reels roll pays it at the next launch. A theme whose window starts a feature of its own holds
+// the feature then too (`HoldFeatureWonBy`: HotSeven's wheel, TopCash's cash bonus); a win that a
+// feature draws later (the fire cannon's shells, MerryChirsmas's bonus game, SuperComboRespin's
+// extra) is owed from that later draw.
 //
 // In a machine scene the scene manager (`SlotSceneManager`) is there: the controller's start has it
 // read the machine's data and sets `SlotScene`; a machine with no playable file leads back to the

@@ -19,7 +19,11 @@ std::int64_t BigBonusPanel::settleHeldWheel(std::string_view, engine::Random&) {
     auto table = BonusXML::getInstance();
     const int top =
         toolkit::RandomController::GetInstance()->GetRanking(table->GetProbabilityAll(BonusXML::turntable));
-    return table->GetTopInfo(top, BonusXML::turntable).name;
+    const auto prize = table->GetTopInfo(top, BonusXML::turntable).name;
+    // What the spin itself records besides its prize: the gift's collection time and the report.
+    ::frame::PlayerData::Instance()->SetLastCollectTimeBonusDateTime(platform::services().clock->now());
+    commerce::StasticsReporter::reportReward(std::string(commerce::StasticsReporter::MageBonus) + "5", prize);
+    return prize;
 }
 
 void BigBonusPanel::onEnable() {
