@@ -60,6 +60,58 @@ TEST_F(CutRound, ALineWinCutWhileItsPopupCountsIsPaidAtTheNextLaunch) {
     EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0) << "paid once";
 }
 
+// The reels draw their stops as they start and roll for about two seconds: a kill while they roll pays
+// the spin's win, and plays out the free spins it won, at the next launch.
+TEST_F(CutRound, ALineWinCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    machine->spinPanels();
+    steps(10);
+    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    EXPECT_EQ(profile->Money(), before - bets->betMoney());
+    const std::int64_t win = 20 * 32 * BetController::StaticBetPerLine;
+    EXPECT_EQ(killAndRelaunch(), win);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + win);
+    EXPECT_TRUE(nothingOwed());
+}
+
+TEST_F(CutRound, AFreeSpinWinCutWhileTheReelsRollPlaysTheBonusOutAtTheNextLaunch) {
+    baseStrips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}});
+    freeStrips({{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    machine->spinPanels();
+    steps(10);
+    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    const auto held = readHeldBonus(frame::OwedCoins(freeSpinsRound).heldFeature());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->bonus, (FreeSpinBonus{20, 0, 3, {}}));
+    const auto scatterWin = frame::OwedCoins(lineWinRound).amount();
+    auto random = world.random();
+    auto own = readMachineTables("magic paradise", held->set);
+    ASSERT_TRUE(own);
+    const auto rest =
+        playRestOfFreeSpins(own->tables, own->set, held->bonus, 20, BetController::StaticBetPerLine, random);
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(killAndRelaunch(), scatterWin + rest);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + scatterWin + rest);
+    EXPECT_TRUE(nothingOwed());
+}
+
+// The way back mid-round: the machine pays what the round decided as it goes, once, and leaves
+// nothing for the next launch.
+TEST_F(CutRound, LeavingAMachineWhileItsReelsRollPaysTheSpinAsTheMachineGoes) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    machine->spinPanels();
+    steps(10);
+    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    machine->node()->destroy();
+    steps(1);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + 20 * 32 * BetController::StaticBetPerLine);
+    EXPECT_TRUE(nothingOwed());
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
+}
+
 // Free spins cut at 2 of 20: the two spins' total is paid, and the 18 left are played out by the
 // machine's rules at the bet and multiplier of the bonus.
 TEST_F(CutRound, FreeSpinsCutMidBonusPayTheirTotalAndPlayOutTheSpinsLeft) {
@@ -108,9 +160,9 @@ TEST_F(CutRound, FreeSpinsPlayedToTheirEndLeaveNothingOwed) {
 }
 
 // A player who leaves a machine mid-round (the way back during free spins or a popup) is paid what the
-// round owed, its spins left played out, when a machine next starts; a held bonus that does not read
-// plays nothing, and the coins owed are paid all the same.
-TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidWhenAMachineNextStarts) {
+// round owed, its spins left played out, as the machine goes; a held bonus that does not read plays
+// nothing, and the coins owed are paid all the same.
+TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidAsItsMachineGoes) {
     const auto own = readMachineTables("magic paradise", 0);
     ASSERT_TRUE(own);
     const HeldBonus held{"magic paradise", 0, 20, 50, FreeSpinBonus{8, 6, 2, {}}};
