@@ -34,6 +34,12 @@ protected:
         return frame::payUnfinishedRounds(world.random());
     }
     bool nothingOwed() { return prefs().keysStartingWith("owed.").empty(); }
+    // Spins, and stops a few frames later while the reels still roll.
+    void spinToTheRoll() {
+        machine->spinPanels();
+        steps(10);
+        ASSERT_TRUE(machine->Lines.back()->Rolling());
+    }
 };
 
 TEST_F(CutRound, AWinPlayedToItsEndLeavesNothingOwed) {
@@ -65,9 +71,7 @@ TEST_F(CutRound, ALineWinCutWhileItsPopupCountsIsPaidAtTheNextLaunch) {
 TEST_F(CutRound, ALineWinCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
     baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
     const auto before = profile->Money();
-    machine->spinPanels();
-    steps(10);
-    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    spinToTheRoll();
     EXPECT_EQ(profile->Money(), before - bets->betMoney());
     const std::int64_t win = 20 * 32 * BetController::StaticBetPerLine;
     EXPECT_EQ(killAndRelaunch(), win);
@@ -79,9 +83,7 @@ TEST_F(CutRound, AFreeSpinWinCutWhileTheReelsRollPlaysTheBonusOutAtTheNextLaunch
     baseStrips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}});
     freeStrips({{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});
     const auto before = profile->Money();
-    machine->spinPanels();
-    steps(10);
-    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    spinToTheRoll();
     const auto held = readHeldBonus(frame::OwedCoins(freeSpinsRound).heldFeature());
     ASSERT_TRUE(held);
     EXPECT_EQ(held->bonus, (FreeSpinBonus{20, 0, 3, {}}));
@@ -102,9 +104,7 @@ TEST_F(CutRound, AFreeSpinWinCutWhileTheReelsRollPlaysTheBonusOutAtTheNextLaunch
 TEST_F(CutRound, LeavingAMachineWhileItsReelsRollPaysTheSpinAsTheMachineGoes) {
     baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
     const auto before = profile->Money();
-    machine->spinPanels();
-    steps(10);
-    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    spinToTheRoll();
     machine->node()->destroy();
     steps(1);
     EXPECT_EQ(profile->Money(), before - bets->betMoney() + 20 * 32 * BetController::StaticBetPerLine);
