@@ -112,6 +112,26 @@ TEST_F(CutRound, LeavingAMachineWhileItsReelsRollPaysTheSpinAsTheMachineGoes) {
     EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
 }
 
+// On the held-wild machine a paid spin that wins free spins and starts a respin ends its round with the
+// respin's result, which wins none here: the uncut round pays no free spins, so a cut while its reels
+// roll holds none either.
+class CutHeldWildRound : public CutRound {
+protected:
+    CutHeldWildRound() { sceneTypeToPlay = 9; }
+};
+
+TEST_F(CutHeldWildRound, FreeSpinsARespinDropsAreNotHeldFromTheDraw) {
+    baseStrips({{scatter, 2, 3}, {scatter, wild, 4}, {scatter, wild, 5}, {wild, 5, 6}, {wild, 6, 7}});
+    respinStrips({{2, 3, 4}, {5, 6, 7}});
+    spinToTheRoll();
+    EXPECT_FALSE(frame::OwedCoins(freeSpinsRound).holdsFeature());
+
+    ASSERT_TRUE(playUntil([&] { return machine->reSpinOn; }, 20)) << "the spin starts a respin";
+    EXPECT_FALSE(frame::OwedCoins(freeSpinsRound).holdsFeature());
+    ASSERT_TRUE(playUntilNormal(40)) << "the uncut round drops the free spins";
+    EXPECT_TRUE(nothingOwed());
+}
+
 // Free spins cut at 2 of 20: the two spins' total is paid, and the 18 left are played out by the
 // machine's rules at the bet and multiplier of the bonus.
 TEST_F(CutRound, FreeSpinsCutMidBonusPayTheirTotalAndPlayOutTheSpinsLeft) {

@@ -10,6 +10,7 @@
 #include "classic/machine/game_handler.h"
 #include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic/stats/rtp_controller.h"
@@ -52,9 +53,11 @@ void slotMachine::recordDecidedWin(const ScoredSpin& spin) {
     const auto win = creditedWin(spin.result.rewardMoney);
     if (!inFreeSpins()) {
         if (win > 0) frame::OwedCoins(lineWinRound).owe(win);
-        // The round end enters the bonus when the last result of the round won it, respin or not; a
-        // respin that follows takes the hold back (`scoreDisplayTail`).
-        if (spin.result.isHitFreeSpin) holdWonBonus(spin.result);
+        // The round end enters the bonus when the last result of the round won it: a result that a
+        // respin follows holds nothing, as the round end would drop what it won.
+        auto decision = AfterSpinController::Instance();
+        const bool respinFollows = respinPolicy && decision && decision->paidSpinRespins(*this, spin.result);
+        if (spin.result.isHitFreeSpin && !respinFollows) holdWonBonus(spin.result);
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);

@@ -346,8 +346,6 @@ engine::Routine slotMachine::scoreDisplayTail(float delayTime, bool skip) {
     if (!respinPolicy) {
         afterSpinStuff();
     } else if (decision && decision->HaveReSpin(*this)) {
-        // A paid spin's free spins go when it starts a respin; a respin that wins them holds them again.
-        if (currentState() != SlotState::Bonus) frame::OwedCoins(freeSpinsRound).releaseFeature();
         respinPolicy->handleRespinHappened();
     } else {
         respinPolicy->handleNoRespin();
