@@ -131,9 +131,8 @@ std::int64_t SlotMachineJackpot::PlayerWin() {
     // Once per spin, whatever calls the settlement tail again.
     PlayerWinJackpot = false;
     const std::int64_t amount = currentManager->AmountForPlayer(currentManager->wonIndex);
-    // The pool pays the player as it stands now; the record of what the draw promised goes in the
-    // same step.
-    frame::OwedCoins(jackpotRound).forfeit();
+    // The pool pays the player as it stands now; the payout held since the draw goes in the same step.
+    frame::OwedCoins(jackpotRound).releaseFeature();
     currentManager->GiveRewardToWinner(true);
     auto machine = get<slotMachine>();
     // The report takes a 32-bit amount; a larger jackpot reports the largest it can hold.
@@ -171,10 +170,13 @@ void SlotMachineJackpot::PlayerWillWinJackpot() {
     profile->LastHitJackpotTime(std::to_string(clock ? clock->now().ticks() : 0));
     profile->JackpotHitCnt(profile->JackpotHitCnt() + 1);
     PlayerWinJackpot = true;
-    // Decided with the bet and paid in the settlement's tail seconds later: owed from here, as the pool
-    // stands, so a cut in between still pays it.
-    if (currentManager)
-        frame::OwedCoins(jackpotRound).owe(currentManager->AmountForPlayer(currentManager->wonIndex));
+    // Decided with the bet and paid in the settlement's tail seconds later: held from here, as the pool
+    // stands, so a cut in between still pays it and takes it out of the pool.
+    const int won = currentManager ? currentManager->wonIndex : -1;
+    if (won >= 0 && won < int(currentManager->AllJackPots.size()))
+        frame::OwedCoins(jackpotRound)
+            .holdFeature(heldPayoutText(*currentManager->AllJackPots[std::size_t(won)],
+                                        currentManager->AmountForPlayer(won)));
 }
 
 void SlotMachineJackpot::PlayerWillNotWinJackpot() {
