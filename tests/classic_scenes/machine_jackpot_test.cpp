@@ -11,6 +11,7 @@
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
 #include "classic_scenes/paylines/particle_line_animation.h"
 #include "frame/game_test.h"
+#include "frame/gui_persistence_data.h"
 #include "frame/language_service.h"
 #include "frame/owed_coins.h"
 #include "frame/player_data.h"
@@ -96,7 +97,7 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
     EXPECT_TRUE(jackpot->ShouldShowPlayerGetJackpotAnimation()) << "the draw comes with the bet";
     EXPECT_EQ(lent->wonIndex, 2) << "the highest pool is drawn first";
     const std::int64_t promised = lent->AmountForPlayer(2);
-    EXPECT_EQ(frame::OwedCoins(jackpotRound).amount(), promised) << "owed from the draw";
+    EXPECT_TRUE(frame::OwedCoins(jackpotRound).holdsFeature()) << "held from the draw";
     const std::int64_t poolBefore = mega.TotalPotMoney();
     ASSERT_TRUE(playUntilNormal());
     EXPECT_TRUE(services->preferences.keysStartingWith("owed.").empty()) << "handed over";
@@ -119,11 +120,15 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
 }
 
 // A game killed while the reels roll after the draw gets the jackpot at the next launch, with the
-// spin's line win, exactly once.
+// spin's line win, exactly once, and the pool gives it up as it does when the spin settles.
 TEST_F(MachineJackpot, AJackpotCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
+    frame::registerFeatureSettler(std::string(jackpotRound), settleHeldPayout);
     const std::int64_t before = profile->Money();
     machine->spinPanels();
     const std::int64_t promised = lent->AmountForPlayer(lent->wonIndex);
+    const auto& pool = *lent->AllJackPots[std::size_t(lent->wonIndex)];
+    const std::int64_t poolAtDraw = pool.TotalPotMoney();
+    ASSERT_GE(poolAtDraw, promised);
     steps(10);
     ASSERT_TRUE(machine->Lines.back()->Rolling());
     const auto lineWin = frame::OwedCoins(lineWinRound).amount();
@@ -131,6 +136,7 @@ TEST_F(MachineJackpot, AJackpotCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
     services->preferences = platform::Preferences::openInFolder(folder.path()).value();
     EXPECT_EQ(frame::payUnfinishedRounds(world.random()), promised + lineWin);
     EXPECT_EQ(profile->Money(), before - bets->betMoney() + promised + lineWin);
+    EXPECT_EQ(frame::GUIPersistenceData::GetLong(pool.jackpotName, -1), poolAtDraw - promised);
     EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0) << "paid once";
 }
 
