@@ -227,6 +227,30 @@ TEST_F(CutRound, AHeldBonusPastAnyMachinesLimitsDoesNotRead) {
 
 // The gamble's stake has left the coins while the screen is open; a kill then, before a guess, after
 // a won one or after a lost one, pays the stake as it stands.
+// The way back with the gamble open: the machine going pays nothing of the stake, the gamble pays it
+// once as it stands, and the next launch finds nothing owed.
+TEST_F(CutRound, LeavingAMachineWithTheGambleOpenPaysItsStakeOnce) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    machine->spinPanels();
+    ASSERT_TRUE(playUntilNormal(20));
+    const auto coins = profile->Money();
+    const auto stake = machine->scoreGetThisRound;
+    ASSERT_GT(stake, 0);
+    machine->showDoubleMoneyUI();
+    auto gamble = world.findComponent<DoubleUpHandler>();
+    ASSERT_TRUE(gamble);
+    steps(2);
+    gamble->MoneyMultiples(2);
+    steps(1);
+    // The scene goes: the machine and the gamble end in the same step.
+    machine->node()->destroy();
+    gamble->node()->destroy();
+    steps(1);
+    EXPECT_EQ(profile->Money(), coins + stake);
+    EXPECT_TRUE(nothingOwed());
+    EXPECT_EQ(killAndRelaunch(), 0);
+}
+
 TEST_F(CutRound, TheGamblesStakeCutByAKillIsPaidAsItStands) {
     baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
     struct Case {
