@@ -28,8 +28,8 @@
 #include "progression/tasks/task_center.h"
 #include "progression/tournament/tournament.h"
 #include "toolkit/numbers/jump_money_controller.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/timers/reward_time_controller.h"
-#include "toolkit/widgets/number_text.h"
 
 #include <algorithm>
 
