@@ -1,5 +1,7 @@
 #include "classic/bets/bet_rules.h"
 
+#include "toolkit/numbers/number_text.h"
+
 #include <fmt/format.h>
 
 namespace classic {
@@ -45,7 +47,7 @@ std::optional<int> affordableStepWhenAuto(const std::vector<std::int64_t>& ladde
 }
 
 std::string totalBetText(std::int64_t total) {
-    if (total < million) return fmt::format("{}", total);
+    if (total < million) return toolkit::groupedDigits(total);
     return fmt::format("{}{}", total / million, "M");
 }
 

@@ -256,19 +256,18 @@ void slotMachine::ShowMoneyTextJumpAnimation() {
     }
     if (popup)
         popup->AnimationDidFinishEvent.add([roller] {
-            if (roller) roller->StopJumperMoneyForText();
+            if (roller) roller->StopJumperMoneyForFormatText();
         });
-    if (paced)
-        roller->JumpLongMoneyForFormatText(0, scoreGetThisRound, winScoreText, steps, rollStepSeconds);
-    else
-        roller->JumperLongMoneyForText(0, scoreGetThisRound, winScoreText, steps, 0);
+    // The win box groups its digits like every other coin box, whichever pace it rolls at.
+    roller->JumpLongMoneyForFormatText(0, scoreGetThisRound, winScoreText, steps,
+                                       paced ? rollStepSeconds : 0);
 }
 
 void slotMachine::ShowMoneyTextDirectly() {
     if (currentState() == SlotState::Bonus) {
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(bonusGetCoin + creditedWin()));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(bonusGetCoin + creditedWin()));
     } else if (winScoreText) {
-        winScoreText->setText(std::to_string(scoreGetThisRound));
+        winScoreText->setText(toolkit::groupedDigits(scoreGetThisRound));
     }
 }
 
