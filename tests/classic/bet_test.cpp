@@ -41,7 +41,7 @@ TEST(ClassicBetRules, RaisingNeedsStrictlyMoreCoinsAndAutoSpinStepsDown) {
 
 TEST(ClassicBetRules, TotalsFromAMillionShowWholeMillions) {
     for (auto [total, text] : {std::pair<std::int64_t, const char*>{0, "0"},
-                               {999'999, "999,999"},
+                               {999'999, "999999"},
                                {1'000'000, "1M"},
                                {2'500'000, "2M"},
                                {12'345'678'901, "12345M"}})

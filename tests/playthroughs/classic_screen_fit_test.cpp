@@ -280,9 +280,9 @@ TEST_P(ClassicScreenFit, TheJackpotTitlesSideWordsFlashBesideItsMiddleWord) {
     EXPECT_LT(title->rightImage->color().a, 0.02f);
 }
 
-// The bar's amounts are grouped in thousands like every coin amount of the game, and the longest a
-// player can meet still fits its box: the total bet just under a million, where it turns to "M", and
-// a win or a free-spin total of twelve digits.
+// The bar's win and free-spin total are grouped in thousands like every coin amount of the game, the
+// total bet keeps its plain digits until it turns to whole millions, and the longest a player can
+// meet still fits its box: the total bet just under a million and a win of twelve digits.
 TEST_P(ClassicScreenFit, BarAmountsGroupTheirDigitsAndFitTheirBoxes) {
     enter("magic paradise", "English");
     auto bets = driver->world().find("betManager")->get<classic::BetController>();
@@ -293,8 +293,8 @@ TEST_P(ClassicScreenFit, BarAmountsGroupTheirDigitsAndFitTheirBoxes) {
         std::int64_t betPerLine, win;
         const char *total, *shown;
     };
-    for (const Case& c : {Case{6, 950, "120", "950"}, Case{250, 123'456, "5,000", "123,456"},
-                          Case{49'995, 987'654'321'098, "999,900", "987,654,321,098"}}) {
+    for (const Case& c : {Case{6, 950, "120", "950"}, Case{250, 123'456, "5000", "123,456"},
+                          Case{49'995, 987'654'321'098, "999900", "987,654,321,098"}}) {
         bets->Bet_Number_List = {c.betPerLine};
         bets->Bet_num_index(0);
         machine->scoreGetThisRound = c.win;

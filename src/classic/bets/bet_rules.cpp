@@ -1,7 +1,5 @@
 #include "classic/bets/bet_rules.h"
 
-#include "toolkit/numbers/number_text.h"
-
 #include <fmt/format.h>
 
 namespace classic {
@@ -47,7 +45,7 @@ std::optional<int> affordableStepWhenAuto(const std::vector<std::int64_t>& ladde
 }
 
 std::string totalBetText(std::int64_t total) {
-    if (total < million) return toolkit::groupedDigits(total);
+    if (total < million) return fmt::format("{}", total);
     return fmt::format("{}{}", total / million, "M");
 }
 
