@@ -12,6 +12,7 @@
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/signin/sign_in_rules.h"
 #include "progression/taskviews/task_views.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
@@ -105,7 +106,8 @@ void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
     auto coins =
         widgets::picture(cell, "Coins", day == 6 ? "icons/coin_stack" : "icons/coin", day == 6 ? 74 : 58);
     coins->node()->setAnchoredPosition({0, 4});
-    auto amount = widgets::displayText(cell, "Amount", std::to_string(signInCoins[std::size_t(day)]),
+    auto amount = widgets::displayText(cell, "Amount",
+                                       toolkit::groupedDigits(std::int64_t{signInCoins[std::size_t(day)]}),
                                        {104, 34}, widgets::goldText(28));
     widgets::place(amount->node(), Align::Bottom, {0, 10});
     auto tick = widgets::picture(cell, "Tick", "icons/check", 56);

@@ -29,7 +29,6 @@
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
