@@ -11,6 +11,7 @@
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_reels.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -145,6 +146,28 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     EXPECT_EQ(profile->Money(), before - bet + chainPay * bet);
     driver.check();
     driver.quit();
+}
+
+// The game closed or killed while a rewind's reels turn backwards: the next launch pays the rewind's
+// win and plays the chain's rewinds to come out by the machine's rules.
+TEST(BurningRewindPlaythrough, AChainCutWhileARewindTurnsIsPlayedOutOnceAtTheNextLaunch) {
+    namespace br = reels3::burning_rewind;
+    playtest::installGameHooks();
+    platform::testing::TempFolder folder;
+    std::ofstream(folder.path() / "BurningRewind_online.json") << alwaysRewind;
+    playtest::Options options;
+    options.seed = 9;
+    options.dataFolder = folder.path();
+    playtest::Driver driver(options);
+    driver.setInt("level", 22);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    enterBurningRewind(driver);
+    ASSERT_TRUE(testsupport::playUntilHeld(driver, br::rewindsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin();
+    }));
+    testsupport::expectHeldFeaturePaidAtEachRelaunch(driver, br::rewindsRound, br::settleHeldRewinds);
 }
 
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a

@@ -145,6 +145,18 @@ TEST_F(LuckyWildPlaythrough, AWinWithTheWildHoldsItsReelWhileTheOthersRespinUnti
     driver->quit();
 }
 
+// The game closed or killed while a respin's reels roll: the next launch pays what the chain has
+// drawn and plays the rest of it out by the machine's rules.
+TEST_F(LuckyWildPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::lucky_wild::respinsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin();
+    }));
+    driver->steps(60);
+    testsupport::expectHeldFeaturePaidAtEachRelaunch(*driver, reels3::lucky_wild::respinsRound,
+                                                     reels3::lucky_wild::settleHeldRespins);
+}
+
 TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();

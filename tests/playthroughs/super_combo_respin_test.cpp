@@ -129,6 +129,20 @@ TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNex
     testsupport::expectCoinsAtEachRelaunch(*driver, before + (7 + 3 + 3 + 3 - 1) * bet);
 }
 
+// The game closed or killed while the second respin's reels roll: the next launch pays the respin's
+// drawn win and extra, and plays the chain's last three respins out, every one a win at its
+// multiplier: 7 bets and 3 times 1 + 2 + 3 + 4 + 5.
+TEST_F(SuperComboRespinPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::super_combo_respin::respinsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        auto settle = SuperComboRespinSettleFSMManager::Instance();
+        return machine->CurrentState() == &machine->Spin() && settle->rewardMultiplier() == 2;
+    }));
+    driver->steps(60);
+    testsupport::expectCoinsAtEachRelaunch(*driver, before - bet + chainBets * bet);
+}
+
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();

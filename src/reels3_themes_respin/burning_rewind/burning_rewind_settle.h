@@ -21,6 +21,12 @@ public:
 
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
+    // A window that wins a rewind holds the chain's rewinds to come (`rewindsRound`); one that does
+    // not lets them go.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    // The rewind the bonus has just drawn: one that rewinds is marked in the held chain, one that
+    // does not ends it.
+    static void holdRewindDrawn(bool rewinds);
 };
 
 // The rewind bonus: each step draws whether to rewind; a rewind turns the reels backwards and

@@ -13,6 +13,12 @@ public:
     bool ShouldContinueThisState() override;
     bool ChangeResultBeforeCalculate() override;
     void BeforeCalcualteWithAction(Continuation done) override;
+    // A window that fires the cannon holds its upgrades (`upgradeRound`) until the upgraded window
+    // is scored.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    // A lucky shell has upgraded a centre cell: the spin owes the window as it is now, and one fire
+    // less is held.
+    static void holdUpgradeLanded();
 
 private:
     // The line win of the window as the reels stopped.

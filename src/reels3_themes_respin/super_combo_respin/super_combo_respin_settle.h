@@ -30,6 +30,9 @@ public:
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
     void HandleDoNotHitBonus() override;
+    // A window that goes on holds the chain's respins to come (`respinsRound`), one that ends it
+    // lets them go; a respin at 2 to 5 owes its multiplied extra (`extraMoneyRound`).
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
 
 protected:
     void onDestroy() override;
