@@ -94,7 +94,8 @@ void registerGame(engine::World& world) {
                                   reels3::super_combo_respin::settleHeldRespins);
     frame::registerFeatureSettler(reels3::sliding777_respin::respinsRound,
                                   reels3::sliding777_respin::settleHeldRespins);
-    frame::registerFeatureSettler(reels3::burning_rewind::rewindsRound, reels3::burning_rewind::settleHeldRewinds);
+    frame::registerFeatureSettler(reels3::burning_rewind::rewindsRound,
+                                  reels3::burning_rewind::settleHeldRewinds);
     frame::registerFeatureSettler(reels3::fire_cannon::upgradeRound, reels3::fire_cannon::settleHeldUpgrades);
 }
 

@@ -13,7 +13,8 @@
 namespace reels3 {
 
 std::string heldRespinsText(const HeldRespins& held) {
-    return nlohmann::json{{"set", held.set}, {"totalBet", held.totalBet}, {"window", held.window}, {"rest", held.rest}}
+    return nlohmann::json{
+        {"set", held.set}, {"totalBet", held.totalBet}, {"window", held.window}, {"rest", held.rest}}
         .dump();
 }
 

@@ -176,7 +176,8 @@ TEST_F(FireCannonPlaythrough, ACannonCutBeforeOrWhileItFiresIsPlayedOutOnceAtThe
     const Cut cuts[] = {
         {"while the reels roll",
          [] { return GUISlotMachine::Instance()->CurrentState() == &GUISlotMachine::Instance()->Spin(); }},
-        {"while the cannon fires", [] {
+        {"while the cannon fires",
+         [] {
              const auto held = reels3::readHeldRespins(frame::OwedCoins(fc::upgradeRound).heldFeature());
              return held && held->rest.value("fires", -1) >= 0;
          }},

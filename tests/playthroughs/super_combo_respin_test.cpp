@@ -3,6 +3,7 @@
 // five respins, by hand and in auto spin, with exact coins and an ordinary paid spin after it; and
 // a long seeded run of spins, quick stops, auto spins, bet changes and re-entries in which every
 // round ends and the coins always add up.
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_settle.h"
 
 #include "frame/player_data.h"
@@ -115,7 +116,7 @@ TEST_F(SuperComboRespinPlaythrough,
 }
 
 // The game closed while the second respin counts up to twice its line win: the extra, one more line
-// win of 3 bets, is paid at the next launch, once.
+// win of 3 bets, and the rest of the chain are paid at the next launch, once.
 TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNextLaunch) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
@@ -126,7 +127,8 @@ TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNex
     driver->wait(1);
     // Paid so far: the spin's 7 bets, the first respin's 3 and the second's line win of 3.
     ASSERT_EQ(profile->Money(), before + (7 + 3 + 3 - 1) * bet);
-    testsupport::expectCoinsAtEachRelaunch(*driver, before + (7 + 3 + 3 + 3 - 1) * bet);
+    // Owed: the second respin's extra of 3, and the chain's three respins to come, 3 bets at 3, 4, 5.
+    testsupport::expectCoinsAtEachRelaunch(*driver, before + (chainBets - 1) * bet);
 }
 
 // The game closed or killed while the second respin's reels roll: the next launch pays the respin's

@@ -89,7 +89,6 @@ void forEachUpgrade(
     const std::vector<std::vector<int>>& window,
     const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>& visit);
 
-
 // Plays out the fires left of a feature on a window (by reel, then row) at a total bet: `fires` of
 // them, or a count drawn from `upgradeNumber` when `fires` is below 0; each upgrades the centre of
 // the reel its lucky shell falls on. Returns what the upgraded window pays beyond the window.

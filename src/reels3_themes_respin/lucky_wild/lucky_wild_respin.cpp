@@ -1,7 +1,7 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_respin.h"
 
-#include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
 #include "reels3_themes_respin/held_respins.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/game_event_handler.h"

@@ -77,8 +77,8 @@ engine::Result<void> checkRespins(const MachineConfig& config) {
     return {};
 }
 
-std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored, std::int64_t totalBet,
-                            engine::Random& random) {
+std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored,
+                            std::int64_t totalBet, engine::Random& random) {
     const HeldMachine machine(config);
     std::int64_t won = 0;
     for (int respin = 0; respin < heldChainLimit; ++respin) {

@@ -40,7 +40,7 @@ engine::Result<void> checkRespins(const MachineConfig& config);
 
 // Plays out the respins after a scored window (after its slide): each keeps the middle reel, stops
 // the outer ones anew, slides and scores, and the next follows a win. Returns their line wins.
-std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored, std::int64_t totalBet,
-                            engine::Random& random);
+std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored,
+                            std::int64_t totalBet, engine::Random& random);
 
 } // namespace reels3::sliding777_respin

@@ -52,7 +52,8 @@ void Sliding777RespinSettleFSMManager::HandleHitBonus() {
 
 void Sliding777RespinSettleFSMManager::HoldFeatureWonBy(const GUISlotResult& drawn) {
     auto bonus = Sliding777RespinBonusFSMManager::Instance();
-    const bool goesOn = bonus && bonus->respinOn ? drawn.rewardMoney > 0 : triggersRespin(drawn.raw_outcome_matrix);
+    const bool goesOn =
+        bonus && bonus->respinOn ? drawn.rewardMoney > 0 : triggersRespin(drawn.raw_outcome_matrix);
     frame::OwedCoins respins(respinsRound);
     if (goesOn)
         respins.holdFeature(heldRespinsText(heldFromRunningMachine(drawn.raw_outcome_matrix)));

@@ -94,7 +94,8 @@ std::int64_t settleHeldRespins(std::string_view text, engine::Random& random) {
     auto maps = readFreeSpinMaps(machine->root, machine->config);
     if (!maps) return -1;
     const int multiplier = held->rest.value("multiplier", 1);
-    return playOutRespins(respinMachine(machine->config, *maps), held->set, multiplier, held->totalBet, random);
+    return playOutRespins(respinMachine(machine->config, *maps), held->set, multiplier, held->totalBet,
+                          random);
 }
 
 } // namespace reels3::super_combo_respin
