@@ -145,14 +145,23 @@ TEST_F(LuckyWildPlaythrough, AWinWithTheWildHoldsItsReelWhileTheOthersRespinUnti
     driver->quit();
 }
 
-// The game closed or killed while a respin's reels roll: the next launch pays what the chain has
-// drawn and plays the rest of it out by the machine's rules.
-TEST_F(LuckyWildPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
-    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::lucky_wild::respinsRound, [] {
+// The game closed or killed while a respin's reels roll, where the rest of the chain wins: the next
+// launch pays what the chain has drawn and plays the rest of it out by the machine's rules.
+// A seed whose launch draws win the respin after the cut.
+class LuckyWildCutPlaythrough : public LuckyWildPlaythrough {
+protected:
+    void SetUp() override { enter("LuckyWild", wildOnTheRight, 13); }
+};
+
+TEST_F(LuckyWildCutPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    const auto seed = driver->options().seed;
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::lucky_wild::respinsRound, [seed] {
         auto machine = GUISlotMachine::Instance();
-        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin();
+        engine::Random launch(seed);
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin() &&
+               reels3::lucky_wild::settleHeldRespins(
+                   frame::OwedCoins(reels3::lucky_wild::respinsRound).heldFeature(), launch) > 0;
     }));
-    driver->steps(60);
     testsupport::expectHeldFeaturePaidAtEachRelaunch(*driver, reels3::lucky_wild::respinsRound,
                                                      reels3::lucky_wild::settleHeldRespins);
 }
