@@ -89,40 +89,56 @@ void registerFeatureSettler(std::string round, FeatureSettler settler) {
     settlers().insert_or_assign(std::move(round), std::move(settler));
 }
 
+namespace {
+
+// Pays the record under `key` as the launch does: a held feature by its round's settler (left in
+// place when the round has none), owed coins straight into the coins; a record that does not read
+// is logged and removed. Returns the coins paid.
+std::int64_t payRecord(const std::string& key, engine::Random& random) {
+    const std::string_view name = std::string_view(key).substr(recordPrefix.size());
+    if (name.ends_with(featureSuffix)) {
+        const auto round = name.substr(0, name.size() - featureSuffix.size());
+        const auto settler = settlers().find(round);
+        if (settler == settlers().end()) return 0; // its machine resumes it
+        const auto state = store().getString(key);
+        store().deleteKey(key);
+        const auto won = settler->second(state, random);
+        if (won < 0) {
+            engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round, won);
+            return 0;
+        }
+        creditProfile(won, CoinReason::UnfinishedRound);
+        return won;
+    }
+    const auto text = store().getString(key);
+    const auto owed = platform::parseLong(text);
+    store().deleteKey(key);
+    if (!owed || *owed < 0) {
+        engine::Log::warning("the coins \"{}\" owed by the unfinished round {} do not read as a count; "
+                             "nothing paid",
+                             text, name);
+        return 0;
+    }
+    if (*owed > 0) creditProfile(*owed, CoinReason::UnfinishedRound);
+    return *owed;
+}
+
+} // namespace
+
 std::int64_t payUnfinishedRounds(engine::Random& random) {
     std::int64_t paid = 0;
-    for (const auto& key : store().keysStartingWith(recordPrefix)) {
-        const std::string_view name = std::string_view(key).substr(recordPrefix.size());
-        if (name.ends_with(featureSuffix)) {
-            const auto round = name.substr(0, name.size() - featureSuffix.size());
-            const auto settler = settlers().find(round);
-            if (settler == settlers().end()) continue; // its machine resumes it
-            const auto state = store().getString(key);
-            store().deleteKey(key);
-            const auto won = settler->second(state, random);
-            if (won < 0) {
-                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round,
-                                     won);
-                continue;
-            }
-            creditProfile(won, CoinReason::UnfinishedRound);
-            paid += won;
-            continue;
-        }
-        const auto text = store().getString(key);
-        const auto owed = platform::parseLong(text);
-        store().deleteKey(key);
-        if (!owed || *owed < 0) {
-            engine::Log::warning("the coins \"{}\" owed by the unfinished round {} do not read as a count; "
-                                 "nothing paid",
-                                 text, name);
-            continue;
-        }
-        if (*owed == 0) continue;
-        creditProfile(*owed, CoinReason::UnfinishedRound);
-        paid += *owed;
-    }
+    for (const auto& key : store().keysStartingWith(recordPrefix))
+        paid += payRecord(key, random);
     if (paid > 0) engine::Log::info("unfinished rounds paid {} coins", paid);
+    return paid;
+}
+
+std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random) {
+    const std::string key = std::string(recordPrefix) + std::string(round);
+    std::int64_t paid = 0;
+    for (const auto& key : {key + std::string(featureSuffix), key})
+        if (store().hasKey(key)) paid += payRecord(key, random);
+    if (paid > 0) engine::Log::info("the unfinished round {} paid {} coins", round, paid);
     return paid;
 }
 

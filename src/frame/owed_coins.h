@@ -76,5 +76,9 @@ void registerFeatureSettler(std::string round, FeatureSettler settler);
 // read as a count of zero or more is never paid: it is logged once and removed. Returns the coins
 // paid.
 std::int64_t payUnfinishedRounds(engine::Random& random);
+// Pays one round that an earlier visit of its machine left unfinished as `payUnfinishedRounds` does
+// (its held feature first, by its settler), so that the machine's next round cannot replace it.
+// Returns the coins paid.
+std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random);
 
 } // namespace frame

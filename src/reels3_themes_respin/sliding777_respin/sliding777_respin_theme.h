@@ -68,6 +68,7 @@ public:
     // A window that goes on to a respin holds the respins to come (`respinsRound`), one that does
     // not lets them go.
     void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {respinsRound}; }
 
 protected:
     engine::Ref<sliding::SlidingSymbolEntityManager> symbolTable() const override;
