@@ -29,11 +29,15 @@
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_layouts.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_layouts.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -87,6 +91,15 @@ void registerGame(engine::World& world) {
                                   progression::BigBonusPanel::settleHeldWheel);
     // A classic jackpot drawn and cut before its payout is taken out of its pool at the next launch.
     frame::registerFeatureSettler(std::string(classic::jackpotRound), classic::settleHeldPayout);
+    // So are the respins, rewinds and cannon fires still to come of a respin machine's feature.
+    frame::registerFeatureSettler(reels3::lucky_wild::respinsRound, reels3::lucky_wild::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::super_combo_respin::respinsRound,
+                                  reels3::super_combo_respin::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::sliding777_respin::respinsRound,
+                                  reels3::sliding777_respin::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::burning_rewind::rewindsRound,
+                                  reels3::burning_rewind::settleHeldRewinds);
+    frame::registerFeatureSettler(reels3::fire_cannon::upgradeRound, reels3::fire_cannon::settleHeldUpgrades);
 }
 
 std::string firstScene() {

@@ -78,7 +78,8 @@ void registerFeatureSettler(std::string round, FeatureSettler settler);
 std::int64_t payUnfinishedRounds(engine::Random& random);
 
 // Pays what one round left unfinished in the same way, at once: the coins it owes, and the total of
-// its held feature when it has a settler. For a machine whose round the player left mid-way.
+// its held feature when it has a settler. For a machine whose round the player left mid-way, so that
+// its next round cannot replace the record.
 std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random);
 
 } // namespace frame

@@ -147,6 +147,7 @@ private:
 
     void subscribe(bool on);
     void setUpEvaluators();
+    void payRoundsLeftBehind();
     void playSpinSound();
     void stopPlaySound();
     void quickStop();
