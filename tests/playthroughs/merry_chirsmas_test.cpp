@@ -56,6 +56,16 @@ protected:
     playtest::Driver& enterWithGiftsEverySpin(std::uint64_t seed) {
         return enterWithFile(giftsEverySpin, seed);
     }
+    // Enters the machine and plays two spins, which leave six of the eight gifts collected.
+    playtest::Driver& enterAndCollectSixGifts() {
+        auto& game = enterWithGiftsEverySpin(7);
+        EXPECT_EQ(testsupport::enterMachine(game, "MerryChirsmas"), "Slot33_2\n");
+        for (int spin = 1; spin <= 2; ++spin) {
+            game.tap("Buttom/Spin");
+            EXPECT_TRUE(testsupport::playOut(game)) << spin;
+        }
+        return game;
+    }
     playtest::Driver& enterWithFile(const char* machineFile, std::uint64_t seed) {
         playtest::installGameHooks();
         {
@@ -142,15 +152,10 @@ TEST_F(MerryChirsmasFixturePlaythrough,
 // The game closed while the wheel turns: the next launch pays the bonus once, and the count left at
 // the bet is the remainder, so the bonus is not awarded again.
 TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndNotAwardedAgain) {
-    auto& driver = enterWithGiftsEverySpin(7);
-    ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
+    auto& driver = enterAndCollectSixGifts();
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
-    for (int spin = 1; spin <= 2; ++spin) {
-        driver.tap("Buttom/Spin");
-        ASSERT_TRUE(testsupport::playOut(driver)) << spin;
-    }
     const std::int64_t before = profile->Money();
     driver.tap("Buttom/Spin");
     for (int step = 0; step < 60 * 20 && !driver.findOrNone("gift_boxes/Box2"); ++step)
@@ -173,15 +178,10 @@ TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndN
 // land: the gifts stay collected, so the next launch finds the count full at that bet and the next
 // spin there starts the bonus, which pays as it would have.
 TEST_F(MerryChirsmasFixturePlaythrough, GiftsCutBeforeTheyLandStayCollectedAndTheirBonusComesNext) {
-    auto& first = enterWithGiftsEverySpin(7);
-    ASSERT_EQ(testsupport::enterMachine(first, "MerryChirsmas"), "Slot33_2\n");
+    auto& first = enterAndCollectSixGifts();
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
-    for (int spin = 1; spin <= 2; ++spin) {
-        first.tap("Buttom/Spin");
-        ASSERT_TRUE(testsupport::playOut(first)) << spin;
-    }
     const std::int64_t before = profile->Money();
     first.tap("Buttom/Spin");
     auto machine = GUISlotMachine::Instance();
