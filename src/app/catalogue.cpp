@@ -27,6 +27,8 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
 #include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_settle.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
@@ -87,6 +89,9 @@ void registerGame(engine::World& world) {
     frame::registerFeatureSettler(reels3::hot_seven::luckyWheelRound,
                                   reels3::hot_seven::settleHeldLuckyWheel);
     frame::registerFeatureSettler(reels3::top_cash::cashBonusRound, reels3::top_cash::settleHeldCashBonus);
+    frame::registerFeatureSettler(
+        reels3::triple_double_heart::freeSpinsRound,
+        reels3::triple_double_heart::TripleDoubleHeartSettleFSMManager::settleHeldFreeSpins);
     frame::registerFeatureSettler(progression::BigBonusPanel::round,
                                   progression::BigBonusPanel::settleHeldWheel);
     // A classic jackpot drawn and cut before its payout is taken out of its pool at the next launch.
