@@ -197,16 +197,22 @@ TEST_P(LabelFit, AClassicMachinesBarsLabelsFitTheirBoxesAndKeepApart) {
     expectLabelsFit(*driver, {"Canvas/TopBar", "Canvas/BottomBar"});
 }
 
-// Both tables' bars, and the names and pays of baccarat's hands and bets on the cloth.
+// Both tables' bars, and the names and pays of baccarat's hands and bets on the cloth; each table's
+// title is named as the lobby's button for it is, in the player's language.
 TEST_P(LabelFit, TheTablesBarsLabelsFitTheirBoxesAndKeepApart) {
     const auto [language, shape] = GetParam();
     auto driver = testsupport::launchAtLobby(shape, language);
     const auto table = playtest::findWord("table");
     for (const std::string game : {"roulette", "baccarat"}) {
         SCOPED_TRACE(game);
+        const auto word = [&](const std::string& path) {
+            return driver->find(path)->get<engine::Text>()->text();
+        };
+        const std::string lobbyName = word(game == "roulette" ? "Roulette/Title" : "Baccarat/Title");
         std::ostringstream out;
         (*table)(*driver, {game}, out);
         driver->steps(2);
+        EXPECT_EQ(word("Canvas/TopBar/Title"), lobbyName);
         std::vector<std::string> roots{"Canvas/TopBar", "Canvas/BottomBar"};
         if (game == "baccarat") roots.push_back("Canvas/Table");
         expectLabelsFit(*driver, roots);

@@ -304,7 +304,9 @@ void buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controller) {
 
 void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
                  BJLGameController& controller) {
-    auto top = buildTableTopBar(canvas, exit, "BACCARAT", 190).bar;
+    const auto parts = buildTableTopBar(canvas, exit, "BACCARAT", 190);
+    localize(parts.title, "baccarat_title");
+    const auto& top = parts.bar;
     Ref<BJLGameController> table(&controller);
     auto roads =
         button(top, "Roads", Tone::Purple, "ROADS", bind(table, &BJLGameController::ShowRoadView), {150, 50});
