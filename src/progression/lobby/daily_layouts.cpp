@@ -34,12 +34,19 @@ using engine::Vec2;
 using widgets::Align;
 
 constexpr float wheelSize = 470;
+// The wheel's page stands this far below the middle of the screen and keeps this much free above
+// and below, so its ribbon stays under the lobby's top bar and the sale's countdown hanging from
+// it, and its SPIN on screen, from a 4:3 tablet to a 20:9 phone.
+constexpr float wheelFaceDrop = 45;
+constexpr float wheelFaceMargin = 57;
 
 // The wheel with its pointer, hub, burst, prize label and spin button, filled into `wheel`.
 template <class Wheel>
 Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const char* title,
                              const char* titleKey) {
     auto face = widgets::box(panel, "Face", {wheelSize + 80, wheelSize + 150});
+    face->setAnchoredPosition({0, -wheelFaceDrop});
+    face->add<widgets::ScaleToFit>()->margin = {0, wheelFaceMargin};
     auto glow = widgets::glow(face, "Glow", {wheelSize * 1.5f, wheelSize * 1.5f}, {1, 0.8f, 0.3f, 0.35f});
     glow->node()->setAnchoredPosition({0, 20});
     auto rays = widgets::picture(face, "Rays", "fx/rays", wheelSize * 1.6f);

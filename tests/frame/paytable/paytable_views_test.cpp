@@ -130,6 +130,15 @@ TEST_F(PaytableTest, AClassicMachineProbesItsPagesAndTheNumbersTurnThem) {
     EXPECT_EQ(view.mainInfoImage->sprite, page("ocean world", 3));
     EXPECT_EQ(view.allButtonText[2]->color(), view.highlightColor);
     EXPECT_EQ(view.allButtonText[0]->color(), view.normalColor);
+    // The page shown stands out by its number's button as well as by its colour.
+    auto art = [&](std::size_t k) {
+        return view.allButtonText[k]->node()->parent()->get<engine::Image>()->sprite;
+    };
+    ASSERT_TRUE(view.highlightSprite && view.normalSprite);
+    EXPECT_NE(view.highlightSprite, view.normalSprite);
+    EXPECT_EQ(art(2), view.highlightSprite);
+    EXPECT_EQ(art(0), view.normalSprite);
+    EXPECT_EQ(art(1), view.normalSprite);
     tap(view.rightArrow);
     EXPECT_EQ(view.currentPageIndex, 2) << "no page after the last";
     tap(view.leftArrow);
@@ -137,6 +146,8 @@ TEST_F(PaytableTest, AClassicMachineProbesItsPagesAndTheNumbersTurnThem) {
     tap(view.leftArrow);
     EXPECT_EQ(view.currentPageIndex, 0) << "none before the first";
     EXPECT_EQ(view.allButtonText[0]->color(), view.highlightColor);
+    EXPECT_EQ(art(0), view.highlightSprite);
+    EXPECT_EQ(art(2), view.normalSprite);
 
     tap(parts.node->find("Paytable/Frame/Close"));
     EXPECT_FALSE(parts.node->activeSelf()) << "closing hides the whole page at once";
