@@ -82,7 +82,8 @@ void SlotFeatureViewController::setTextContent() {
 void SlotRuleViewController::setTextContent() {
     auto texts = MachineInfoTexts::load(world());
     if (texts && RuleText)
-        RuleText->setText(MachineInfoTexts::translated(MachineInfoTexts::entry(texts->gamerule, currentSceneType())));
+        RuleText->setText(
+            MachineInfoTexts::translated(MachineInfoTexts::entry(texts->gamerule, currentSceneType())));
 }
 
 } // namespace frame

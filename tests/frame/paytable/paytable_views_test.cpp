@@ -122,9 +122,9 @@ struct Keeps {
     }
 };
 
-constexpr const char* translatedLanguages[] = {"French",   "German",     "Italian", "Japanese", "Korean",
-                                               "Portuguese", "Russian", "Spanish", "ChineseSimplified",
-                                               "ChineseTraditional"};
+constexpr const char* translatedLanguages[] = {
+    "French",     "German",  "Italian", "Japanese",          "Korean",
+    "Portuguese", "Russian", "Spanish", "ChineseSimplified", "ChineseTraditional"};
 
 TEST_F(PaytableTest, EveryRuleAndFeatureTextIsTranslatedKeepingItsPicturesAndNumbers) {
     auto texts = MachineInfoTexts::load(world);
