@@ -54,9 +54,8 @@ std::string MachineInfoTexts::entry(const std::vector<std::string>& texts, int s
 }
 
 std::string MachineInfoTexts::translated(const std::string& english) {
-    const auto& language = Language::LanguageService::Instance();
-    if (english.empty() || language.Language() == Language::LanguageInfo::English) return english;
-    return language.GetFromFile(translationFile, english, english);
+    if (english.empty()) return english;
+    return Language::LanguageService::Instance().GetFromFile(translationFile, english, english);
 }
 
 std::string InlineSpriteSet::resolve(std::string_view text) const {

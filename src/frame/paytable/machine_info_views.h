@@ -12,9 +12,9 @@ namespace frame {
 
 // The rule and feature texts of every machine, from the built-in JSON "json/paytable_gamerule_feature":
 // three arrays of texts ("gamerule", "gamefeature", "gamefeatureTitle"), each indexed by scene type
-// minus 1. The texts are written in English; the language file "machine_info" of every other
-// language translates each rule and feature text, keyed by the English text itself. The titles are
-// the machines' names, which read as on their logos in every language.
+// minus 1. The texts are written in English; the language file "machine_info" of every language
+// gives each rule and feature text in that language, keyed by the English text itself. The titles
+// are the machines' names, which read as on their logos in every language.
 struct MachineInfoTexts {
     static constexpr const char* resourcePath = "json/paytable_gamerule_feature";
     static constexpr const char* translationFile = "machine_info";
@@ -30,8 +30,8 @@ struct MachineInfoTexts {
 
     // The entry of a scene type (from 1) in one of the arrays; empty outside it.
     static std::string entry(const std::vector<std::string>& texts, int sceneType);
-    // A rule or feature text in the player's language: its translation, or the English text itself
-    // (with a warning when a language other than English lacks it).
+    // A rule or feature text in the player's language, or the English text itself (with a warning)
+    // when the language lacks it.
     static std::string translated(const std::string& english);
 };
 
