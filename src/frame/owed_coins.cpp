@@ -5,6 +5,7 @@
 #include "platform/preference_encodings.h"
 #include "platform/services_bundle.h"
 
+#include <algorithm>
 #include <map>
 
 namespace frame {
@@ -61,6 +62,16 @@ std::int64_t OwedCoins::pay(CoinReason reason) {
 
 void OwedCoins::handOver(std::int64_t amount, CoinReason reason) {
     store().deleteKey(key_);
+    creditProfile(amount, reason);
+}
+
+void OwedCoins::handOverShare(std::int64_t share, std::int64_t amount, CoinReason reason) {
+    const auto owed = this->amount();
+    const auto taken = std::clamp<std::int64_t>(share, 0, owed);
+    if (owed - taken > 0)
+        platform::setLong(store(), key_, owed - taken);
+    else
+        store().deleteKey(key_);
     creditProfile(amount, reason);
 }
 

@@ -26,17 +26,16 @@ void LevelUpLabels::fill(const LevelUpTexts& texts) const {
     if (megaBonusText) megaBonusText->setText(texts.megaBonus);
 }
 
-void oweLevelUpBonus() {
-    frame::OwedCoins(levelUpBonusRound).owe(frame::PlayerData::Instance()->levelUPBonusCoins());
+std::int64_t oweLevelUpBonus() {
+    const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
+    frame::OwedCoins(levelUpBonusRound).add(bonus);
+    return bonus;
 }
 
-void payLevelUpBonus() {
-    auto player = frame::PlayerData::Instance();
-    const auto bonus = player->levelUPBonusCoins();
-    // The bonus of the level as it stands now, whatever the view recorded, moved out of the debt.
-    frame::OwedCoins debt(levelUpBonusRound);
-    debt.owe(bonus);
-    debt.pay(frame::CoinReason::LevelUp);
+void payLevelUpBonus(std::int64_t owed) {
+    const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
+    // The bonus of the level as it stands now, for the share the view recorded; the other views' stay.
+    frame::OwedCoins(levelUpBonusRound).handOverShare(owed, bonus, frame::CoinReason::LevelUp);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::LevelUPBonus, bonus);
 }
 

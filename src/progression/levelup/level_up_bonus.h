@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "frame/player_data.h"
 
+#include <cstdint>
 #include <string>
 
 namespace progression {
@@ -28,12 +29,15 @@ struct LevelUpLabels {
     void fill(const LevelUpTexts& texts) const;
 };
 
-// The debt under which a level-up view holds its bonus from the moment it shows.
+// The debt under which the level-up views hold their bonuses from the moment they show: one record for
+// every view not yet confirmed, each adding its own bonus.
 inline constexpr const char* levelUpBonusRound = "LevelUp.Bonus";
-// Records the bonus of the level reached as owed: a view that shows it calls this, so a quit or a
-// kill before the view is confirmed has the bonus paid at the next launch.
-void oweLevelUpBonus();
-// Credits the level bonus (level x 500), ends its debt and reports it. Each view calls it once.
-void payLevelUpBonus();
+// Adds the bonus of the level reached to what the views owe and returns it: a view that shows calls
+// this and keeps the amount, so a quit or a kill before it is confirmed has its bonus paid at the next
+// launch, beside that of any other view still up.
+std::int64_t oweLevelUpBonus();
+// Credits the level bonus (level x 500) and reports it, and takes `owed`, what the view recorded when
+// it showed, out of the views' debt. Each view calls it once.
+void payLevelUpBonus(std::int64_t owed);
 
 } // namespace progression

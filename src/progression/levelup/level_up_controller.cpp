@@ -15,7 +15,7 @@ engine::Ref<engine::Node> LevelUpController::templateRoot() const {
 
 void LevelUpController::onStart() {
     setupUI();
-    oweLevelUpBonus();
+    owedBonus_ = oweLevelUpBonus();
     DidHideUI = false;
     run(destroyView());
 }
@@ -24,7 +24,7 @@ engine::Routine LevelUpController::destroyView() {
     co_await engine::wait(autoConfirmSeconds);
     if (DidHideUI) co_return;
     DidHideUI = true;
-    payLevelUpBonus();
+    payLevelUpBonus(owedBonus_);
     DisappleAnimate();
 }
 
@@ -32,7 +32,7 @@ void LevelUpController::hideUI() {
     if (DidHideUI) return;
     DidHideUI = true;
     if (comfirmButton) comfirmButton->setInteractable(false);
-    payLevelUpBonus();
+    payLevelUpBonus(owedBonus_);
     StartFilpCoinAnimation();
 }
 

@@ -72,6 +72,8 @@ private:
 
     int coinCount = 0;
     bool disappearing = false;
+    // What this view added to the level-up debt when it showed.
+    std::int64_t owedBonus_ = 0;
 };
 
 } // namespace progression

@@ -49,13 +49,15 @@ public:
     void setupUI() { labels.fill(levelUpTexts(*frame::PlayerData::Instance())); }
     // The confirm button's action.
     void Comfirm();
-    void ComfirmUpgradeEvent() { payLevelUpBonus(); }
+    void ComfirmUpgradeEvent() { payLevelUpBonus(owedBonus_); }
     void GenerateFilpCoin();
     void hide(bool destroy, float delay);
 
 private:
     engine::Ref<engine::Node> templateRoot() const;
     bool autoComfirm_ = false;
+    // What this view added to the level-up debt when it showed.
+    std::int64_t owedBonus_ = 0;
     // Taken over by Pop; run and cleared when the view has scaled out.
     Continuations willDisappear_;
 };
