@@ -27,6 +27,12 @@ void creditProfile(std::int64_t amount, CoinReason reason) {
     if (auto profile = PlayerData::Instance()) profile->credit(amount, reason);
 }
 
+// The debug log names every debt that leaves its record, so a record left behind by a round that was
+// paid shows in it as a credit that paid no debt.
+void logPaid(std::int64_t owed, std::string_view round) {
+    if (owed > 0) engine::Log::debug("owed -{} (paid by {})", owed, round);
+}
+
 } // namespace
 
 OwedCoins::OwedCoins(std::string_view round)
@@ -56,11 +62,13 @@ std::int64_t OwedCoins::amount() const {
 std::int64_t OwedCoins::pay(CoinReason reason) {
     const auto owed = amount();
     store().deleteKey(key_);
+    logPaid(owed, round_);
     if (owed > 0) creditProfile(owed, reason);
     return owed;
 }
 
 void OwedCoins::handOver(std::int64_t amount, CoinReason reason) {
+    logPaid(this->amount(), round_);
     store().deleteKey(key_);
     creditProfile(amount, reason);
 }
@@ -72,6 +80,7 @@ void OwedCoins::handOverShare(std::int64_t share, std::int64_t amount, CoinReaso
         platform::setLong(store(), key_, owed - taken);
     else
         store().deleteKey(key_);
+    logPaid(taken, round_);
     creditProfile(amount, reason);
 }
 
