@@ -3,6 +3,7 @@
 #include "classic/machine/round_debts.h"
 #include "classic/scene/slots_new_style_scene.h"
 #include "classic_scenes/classic_scene_templates.h"
+#include "classic_scenes/jackpot/jack_pot.h"
 #include "classic_scenes/tips/tips_bars.h"
 #include "commerce/covers/cover_layer.h"
 #include "commerce/offer_views.h"
@@ -84,6 +85,8 @@ void registerGame(engine::World& world) {
     frame::registerFeatureSettler(reels3::top_cash::cashBonusRound, reels3::top_cash::settleHeldCashBonus);
     frame::registerFeatureSettler(progression::BigBonusPanel::round,
                                   progression::BigBonusPanel::settleHeldWheel);
+    // A classic jackpot drawn and cut before its payout is taken out of its pool at the next launch.
+    frame::registerFeatureSettler(std::string(classic::jackpotRound), classic::settleHeldPayout);
 }
 
 std::string firstScene() {

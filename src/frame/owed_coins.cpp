@@ -109,38 +109,57 @@ void registerFeatureSettler(std::string round, FeatureSettler settler) {
     settlers().insert_or_assign(std::move(round), std::move(settler));
 }
 
+namespace {
+
+// Plays out the round's held feature by its settler and pays its total; a feature without a settler
+// stays for its machine to resume.
+std::int64_t payHeldFeature(std::string_view round, const std::string& key, engine::Random& random) {
+    const auto settler = settlers().find(round);
+    if (settler == settlers().end()) return 0;
+    const auto state = store().getString(key);
+    store().deleteKey(key);
+    const auto won = settler->second(state, random);
+    if (won < 0) {
+        engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round, won);
+        return 0;
+    }
+    creditProfile(won, CoinReason::UnfinishedRound);
+    return won;
+}
+
+std::int64_t payOwedRecord(std::string_view round, const std::string& key) {
+    const auto text = store().getString(key);
+    const auto owed = platform::parseLong(text);
+    store().deleteKey(key);
+    if (!owed || *owed < 0) {
+        engine::Log::warning("the coins \"{}\" owed by the unfinished round {} do not read as a count; "
+                             "nothing paid",
+                             text, round);
+        return 0;
+    }
+    if (*owed == 0) return 0;
+    creditProfile(*owed, CoinReason::UnfinishedRound);
+    return *owed;
+}
+
+} // namespace
+
+std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random) {
+    const std::string key = std::string(recordPrefix) + std::string(round);
+    std::int64_t paid = 0;
+    if (store().hasKey(key)) paid += payOwedRecord(round, key);
+    if (const auto feature = key + std::string(featureSuffix); store().hasKey(feature))
+        paid += payHeldFeature(round, feature, random);
+    return paid;
+}
+
 std::int64_t payUnfinishedRounds(engine::Random& random) {
     std::int64_t paid = 0;
     for (const auto& key : store().keysStartingWith(recordPrefix)) {
-        const std::string_view name = std::string_view(key).substr(recordPrefix.size());
-        if (name.ends_with(featureSuffix)) {
-            const auto round = name.substr(0, name.size() - featureSuffix.size());
-            const auto settler = settlers().find(round);
-            if (settler == settlers().end()) continue; // its machine resumes it
-            const auto state = store().getString(key);
-            store().deleteKey(key);
-            const auto won = settler->second(state, random);
-            if (won < 0) {
-                engine::Log::warning("the unfinished feature of {} came to {} coins; nothing paid", round,
-                                     won);
-                continue;
-            }
-            creditProfile(won, CoinReason::UnfinishedRound);
-            paid += won;
-            continue;
-        }
-        const auto text = store().getString(key);
-        const auto owed = platform::parseLong(text);
-        store().deleteKey(key);
-        if (!owed || *owed < 0) {
-            engine::Log::warning("the coins \"{}\" owed by the unfinished round {} do not read as a count; "
-                                 "nothing paid",
-                                 text, name);
-            continue;
-        }
-        if (*owed == 0) continue;
-        creditProfile(*owed, CoinReason::UnfinishedRound);
-        paid += *owed;
+        std::string_view name = std::string_view(key).substr(recordPrefix.size());
+        const bool feature = name.ends_with(featureSuffix);
+        if (feature) name.remove_suffix(featureSuffix.size());
+        paid += feature ? payHeldFeature(name, key, random) : payOwedRecord(name, key);
     }
     if (paid > 0) engine::Log::info("unfinished rounds paid {} coins", paid);
     return paid;

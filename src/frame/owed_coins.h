@@ -81,4 +81,8 @@ void registerFeatureSettler(std::string round, FeatureSettler settler);
 // paid.
 std::int64_t payUnfinishedRounds(engine::Random& random);
 
+// Pays what one round left unfinished in the same way, at once: the coins it owes, and the total of
+// its held feature when it has a settler. For a machine whose round the player left mid-way.
+std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random);
+
 } // namespace frame

@@ -34,6 +34,12 @@ protected:
         return frame::payUnfinishedRounds(world.random());
     }
     bool nothingOwed() { return prefs().keysStartingWith("owed.").empty(); }
+    // Spins, and stops a few frames later while the reels still roll.
+    void spinToTheRoll() {
+        machine->spinPanels();
+        steps(10);
+        ASSERT_TRUE(machine->Lines.back()->Rolling());
+    }
 };
 
 TEST_F(CutRound, AWinPlayedToItsEndLeavesNothingOwed) {
@@ -58,6 +64,72 @@ TEST_F(CutRound, ALineWinCutWhileItsPopupCountsIsPaidAtTheNextLaunch) {
     EXPECT_EQ(profile->Money(), before - bets->betMoney() + win);
     EXPECT_TRUE(nothingOwed());
     EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0) << "paid once";
+}
+
+// The reels draw their stops as they start and roll for about two seconds: a kill while they roll pays
+// the spin's win, and plays out the free spins it won, at the next launch.
+TEST_F(CutRound, ALineWinCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    spinToTheRoll();
+    EXPECT_EQ(profile->Money(), before - bets->betMoney());
+    const std::int64_t win = 20 * 32 * BetController::StaticBetPerLine;
+    EXPECT_EQ(killAndRelaunch(), win);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + win);
+    EXPECT_TRUE(nothingOwed());
+}
+
+TEST_F(CutRound, AFreeSpinWinCutWhileTheReelsRollPlaysTheBonusOutAtTheNextLaunch) {
+    baseStrips({{scatter}, {scatter}, {scatter}, {cheap, 2, 3}, {4, 5, 6}});
+    freeStrips({{cheap}, {cheap}, {cheap}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    spinToTheRoll();
+    const auto held = readHeldBonus(frame::OwedCoins(freeSpinsRound).heldFeature());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->bonus, (FreeSpinBonus{20, 0, 3, {}}));
+    const auto scatterWin = frame::OwedCoins(lineWinRound).amount();
+    auto random = world.random();
+    auto own = readMachineTables("magic paradise", held->set);
+    ASSERT_TRUE(own);
+    const auto rest =
+        playRestOfFreeSpins(own->tables, own->set, held->bonus, 20, BetController::StaticBetPerLine, random);
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(killAndRelaunch(), scatterWin + rest);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + scatterWin + rest);
+    EXPECT_TRUE(nothingOwed());
+}
+
+// The way back mid-round: the machine pays what the round decided as it goes, once, and leaves
+// nothing for the next launch.
+TEST_F(CutRound, LeavingAMachineWhileItsReelsRollPaysTheSpinAsTheMachineGoes) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    const auto before = profile->Money();
+    spinToTheRoll();
+    machine->node()->destroy();
+    steps(1);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + 20 * 32 * BetController::StaticBetPerLine);
+    EXPECT_TRUE(nothingOwed());
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0);
+}
+
+// On the held-wild machine a paid spin that wins free spins and starts a respin ends its round with the
+// respin's result, which wins none here: the uncut round pays no free spins, so a cut while its reels
+// roll holds none either.
+class CutHeldWildRound : public CutRound {
+protected:
+    CutHeldWildRound() { sceneTypeToPlay = 9; }
+};
+
+TEST_F(CutHeldWildRound, FreeSpinsARespinDropsAreNotHeldFromTheDraw) {
+    baseStrips({{scatter, 2, 3}, {scatter, wild, 4}, {scatter, wild, 5}, {wild, 5, 6}, {wild, 6, 7}});
+    respinStrips({{2, 3, 4}, {5, 6, 7}});
+    spinToTheRoll();
+    EXPECT_FALSE(frame::OwedCoins(freeSpinsRound).holdsFeature());
+
+    ASSERT_TRUE(playUntil([&] { return machine->reSpinOn; }, 20)) << "the spin starts a respin";
+    EXPECT_FALSE(frame::OwedCoins(freeSpinsRound).holdsFeature());
+    ASSERT_TRUE(playUntilNormal(40)) << "the uncut round drops the free spins";
+    EXPECT_TRUE(nothingOwed());
 }
 
 // Free spins cut at 2 of 20: the two spins' total is paid, and the 18 left are played out by the
@@ -108,9 +180,9 @@ TEST_F(CutRound, FreeSpinsPlayedToTheirEndLeaveNothingOwed) {
 }
 
 // A player who leaves a machine mid-round (the way back during free spins or a popup) is paid what the
-// round owed, its spins left played out, when a machine next starts; a held bonus that does not read
-// plays nothing, and the coins owed are paid all the same.
-TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidWhenAMachineNextStarts) {
+// round owed, its spins left played out, as the machine goes; a held bonus that does not read plays
+// nothing, and the coins owed are paid all the same.
+TEST_F(CutRound, WhatARoundLeftBehindOwesIsPaidAsItsMachineGoes) {
     const auto own = readMachineTables("magic paradise", 0);
     ASSERT_TRUE(own);
     const HeldBonus held{"magic paradise", 0, 20, 50, FreeSpinBonus{8, 6, 2, {}}};
@@ -177,6 +249,30 @@ TEST_F(CutRound, AHeldBonusPastAnyMachinesLimitsDoesNotRead) {
 
 // The gamble's stake has left the coins while the screen is open; a kill then, before a guess, after
 // a won one or after a lost one, pays the stake as it stands.
+// The way back with the gamble open: the machine going pays nothing of the stake, the gamble pays it
+// once as it stands, and the next launch finds nothing owed.
+TEST_F(CutRound, LeavingAMachineWithTheGambleOpenPaysItsStakeOnce) {
+    baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
+    machine->spinPanels();
+    ASSERT_TRUE(playUntilNormal(20));
+    const auto coins = profile->Money();
+    const auto stake = machine->scoreGetThisRound;
+    ASSERT_GT(stake, 0);
+    machine->showDoubleMoneyUI();
+    auto gamble = world.findComponent<DoubleUpHandler>();
+    ASSERT_TRUE(gamble);
+    steps(2);
+    gamble->MoneyMultiples(2);
+    steps(1);
+    // The scene goes: the machine and the gamble end in the same step.
+    machine->node()->destroy();
+    gamble->node()->destroy();
+    steps(1);
+    EXPECT_EQ(profile->Money(), coins + stake);
+    EXPECT_TRUE(nothingOwed());
+    EXPECT_EQ(killAndRelaunch(), 0);
+}
+
 TEST_F(CutRound, TheGamblesStakeCutByAKillIsPaidAsItStands) {
     baseStrips({{best}, {best}, {best}, {2, 3, 4}, {5, 6, 7}});
     struct Case {

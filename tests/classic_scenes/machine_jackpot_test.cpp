@@ -1,4 +1,5 @@
 #include "classic/bets/bet_controller.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
 #include "classic/machine/slot_machine_jackpot.h"
 #include "classic/scene/payline_control.h"
@@ -10,7 +11,9 @@
 #include "classic_scenes/jackpot/machine_jackpot_managers.h"
 #include "classic_scenes/paylines/particle_line_animation.h"
 #include "frame/game_test.h"
+#include "frame/gui_persistence_data.h"
 #include "frame/language_service.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/ui_switch_manager.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
@@ -94,8 +97,10 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
     EXPECT_TRUE(jackpot->ShouldShowPlayerGetJackpotAnimation()) << "the draw comes with the bet";
     EXPECT_EQ(lent->wonIndex, 2) << "the highest pool is drawn first";
     const std::int64_t promised = lent->AmountForPlayer(2);
+    EXPECT_TRUE(frame::OwedCoins(jackpotRound).holdsFeature()) << "held from the draw";
     const std::int64_t poolBefore = mega.TotalPotMoney();
     ASSERT_TRUE(playUntilNormal());
+    EXPECT_TRUE(services->preferences.keysStartingWith("owed.").empty()) << "handed over";
 
     const std::int64_t shown = jackpot->animateScore->Score();
     EXPECT_EQ(shown, promised);
@@ -112,6 +117,27 @@ TEST_F(MachineJackpot, AWonJackpotIsPaidOnceWithTheLineWinAndShownAsPaid) {
     EXPECT_FALSE(jackpot->ShouldShowPlayerGetJackpotAnimation());
     ASSERT_TRUE(playUntilNormal());
     EXPECT_EQ(profile->Money(), next - bet + machine->scoreGetThisRound);
+}
+
+// A game killed while the reels roll after the draw gets the jackpot at the next launch, with the
+// spin's line win, exactly once, and the pool gives it up as it does when the spin settles.
+TEST_F(MachineJackpot, AJackpotCutWhileTheReelsRollIsPaidAtTheNextLaunch) {
+    frame::registerFeatureSettler(std::string(jackpotRound), settleHeldPayout);
+    const std::int64_t before = profile->Money();
+    machine->spinPanels();
+    const std::int64_t promised = lent->AmountForPlayer(lent->wonIndex);
+    const auto& pool = *lent->AllJackPots[std::size_t(lent->wonIndex)];
+    const std::int64_t poolAtDraw = pool.TotalPotMoney();
+    ASSERT_GE(poolAtDraw, promised);
+    steps(10);
+    ASSERT_TRUE(machine->Lines.back()->Rolling());
+    const auto lineWin = frame::OwedCoins(lineWinRound).amount();
+    // What the last step committed is what a kill leaves.
+    services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), promised + lineWin);
+    EXPECT_EQ(profile->Money(), before - bets->betMoney() + promised + lineWin);
+    EXPECT_EQ(frame::GUIPersistenceData::GetLong(pool.jackpotName, -1), poolAtDraw - promised);
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0) << "paid once";
 }
 
 // The panel sits in the top bar, between the coins and the level, and hides none of the symbols.

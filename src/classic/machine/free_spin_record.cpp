@@ -10,6 +10,7 @@
 #include "classic/machine/game_handler.h"
 #include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
+#include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
 #include "classic/state/slot_state.h"
 #include "classic/stats/rtp_controller.h"
@@ -48,22 +49,24 @@ bool inFreeSpins() {
 
 } // namespace
 
-void slotMachine::recordDecidedWin() {
-    const auto win = creditedWin();
+void slotMachine::recordDecidedWin(const ScoredSpin& spin) {
+    const auto win = creditedWin(spin.result.rewardMoney);
     if (!inFreeSpins()) {
         if (win > 0) frame::OwedCoins(lineWinRound).owe(win);
-        // The round end enters the bonus when the last result of the round won it, respin or not; a
-        // respin that follows takes the hold back (`scoreDisplayTail`).
-        if (slotResultInfo.isHitFreeSpin) holdWonBonus();
+        // The round end enters the bonus when the last result of the round won it: a result that a
+        // respin follows holds nothing, as the round end would drop what it won.
+        auto decision = AfterSpinController::Instance();
+        const bool respinFollows = respinPolicy && decision && decision->paidSpinRespins(*this, spin.result);
+        if (spin.result.isHitFreeSpin && !respinFollows) holdWonBonus(spin.result);
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);
-    countFreeSpinInHold();
+    countFreeSpinInHold(spin);
 }
 
 // The bonus a paid spin wins (free spins, or the pirate's pick bonus) is owed from the moment the
-// spin is scored: a cut before it is played out leaves it for the next launch to play out.
-void slotMachine::holdWonBonus() {
+// spin is decided: a cut before it is played out leaves it for the next launch to play out.
+void slotMachine::holdWonBonus(const SlotResult& won) {
     auto symbols = SymbolManager::Instance();
     if (!symbols) return;
     const bool freeSpins = symbols->selectedWheel.hasFreeWheel();
@@ -71,25 +74,23 @@ void slotMachine::holdWonBonus() {
                          symbols->selectedSetIndex,
                          BetController::StaticPlayedLines,
                          BetController::StaticBetPerLine,
-                         {slotResultInfo.freeSpinNumbersOfTime, 0, slotResultInfo.freeSpinMultiplier, {}},
-                         freeSpins ? 0 : std::clamp(slotResultInfo.scatterSymbolCount - 3, 0, 2)};
+                         {won.freeSpinNumbersOfTime, 0, won.freeSpinMultiplier, {}},
+                         freeSpins ? 0 : std::clamp(won.scatterSymbolCount - 3, 0, 2)};
     frame::OwedCoins(freeSpins ? freeSpinsRound : pickBonusRound).holdFeature(heldBonusText(held));
 }
 
-// A free spin scored: one fewer left (a respin within it is part of it), a retrigger's spins added as
+// A free spin decided: one fewer left (a respin within it is part of it), a retrigger's spins added as
 // the game handler adds them, and the wilds the held-wild machine holds now.
-void slotMachine::countFreeSpinInHold() {
+void slotMachine::countFreeSpinInHold(const ScoredSpin& spin) {
     frame::OwedCoins debt(freeSpinsRound);
     auto held = readHeldBonus(debt.heldFeature());
     auto symbols = SymbolManager::Instance();
     if (!held || !symbols) return;
     if (!reSpinOn) ++held->bonus.played;
-    if (freeSpinsWonCount())
-        held->bonus.repeatTimes =
-            retriggeredRepeatTimes(held->bonus.repeatTimes, slotResultInfo.freeSpinNumbersOfTime,
-                                   symbols->tables.MaxFreeSpinNumbersOfTime);
+    if (freeSpinsWonCount(spin.result))
+        held->bonus.retrigger(spin.result, symbols->tables.MaxFreeSpinNumbersOfTime);
     held->bonus.multiplier = BonusManager::FreeSpinMultipilier;
-    held->bonus.held = freeSpinHeldWilds(symbols->tables, symbols->selectedWheel, WildScatterTable);
+    held->bonus.held = freeSpinHeldWilds(symbols->tables, symbols->selectedWheel, spin.held);
     debt.holdFeature(heldBonusText(*held));
 }
 

@@ -163,14 +163,8 @@ void registerBonusSettlers() {
 
 std::int64_t payRoundsLeftBehind(engine::Random& random) {
     std::int64_t paid = 0;
-    for (auto round : {freeSpinsRound, pickBonusRound}) {
-        frame::OwedCoins bonus(round);
-        if (!bonus.holdsFeature()) continue;
-        bonus.add(settleHeldBonus(bonus.heldFeature(), random));
-        bonus.releaseFeature();
-    }
-    for (auto round : {lineWinRound, freeSpinsRound, pickBonusRound, doubleUpRound})
-        paid += frame::OwedCoins(round).pay(frame::CoinReason::UnfinishedRound);
+    for (auto round : {lineWinRound, jackpotRound, freeSpinsRound, pickBonusRound})
+        paid += frame::payUnfinishedRound(round, random);
     return paid;
 }
 

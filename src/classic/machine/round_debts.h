@@ -15,6 +15,8 @@ namespace classic {
 // step that pays them (see `frame::OwedCoins`):
 // a spin's win, from its scoring to its credit after the win popup;
 inline constexpr std::string_view lineWinRound = "Classic.Win";
+// a won jackpot, from the spin's start that draws it to its payout in the settlement's tail;
+inline constexpr std::string_view jackpotRound = "Classic.Jackpot";
 // a free-spin bonus's running total, and beside it the spins it has left, kept from the spin that
 // wins the bonus until the total is paid;
 inline constexpr std::string_view freeSpinsRound = "Classic.FreeSpins";
@@ -52,9 +54,9 @@ std::int64_t settleHeldBonus(std::string_view text, engine::Random& random);
 // Has every later launch play out a bonus that was cut short (called once at start-up).
 void registerBonusSettlers();
 
-// Pays what a classic round left owed in this run (the player left the machine mid-round), a held
-// bonus played out, before a machine starts a round that would record over it. Returns the coins
-// paid.
+// Pays what a classic round left owed when its machine goes (the player left mid-round, or the window
+// closed), a held bonus played out by its settler. The gamble pays its own stake as it goes. Returns
+// the coins paid.
 std::int64_t payRoundsLeftBehind(engine::Random& random);
 
 } // namespace classic

@@ -8,6 +8,7 @@
 #include "classic/machine/slot_machine.h"
 #include "classic/respin/after_spin_controller.h"
 #include "classic/respin/respin_action_controller.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/rules/slot_result_handler.h"
 #include "classic/scene/payline_control.h"
 #include "classic/scene/scene_info_manager.h"
@@ -32,6 +33,7 @@
 #include "toolkit/widgets/number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace classic {
 
@@ -87,14 +89,14 @@ std::int64_t slotMachine::totalBet() const {
     return bc_ ? bc_->betMoney() : 0;
 }
 
-std::int64_t slotMachine::creditedWin() const {
+std::int64_t slotMachine::creditedWin(std::int64_t score) const {
     const std::int64_t multiple = gameHandler ? gameHandler->MoneyMultiple : 1;
-    const std::int64_t win = scoreGetThisRound * multiple;
+    const std::int64_t win = score * multiple;
     return currentState() == SlotState::Bonus ? win * BonusManager::FreeSpinMultipilier : win;
 }
 
-bool slotMachine::freeSpinsWonCount() const {
-    return slotResultInfo.isHitFreeSpin && (!reSpinOn || freeSpinInRespin);
+bool slotMachine::freeSpinsWonCount(const SlotResult& result) const {
+    return result.isHitFreeSpin && (!reSpinOn || freeSpinInRespin);
 }
 
 engine::Routine slotMachine::jiesuanliucheng() {
@@ -151,42 +153,60 @@ engine::Routine slotMachine::jiesuanliucheng() {
     ShowMoneyTextJumpAnimation();
 }
 
-void slotMachine::CalculateScorePlayerGet() {
+slotMachine::ScoredSpin slotMachine::scoreDrawnWindow() const {
+    ScoredSpin spin;
+    spin.window = windowShown();
     const int wild = wildSymbolIndex();
-    DelayShowPayline = false;
-    delayShowPaylineTime = 0;
-    intResults = windowShown();
     for (int reel = 0; reel < windowWidth && reel < int(Lines.size()); ++reel)
         if (Lines[std::size_t(reel)]->allLineWild())
             for (int row = 0; row < windowHeight; ++row)
-                intResults.at(row, reel) = wild;
+                spin.window.at(row, reel) = wild;
 
-    WildScatterTable = SymbolGrid(windowHeight, windowWidth);
-    if (respinPolicy && respinPolicy->NeedCheckWildScatterTable()) {
+    const bool freeSpins = currentState() == SlotState::Bonus;
+    spin.held = SymbolGrid(windowHeight, windowWidth);
+    auto symbols = SymbolManager::Instance();
+    if (symbols && respinPolicy && respinPolicy->NeedCheckWildScatterTable()) {
         int reelsWithWild = 0;
         for (int reel = 1; reel < windowWidth; ++reel) {
             bool any = false;
             for (int row = 0; row < windowHeight; ++row)
-                any = any || intResults.at(row, reel) == 0;
+                any = any || spin.window.at(row, reel) == 0;
             reelsWithWild += any;
         }
-        if (reelsWithWild == 4 || reSpinOn || currentState() == SlotState::Bonus) {
-            for (int reel = 0; reel < windowWidth && reel < int(Lines.size()); ++reel) {
-                auto& line = Lines[std::size_t(reel)];
-                line->stopWild_Scatter_Animation();
-                line->GenerateWildFloatTile(true);
-                for (int row = 0; row < windowHeight && row < int(line->specialResult.size()); ++row)
-                    WildScatterTable.at(row, reel) = line->specialResult[std::size_t(row)] % 10;
-            }
-        }
+        spin.holdsWilds = reelsWithWild == 4 || reSpinOn || freeSpins;
     }
-    const bool freeSpins = currentState() == SlotState::Bonus;
-    if (auto evaluator = SlotResultHandler::Instance())
-        slotResultInfo =
-            evaluator->resultForArray(intResults, BetController::StaticPlayedLines,
-                                      BetController::StaticBetPerLine, freeSpins, WildScatterTable);
+    if (spin.holdsWilds) {
+        for (int reel = 0; reel < windowWidth && reel < int(Lines.size()); ++reel) {
+            const auto& line = Lines[std::size_t(reel)];
+            for (int row = 0; row < windowHeight && row < int(line->specialResult.size()); ++row)
+                spin.held.at(row, reel) = line->specialResult[std::size_t(row)] % 10;
+        }
+        spin.addsHeldWild = holdLandedWilds(symbols->tables, spin.window, spin.held, freeSpins);
+    }
+    auto evaluator = SlotResultHandler::Instance();
+    spin.result = evaluator ? evaluator->resultForArray(spin.window, BetController::StaticPlayedLines,
+                                                        BetController::StaticBetPerLine, freeSpins, spin.held)
+                            : slotResultInfo;
+    return spin;
+}
+
+void slotMachine::CalculateScorePlayerGet() {
+    DelayShowPayline = false;
+    delayShowPaylineTime = 0;
+    // The spin's score was fixed, and owed, when its last reel drew its result.
+    const bool recorded = std::exchange(drawnSpinRecorded_, true);
+    const auto spin = recorded ? drawnSpin_ : scoreDrawnWindow();
+    intResults = spin.window;
+    WildScatterTable = spin.held;
+    // The reels' sticky wilds follow the table the window is scored with.
+    if (spin.holdsWilds)
+        for (auto& line : Lines) {
+            line->stopWild_Scatter_Animation();
+            line->GenerateWildFloatTile(true);
+        }
+    slotResultInfo = spin.result;
     scoreGetThisRound = slotResultInfo.rewardMoney;
-    recordDecidedWin();
+    if (!recorded) recordDecidedWin(spin);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->SpinResultCreated(slotResultInfo);
     commerce::FlurryManager::FlurryLog(scoreGetThisRound < totalBet() ? "[Game]SlotLost_1.0"
                                                                       : "[Game]SlotWon_1.0");
@@ -326,8 +346,6 @@ engine::Routine slotMachine::scoreDisplayTail(float delayTime, bool skip) {
     if (!respinPolicy) {
         afterSpinStuff();
     } else if (decision && decision->HaveReSpin(*this)) {
-        // A paid spin's free spins go when it starts a respin; a respin that wins them holds them again.
-        if (currentState() != SlotState::Bonus) frame::OwedCoins(freeSpinsRound).releaseFeature();
         respinPolicy->handleRespinHappened();
     } else {
         respinPolicy->handleNoRespin();

@@ -29,6 +29,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace classic {
 
 namespace {
@@ -65,8 +67,6 @@ std::int64_t nowTicks() {
 } // namespace
 
 void slotMachine::onStart() {
-    // What a round left owed when the player left it mid-way is paid before this machine records its own.
-    payRoundsLeftBehind(world().random());
     // A round left mid-respin or mid-auto-spin must not shape the next machine's spins.
     targetSpinLineNumber = 5;
     reSpinOn = freeSpinInRespin = respinInFreespin = respinInRespin = false;
@@ -129,6 +129,9 @@ void slotMachine::onStart() {
 void slotMachine::onDestroy() {
     // A machine that never started has nothing of its own to save or report.
     if (Lines.empty()) return;
+    // A round left mid-way (the way back, or the window closed) pays what it decided now, its bonus
+    // played out by the machine's rules; the gamble pays its own stake as it goes with the scene.
+    payRoundsLeftBehind(world().random());
     unhookOffers();
     if (tournamentController) tournamentController->onMachineSceneEnd();
     if (respinPolicy && respinPolicy->attachedSlot == engine::Ref<slotMachine>(this))
@@ -253,6 +256,7 @@ void slotMachine::DoSpinPanels() {
     if (state != SlotState::Bonus && state != SlotState::AutoSpin) setState(SlotState::Spinning);
     if (auto hub = Slot3x5FGameEventHandler::Instance()) hub->GameWillSpin();
 
+    drawnSpinRecorded_ = false;
     int held = 0;
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         auto& line = Lines[i];
@@ -271,8 +275,22 @@ void slotMachine::DoSpinPanels() {
         line->readyForNextRoll = true;
         line->haveBonusInResult = false;
         line->hasExpectingBonus = false;
+        line->resultPending = true;
         line->Spin(static_cast<int>(i) - held);
     }
+    // Held reels keep their results: with every reel held the window is whole already.
+    reelResultDrawn();
+}
+
+void slotMachine::reelResultDrawn() {
+    if (drawnSpinRecorded_) return;
+    if (std::ranges::any_of(Lines, [](const engine::Ref<Line>& line) { return line->resultPending; })) return;
+    auto drawn = scoreDrawnWindow();
+    // A held-wild respin that holds a new wild goes on to the next respin instead of a settlement.
+    if (drawn.addsHeldWild && respinPolicy && respinPolicy->respinsOnNewHeldWild()) return;
+    drawnSpinRecorded_ = true;
+    drawnSpin_ = std::move(drawn);
+    recordDecidedWin(drawnSpin_);
 }
 
 void slotMachine::toggleSpin() {

@@ -40,7 +40,13 @@ class RespinActionController;
 // win popup, lets the post-spin offers run, credits the win once (in free spins: into the running
 // total), asks the respin policy whether a respin follows, adds experience, and ends the round:
 // `Normal` with the double-up button, the entry into a won bonus, or the next auto or free round.
-// Its steps are guarded by once-only marks, so a tail entered twice pays and decides once. The free
+// Its steps are guarded by once-only marks, so a tail entered twice pays and decides once.
+//
+// The win is decided when the last reel of the spin has drawn its result, about two seconds before the
+// settlement scores the window: the controller scores then the window the settlement will score, with
+// the held wilds it will score with, records the win as owed and holds the bonus it wins (or counts
+// the free spin into the bonus held), and the settlement goes on from that score. So a game closed or
+// killed while the reels roll pays the spin at the next launch. The free
 // spins' counter, running total and end are in `free_spin_record.cpp`; the hooks the offer chain
 // opens its offers through are in `offer_hooks.cpp`.
 class slotMachine : public engine::Component {
@@ -150,6 +156,8 @@ public:
     void TileAboutStopEvent();
     // Every required reel has stopped: settle the spin, once.
     void AnimationPanels();
+    // A reel of the spin under way has drawn its result; once every one has, the spin's win is owed.
+    void reelResultDrawn();
     void SlotStop() { OnSlotStopSpin.raise(); }
 
     void ShowWildSteakObject();
@@ -248,14 +256,28 @@ private:
     engine::Routine restoreAutoSpinAfterFreeSpins();
     engine::Routine repeated(float dTime, int count, std::function<void()> each,
                              std::function<void()> afterSecondToLast, std::function<void()> last);
+    // A window as the settlement scores it: whole wild reels as wilds, and on the held-wild machine
+    // the sticky wilds it holds once the window's wilds have landed (`holdsWilds`; `addsHeldWild` when
+    // one of them is new).
+    struct ScoredSpin {
+        SymbolGrid window;
+        SymbolGrid held;
+        SlotResult result;
+        bool holdsWilds = false;
+        bool addsHeldWild = false;
+    };
+    // Scores the window the reels have drawn; it draws nothing and changes nothing.
+    ScoredSpin scoreDrawnWindow() const;
     // The win as credited: times the money multiple, and in free spins the free-spin multiplier.
-    std::int64_t creditedWin() const;
-    // Records the win just scored as owed, and keeps the free spins it wins or plays beside the
-    // bonus's running total, in the step that scores it.
-    void recordDecidedWin();
-    void holdWonBonus();
-    void countFreeSpinInHold();
-    bool freeSpinsWonCount() const;
+    std::int64_t creditedWin() const { return creditedWin(scoreGetThisRound); }
+    std::int64_t creditedWin(std::int64_t score) const;
+    // Records the spin's win as owed, and keeps the free spins it wins or plays beside the bonus's
+    // running total, in the step that decides it.
+    void recordDecidedWin(const ScoredSpin& spin);
+    void holdWonBonus(const SlotResult& won);
+    void countFreeSpinInHold(const ScoredSpin& spin);
+    bool freeSpinsWonCount() const { return freeSpinsWonCount(slotResultInfo); }
+    bool freeSpinsWonCount(const SlotResult& result) const;
     std::int64_t totalBet() const;
     std::pair<std::int64_t, std::int64_t> experienceBets() const;
 
@@ -266,6 +288,9 @@ private:
     bool roundEndAfterLevelUp_ = false;
     std::optional<engine::RoutineId> bonusRoll_;
     commerce::MachineOfferHooks offerHooks_;
+    // The spin under way has recorded what it decided (`drawnSpin_`), or no spin is under way.
+    bool drawnSpinRecorded_ = true;
+    ScoredSpin drawnSpin_;
 };
 
 } // namespace classic

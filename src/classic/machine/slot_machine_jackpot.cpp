@@ -1,6 +1,7 @@
 #include "classic/machine/slot_machine_jackpot.h"
 
 #include "classic/bets/bet_controller.h"
+#include "classic/machine/round_debts.h"
 #include "classic/machine/slot_machine.h"
 #include "classic_scenes/jackpot/all_jackpot_controller.h"
 #include "classic_scenes/jackpot/jack_pot_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/timing/tween_node.h"
 #include "frame/language_service.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
@@ -129,6 +131,8 @@ std::int64_t SlotMachineJackpot::PlayerWin() {
     // Once per spin, whatever calls the settlement tail again.
     PlayerWinJackpot = false;
     const std::int64_t amount = currentManager->AmountForPlayer(currentManager->wonIndex);
+    // The pool pays the player as it stands now; the payout held since the draw goes in the same step.
+    frame::OwedCoins(jackpotRound).releaseFeature();
     currentManager->GiveRewardToWinner(true);
     auto machine = get<slotMachine>();
     // The report takes a 32-bit amount; a larger jackpot reports the largest it can hold.
@@ -166,6 +170,13 @@ void SlotMachineJackpot::PlayerWillWinJackpot() {
     profile->LastHitJackpotTime(std::to_string(clock ? clock->now().ticks() : 0));
     profile->JackpotHitCnt(profile->JackpotHitCnt() + 1);
     PlayerWinJackpot = true;
+    // Decided with the bet and paid in the settlement's tail seconds later: held from here, as the pool
+    // stands, so a cut in between still pays it and takes it out of the pool.
+    const int won = currentManager ? currentManager->wonIndex : -1;
+    if (won >= 0 && won < int(currentManager->AllJackPots.size()))
+        frame::OwedCoins(jackpotRound)
+            .holdFeature(heldPayoutText(*currentManager->AllJackPots[std::size_t(won)],
+                                        currentManager->AmountForPlayer(won)));
 }
 
 void SlotMachineJackpot::PlayerWillNotWinJackpot() {

@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace classic {
 
 namespace {
@@ -169,6 +171,7 @@ void Line::setRolling() {
         readyForNextRoll = false;
         spinTilesCount = 0;
         updateResultList();
+        if (std::exchange(resultPending, false) && slot) slot->reelResultDrawn();
         if (lineResultList.empty() || items.empty()) {
             // Nothing to scroll: the reel still reports its stop so the round ends.
             SpinTilesCount(static_cast<int>(items.size()));

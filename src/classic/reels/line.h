@@ -54,6 +54,8 @@ public:
     float targetAnchoredY = 0;
     float moveTime = 0.05f;
     bool readyForNextRoll = true;
+    // The controller started this reel for the spin under way and it has not drawn its result yet.
+    bool resultPending = false;
     bool InfinityRolling = false;
     bool haveBonusInResult = false;
     int bonusIndex = 0;

@@ -25,6 +25,11 @@ const SymbolTables* tables() {
     return symbols ? &symbols->tables : &none;
 }
 
+// A respin that may not lead to another: the chain ends with this round.
+bool chainClosed(const slotMachine& slot) {
+    return slot.reSpinOn && !slot.respinInRespin;
+}
+
 } // namespace
 
 void AfterSpinController::reset() {
@@ -53,17 +58,23 @@ bool AfterSpinController::decide(const slotMachine& slot, const SlotResult& resu
     return baseGameRule(slot, result);
 }
 
-bool AfterSpinController::baseGameRule(const slotMachine& slot, const SlotResult& result) {
-    if (slot.reSpinOn && !slot.respinInRespin) return false;
+bool AfterSpinController::paidSpinRespins(const slotMachine& slot, const SlotResult& result) const {
+    if (chainClosed(slot)) return false;
     switch (sceneType()) {
     case wildStackScene:
-        wildStackStartIndex = nextWildStack(wildStackStartIndex, *tables(), result);
-        return wildStackStartIndex != noWildStack;
+        return nextWildStack(wildStackStartIndex, *tables(), result) != noWildStack;
     case heldWildScene:
         return wildsOnReelsTwoToFive(result);
     default:
         return false;
     }
+}
+
+bool AfterSpinController::baseGameRule(const slotMachine& slot, const SlotResult& result) {
+    const bool respins = paidSpinRespins(slot, result);
+    if (sceneType() == wildStackScene && !chainClosed(slot))
+        wildStackStartIndex = nextWildStack(wildStackStartIndex, *tables(), result);
+    return respins;
 }
 
 bool AfterSpinController::freeSpinRule(const slotMachine& slot, const SlotResult& result, bool forTest) {

@@ -24,6 +24,9 @@ public:
     bool HaveReSpin(slotMachine& slot);
     // The same decision for a result of the simulation, on the running machine.
     bool HaveReSpinForTest(const SlotResult& result);
+    // Outside free spins: whether `HaveReSpin` will answer yes once `result` is settled, asked when the
+    // result is drawn; it changes nothing.
+    bool paidSpinRespins(const slotMachine& slot, const SlotResult& result) const;
 
     void reset();
 

@@ -88,6 +88,10 @@ bool NormalSpinReSpinActionController::breakRespinCalculate() {
     return false;
 }
 
+bool NormalSpinReSpinActionController::respinsOnNewHeldWild() const {
+    return attachedSlot && attachedSlot->reSpinOn && slotMachine::targetSpinLineNumber != 1;
+}
+
 engine::Routine NormalSpinReSpinActionController::releaseFirstReel() {
     co_await engine::wait(0.75f);
     if (attachedSlot && !attachedSlot->Lines.empty()) attachedSlot->Lines.front()->InfinityRolling = false;

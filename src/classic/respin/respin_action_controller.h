@@ -27,6 +27,9 @@ public:
     // True when this stop is not settled because another respin follows.
     virtual bool breakRespinCalculate() { return false; }
     virtual void handleBeforeCalculateEvent() {}
+    // True when a window drawn now that holds a new wild is not settled but respun, as
+    // `breakRespinCalculate` will tell at its stop.
+    virtual bool respinsOnNewHeldWild() const { return false; }
     // True when landed wilds are kept as held tiles and recorded in the wild/scatter table.
     virtual bool NeedCheckWildScatterTable() { return false; }
 
@@ -53,6 +56,7 @@ public:
     void handleExitFreeSpin() override;
     bool breakRespinCalculate() override;
     void handleBeforeCalculateEvent() override;
+    bool respinsOnNewHeldWild() const override;
     bool NeedCheckWildScatterTable() override { return true; }
 
 private:

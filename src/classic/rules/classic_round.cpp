@@ -42,18 +42,6 @@ void respinReels(const SpinData& set, SymbolGrid& window, const std::array<bool,
     }
 }
 
-// Holds every wild the window shows; true when one was not held before.
-bool holdLandedWilds(const SymbolTables& tables, const SymbolGrid& window, SymbolGrid& held, bool freeSpins) {
-    bool added = false;
-    for (int row = 0; row < window.rows(); ++row)
-        for (int reel = 0; reel < window.reels(); ++reel) {
-            if (!isWild(tables, window.at(row, reel))) continue;
-            added = added || held.at(row, reel) == 0;
-            held.at(row, reel) = heldWildAfterLanding(held.at(row, reel), freeSpins);
-        }
-    return added;
-}
-
 void makeReelsWild(const SymbolTables& tables, SymbolGrid& window, const std::vector<int>& reels) {
     for (int reel : reels)
         if (reel >= 0 && reel < window.reels())
@@ -76,11 +64,6 @@ SlotResult score(const SymbolTables& tables, const SymbolGrid& window, Bet bet, 
 std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, FreeSpinBonus& bonus, Bet bet,
                                engine::Random& random) {
     std::int64_t won = 0;
-    auto retrigger = [&](const SlotResult& spin) {
-        if (spin.isHitFreeSpin)
-            bonus.repeatTimes = retriggeredRepeatTimes(bonus.repeatTimes, spin.freeSpinNumbersOfTime,
-                                                       tables.MaxFreeSpinNumbersOfTime);
-    };
     auto& held = bonus.held;
     while (bonus.played < bonus.repeatTimes) {
         auto window =
@@ -88,7 +71,7 @@ std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, 
         if (!held.empty()) holdLandedWilds(tables, window, held, true);
         auto spin = score(tables, window, bet, true, held);
         won += spin.rewardMoney * bonus.multiplier;
-        retrigger(spin);
+        bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
         if (wildStackSet(set)) {
             std::vector<int> wildReels, newWildReels;
             while (addWinningWildReels(wildReels, newWildReels, spin, reelCount)) {
@@ -99,7 +82,7 @@ std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, 
                 makeReelsWild(tables, window, wildReels);
                 spin = score(tables, window, bet, true, {});
                 won += spin.rewardMoney * bonus.multiplier;
-                retrigger(spin);
+                bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
             }
         }
         ++bonus.played;
@@ -190,6 +173,11 @@ std::int64_t playRestOfFreeSpins(const SymbolTables& tables, const SpinData& set
 
 int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins) {
     return std::max(repeatTimes, std::min(repeatTimes + spinTimes, maxFreeSpins));
+}
+
+void FreeSpinBonus::retrigger(const SlotResult& spin, int maxFreeSpins) {
+    if (spin.isHitFreeSpin)
+        repeatTimes = retriggeredRepeatTimes(repeatTimes, spin.freeSpinNumbersOfTime, maxFreeSpins);
 }
 
 bool startsFeature(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window) {

@@ -21,6 +21,10 @@ struct FreeSpinBonus {
     std::int64_t multiplier = 1;
     SymbolGrid held;
 
+    // A scored spin (or a respin within it) that wins free spins adds them, up to the machine's
+    // maximum (`retriggeredRepeatTimes`).
+    void retrigger(const SlotResult& spin, int maxFreeSpins);
+
     bool operator==(const FreeSpinBonus&) const = default;
 };
 

@@ -49,4 +49,16 @@ int heldWildAfterLanding(int held, bool freeSpins) {
     return freeSpins ? std::min(held % 10 + 1, maxStickyMultiplier) : held;
 }
 
+bool holdLandedWilds(const SymbolTables& tables, const SymbolGrid& window, SymbolGrid& held, bool freeSpins) {
+    bool added = false;
+    for (int row = 0; row < window.rows(); ++row)
+        for (int reel = 0; reel < window.reels(); ++reel) {
+            const int id = window.at(row, reel);
+            if (!tables.hasSymbol(id) || !tables.symbol(id).isWild()) continue;
+            added = added || held.at(row, reel) == 0;
+            held.at(row, reel) = heldWildAfterLanding(held.at(row, reel), freeSpins);
+        }
+    return added;
+}
+
 } // namespace classic

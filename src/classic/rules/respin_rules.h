@@ -34,4 +34,9 @@ bool addWinningWildReels(std::vector<int>& wildReels, std::vector<int>& newWildR
 // grows by one up to `maxStickyMultiplier`; otherwise it stays.
 int heldWildAfterLanding(int held, bool freeSpins);
 
+// Holds every wild the window shows in `held` (a grid of the window's shape), each by
+// `heldWildAfterLanding`; true when one was not held before. The sticky wilds of the reels follow the
+// same rule, so the machine knows the table it will score with as soon as the window is drawn.
+bool holdLandedWilds(const SymbolTables& tables, const SymbolGrid& window, SymbolGrid& held, bool freeSpins);
+
 } // namespace classic

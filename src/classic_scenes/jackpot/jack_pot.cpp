@@ -6,8 +6,11 @@
 #include "frame/gui_persistence_data.h"
 #include "frame/player_data.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace classic {
 
@@ -50,6 +53,24 @@ bool JackPot::ShouldHitJackPot(bool realUser) {
     if (range < 1) return false;
     win = engine::World::current().random().range(0, range) < entrants;
     return win;
+}
+
+std::string heldPayoutText(const JackPot& pot, std::int64_t amount) {
+    return fmt::format("{} {} {}", amount, pot.BasePotMoneyDuplicate, pot.jackpotName);
+}
+
+std::int64_t settleHeldPayout(std::string_view text, engine::Random&) {
+    std::istringstream in{std::string(text)};
+    std::int64_t amount = -1;
+    JackPot pot;
+    in >> amount >> pot.BasePotMoneyDuplicate;
+    in.ignore(1);
+    std::getline(in, pot.jackpotName);
+    if (in.fail() || amount < 0 || pot.BasePotMoneyDuplicate < 0 || pot.jackpotName.empty()) return -1;
+    pot.TotalPotMoney(frame::GUIPersistenceData::GetLong(pot.jackpotName, pot.BasePotMoneyDuplicate));
+    // The launch's settlement pays the coins; the pool gives them up as it would have to the player.
+    pot.DistribuleMoneyToWinner(amount, false);
+    return amount;
 }
 
 } // namespace classic

@@ -2,8 +2,11 @@
 
 #include "engine/core/ref.h"
 
+#include "engine/core/random.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace classic {
 
@@ -47,5 +50,12 @@ public:
 private:
     std::int64_t totalPotMoney_ = 0;
 };
+
+// A payout the player has won from `pot` and not yet taken, as a text the next launch can settle:
+// the amount, and the pool it comes out of.
+std::string heldPayoutText(const JackPot& pot, std::int64_t amount);
+// Takes a held payout out of its stored pool as the settlement would have (`DistribuleMoneyToWinner`)
+// and returns the amount for the launch to pay; -1 for a text that does not read.
+std::int64_t settleHeldPayout(std::string_view text, engine::Random& random);
 
 } // namespace classic
