@@ -140,9 +140,10 @@ TEST_F(LevelUpTest, AViewCutBeforeItIsConfirmedHasItsBonusPaidOnceByTheNextLaunc
     }
 }
 
-// A second level-up before the first view is confirmed owes its bonus beside the first's: a cut with
-// both up has both paid, a cut after the first is confirmed has the second's paid, and two views
-// confirmed leave nothing owed. Each view pays the bonus of the level as it stands when it pays.
+// A second level-up before the first view is confirmed owes its bonus beside the first's. Each view
+// pays the bonus of the level as it stands when it is confirmed, and a cut pays what the confirms
+// would have: with both up, the bonus of level 8 twice; after the first is confirmed, the second's;
+// and two views confirmed leave nothing owed.
 TEST_F(LevelUpTest, TwoViewsUpAtOnceEachOweTheirBonus) {
     auto relaunch = [this] {
         ASSERT_TRUE(prefs().commit());
@@ -153,7 +154,7 @@ TEST_F(LevelUpTest, TwoViewsUpAtOnceEachOweTheirBonus) {
         std::int64_t paid; // in the run
         std::int64_t owed; // paid by the next launch
     };
-    for (auto [confirmed, paid, owed] : {Case{0, 0, 3500 + 4000}, Case{1, 4000, 4000}, Case{2, 8000, 0}}) {
+    for (auto [confirmed, paid, owed] : {Case{0, 0, 4000 + 4000}, Case{1, 4000, 4000}, Case{2, 8000, 0}}) {
         SCOPED_TRACE(confirmed);
         world.setTimeScale(0);
         const auto before = money();

@@ -4,6 +4,8 @@
 #include "frame/language_service.h"
 #include "frame/owed_coins.h"
 
+#include <algorithm>
+
 namespace progression {
 
 LevelUpTexts levelUpTexts(frame::PlayerData& player) {
@@ -26,17 +28,42 @@ void LevelUpLabels::fill(const LevelUpTexts& texts) const {
     if (megaBonusText) megaBonusText->setText(texts.megaBonus);
 }
 
-std::int64_t oweLevelUpBonus() {
+namespace {
+
+// The views up in one world and not yet confirmed, and the bonus each of them owes.
+class ViewsOwing : public engine::System {
+public:
+    explicit ViewsOwing(engine::World&) {}
+    int views = 0;
+    std::int64_t each = 0;
+};
+
+} // namespace
+
+void LevelUpDebt::owe(engine::World& world) {
+    if (world_) return;
+    auto& up = world.system<ViewsOwing>();
     const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
-    frame::OwedCoins(levelUpBonusRound).add(bonus);
-    return bonus;
+    const auto raise = up.views > 0 ? std::max<std::int64_t>(bonus - up.each, 0) : 0;
+    frame::OwedCoins(levelUpBonusRound).add(bonus + up.views * raise);
+    ++up.views;
+    up.each = std::max(bonus, up.views > 1 ? up.each : 0);
+    world_ = &world;
 }
 
-void payLevelUpBonus(std::int64_t owed) {
+void LevelUpDebt::pay() {
     const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
-    // The bonus of the level as it stands now, for the share the view recorded; the other views' stay.
-    frame::OwedCoins(levelUpBonusRound).handOverShare(owed, bonus, frame::CoinReason::LevelUp);
+    const auto share = world_ ? world_->system<ViewsOwing>().each : 0;
+    leave();
+    // The bonus of the level as it stands now, for this view's share; the other views' stay.
+    frame::OwedCoins(levelUpBonusRound).handOverShare(share, bonus, frame::CoinReason::LevelUp);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::LevelUPBonus, bonus);
+}
+
+void LevelUpDebt::leave() {
+    if (!world_) return;
+    --world_->system<ViewsOwing>().views;
+    world_ = nullptr;
 }
 
 } // namespace progression

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "frame/player_data.h"
 
-#include <cstdint>
 #include <string>
 
 namespace progression {
@@ -30,14 +30,25 @@ struct LevelUpLabels {
 };
 
 // The debt under which the level-up views hold their bonuses from the moment they show: one record for
-// every view not yet confirmed, each adding its own bonus.
+// every view not yet confirmed.
 inline constexpr const char* levelUpBonusRound = "LevelUp.Bonus";
-// Adds the bonus of the level reached to what the views owe and returns it: a view that shows calls
-// this and keeps the amount, so a quit or a kill before it is confirmed has its bonus paid at the next
-// launch, beside that of any other view still up.
-std::int64_t oweLevelUpBonus();
-// Credits the level bonus (level x 500) and reports it, and takes `owed`, what the view recorded when
-// it showed, out of the views' debt. Each view calls it once.
-void payLevelUpBonus(std::int64_t owed);
+
+// One view's bonus, owed from the moment the view shows until it is confirmed. A view pays the bonus
+// of the level as it stands when it is confirmed, so every view up in a world owes that bonus: a
+// later level-up raises what the earlier views owe with its own, and a quit or a kill before they are
+// confirmed has the next launch pay what their confirms would have paid.
+class LevelUpDebt {
+public:
+    // The view shows: its bonus joins what the views up in `world` owe.
+    void owe(engine::World& world);
+    // The view is confirmed: credits the level bonus (level x 500) and reports it, taking this view's
+    // share out of the debt. Each view calls it once.
+    void pay();
+    // The view goes unconfirmed (its scene ended under it): its share stays owed for the next launch.
+    void leave();
+
+private:
+    engine::World* world_ = nullptr;
+};
 
 } // namespace progression

@@ -59,6 +59,7 @@ public:
 
 protected:
     void onStart() override;
+    void onDestroy() override;
 
 private:
     engine::Routine destroyView();
@@ -72,8 +73,7 @@ private:
 
     int coinCount = 0;
     bool disappearing = false;
-    // What this view added to the level-up debt when it showed.
-    std::int64_t owedBonus_ = 0;
+    LevelUpDebt bonus_;
 };
 
 } // namespace progression
