@@ -48,6 +48,10 @@ public:
     // arrive: clears the record and credits them in one step. A round that won nothing still credits
     // its 0, so the coin events run as for any other round.
     void handOver(std::int64_t amount, CoinReason reason);
+    // For a record that several debts of the round add to (each by `add`): takes `share`, what one of
+    // them added, out of the record, clearing it when nothing is left, and credits `amount` for that
+    // debt, in one step. The others stay owed.
+    void handOverShare(std::int64_t share, std::int64_t amount, CoinReason reason);
     // Clears the record without paying: for what the player forfeits on purpose.
     void forfeit();
 
