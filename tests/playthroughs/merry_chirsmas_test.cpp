@@ -83,8 +83,20 @@ protected:
         return *driver;
     }
 
+    // Cuts the running game both ways: quits it, and returns a second game on a copy of its data
+    // folder taken just before, as a kill leaves it.
+    playtest::Driver& cutByQuitAndKill() {
+        std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
+        driver->quit();
+        auto options = driver->options();
+        options.dataFolder = killed.path();
+        return afterKill.emplace(options);
+    }
+
     platform::testing::TempFolder folder;
+    platform::testing::TempFolder killed;
     std::optional<playtest::Driver> driver;
+    std::optional<playtest::Driver> afterKill;
 };
 
 int storedGifts() {
@@ -193,12 +205,7 @@ TEST_F(MerryChirsmasFixturePlaythrough, GiftsCutBeforeTheyLandStayCollectedAndTh
     ASSERT_EQ(presentCollectView::Instance()->currentGiftBox(), 6) << "the gifts are still in flight";
     const std::int64_t spun = before - bet + 2 * bet;
     ASSERT_EQ(profile->Money(), spun);
-    platform::testing::TempFolder killed;
-    std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
-    first.quit();
-    auto options = first.options();
-    options.dataFolder = killed.path();
-    playtest::Driver afterKill(options);
+    auto& afterKill = cutByQuitAndKill();
     for (auto* game : {&first, &afterKill}) {
         SCOPED_TRACE(game == &first ? "quit" : "kill");
         game->launch();
@@ -242,12 +249,7 @@ TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsPickShowsAndPaysTheSame
     };
     ASSERT_EQ(shownBox(first), 3);
     ASSERT_EQ(profile->Money(), spun);
-    platform::testing::TempFolder killed;
-    std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
-    first.quit();
-    auto options = first.options();
-    options.dataFolder = killed.path();
-    playtest::Driver afterKill(options);
+    auto& afterKill = cutByQuitAndKill();
     std::string onlyFive = giftsEverySpin;
     const std::string boxWeights = "[[4, 0, 0]]";
     onlyFive.replace(onlyFive.find(boxWeights), boxWeights.size(), "[[0, 4, 0]]");
