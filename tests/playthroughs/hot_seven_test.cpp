@@ -15,6 +15,7 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3/victor_animation_controller.h"
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -190,6 +191,20 @@ TEST(HotSevenPlaythrough, AWheelCutBeforeOrAfterItsSpinIsPaidOnceAtTheNextLaunch
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet) << "nothing paid before the cut";
         testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 15 * bet);
     }
+}
+
+// The back control taken right after a spin that brings the lucky wheel, before it greys out: the
+// wheel's 15 bets are paid when the machine is entered again, before a new spin could replace it.
+TEST(HotSevenPlaythrough, AWheelLeftByTheBackControlIsPaidWhenTheMachineIsEnteredAgain) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(wheelOnEverySpin(folder));
+    ASSERT_EQ(enterAtLevel5(driver), "Slot33_2\n");
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    ASSERT_TRUE(testsupport::leaveOnceTheSpinHolds(driver, reels3::hot_seven::luckyWheelRound));
+    ASSERT_EQ(testsupport::enterMachine(driver, "hot seven"), "Slot33_2\n");
+    EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + 15 * bet);
+    testsupport::expectNothingOwed("HotSeven");
 }
 
 // The game closed or killed while the reels still roll: what their stops decided, a line win or the

@@ -9,6 +9,7 @@
 #include "reels3/gui_bottom_bar_controller.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
+#include "reels3_themes_bonus/merry_chirsmas/chrismas_bonus_game.h"
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_animation.h"
 #include "reels3_themes_bonus/merry_chirsmas/present_collect_view.h"
 #include "support/lobby_entry.h"
@@ -82,8 +83,20 @@ protected:
         return *driver;
     }
 
+    // Cuts the running game both ways: quits it, and returns a second game on a copy of its data
+    // folder taken just before, as a kill leaves it.
+    playtest::Driver& cutByQuitAndKill() {
+        std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
+        driver->quit();
+        auto options = driver->options();
+        options.dataFolder = killed.path();
+        return afterKill.emplace(options);
+    }
+
     platform::testing::TempFolder folder;
+    platform::testing::TempFolder killed;
     std::optional<playtest::Driver> driver;
+    std::optional<playtest::Driver> afterKill;
 };
 
 int storedGifts() {
@@ -192,12 +205,7 @@ TEST_F(MerryChirsmasFixturePlaythrough, GiftsCutBeforeTheyLandStayCollectedAndTh
     ASSERT_EQ(presentCollectView::Instance()->currentGiftBox(), 6) << "the gifts are still in flight";
     const std::int64_t spun = before - bet + 2 * bet;
     ASSERT_EQ(profile->Money(), spun);
-    platform::testing::TempFolder killed;
-    std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
-    first.quit();
-    auto options = first.options();
-    options.dataFolder = killed.path();
-    playtest::Driver afterKill(options);
+    auto& afterKill = cutByQuitAndKill();
     for (auto* game : {&first, &afterKill}) {
         SCOPED_TRACE(game == &first ? "quit" : "kill");
         game->launch();
@@ -215,6 +223,55 @@ TEST_F(MerryChirsmasFixturePlaythrough, GiftsCutBeforeTheyLandStayCollectedAndTh
         EXPECT_EQ(frame::PlayerData::Instance()->Money(), spun - bet + 2 * bet + 3 * 10 * bet);
         EXPECT_EQ(presentCollectView::storedCount(betIndex), 12 % 8);
         game->check();
+        game->quit();
+    }
+}
+
+// The game closed or killed after the box is picked and before the wheel spins: the next bonus at the
+// bet shows the box picked then, x3, and pays with it, though the machine's file now draws only x5 (a
+// new draw there would show and pay x5).
+TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsPickShowsAndPaysTheSameBoxWhenItResumes) {
+    auto& first = enterAndCollectSixGifts();
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
+    const std::int64_t spun = profile->Money() - bet + 2 * bet;
+    first.tap("Buttom/Spin");
+    for (int step = 0; step < 60 * 20 && !first.findOrNone("gift_boxes/Box2"); ++step)
+        first.steps(1);
+    first.wait(0.5);
+    first.tap("gift_boxes/Box2");
+    first.wait(1);
+    const auto shownBox = [](playtest::Driver& game) {
+        auto bonus = game.world().find("Canvas")->findDeep("BonusGame(Clone)");
+        auto picks = bonus ? bonus->getInChildren<reels3::merry_chirsmas::ChrismasBonusGame>(true) : nullptr;
+        return picks && picks->didTap ? picks->selectBoxMultiplier : -1;
+    };
+    ASSERT_EQ(shownBox(first), 3);
+    ASSERT_EQ(profile->Money(), spun);
+    auto& afterKill = cutByQuitAndKill();
+    std::string onlyFive = giftsEverySpin;
+    const std::string boxWeights = "[[4, 0, 0]]";
+    onlyFive.replace(onlyFive.find(boxWeights), boxWeights.size(), "[[0, 4, 0]]");
+    for (auto* game : {&first, &afterKill}) {
+        SCOPED_TRACE(game == &first ? "quit" : "kill");
+        std::ofstream(game->options().dataFolder / "MerryChirsmas_online.json") << onlyFive;
+        game->launch();
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), spun);
+        testsupport::passLobbyEntry(*game);
+        ASSERT_EQ(testsupport::enterMachine(*game, "MerryChirsmas"), "Slot33_2\n");
+        ASSERT_EQ(reels3::GUIBottomBarController::Instance()->curBetIdx(), betIndex);
+        game->tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 20 && !game->findOrNone("gift_boxes/Box2"); ++step)
+            game->steps(1);
+        game->wait(0.5);
+        game->tap("gift_boxes/Box1");
+        game->wait(1);
+        EXPECT_EQ(shownBox(*game), 3);
+        ASSERT_TRUE(testsupport::playOut(*game));
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), spun - bet + 2 * bet + 3 * 10 * bet);
+        EXPECT_FALSE(presentCollectView::storedPickedBox()) << "the wheel's owed win ends the pick";
+        testsupport::expectNothingOwed("MerryChirsmas");
         game->quit();
     }
 }

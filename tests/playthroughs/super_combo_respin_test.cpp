@@ -150,17 +150,7 @@ TEST_F(SuperComboRespinPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtT
 // replace what that visit left.
 TEST_F(SuperComboRespinPlaythrough, AChainLeftByTheBackControlIsPaidWhenTheMachineIsEnteredAgain) {
     const std::int64_t before = frame::PlayerData::Instance()->Money();
-    const frame::OwedCoins chain(reels3::super_combo_respin::respinsRound);
-    driver->tap("Buttom/Spin");
-    for (int step = 0; step < 10 && !chain.holdsFeature(); ++step)
-        driver->steps(1);
-    ASSERT_TRUE(chain.holdsFeature());
-    driver->tap("TopBar/Back");
-    for (int step = 0; step < 60 * 20 && driver->sceneName() != "HomePage"; ++step) {
-        testsupport::helpAlong(*driver, step);
-        driver->steps(1);
-    }
-    ASSERT_EQ(driver->sceneName(), "HomePage");
+    ASSERT_TRUE(testsupport::leaveOnceTheSpinHolds(*driver, reels3::super_combo_respin::respinsRound));
     ASSERT_EQ(testsupport::enterMachine(*driver, "SuperComboRespin"), "Slot33_2\n");
     EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + chainBets * bet);
     testsupport::expectNothingOwed("SuperComboRespin");

@@ -206,6 +206,20 @@ TEST(TopCashPlaythrough, ACashBonusCutBeforeItsFirstOfferOrAfterTheTakeIsPaidOnc
     }
 }
 
+// The back control taken right after a spin that brings the cash bonus, before it greys out: its
+// offer of six bets is paid when the machine is entered again, before a new spin could replace it.
+TEST(TopCashPlaythrough, ACashBonusLeftByTheBackControlIsPaidWhenTheMachineIsEnteredAgain) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(freshGame(folder));
+    ASSERT_EQ(enterWithTheBonusOnEverySpin(driver, folder), "Slot33_2\n");
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    ASSERT_TRUE(testsupport::leaveOnceTheSpinHolds(driver, reels3::top_cash::cashBonusRound));
+    ASSERT_EQ(testsupport::enterMachine(driver, "TopCash"), "Slot33_2\n");
+    EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + 6 * bet);
+    testsupport::expectNothingOwed("TopCash");
+}
+
 TEST(TopCashPlaythrough, TwoThousandSeededSpinsWithQuickStopsAutoSpinBetChangesAndReentryAllEnd) {
     testsupport::MixedRun run;
     run.machine = "TopCash";

@@ -128,6 +128,12 @@ TEST(TripleDoubleHeartRules, AHeldSeriesPlaysItsSpinsLeftAndWhatTheyRetrigger) {
     EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 4, random), 4 * perSpin);
     EXPECT_EQ(tdh::playFreeSpins(file, 7, bet, 4, random), 4 * perSpin) << "a set the file lacks plays set 0";
     EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 0, random), 0);
+    // A download that awards many spins may hold more than the launch plays: it reads back, and the
+    // launch plays its limit of them.
+    const auto many = tdh::readHeldFreeSpins(tdh::heldFreeSpinsText({bet, 0, 1'200}));
+    ASSERT_TRUE(many);
+    EXPECT_EQ(many->spinsLeft, 1'200);
+    EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, many->spinsLeft, random), tdh::maxSettledFreeSpins * perSpin);
     file.tables.freespin_table = {0, 0, 0, 1};
     EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 4, random), tdh::maxSettledFreeSpins * perSpin)
         << "every free spin retriggers one more";
@@ -142,7 +148,7 @@ TEST(TripleDoubleHeartRules, AHeldSeriesReadsBackAndADamagedOneDoesNot) {
     EXPECT_EQ(read->spinsLeft, held.spinsLeft);
     for (const char* damaged :
          {"", "[]", "{\"totalBet\": 90000, \"set\": 2}", "{\"totalBet\": -1, \"set\": 0, \"spinsLeft\": 3}",
-          "{\"totalBet\": 90000, \"set\": 0, \"spinsLeft\": 1001}",
+          "{\"totalBet\": 90000, \"set\": 0, \"spinsLeft\": 3000000000}",
           "{\"totalBet\": 90000, \"set\": -1, \"spinsLeft\": 3}",
           "{\"totalBet\": 1e30, \"set\": 0, \"spinsLeft\": 3}",
           "{\"totalBet\": \"many\", \"set\": 0, \"spinsLeft\": 3}"})

@@ -4,6 +4,7 @@
 // gives a round (closing covers and popups) until the machine waits again.
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "platform/services_bundle.h"
@@ -225,6 +226,23 @@ inline void backToLobby(playtest::Driver& driver) {
         driver.steps(1);
     }
     driver.settleScreen();
+}
+
+// Spins and takes the back control in the first steps after the spin's reels are drawn, before the
+// control greys out, once the spin holds its feature under `round`; false when it never holds it or
+// the lobby does not come back.
+inline bool leaveOnceTheSpinHolds(playtest::Driver& driver, const char* round) {
+    const frame::OwedCoins held(round);
+    driver.tap("Buttom/Spin");
+    for (int step = 0; step < 10 && !held.holdsFeature(); ++step)
+        driver.steps(1);
+    if (!held.holdsFeature()) return false;
+    driver.tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver.sceneName() != "HomePage"; ++step) {
+        helpAlong(driver, step);
+        driver.steps(1);
+    }
+    return driver.sceneName() == "HomePage";
 }
 
 // Closes an ad or offer cover that came up on its own, so the next tap reaches the game.

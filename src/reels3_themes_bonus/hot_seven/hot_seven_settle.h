@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reels3_themes_bonus/hot_seven/hot_seven_rules.h"
+
 #include "reels3/settle_fsm_manager.h"
+
+#include <vector>
 
 namespace reels3::hot_seven {
 
@@ -18,6 +22,7 @@ public:
     void ActionAfterCalculation(Continuation done) override;
     // A window of three scatters holds the lucky wheel.
     void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {luckyWheelRound}; }
 };
 
 } // namespace reels3::hot_seven

@@ -19,6 +19,7 @@
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace reels3::merry_chirsmas {
@@ -100,6 +101,13 @@ int ChrismasBonusGame::generateWheelMulIdx() {
     return std::max(drawSegment(Wheelprobability, world().random()), 0);
 }
 
+int ChrismasBonusGame::keptOrDrawnMulIdx() {
+    if (const auto kept = presentCollectView::storedPickedBox())
+        if (const auto at = std::find(allMuls.begin(), allMuls.end(), *kept); at != allMuls.end())
+            return int(at - allMuls.begin());
+    return generateMulIdx();
+}
+
 int ChrismasBonusGame::getUserMul(int idx) {
     if (idx < 0 || idx >= int(allMuls.size())) return 0;
     const int m = allMuls[std::size_t(idx)];
@@ -117,9 +125,11 @@ engine::SpritePtr ChrismasBonusGame::spriteForMulIdx(int idx) {
 void ChrismasBonusGame::select(int idx) {
     if (didTap || idx < 0 || idx >= int(candidates.size())) return;
     didTap = true;
-    // The draw picks the multiplier, not the box: whichever box is tapped shows it.
-    const int k = generateMulIdx();
+    // The draw picks the multiplier, not the box: whichever box is tapped shows it. A bonus left after
+    // its pick shows the multiplier picked then, and draws no other.
+    const int k = keptOrDrawnMulIdx();
     selectBoxMultiplier = getUserMul(k);
+    presentCollectView::storePickedBox(selectBoxMultiplier);
     auto sprite = spriteForMulIdx(k);
     if (auto box = candidates[std::size_t(idx)]) box->reveal(sprite);
     candidates.erase(candidates.begin() + idx);

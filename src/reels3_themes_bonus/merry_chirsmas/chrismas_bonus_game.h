@@ -89,6 +89,8 @@ public:
     void PlayResultAnimation();
 
     int generateMulIdx();
+    // The index of the box multiplier kept from an earlier pick of this bonus, else a new draw.
+    int keptOrDrawnMulIdx();
     int generateWheelMulIdx();
     int getUserMul(int idx);
     engine::SpritePtr spriteForMulIdx(int idx);

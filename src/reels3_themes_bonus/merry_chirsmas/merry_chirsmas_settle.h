@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_rules.h"
+
 #include "reels3/settle_fsm_manager.h"
+
+#include <vector>
 
 namespace reels3::merry_chirsmas {
 
@@ -15,6 +19,7 @@ public:
     bool ShouldPlayResultAnimation() override;
     bool DOActionAfterCalculation() override;
     void ActionAfterCalculation(Continuation done) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {bonusGameRound}; }
 };
 
 } // namespace reels3::merry_chirsmas

@@ -214,6 +214,19 @@ void presentCollectView::storeArriving(int gifts) {
 void presentCollectView::storeRemainder() {
     frame::GUIPersistenceData::SetInt(keyFor(currentBetIndex()),
                                       remainderAfterBonus(currentGiftBox_, giftBoxNumberToTriggerBonus));
+    frame::GUIPersistenceData::DeleteKey(pickedBoxKey + std::to_string(currentBetIndex()));
+}
+
+void presentCollectView::storePickedBox(int multiplier) {
+    frame::GUIPersistenceData::SetInt(pickedBoxKey + std::to_string(currentBetIndex()), multiplier);
+}
+
+std::optional<int> presentCollectView::storedPickedBox() {
+    const auto key = pickedBoxKey + std::to_string(currentBetIndex());
+    if (!frame::GUIPersistenceData::HasKey(key)) return std::nullopt;
+    const int multiplier = frame::GUIPersistenceData::GetInt(key, -1);
+    if (multiplier < 0 || multiplier > maxBoxMultiplier) return std::nullopt;
+    return multiplier;
 }
 
 } // namespace reels3::merry_chirsmas

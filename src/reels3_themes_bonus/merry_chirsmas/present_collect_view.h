@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace reels3::merry_chirsmas {
@@ -21,10 +22,12 @@ namespace reels3::merry_chirsmas {
 // the step that credits the spin, and the bar follows when they land: a game closed or killed before
 // then keeps them, and a full count starts the bonus at the next settle at that bet. The remainder
 // is stored as soon as the bonus's win is decided and owed, so leaving in between can never award
-// the bonus twice.
+// the bonus twice. The box multiplier picked is kept at that bet too (under "PickedGiftBoxMultiplier"
+// + the index) until then, so a bonus left between the pick and the wheel shows the same box again.
 class presentCollectView : public engine::Component {
 public:
     static constexpr const char* storedCountKey = "CurrentgiftBoxNumber";
+    static constexpr const char* pickedBoxKey = "PickedGiftBoxMultiplier";
     static constexpr float triggerDelay = 2.9f;
 
     engine::Ref<engine::AudioSource> triggerBonusAudio;
@@ -62,8 +65,13 @@ public:
     void resetProcessView();
     // Stores the count the gifts resting in the centre will bring at the current bet, before they fly.
     void storeArriving(int gifts);
-    // Stores the count left after the bonus at the current bet; the bar follows in `resetProcessView`.
+    // Stores the count left after the bonus at the current bet, and forgets the box picked for it; the
+    // bar follows in `resetProcessView`.
     void storeRemainder();
+    // Keeps the box multiplier picked for the bonus at the current bet until its win is owed.
+    static void storePickedBox(int multiplier);
+    // The box multiplier kept for the bonus at the current bet, if one was picked and it reads as one.
+    static std::optional<int> storedPickedBox();
 
     // The stored count of a bet index.
     static int storedCount(int betIndex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reels3_themes_bonus/top_cash/top_cash_rules.h"
+
 #include "reels3/settle_fsm_manager.h"
 
 #include <vector>
@@ -19,6 +21,7 @@ public:
     void ActionAfterCalculation(Continuation done) override;
     // A window that starts the cash bonus holds it.
     void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {cashBonusRound}; }
 };
 
 } // namespace reels3::top_cash

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -168,7 +169,7 @@ std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text) {
     };
     const auto totalBet = count("totalBet", maxHeldTotalBet);
     const auto set = count("set", maxHeldSet);
-    const auto spinsLeft = count("spinsLeft", maxSettledFreeSpins);
+    const auto spinsLeft = count("spinsLeft", std::numeric_limits<int>::max());
     if (!totalBet || !set || !spinsLeft) return std::nullopt;
     return HeldFreeSpins{*totalBet, int(*set), int(*spinsLeft)};
 }
@@ -186,14 +187,16 @@ std::int64_t playFreeSpins(const PlayableFile& file, int set, std::int64_t total
     scatters.Init(file.tables.scatter_payback, file.tables.freespin_table,
                   file.tables.freespin_table_freespin, file.tables.freespin_win_multiplier);
     std::int64_t won = 0;
-    for (int played = 0; played < std::min(spins, maxSettledFreeSpins); ++played) {
+    // Counted wide: a series held with nearly every spin an int holds still adds its retriggers.
+    std::int64_t toPlay = spins;
+    for (int played = 0; played < std::min<std::int64_t>(toPlay, maxSettledFreeSpins); ++played) {
         const auto window = drawWindow(config.allWheels[index].base_wheel, stopLists, random);
         auto result = evaluateWindow(lines, config.paylines, window, totalBet, {});
         scatters.applyTo(result, scatterCount(config.symbols, window), true, totalBet);
         won += result.rewardMoney + result.scatterWinMoney;
-        spins += result.freeSpinNumbers;
+        toPlay += result.freeSpinNumbers;
     }
-    if (spins > maxSettledFreeSpins)
+    if (toPlay > maxSettledFreeSpins)
         engine::Log::warning("free spins past {} in one series were not played", maxSettledFreeSpins);
     return won;
 }

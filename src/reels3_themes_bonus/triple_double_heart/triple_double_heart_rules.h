@@ -87,7 +87,8 @@ struct HeldFreeSpins {
     int spinsLeft = 0;
 };
 // The most free spins one series plays out at a launch: a file whose free spins retrigger without
-// end would otherwise never let the launch finish.
+// end would otherwise never let the launch finish. A series held with more spins still reads back,
+// and plays this many.
 inline constexpr int maxSettledFreeSpins = 1'000;
 // Past any bet ladder or machine file: a held series beyond them is damaged.
 inline constexpr std::int64_t maxHeldTotalBet = 30'000'000'000;

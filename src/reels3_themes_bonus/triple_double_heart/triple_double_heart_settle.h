@@ -1,11 +1,14 @@
 #pragma once
 
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+
 #include "reels3/settle_fsm_manager.h"
 
 #include "engine/core/random.h"
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace reels3::triple_double_heart {
 
@@ -20,6 +23,7 @@ class TripleDoubleHeartSettleFSMManager
 public:
     // Counts the free spins still to play after the spin just drawn, the ones it wins included.
     void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {freeSpinsRound}; }
 
     // Plays out a held series by the machine's rules on its file (the download when it is playable,
     // else the built-in one) and returns its win; -1 for a text that does not read as a held series
