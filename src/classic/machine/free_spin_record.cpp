@@ -58,6 +58,7 @@ void slotMachine::recordDecidedWin(const ScoredSpin& spin) {
         auto decision = AfterSpinController::Instance();
         const bool respinFollows = respinPolicy && decision && decision->paidSpinRespins(*this, spin.result);
         if (spin.result.isHitFreeSpin && !respinFollows) holdWonBonus(spin.result);
+        holdRespinsLeft(spin, respinFollows);
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);

@@ -1,6 +1,7 @@
 #include "classic/machine/round_debts.h"
 
 #include "classic/config/symbol_manager.h"
+#include "classic/machine/held_respins.h"
 #include "classic/rules/pick_bonus.h"
 #include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
@@ -107,11 +108,12 @@ std::int64_t settleHeldBonus(std::string_view text, engine::Random& random) {
 void registerBonusSettlers() {
     frame::registerFeatureSettler(std::string(freeSpinsRound), settleHeldBonus);
     frame::registerFeatureSettler(std::string(pickBonusRound), settleHeldBonus);
+    frame::registerFeatureSettler(std::string(respinChainRound), settleHeldRespins);
 }
 
 std::int64_t payRoundsLeftBehind(engine::Random& random) {
     std::int64_t paid = 0;
-    for (auto round : {lineWinRound, jackpotRound, freeSpinsRound, pickBonusRound})
+    for (auto round : {lineWinRound, jackpotRound, respinChainRound, freeSpinsRound, pickBonusRound})
         paid += frame::payUnfinishedRound(round, random);
     return paid;
 }

@@ -6,6 +6,7 @@
 #include "classic/rules/win_evaluation.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace classic {
@@ -99,12 +100,10 @@ void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotRe
     outcome.freeSpinsPlayed += bonus.played;
 }
 
-// The held-wild respins: every wild stays while reels 2 to 5 spin again as long as each spin adds one,
-// then the first reel stops and the window is paid once. Returns its result.
-SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window, Bet bet,
-                               engine::Random& random, RoundOutcome& outcome) {
-    SymbolGrid held(tables.windowHeight, reelCount);
-    holdLandedWilds(tables, window, held, false);
+// The held-wild respins from the wilds `held` holds: every wild stays while reels 2 to 5 spin again as
+// long as each spin adds one, then the first reel stops and the window is paid once. Returns its result.
+SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window,
+                               SymbolGrid held, Bet bet, engine::Random& random, RoundOutcome& outcome) {
     constexpr std::array<bool, reelCount> reelsTwoToFive{false, true, true, true, true};
     do {
         respinReels(set, window, reelsTwoToFive, false, random);
@@ -156,6 +155,19 @@ SymbolGrid paidSpinHeldWilds(const SymbolTables& tables, const SpinData& set, co
     return held;
 }
 
+// The bonus the last result of a round wins: the pick bonus of a pick-bonus set, or the free spins.
+void playWonBonus(const SymbolTables& tables, const SpinData& set, const SlotResult& decides, Bet bet,
+                  engine::Random& random, RoundOutcome& outcome) {
+    if (!decides.isHitFreeSpin) return;
+    if (set.kind == WheelKind::PirateSpinWheel) {
+        const int level = std::clamp(decides.scatterSymbolCount - 3, 0, 2);
+        outcome.pickBonusWin =
+            playPickBonus(&set.bonusDetail, std::int64_t{bet.lines} * bet.perLine, level, random);
+    } else if (tables.freeSpinNum) {
+        playFreeSpins(tables, set, decides, bet, random, outcome);
+    }
+}
+
 } // namespace
 
 SymbolGrid freeSpinHeldWilds(const SymbolTables& tables, const SpinData& set, SymbolGrid held) {
@@ -198,19 +210,36 @@ RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, cons
     // The result whose scatters decide the bonus: the paid spin's, or the last respin's.
     SlotResult decides = outcome.base;
     if (heldWildSet(set) && wildsOnReelsTwoToFive(outcome.base)) {
-        decides = playHeldWildRespins(tables, set, window, bet, random, outcome);
+        SymbolGrid held(tables.windowHeight, reelCount);
+        holdLandedWilds(tables, window, held, false);
+        decides = playHeldWildRespins(tables, set, window, std::move(held), bet, random, outcome);
     } else if (wildStackSet(set)) {
         if (const int stack = nextWildStack(noWildStack, tables, outcome.base); stack != noWildStack)
             decides = playWildStackRespins(tables, set, window, stack, bet, random, outcome);
     }
-    if (!decides.isHitFreeSpin) return outcome;
-    if (set.kind == WheelKind::PirateSpinWheel) {
-        const int level = std::clamp(decides.scatterSymbolCount - 3, 0, 2);
-        outcome.pickBonusWin =
-            playPickBonus(&set.bonusDetail, std::int64_t{playedLines} * betPerLine, level, random);
-    } else if (tables.freeSpinNum) {
-        playFreeSpins(tables, set, decides, bet, random, outcome);
-    }
+    playWonBonus(tables, set, decides, bet, random, outcome);
+    return outcome;
+}
+
+RoundOutcome playRestOfRespins(const SymbolTables& tables, const SpinData& set, const RespinChain& chain,
+                               int playedLines, std::int64_t betPerLine, engine::Random& random) {
+    const Bet bet{playedLines, betPerLine};
+    RoundOutcome outcome;
+    // Every reel is drawn again or held wild before the next score, so the window the chain stopped on
+    // plays no part; it starts with no wild, so as to hold none the chain has not.
+    SymbolGrid window(tables.windowHeight, reelCount);
+    const auto plain =
+        std::ranges::find_if(tables.Symbols, [](const Symbol& symbol) { return !symbol.isWild(); });
+    if (plain != tables.Symbols.end())
+        for (int row = 0; row < window.rows(); ++row)
+            for (int reel = 0; reel < reelCount; ++reel)
+                window.at(row, reel) = plain->id;
+    SlotResult decides;
+    if (heldWildSet(set) && chain.held.rows() == window.rows() && chain.held.reels() == reelCount)
+        decides = playHeldWildRespins(tables, set, window, chain.held, bet, random, outcome);
+    else if (wildStackSet(set))
+        decides = playWildStackRespins(tables, set, window, chain.stack, bet, random, outcome);
+    playWonBonus(tables, set, decides, bet, random, outcome);
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/config/symbol_tables.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/rules/slot_result.h"
 #include "classic/rules/symbol_grid.h"
 #include "engine/core/random.h"
@@ -68,6 +69,20 @@ RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int play
 // The same round from the window its paid spin stopped on.
 RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window,
                            int playedLines, std::int64_t betPerLine, engine::Random& random);
+
+// A base-game respin chain part-way through, as its last spin drawn leaves it: the wilds the held-wild
+// machine holds, or the reel the wild-stack machine's next respin starts its stack at.
+struct RespinChain {
+    SymbolGrid held;
+    int stack = noWildStack;
+
+    bool operator==(const RespinChain&) const = default;
+};
+
+// Plays the respins a chain has left by the machine's rules, and the bonus its last result wins: what
+// a chain cut short still owes. Its `featureWin` is the coins.
+RoundOutcome playRestOfRespins(const SymbolTables& tables, const SpinData& set, const RespinChain& chain,
+                               int playedLines, std::int64_t betPerLine, engine::Random& random);
 
 // Whether a paid spin that shows this window leads to any feature (free spins, the pick bonus or a
 // respin), so that a round without one is known by its window alone.

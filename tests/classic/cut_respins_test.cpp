@@ -1,0 +1,174 @@
+// A base-game respin chain cut before its last respin is drawn, on both respin machines: the next
+// launch (or the machine going, for the way back) pays the spin drawn so far and plays the chain's
+// respins left by the machine's rules, once.
+#include "classic/config/symbol_manager.h"
+#include "classic/machine/held_respins.h"
+#include "classic/machine/round_debts.h"
+#include "classic/rules/classic_round.h"
+#include "classic/rules/win_evaluation.h"
+#include "classic_scene_fixture.h"
+#include "frame/owed_coins.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace classic {
+namespace {
+
+using namespace testing;
+
+constexpr int leprechaun = 8, luckyAndWinnie = 9;
+
+int heldCells(const SymbolGrid& held) {
+    int count = 0;
+    for (int row = 0; row < held.rows(); ++row)
+        for (int reel = 0; reel < held.reels(); ++reel)
+            count += held.at(row, reel) != 0;
+    return count;
+}
+
+// How the round ends: a kill, the way back mid-chain, or played to its end.
+enum class Cut { Kill, WayBack, None };
+constexpr const char* cutNames[] = {"Kill", "WayBack", "Uncut"};
+
+class CutRespinChain : public ClassicMachine, public ::testing::WithParamInterface<std::tuple<int, Cut>> {
+protected:
+    CutRespinChain() { sceneTypeToPlay = std::get<0>(GetParam()); }
+    void SetUp() override {
+        ClassicMachine::SetUp();
+        registerBonusSettlers();
+    }
+    bool heldWilds() const { return std::get<0>(GetParam()) == luckyAndWinnie; }
+    bool nothingOwed() { return prefs().keysStartingWith("owed.").empty(); }
+    std::optional<HeldRespins> heldChain() {
+        return readHeldRespins(frame::OwedCoins(respinChainRound).heldFeature());
+    }
+
+    // Cuts the run: a kill leaves what the last step committed for the next launch to open and pay;
+    // the way back has the machine pay as it goes. Returns what either paid.
+    std::int64_t cut() {
+        if (std::get<1>(GetParam()) == Cut::Kill) {
+            services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+            return frame::payUnfinishedRounds(world.random());
+        }
+        const auto coins = profile->Money();
+        machine->node()->destroy();
+        steps(1);
+        return profile->Money() - coins;
+    }
+};
+
+// Held-wild: the paid spin holds a wild on each of reels 2 to 5, the first respin fills those reels
+// with wilds and so goes on; cut as it is drawn, the chain holds all twelve. Wild stack: the fifth reel
+// of wilds starts a stack that every winning respin moves left; cut as the second respin is drawn, its
+// win is owed and the next respin starts the stack at the third reel. Played to its end, the chain
+// leaves nothing held.
+TEST_P(CutRespinChain, TheRespinsLeftArePlayedOutAndPaidOnce) {
+    if (heldWilds()) {
+        baseStrips({{2, 3, 4}, {wild, 5, 6}});
+        respinStrips({{2, 3, 4}, {wild}});
+    } else {
+        baseStrips({{2, 3, 4}, {5, 6, 7}, {2, 3, 4}, {5, 6, 7}, {wild}});
+        wildStreakStrips({{best}});
+    }
+    const auto before = profile->Money();
+    machine->spinPanels();
+    ASSERT_TRUE(playUntil([&] { return machine->reSpinOn; }, 20)) << "the spin starts a respin";
+    const int cutStack = heldWilds() ? noWildStack : 2;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            const auto held = heldChain();
+            return held && (heldWilds() ? heldCells(held->chain.held) == 12 : held->chain.stack == cutStack);
+        },
+        40))
+        << "the chain is held as its respins draw";
+
+    if (std::get<1>(GetParam()) == Cut::None) {
+        ASSERT_TRUE(playUntilNormal(60));
+        EXPECT_FALSE(machine->reSpinOn);
+        EXPECT_TRUE(nothingOwed());
+        return;
+    }
+    const auto held = heldChain();
+    const auto symbols = SymbolManager::Instance();
+    EXPECT_EQ(held->machine, symbols->loadedScene);
+    EXPECT_EQ(held->set, symbols->selectedSetIndex);
+    EXPECT_EQ(held->lines, BetController::StaticPlayedLines);
+    EXPECT_EQ(held->betPerLine, BetController::StaticBetPerLine);
+    EXPECT_EQ(held->chain.stack, cutStack);
+    const auto owed = frame::OwedCoins(lineWinRound).amount();
+    if (!heldWilds()) {
+        EXPECT_GT(owed, 0) << "the second respin's win is owed from its draw";
+    }
+    const auto coins = profile->Money();
+
+    // The rest of the chain is played on the machine's own tables from the world's generator.
+    auto random = world.random();
+    const auto own = readMachineTables(held->machine, held->set);
+    ASSERT_TRUE(own);
+    const auto rest =
+        playRestOfRespins(own->tables, own->set, held->chain, held->lines, held->betPerLine, random)
+            .featureWin();
+    EXPECT_EQ(cut(), owed + rest);
+    EXPECT_EQ(profile->Money(), coins + owed + rest);
+    EXPECT_GE(profile->Money(), before - bets->betMoney());
+    EXPECT_TRUE(nothingOwed());
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), 0) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMachines, CutRespinChain,
+                         ::testing::Combine(::testing::Values(luckyAndWinnie, leprechaun),
+                                            ::testing::Values(Cut::Kill, Cut::WayBack, Cut::None)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == luckyAndWinnie ? "HeldWild"
+                                                                                          : "WildStack") +
+                                    cutNames[std::size_t(std::get<1>(info.param))];
+                         });
+
+// The launch plays the chain as the odds do: from the paid spin that starts it, the rest of a chain is
+// the uncut round's respins and the bonus they win, draw for draw.
+class RestOfRespins : public testsupport::GameTest {};
+
+TEST_F(RestOfRespins, PlaysTheChainAsTheRoundDoes) {
+    for (const char* name : {"luckyandwinnie", "leprechaun"}) {
+        const auto own = readMachineTables(name, 0);
+        ASSERT_TRUE(own) << name;
+        const bool heldWild = own->set.kind == WheelKind::ReSpinWheel;
+        SymbolGrid window(own->tables.windowHeight, 5);
+        for (int row = 0; row < window.rows(); ++row)
+            for (int reel = 0; reel < 5; ++reel)
+                window.at(row, reel) =
+                    heldWild ? (row == 1 && reel > 0 ? wild : 2 + reel) : (reel == 4 ? wild : 2 + reel);
+        RespinChain chain{SymbolGrid(window.rows(), 5), heldWild ? noWildStack : 4};
+        if (heldWild) holdLandedWilds(own->tables, window, chain.held, false);
+        for (int seed = 1; seed <= 40; ++seed) {
+            engine::Random forRound(seed), forRest(seed);
+            const auto round = playRoundFrom(own->tables, own->set, window, 20, 50, forRound);
+            ASSERT_GT(round.respins, 0) << name;
+            const auto rest = playRestOfRespins(own->tables, own->set, chain, 20, 50, forRest);
+            EXPECT_EQ(rest.featureWin(), round.featureWin()) << name << " " << seed;
+            EXPECT_EQ(rest.respins, round.respins) << name << " " << seed;
+        }
+    }
+}
+
+// A chain that does not read is played as none: a stack past the reels would spin reels the window
+// does not have.
+TEST_F(RestOfRespins, AHeldChainPastTheReelsDoesNotRead) {
+    const HeldRespins sound{"leprechaun", 0, 20, 50, RespinChain{SymbolGrid(3, 5), 3}};
+    EXPECT_EQ(readHeldRespins(heldRespinsText(sound)), sound);
+    for (int stack : {0, -1, 6, 1 << 20}) {
+        auto held = sound;
+        held.chain.stack = stack;
+        EXPECT_FALSE(readHeldRespins(heldRespinsText(held))) << stack;
+    }
+    EXPECT_FALSE(readHeldRespins(heldBonusText(HeldBonus{"leprechaun", 0, 20, 50, FreeSpinBonus{}})))
+        << "a held bonus is no chain";
+    engine::Random random(1);
+    EXPECT_EQ(settleHeldRespins("{\"stack\": 9}", random), 0);
+}
+
+} // namespace
+} // namespace classic
