@@ -27,13 +27,19 @@
 #include "reels3_themes_bonus/merry_chirsmas/merry_chirsmas_layouts.h"
 #include "reels3_themes_bonus/top_cash/top_cash_layouts.h"
 #include "reels3_themes_bonus/top_cash/top_cash_rules.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
+#include "reels3_themes_bonus/triple_double_heart/triple_double_heart_settle.h"
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_theme.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_layouts.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_layouts.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_layouts.h"
+#include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 #include "reels3_themes_respin/sliding_diamond/sliding_diamond_theme.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_layouts.h"
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/triple_double_pay_sliding/triple_double_pay_sliding_theme.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/rooms/room_picker_layout.h"
@@ -83,10 +89,22 @@ void registerGame(engine::World& world) {
     frame::registerFeatureSettler(reels3::hot_seven::luckyWheelRound,
                                   reels3::hot_seven::settleHeldLuckyWheel);
     frame::registerFeatureSettler(reels3::top_cash::cashBonusRound, reels3::top_cash::settleHeldCashBonus);
+    frame::registerFeatureSettler(
+        reels3::triple_double_heart::freeSpinsRound,
+        reels3::triple_double_heart::TripleDoubleHeartSettleFSMManager::settleHeldFreeSpins);
     frame::registerFeatureSettler(progression::BigBonusPanel::round,
                                   progression::BigBonusPanel::settleHeldWheel);
     // A classic jackpot drawn and cut before its payout is taken out of its pool at the next launch.
     frame::registerFeatureSettler(std::string(classic::jackpotRound), classic::settleHeldPayout);
+    // So are the respins, rewinds and cannon fires still to come of a respin machine's feature.
+    frame::registerFeatureSettler(reels3::lucky_wild::respinsRound, reels3::lucky_wild::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::super_combo_respin::respinsRound,
+                                  reels3::super_combo_respin::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::sliding777_respin::respinsRound,
+                                  reels3::sliding777_respin::settleHeldRespins);
+    frame::registerFeatureSettler(reels3::burning_rewind::rewindsRound,
+                                  reels3::burning_rewind::settleHeldRewinds);
+    frame::registerFeatureSettler(reels3::fire_cannon::upgradeRound, reels3::fire_cannon::settleHeldUpgrades);
 }
 
 std::string firstScene() {

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frame/gui_debug.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace frame::Language {
@@ -18,6 +19,15 @@ public:
     explicit LanguageServiceHolder(engine::World&) {}
     std::unique_ptr<LanguageService> service;
 };
+
+// The CJK face every language falls back to, and the regional cuts that go before it.
+constexpr std::string_view japaneseCut = "fonts/NotoSansCJKBold";
+struct RegionalCut {
+    std::string_view language, font;
+};
+constexpr RegionalCut regionalCuts[] = {{"Korean", "fonts/NotoSansCJKBoldKR"},
+                                        {"ChineseSimplified", "fonts/NotoSansCJKBoldSC"},
+                                        {"ChineseTraditional", "fonts/NotoSansCJKBoldTC"}};
 
 std::string lastPart(std::string_view path) {
     auto slash = path.rfind('/');
@@ -60,6 +70,7 @@ void LanguageService::Language(const LanguageInfo& language) {
     stringsByFile_.clear();
     files_.clear();
     auto& resources = engine::resources(engine::World::current());
+    resources.setFallbackFonts(fallbackFontsFor(resources.fallbackFonts(), language.Name));
     auto paths = resources.list("Localization/" + language.Name);
     if (paths.empty()) GUIDebug::Log("Localization Files Not Found : " + language.Name);
     for (auto& path : paths)
@@ -121,6 +132,20 @@ bool LanguageService::HasLanguage(const LanguageInfo& language) const {
     for (auto& known : Languages)
         if (known.Equals(language)) return true;
     return false;
+}
+
+std::vector<std::string> LanguageService::fallbackFontsFor(std::vector<std::string> chain,
+                                                           std::string_view language) {
+    std::erase_if(chain, [](const std::string& font) {
+        return std::ranges::any_of(regionalCuts,
+                                   [&font](const RegionalCut& cut) { return cut.font == font; });
+    });
+    const auto cut = std::ranges::find_if(
+        regionalCuts, [language](const RegionalCut& c) { return c.language == language; });
+    const auto japanese = std::ranges::find(chain, japaneseCut);
+    if (cut != std::end(regionalCuts) && japanese != chain.end())
+        chain.insert(japanese, std::string(cut->font));
+    return chain;
 }
 
 std::string LanguageService::formatOne(std::string_view text, std::string_view value) {

@@ -49,6 +49,12 @@ public:
     }
     const std::map<std::string, std::string, std::less<>>& Strings() const { return strings_; }
 
+    // The fallback font chain for a language: Korean and Chinese put their own cut of the CJK face
+    // before the Japanese one, whose shapes the others keep (its cut also covers every CJK
+    // character of the game's data, for names from outside). Any other language's cut is dropped.
+    static std::vector<std::string> fallbackFontsFor(std::vector<std::string> chain,
+                                                     std::string_view language);
+
     // Replaces every {0} of the text with the value; {{ and }} stand for braces.
     static std::string formatOne(std::string_view text, std::string_view value);
     // Replaces every {0}, {1}, ... {9} of the text with the value of that place (a place without a

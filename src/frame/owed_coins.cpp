@@ -5,6 +5,7 @@
 #include "platform/preference_encodings.h"
 #include "platform/services_bundle.h"
 
+#include <algorithm>
 #include <map>
 
 namespace frame {
@@ -24,6 +25,12 @@ std::map<std::string, FeatureSettler, std::less<>>& settlers() {
 
 void creditProfile(std::int64_t amount, CoinReason reason) {
     if (auto profile = PlayerData::Instance()) profile->credit(amount, reason);
+}
+
+// The debug log names every debt that leaves its record, so a record left behind by a round that was
+// paid shows in it as a credit that paid no debt.
+void logPaid(std::int64_t owed, std::string_view round) {
+    if (owed > 0) engine::Log::debug("owed -{} (paid by {})", owed, round);
 }
 
 } // namespace
@@ -55,12 +62,25 @@ std::int64_t OwedCoins::amount() const {
 std::int64_t OwedCoins::pay(CoinReason reason) {
     const auto owed = amount();
     store().deleteKey(key_);
+    logPaid(owed, round_);
     if (owed > 0) creditProfile(owed, reason);
     return owed;
 }
 
 void OwedCoins::handOver(std::int64_t amount, CoinReason reason) {
+    logPaid(this->amount(), round_);
     store().deleteKey(key_);
+    creditProfile(amount, reason);
+}
+
+void OwedCoins::handOverShare(std::int64_t share, std::int64_t amount, CoinReason reason) {
+    const auto owed = this->amount();
+    const auto taken = std::clamp<std::int64_t>(share, 0, owed);
+    if (owed - taken > 0)
+        platform::setLong(store(), key_, owed - taken);
+    else
+        store().deleteKey(key_);
+    logPaid(taken, round_);
     creditProfile(amount, reason);
 }
 

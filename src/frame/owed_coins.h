@@ -48,6 +48,10 @@ public:
     // arrive: clears the record and credits them in one step. A round that won nothing still credits
     // its 0, so the coin events run as for any other round.
     void handOver(std::int64_t amount, CoinReason reason);
+    // For a record that several debts of the round add to (each by `add`): takes `share`, what one of
+    // them added, out of the record, clearing it when nothing is left, and credits `amount` for that
+    // debt, in one step. The others stay owed.
+    void handOverShare(std::int64_t share, std::int64_t amount, CoinReason reason);
     // Clears the record without paying: for what the player forfeits on purpose.
     void forfeit();
 
@@ -78,7 +82,8 @@ void registerFeatureSettler(std::string round, FeatureSettler settler);
 std::int64_t payUnfinishedRounds(engine::Random& random);
 
 // Pays what one round left unfinished in the same way, at once: the coins it owes, and the total of
-// its held feature when it has a settler. For a machine whose round the player left mid-way.
+// its held feature when it has a settler. For a machine whose round the player left mid-way, so that
+// its next round cannot replace the record.
 std::int64_t payUnfinishedRound(std::string_view round, engine::Random& random);
 
 } // namespace frame

@@ -12,7 +12,7 @@
 #include "frame/popups/gui_view.h"
 #include "frame/slot_scene_info.h"
 #include "frame/sound/sound_manager.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ void GUIBottomBarController::curBetIdx(int index) {
     const std::int64_t perLine = ladder[std::size_t(curBet_)];
     const std::int64_t total = perLine * SlotBetInfo::logicPlayedLine;
     if (betText)
-        betText->setText(widgets::groupThousands(total));
+        betText->setText(toolkit::groupedDigits(total));
     else if (betImageText)
         betImageText->ShowNumber(total);
     SlotBetInfo::betPerLine = perLine;
@@ -85,7 +85,7 @@ void GUIBottomBarController::curBetIdx(int index) {
 }
 
 void GUIBottomBarController::refreshTotalBet() {
-    if (totalBet) totalBet->setText(widgets::groupThousands(SlotBetInfo::TotalBet()));
+    if (totalBet) totalBet->setText(toolkit::groupedDigits(SlotBetInfo::TotalBet()));
 }
 
 void GUIBottomBarController::changeBet(bool add) {
@@ -134,7 +134,7 @@ void GUIBottomBarController::changePlayedLines(bool add) {
 
 void GUIBottomBarController::showWin() {
     if (winText)
-        winText->setText(widgets::groupThousands(currentWin));
+        winText->setText(toolkit::groupedDigits(currentWin));
     else if (winImageText)
         winImageText->ShowNumber(currentWin);
 }

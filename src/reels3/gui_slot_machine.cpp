@@ -188,6 +188,7 @@ void GUISlotMachine::onStart() {
     enterTime = platform::services().clock->now();
     commerce::StasticsReporter::reportEnterSlot(reportedSceneName());
     if (player->SoundOn() && bgm) bgm->play();
+    payRoundsLeftBehind();
     CurrentState(&Normal());
     // The bonus state brings the theme's bonus manager, which sets up its display (a free-spin bar)
     // when it starts; it must be there before the first series.
@@ -209,6 +210,15 @@ void GUISlotMachine::onStart() {
     sceneWinSymbolAnimation = SlotWinSymbolAnimation::SymbolWinAnimationForScene(sceneName_);
     if (auto animation = GUIAnimationFactory::AnimationForScene(sceneName_)) animation->Init();
     started_ = true;
+}
+
+void GUISlotMachine::payRoundsLeftBehind() {
+    // A visit left mid-round (the back control taken while its first reels were drawn) may have left
+    // its win owed and its feature held; they are paid before this visit's first draw replaces them.
+    if (auto& settle = Settle(); settle.sceneSettleManager)
+        for (const char* round : settle.sceneSettleManager->RoundsLeftBehind())
+            frame::payUnfinishedRound(round, world().random());
+    frame::payUnfinishedRound(spinWinRound, world().random());
 }
 
 void GUISlotMachine::setUpEvaluators() {

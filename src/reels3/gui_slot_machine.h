@@ -44,7 +44,8 @@ inline constexpr const char* spinWinRound = "ThreeReel.Win";
 // controller scores the window the settle will score then and records the win as owed
 // (`spinWinRound`), and the settle's credit hands that record over, so a game closed or killed while
 // the reels roll pays it at the next launch. A theme whose window starts a feature of its own holds
-// the feature then too (`HoldFeatureWonBy`: HotSeven's wheel, TopCash's cash bonus); a win that a
+// the feature then too (`HoldFeatureWonBy`: HotSeven's wheel, TopCash's cash bonus,
+// TripleDoubleHeart's free spins still to play); a win that a
 // feature draws later (the fire cannon's shells, MerryChirsmas's bonus game, SuperComboRespin's
 // extra) is owed from that later draw.
 //
@@ -147,6 +148,7 @@ private:
 
     void subscribe(bool on);
     void setUpEvaluators();
+    void payRoundsLeftBehind();
     void playSpinSound();
     void stopPlaySound();
     void quickStop();

@@ -12,7 +12,7 @@
 #include "progression/rewards/reward_animation_controller.h"
 #include "toolkit/animation/graphic_tweens.h"
 #include "toolkit/layout/canvas_script.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ void GUITopBarController::onDestroy() {
 }
 
 void GUITopBarController::showMoney(std::int64_t value) {
-    if (moneyDisplayBoard) moneyDisplayBoard->setText(widgets::groupThousands(value));
+    if (moneyDisplayBoard) moneyDisplayBoard->setText(toolkit::groupedDigits(value));
 }
 
 void GUITopBarController::updateLevelInfo() {

@@ -45,6 +45,9 @@ public:
     // Keeps the state of a feature that the spin's window (scored as `drawn`) starts, from the build
     // of the last reel's result, so that a cut before the feature shows still leaves it to be played.
     virtual void HoldFeatureWonBy(const GUISlotResult& /*drawn*/) {}
+    // The rounds in the coins' records that the theme owes or holds a feature under, beyond the
+    // spin's win: what a visit left mid-round is paid from them when the machine is entered again.
+    virtual std::vector<const char*> RoundsLeftBehind() const { return {}; }
     // Free spins were won: a free spin adds them to the series, a paid spin starts one.
     virtual void HandleHitBonus();
     // No free spins: back to the state the spin was started from.

@@ -213,7 +213,7 @@ spin)
         if [ "$(colour 1215 45)" = blue ]; then lobby=1 && break
         elif [ "$(colour 305 520)" = green ]; then click 410 500
         elif [ "$(colour 940 155)" = red ]; then click 952 141
-        elif [ "$(colour 855 160)" = red ]; then click 872 142
+        elif [ "$(colour 850 195)" = red ]; then click 872 190
         elif [ "$(colour 385 500)" = grey ]; then click 490 487
         else rm -f "$shot"; shots=$((shots - 1)); continue
         fi

@@ -223,6 +223,28 @@ TEST_F(CutRound, AHeldBonusPastAnyMachinesLimitsDoesNotRead) {
         damage(held);
         EXPECT_FALSE(readHeldBonus(heldBonusText(held))) << heldBonusText(held);
     }
+    // A pick bonus's board reads back as it was written, and one that no screen could fill is damaged.
+    const HeldBonus picks{"pirate", 1, 20, 50, {}, 2, {3, {0, 1, 0}, {1234.5f, 1.5f, 0.25f}, {2, 0}}};
+    ASSERT_EQ(readHeldBonus(heldBonusText(picks)), picks);
+    for (auto damage : std::vector<std::function<void(PickBoard&)>>{
+             [](PickBoard& b) {
+                 b.opened = {0, 0};
+             },
+             [](PickBoard& b) { b.opened = {3}; },
+             [](PickBoard& b) {
+                 b.opened = {0, 1, 2, 1};
+             },
+             [](PickBoard& b) { b.picks = 0; },
+             [](PickBoard& b) { b.picks = 4; },
+             [](PickBoard& b) { b.kinds[1] = 2; },
+             [](PickBoard& b) { b.rewards[0] = -1; },
+             [](PickBoard& b) { b.rewards[1] = 1e6f; },
+             [](PickBoard& b) { b.rewards[0] = 1e30f; },
+         }) {
+        auto held = picks;
+        damage(held.board);
+        EXPECT_FALSE(readHeldBonus(heldBonusText(held))) << heldBonusText(held);
+    }
 }
 
 // The gamble's stake has left the coins while the screen is open; a kill then, before a guess, after

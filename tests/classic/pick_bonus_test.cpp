@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace classic {
 namespace {
@@ -69,6 +70,31 @@ TEST(PickBonus, AChestsCoinsScaleWithTheBonusLevel) {
     EXPECT_EQ(drawChestReward(layout, false, 1000, pickRewardScale(2), random), 6000);
     layout.multipliers = {2};
     EXPECT_EQ(drawChestReward(layout, true, 1000, pickRewardScale(2), random), 2);
+}
+
+// A bonus cut part-way is finished on its own board: the chests opened count in the order opened, and
+// the picks left are distinct chests among those not opened, every one of them within reach.
+TEST(PickBonus, ABoardPartWayThroughCountsItsOpenedChestsAndDrawsOnlyTheRest) {
+    // Coins 100 to 600 in chests 0 to 5, multipliers 2 and 1.5 in chests 6 and 7.
+    const PickBoard board{3, {0, 0, 0, 0, 0, 0, 1, 1}, {100, 200, 300, 400, 500, 600.9f, 2, 1.5f}, {1, 6}};
+    std::set<std::int64_t> reachable;
+    for (int chest : {0, 2, 3, 4, 5})
+        reachable.insert(pickBonusPayout(200 + chestCoins(board.rewards[std::size_t(chest)]), 2));
+    reachable.insert(pickBonusPayout(200, 2 * 1.5f));
+    std::set<std::int64_t> paid;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::Random random(seed);
+        const auto won = finishPickBonus(board, random);
+        EXPECT_TRUE(reachable.contains(won)) << won;
+        paid.insert(won);
+    }
+    EXPECT_EQ(paid, reachable);
+
+    // Every pick made: the board pays what it found and draws nothing.
+    engine::Random random(5);
+    const auto untouched = random;
+    EXPECT_EQ(finishPickBonus({3, board.kinds, board.rewards, {7, 5, 6}}, random), pickBonusPayout(600, 3));
+    EXPECT_EQ(random.range(0, 1'000'000), engine::Random(untouched).range(0, 1'000'000));
 }
 
 TEST(PickBonus, TheMeanWinAgreesWithBonusesPlayed) {

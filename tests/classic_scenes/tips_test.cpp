@@ -100,7 +100,7 @@ TEST_F(TipsBarsTest, TheLineWinIsShownInSixtyFourBitsAndClearedBySpin) {
     // The hub counts lines from 1, as the won-payline cycle raises them.
     hub->ChangeWinLine(3, 43'000'000'000);
     EXPECT_TRUE(bottom->winText->enabled());
-    EXPECT_EQ(bottom->winText->text(), "Line 3 wins 43000000000");
+    EXPECT_EQ(bottom->winText->text(), "Line 3 wins 43,000,000,000");
     hub->GameWillSpin();
     EXPECT_FALSE(bottom->winText->enabled());
     EXPECT_EQ(bottom->winText->text(), "");
@@ -114,7 +114,7 @@ TEST_F(TipsBarsTest, TheBarsSpeakThePlayersLanguage) {
     BetController::StaticBetPerLine = 25;
     steps(1);
     hub->ChangeWinLine(3, 1200);
-    EXPECT_EQ(bottom->winText->text(), "Linie 3 gewinnt 1200");
+    EXPECT_EQ(bottom->winText->text(), "Linie 3 gewinnt 1,200");
     hub->GameWillSpin();
     EXPECT_EQ(bottom->bottomMidTipsText->text(), "Einsatz pro Linie 25");
     hub->GameFinishSpin();

@@ -1,3 +1,6 @@
+#include "engine/assets/resources.h"
+#include "engine/core/utf8.h"
+#include "engine/render/text/font.h"
 #include "engine/ui/text.h"
 #include "frame/game_test.h"
 #include "frame/language_service.h"
@@ -50,6 +53,41 @@ TEST_F(LanguageServiceTest, EveryLanguageTranslatesEveryKeyTheFrameAsksFor) {
               "Voulez-vous vraiment quitter le jeu ?");
     EXPECT_EQ(service().GetFromFile("common", "Cancel", ""), "NON");
     EXPECT_TRUE(std::ranges::count(service().Files(), "common")) << "files are read by their own names";
+}
+
+// Korean and the two Chinese draw every character of their texts in their own regional cut of the
+// CJK face, which comes before the Japanese cut; the other languages fall back to the Japanese cut.
+TEST_F(LanguageServiceTest, EachCjkLanguageDrawsItsTextsInItsOwnCutOfTheCjkFace) {
+    auto& res = engine::resources(world);
+    const std::string japanese = "fonts/NotoSansCJKBold";
+    struct Case {
+        const char* language;
+        std::string cut;
+    };
+    for (const Case& c : {Case{"Korean", japanese + "KR"}, Case{"ChineseSimplified", japanese + "SC"},
+                          Case{"ChineseTraditional", japanese + "TC"}, Case{"Japanese", japanese},
+                          Case{"Russian", japanese}, Case{"English", japanese}}) {
+        service().Language(LanguageInfo(c.language));
+        const auto& chain = res.fallbackFonts();
+        const auto cut = std::ranges::find(chain, c.cut);
+        ASSERT_NE(cut, chain.end()) << c.language;
+        EXPECT_LE(cut - chain.begin(), std::ranges::find(chain, japanese) - chain.begin()) << c.language;
+        EXPECT_EQ(std::ranges::count_if(chain, [&](const std::string& f) { return f.starts_with(japanese); }),
+                  c.cut == japanese ? 1 : 2)
+            << c.language << ": one regional cut at most";
+
+        std::vector<std::string> files{res.fontFile("fonts/LilitaOne").string()};
+        for (const auto& font : chain)
+            files.push_back(res.fontFile(font).string());
+        const auto family = engine::render::FontFamily::load(files);
+        const std::string expected = res.fontFile(c.cut).string();
+        for (const auto& [key, text] : service().Strings())
+            for (char32_t ch : engine::decodeUtf8(text)) {
+                if (ch < 0x1100 || (ch >= 0x2000 && ch < 0x3040) || ch >= 0xFF00) continue;
+                EXPECT_EQ(family->font(family->resolve(ch).font).path(), expected)
+                    << c.language << " draws U+" << std::hex << unsigned(ch) << " of \"" << text << "\"";
+            }
+    }
 }
 
 TEST_F(LanguageServiceTest, AnUnknownLanguageIsUsedAndEveryLookupFallsBack) {

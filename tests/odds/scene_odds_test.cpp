@@ -186,6 +186,9 @@ private:
 struct Machine {
     const char* scene;
     bool classic;
+    // How many times the run's spins this machine plays: one whose return comes mostly from rare
+    // features worth hundreds of bets needs a longer run before its mean is near normal.
+    int spinsFactor = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const Machine& machine) {
@@ -356,7 +359,8 @@ TEST_P(SceneOdds, ALongRunAgreesWithTheSheet) {
     const int set = wantedSet();
     enter(machine, set);
     if (HasFailure()) return;
-    const Measured measured = machine.classic ? playClassic(wantedSpins()) : playThreeReel(wantedSpins());
+    const int spins = wantedSpins() * machine.spinsFactor;
+    const Measured measured = machine.classic ? playClassic(spins) : playThreeReel(spins);
     ASSERT_GT(measured.spins, 0);
     EXPECT_FALSE(measured.betChanged);
     const Expected expected = expectedOf(machine, set, measured.bet);
@@ -382,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(AllMachines, SceneOdds,
                                          Machine{"ocean world", true}, Machine{"magic paradise", true},
                                          Machine{"pirate", true}, Machine{"gems world", true},
                                          Machine{"dragon legend", true}, Machine{"luxurious life", true},
-                                         Machine{"PartyofFruits", true}, Machine{"leprechaun", true},
+                                         Machine{"PartyofFruits", true}, Machine{"leprechaun", true, 7},
                                          Machine{"luckyandwinnie", true}),
                          [](const testing::TestParamInfo<Machine>& info) {
                              std::string name;

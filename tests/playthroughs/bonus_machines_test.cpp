@@ -161,28 +161,36 @@ constexpr const char* alwaysSevens = R"({
  "window": {"width": 3, "height": 3}
 })";
 
+// A game on a data folder holding a downloaded file of `machine`.
+playtest::Options withDownloadedFile(const platform::testing::TempFolder& folder, const std::string& machine,
+                                     const char* machineFile) {
+    playtest::installGameHooks();
+    std::ofstream(folder.path() / (machine + "_online.json")) << machineFile;
+    playtest::Options options;
+    options.seed = 5;
+    options.dataFolder = folder.path();
+    return options;
+}
+
+// Launches at level 30 and enters the machine from the lobby.
+void enterFromTheLobby(playtest::Driver& driver, const std::string& machine, bool farAlongTheLobby) {
+    driver.setInt("level", 30);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
+    // A swipe brings a machine far along the lobby's grid near first.
+    if (farAlongTheLobby) {
+        driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
+        driver.wait(1);
+    }
+    EXPECT_EQ(testsupport::enterMachine(driver, machine), "Slot33_2\n");
+}
+
 // A machine entered from the lobby, on a data folder holding a downloaded file of it.
 class DownloadedMachinePlaythrough : public testing::Test {
 protected:
     playtest::Driver& enterWith(const std::string& machine, const char* machineFile, bool farAlongTheLobby) {
-        playtest::installGameHooks();
-        {
-            std::ofstream file(folder.path() / (machine + "_online.json"));
-            file << machineFile;
-        }
-        playtest::Options options;
-        options.seed = 5;
-        options.dataFolder = folder.path();
-        driver.emplace(options);
-        driver->setInt("level", 30);
-        driver->launch();
-        testsupport::passLobbyEntry(*driver);
-        // A swipe brings a machine far along the lobby's grid near first.
-        if (farAlongTheLobby) {
-            driver->drag("Content/Machine6", "Content/Machine6", {-400, 0});
-            driver->wait(1);
-        }
-        EXPECT_EQ(testsupport::enterMachine(*driver, machine), "Slot33_2\n");
+        driver.emplace(withDownloadedFile(folder, machine, machineFile));
+        enterFromTheLobby(*driver, machine, farAlongTheLobby);
         return *driver;
     }
 
@@ -300,6 +308,41 @@ TEST_F(TripleDoubleHeartPlaythrough, ADownloadedFileForcesItsFreeSpinsAndTheNext
     ASSERT_TRUE(testsupport::playOut(driver));
     driver.check();
     driver.quit();
+}
+
+// The game closed or killed at any moment of a series of free spins, from the roll of the paid spin
+// that wins it to the settle of its last free spin: the next launch pays what the cut spin owed and
+// plays the spins still to go by the machine's rules, once. The round comes to what it pays uncut.
+TEST(TripleDoubleHeartCuts, FreeSpinsCutAtAnyMomentArePlayedOutOnceAtTheNextLaunch) {
+    struct Cut {
+        const char* what;
+        // Free spins started when the cut comes, and the state it comes in.
+        int started;
+        reels3::ProcessState state;
+    };
+    for (const Cut& cut : {Cut{"the paid spin's reels roll", 0, reels3::ProcessState::Spin},
+                           Cut{"the free-spin bar slides in", 0, reels3::ProcessState::Bonus},
+                           Cut{"the second free spin's reels roll", 2, reels3::ProcessState::Spin},
+                           Cut{"the last free spin settles", 3, reels3::ProcessState::Settle}}) {
+        SCOPED_TRACE(cut.what);
+        platform::testing::TempFolder folder;
+        playtest::Driver driver(withDownloadedFile(folder, "TripleDoubleHeart", alwaysFreeSpins));
+        enterFromTheLobby(driver, "TripleDoubleHeart", true);
+        const std::int64_t bet = SlotBetInfo::TotalBet();
+        const std::int64_t before = frame::PlayerData::Instance()->Money();
+        auto machine = GUISlotMachine::Instance();
+        driver.tap("Buttom/Spin");
+        const auto atTheCut = [&] {
+            auto* state = machine->CurrentState();
+            return state && state->is(cut.state) && machine->Bonus().Process() == cut.started;
+        };
+        for (int step = 0; step < 60 * 60 && !atTheCut(); ++step)
+            driver.steps(1);
+        ASSERT_TRUE(atTheCut());
+        driver.wait(0.2);
+        ASSERT_TRUE(atTheCut()) << "the moment lasts";
+        testsupport::expectCoinsAtEachRelaunch(driver, before - bet + 2 * bet + 3 * 2 * 2 * bet);
+    }
 }
 
 // Sevens on every reel: each reel's halo lights as it stops, since the reels so far hold sevens on the

@@ -11,6 +11,7 @@
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_reels.h"
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_settle.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
@@ -53,7 +54,20 @@ constexpr const char* alwaysRewind = R"({
 // The paid spin and its four rewinds pay 4 total bets times the wild's multiplier: 1, 2, 3, 5, 10.
 constexpr std::int64_t chainPay = 4 * (1 + 2 + 3 + 5 + 10);
 
+// A fresh game at level 22 on a data folder whose downloaded file is `alwaysRewind`.
+playtest::Options alwaysRewindIn(const platform::testing::TempFolder& folder) {
+    playtest::installGameHooks();
+    std::ofstream(folder.path() / "BurningRewind_online.json") << alwaysRewind;
+    playtest::Options options;
+    options.seed = 9;
+    options.dataFolder = folder.path();
+    return options;
+}
+
 void enterBurningRewind(playtest::Driver& driver) {
+    driver.setInt("level", 22);
+    driver.launch();
+    testsupport::passLobbyEntry(driver);
     // The machine sits far along the lobby's grid: a swipe brings it near first.
     driver.drag("Content/Machine6", "Content/Machine6", {-400, 0});
     driver.wait(1);
@@ -67,19 +81,8 @@ bool reelsRollBackwards() {
 }
 
 TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWildsLevel) {
-    playtest::installGameHooks();
     platform::testing::TempFolder folder;
-    {
-        std::ofstream file(folder.path() / "BurningRewind_online.json");
-        file << alwaysRewind;
-    }
-    playtest::Options options;
-    options.seed = 9;
-    options.dataFolder = folder.path();
-    playtest::Driver driver(options);
-    driver.setInt("level", 22);
-    driver.launch();
-    testsupport::passLobbyEntry(driver);
+    playtest::Driver driver(alwaysRewindIn(folder));
     enterBurningRewind(driver);
     auto profile = frame::PlayerData::Instance();
     auto machine = GUISlotMachine::Instance();
@@ -145,6 +148,21 @@ TEST(BurningRewindPlaythrough, ADownloadedFileForcesFourRewindsEachPaidAtItsWild
     EXPECT_EQ(profile->Money(), before - bet + chainPay * bet);
     driver.check();
     driver.quit();
+}
+
+// The game closed or killed while the first rewind's reels turn backwards: the next launch pays the
+// rewind's win and plays the chain's rewinds to come out by the machine's rules, the whole chain.
+TEST(BurningRewindPlaythrough, AChainCutWhileARewindTurnsIsPlayedOutOnceAtTheNextLaunch) {
+    platform::testing::TempFolder folder;
+    playtest::Driver driver(alwaysRewindIn(folder));
+    enterBurningRewind(driver);
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    ASSERT_TRUE(testsupport::playUntilHeld(driver, reels3::burning_rewind::rewindsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin();
+    }));
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    testsupport::expectCoinsAtEachRelaunch(driver, before - bet + chainPay * bet);
 }
 
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a

@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,16 +50,17 @@ std::string symbolsJson(int lineWin) {
 
 // A pirate machine of one line that pays nothing but its scatters' bonus or, with `lineWin`, five
 // of symbol 1 on every spin. Reels 1 to 3 show exactly one scatter on every stop when `bonus` is set.
-std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple,
-                       int lineWin = 0) {
+// A coin chest holds `coinMultiple` times the bet, or up to `coinTop` times when that is more.
+std::string pirateFile(bool bonus, int coinChests, int multiplierChests, float coinMultiple, int lineWin = 0,
+                       float coinTop = 0) {
     const std::string symbols = symbolsJson(lineWin);
     const std::string scatterReel = bonus ? "[9, 2, 3, 9, 2, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string plainReel = bonus ? "[4, 5, 6, 7, 8, 3]" : "[1, 1, 1, 1, 1, 1]";
     const std::string set = fmt::format(
         R"({{"probability": 1, "wheels": {{"base_wheel": [{0}, {0}, {0}, {1}, {1}],
              "treasure_bonus_of_pirate": {{"candidate_multiplier_number": {2}, "candidate_coin_number": {3},
-               "select_item_number": 3, "coinRange": {{"min": {4}, "max": {4}}}, "candidate_multipliers": [2]}}}}}})",
-        scatterReel, plainReel, multiplierChests, coinChests, coinMultiple);
+               "select_item_number": 3, "coinRange": {{"min": {4}, "max": {5}}}, "candidate_multipliers": [2]}}}}}})",
+        scatterReel, plainReel, multiplierChests, coinChests, coinMultiple, std::max(coinMultiple, coinTop));
     return fmt::format(R"({{"symbols": [{}], "paylines": [[1, 1, 1, 1, 1]], "maxFreeSpin": 0,
         "window": {{"width": 5, "height": 3}}, "allWheels": [{}, {}, {}]}})",
                        symbols, set, set, set);
@@ -230,6 +232,28 @@ TEST_F(ClassicFeatures, APirateBonusCutBeforeAnyPickIsPlayedOutAtTheNextLaunch) 
     driver->wait(1);
     EXPECT_EQ(screen()->LostCount(), 0);
     quitAndKillThenRelaunch(before - stake + 6 * stake);
+}
+
+// A cut between picks keeps the chests opened: the next launch counts them and makes only the picks
+// left, on the chests as the screen filled them. Two coin chests, of different amounts, and six of
+// twice: with both coin chests opened, whatever the last pick opens doubles exactly what they found.
+TEST_F(ClassicFeatures, APirateBonusCutBetweenPicksKeepsTheChestsOpened) {
+    start(pirateFile(true, 2, 6, 1, 0, 3));
+    const auto before = profile->Money();
+    const auto stake = bet();
+    spinIntoTheBonus();
+    ASSERT_TRUE(waitFor([this] { return screen()->canTouch; }, 15));
+    std::int64_t found = 0;
+    for (std::size_t chest = 0; chest < screen()->AllGuessButton.size(); ++chest) {
+        const auto& item = screen()->AllGuessButton[chest];
+        if (item->isSpecial) continue;
+        found += classic::chestCoins(item->Reward());
+        driver->tap("Chest" + std::to_string(chest));
+        driver->wait(0.3);
+    }
+    ASSERT_EQ(screen()->LostCount(), 2);
+    EXPECT_EQ(screen()->WinCount(), found);
+    quitAndKillThenRelaunch(before - stake + classic::pickBonusPayout(found, 2));
 }
 
 TEST_F(ClassicFeatures, APirateBonusWonOnAutoSpinRestartsItOrLeavesTheMachineReadyWhenCoinsAreShort) {

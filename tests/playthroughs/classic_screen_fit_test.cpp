@@ -2,6 +2,8 @@
 // and in another language: the bottom bar's controls side by side without touching, the tournament
 // panels on screen, the reels between the bars, and the words of the bars, the tournament and the
 // free spins' windows, the tips, the level-up sheet and the video offers in the player's language.
+#include "classic/bets/bet_controller.h"
+#include "classic/machine/slot_machine.h"
 #include "classic/machine/slot_machine_jackpot.h"
 #include "classic/scene/classic_panels.h"
 #include "commerce/videos/reward_video_layouts.h"
@@ -276,6 +278,40 @@ TEST_P(ClassicScreenFit, TheJackpotTitlesSideWordsFlashBesideItsMiddleWord) {
                  fmt::format("jackpot_count_{}.png", GetParam().x));
     EXPECT_LT(title->leftImage->color().a, 0.02f);
     EXPECT_LT(title->rightImage->color().a, 0.02f);
+}
+
+// The bar's win and free-spin total are grouped in thousands like every coin amount of the game, the
+// total bet keeps its plain digits until it turns to whole millions, and the longest a player can
+// meet still fits its box: the total bet just under a million and a win of twelve digits.
+TEST_P(ClassicScreenFit, BarAmountsGroupTheirDigitsAndFitTheirBoxes) {
+    enter("magic paradise", "English");
+    auto bets = driver->world().find("betManager")->get<classic::BetController>();
+    auto machine = driver->world().find("slotMachine")->get<classic::slotMachine>();
+    ASSERT_TRUE(bets && machine && machine->winScoreText && machine->bonusCoinText && bets->TotalText);
+    machine->FreeSpinInfoObject->setActive(true);
+    struct Case {
+        std::int64_t betPerLine, win;
+        const char *total, *shown;
+    };
+    for (const Case& c : {Case{6, 950, "120", "950"}, Case{250, 123'456, "5000", "123,456"},
+                          Case{49'995, 987'654'321'098, "999900", "987,654,321,098"}}) {
+        bets->Bet_Number_List = {c.betPerLine};
+        bets->Bet_num_index(0);
+        machine->scoreGetThisRound = c.win;
+        machine->ShowMoneyTextDirectly();
+        machine->UpdateBonusGetCoin(0, c.win, 0);
+        machine->StopJumpBonusMoneyTextSetToEndValue();
+        driver->wait(0.1);
+        driver->shot(std::filesystem::path(::testing::TempDir()) /
+                     fmt::format("bar_amounts_{}_{}.png", GetParam().x, c.win));
+        for (const auto& [label, text] :
+             {std::pair{bets->TotalText, c.total}, std::pair{machine->winScoreText, c.shown},
+              std::pair{machine->bonusCoinText, c.shown}}) {
+            EXPECT_EQ(label->text(), text) << label->owner().path();
+            EXPECT_TRUE(textFits(*label))
+                << label->owner().path() << " \"" << text << "\" runs out of its box";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClassicScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

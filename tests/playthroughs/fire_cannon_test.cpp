@@ -8,6 +8,8 @@
 #include "reels3/slot_bet_info.h"
 #include "reels3/slot_line.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_animation.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
+#include "reels3_themes_respin/held_respins.h"
 #include "support/lobby_entry.h"
 #include "support/long_runs.h"
 #include "support/playtest.h"
@@ -160,6 +162,40 @@ TEST_F(FireCannonPlaythrough, ADownloadedFileForcesTheCannonWhoseLuckyShellsUpgr
     EXPECT_EQ(books->mismatches, 0) << books->firstMismatch;
     driver.check();
     driver.quit();
+}
+
+// The game closed or killed after the window that fires the cannon is drawn, while the reels roll or
+// while the cannon fires: the next launch pays the window's win as the shells have left it and fires
+// the rest of the cannon by the machine's rules.
+TEST_F(FireCannonPlaythrough, ACannonCutBeforeOrWhileItFiresIsPlayedOutOnceAtTheNextLaunch) {
+    namespace fc = reels3::fire_cannon;
+    struct Cut {
+        const char* what;
+        std::function<bool()> here;
+    };
+    const Cut cuts[] = {
+        {"while the reels roll",
+         [] { return GUISlotMachine::Instance()->CurrentState() == &GUISlotMachine::Instance()->Spin(); }},
+        {"while the cannon fires",
+         [] {
+             const auto held = reels3::readHeldRespins(frame::OwedCoins(fc::upgradeRound).heldFeature());
+             return held && held->rest.value("fires", -1) >= 0;
+         }},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        platform::testing::TempFolder data;
+        playtest::installGameHooks();
+        std::ofstream(data.path() / "wildCannonFire_online.json") << cannonAlways;
+        playtest::Options options;
+        options.seed = 7;
+        options.dataFolder = data.path();
+        playtest::Driver driver(options);
+        enterWithFixture(driver);
+        ASSERT_TRUE(testsupport::playUntilHeld(driver, fc::upgradeRound, cut.here));
+        driver.steps(90);
+        testsupport::expectHeldFeaturePaidAtEachRelaunch(driver, fc::upgradeRound, fc::settleHeldUpgrades);
+    }
 }
 
 // Two thousand seeded spins of the shipped file mixed with quick stops, auto spin, bet changes and a

@@ -83,7 +83,7 @@ if [ "${#scores[@]}" != 2 ] || [ "${scores[0]}" != 0 ] || [ "$won" != "rounds=8 
 fi
 ended="$(awk '/^UserCurGet=/ {n++; next} n == 2' <<<"$first")"
 rank="$(grep -E '^UserCurRank=' <<<"$ended" | sed 's/UserCurRank=//')"
-prize="$(grep -Eo '^profile money=[0-9]+ pending=\[\] mail=\[Tournament:[0-9]+\] owed=0 held=0$' <<<"$ended" | sed -E 's/.*:([0-9]+)\].*$/\1/')"
+prize="$(grep -Eo '^profile money=[0-9]+ pending=\[\] mail=\[Tournament:[0-9]+\] owed=\[\] held=0$' <<<"$ended" | sed -E 's/.*:([0-9]+)\].*$/\1/')"
 collect=($(grep -E '^money=' <<<"$ended" | head -2 | sed 's/money=//'))
 if [ -z "$rank" ] || [ "$rank" -gt 200 ] || [ -z "$prize" ] || [ "$prize" -le 0 ] ||
     [ "${#collect[@]}" != 2 ] || [ "${collect[1]}" != "$((collect[0] + prize))" ]; then
@@ -95,12 +95,12 @@ fi
 want "$ended" 'Tournament/Result/Win: YOUR PLACE$' 'Tournament/Result/Reward/Text: PRIZE IN THE MAILBOX$' \
     'BottomBar/Mail/RedDot/Count: 1$' \
     "MailCell\\(Clone\\)/Content: Congratulations,you won the ${rank}(st|nd|rd|th) place in Tournament!" \
-    "MailCell\\(Clone\\)/Amount/Number: $prize$" "^profile money=${collect[1]:-} pending=\\[\\] mail=\\[\\] owed=0 held=0$"
+    "MailCell\\(Clone\\)/Amount/Number: $prize$" "^profile money=${collect[1]:-} pending=\\[\\] mail=\\[\\] owed=\\[\\] held=0$"
 
 # The sound switched off, the back key's question, and the game gone by its own hand.
 want "$first" '^sound=0$' 'MessageView\(Clone\)/Frame/Ribbon/Title: EXIT\?$'
 last="$(grep -E '^money=' <<<"$first" | tail -1 | sed 's/money=//')"
-want "$first" "^profile money=$last pending=\\[\\] mail=\\[\\] owed=0 held=0$"
+want "$first" "^profile money=$last pending=\\[\\] mail=\\[\\] owed=\\[\\] held=0$"
 
 # Relaunched two hours later the same morning: no new day, the lobby as it was left.
 again="$("$playtest" --data-dir "$data" --now 2026-03-01T11:00:00 "$scripts/full_playthrough_relaunch.playtest" 2>&1)"

@@ -1,9 +1,11 @@
-// Every label of the lobby's top and bottom bars and of a machine's panel stays inside its box, on its
-// button and clear of the other labels, in each of the game's languages and on each screen shape: a
-// long word shrinks, it never runs into its neighbour or off the screen.
+// Every label of the lobby's top and bottom bars, of a machine's panel and bars and of the tables' bars
+// and baccarat's table stays inside its box, on its button and clear of the other labels, in each of
+// the game's languages and on each screen shape: a long word shrinks, it never runs into its
+// neighbour or off the screen.
 #include "engine/assets/resources.h"
 #include "engine/render/text/font.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/lobby_entry.h"
@@ -32,6 +34,9 @@ struct Box {
     // Whether the two touch, or stand side by side closer than `gap`.
     bool near(const Box& o, float gap) const {
         return left < o.right + gap && o.left < right + gap && bottom < o.top && o.bottom < top;
+    }
+    bool overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
 };
 
@@ -94,16 +99,23 @@ public:
         if (!node.activeInHierarchy()) return;
         if (auto text = node.get<engine::Text>(); text && text->enabled() && text->color().a > 0) {
             const auto ink = inkOf(*text, true);
-            if (ink.width > 0)
-                out.push_back({node.path(), text->text(), worldBox(node, ink),
-                               worldBox(node, inkOf(*text, false)), worldBox(node, node.rect()),
-                               drawnButtonAround(node)});
+            const Box letters = worldBox(node, inkOf(*text, false));
+            // A line scrolled out of its mask's window (a ticker's next line) is not drawn.
+            if (ink.width > 0 && !maskedOut(node, letters))
+                out.push_back({node.path(), text->text(), worldBox(node, ink), letters,
+                               worldBox(node, node.rect()), drawnButtonAround(node)});
         }
         for (const auto& child : node.children())
             collect(*child, out);
     }
 
 private:
+    static bool maskedOut(const engine::Node& node, const Box& letters) {
+        for (auto at = node.parent(); at; at = at->parent())
+            if (at->get<engine::RectMask>() && !letters.overlaps(worldBox(*at, at->rect()))) return true;
+        return false;
+    }
+
     std::shared_ptr<engine::render::FontFamily> family(const std::string& primary) {
         auto& f = families_[primary];
         if (!f) {
@@ -173,6 +185,39 @@ TEST_P(LabelFit, AThreeReelMachinesPanelLabelsFitTheirBoxesAndKeepApart) {
     auto spin = driver->find("Spin");
     ASSERT_TRUE(spin);
     expectLabelsFit(*driver, {spin->parent()->path()});
+}
+
+// A classic machine's bars: the coins and level above, the bet, the win, MAX BET and SPIN below.
+TEST_P(LabelFit, AClassicMachinesBarsLabelsFitTheirBoxesAndKeepApart) {
+    const auto [language, shape] = GetParam();
+    auto driver = testsupport::launchAtLobby(shape, language);
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(*driver, {"ocean world"}, out);
+    driver->steps(2);
+    expectLabelsFit(*driver, {"Canvas/TopBar", "Canvas/BottomBar"});
+}
+
+// Both tables' bars, and the names and pays of baccarat's hands and bets on the cloth; each table's
+// title is named as the lobby's button for it is, in the player's language.
+TEST_P(LabelFit, TheTablesBarsLabelsFitTheirBoxesAndKeepApart) {
+    const auto [language, shape] = GetParam();
+    auto driver = testsupport::launchAtLobby(shape, language);
+    const auto table = playtest::findWord("table");
+    for (const std::string game : {"roulette", "baccarat"}) {
+        SCOPED_TRACE(game);
+        const auto word = [&](const std::string& path) {
+            return driver->find(path)->get<engine::Text>()->text();
+        };
+        const std::string lobbyName = word(game == "roulette" ? "Roulette/Title" : "Baccarat/Title");
+        std::ostringstream out;
+        (*table)(*driver, {game}, out);
+        driver->steps(2);
+        EXPECT_EQ(word("Canvas/TopBar/Title"), lobbyName);
+        std::vector<std::string> roots{"Canvas/TopBar", "Canvas/BottomBar"};
+        if (game == "baccarat") roots.push_back("Canvas/Table");
+        expectLabelsFit(*driver, roots);
+        (*playtest::findWord("home"))(*driver, {}, out);
+    }
 }
 
 constexpr const char* languages[] = {

@@ -179,6 +179,12 @@ TEST_P(LobbyScreenFit, TheDaysEntryPagesCoverTheWholeWindow) {
     driver->wait(2);
     ASSERT_TRUE(driver->find("Canvas/DailyBonus/Face")) << "the daily wheel";
     checkDims("the daily wheel");
+    // The wheel keeps under the sale's countdown in the top bar, and its SPIN on screen.
+    const auto ribbon = driver->find("Canvas/DailyBonus/Face/Ribbon")->worldCorners();
+    const auto countdown = driver->find("TopBar/GameTop/SaleButton/Timer")->worldCorners();
+    EXPECT_LT(ribbon[2].y, countdown[0].y) << "the wheel's ribbon lies over the sale's countdown";
+    EXPECT_GE(driver->find("Canvas/DailyBonus/Face/Spin")->worldCorners()[0].y, screen[0].y - 0.5f)
+        << "the wheel's SPIN is cut at the screen's bottom";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenFit, ::testing::ValuesIn(testsupport::screenShapes));

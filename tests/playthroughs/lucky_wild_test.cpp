@@ -145,6 +145,27 @@ TEST_F(LuckyWildPlaythrough, AWinWithTheWildHoldsItsReelWhileTheOthersRespinUnti
     driver->quit();
 }
 
+// The game closed or killed while a respin's reels roll, where the rest of the chain wins: the next
+// launch pays what the chain has drawn and plays the rest of it out by the machine's rules.
+// A seed whose launch draws win the respin after the cut.
+class LuckyWildCutPlaythrough : public LuckyWildPlaythrough {
+protected:
+    void SetUp() override { enter("LuckyWild", wildOnTheRight, 13); }
+};
+
+TEST_F(LuckyWildCutPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    const auto seed = driver->options().seed;
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::lucky_wild::respinsRound, [seed] {
+        auto machine = GUISlotMachine::Instance();
+        engine::Random launch(seed);
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin() &&
+               reels3::lucky_wild::settleHeldRespins(
+                   frame::OwedCoins(reels3::lucky_wild::respinsRound).heldFeature(), launch) > 0;
+    }));
+    testsupport::expectHeldFeaturePaidAtEachRelaunch(*driver, reels3::lucky_wild::respinsRound,
+                                                     reels3::lucky_wild::settleHeldRespins);
+}
+
 TEST_F(LuckyWildPlaythrough, AutoSpinPlaysTheChainsBetweenItsPaidSpins) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();

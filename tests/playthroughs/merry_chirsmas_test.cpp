@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <tuple>
@@ -54,6 +55,16 @@ class MerryChirsmasFixturePlaythrough : public testing::Test {
 protected:
     playtest::Driver& enterWithGiftsEverySpin(std::uint64_t seed) {
         return enterWithFile(giftsEverySpin, seed);
+    }
+    // Enters the machine and plays two spins, which leave six of the eight gifts collected.
+    playtest::Driver& enterAndCollectSixGifts() {
+        auto& game = enterWithGiftsEverySpin(7);
+        EXPECT_EQ(testsupport::enterMachine(game, "MerryChirsmas"), "Slot33_2\n");
+        for (int spin = 1; spin <= 2; ++spin) {
+            game.tap("Buttom/Spin");
+            EXPECT_TRUE(testsupport::playOut(game)) << spin;
+        }
+        return game;
     }
     playtest::Driver& enterWithFile(const char* machineFile, std::uint64_t seed) {
         playtest::installGameHooks();
@@ -141,15 +152,10 @@ TEST_F(MerryChirsmasFixturePlaythrough,
 // The game closed while the wheel turns: the next launch pays the bonus once, and the count left at
 // the bet is the remainder, so the bonus is not awarded again.
 TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndNotAwardedAgain) {
-    auto& driver = enterWithGiftsEverySpin(7);
-    ASSERT_EQ(testsupport::enterMachine(driver, "MerryChirsmas"), "Slot33_2\n");
+    auto& driver = enterAndCollectSixGifts();
     auto profile = frame::PlayerData::Instance();
     const std::int64_t bet = SlotBetInfo::TotalBet();
     const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
-    for (int spin = 1; spin <= 2; ++spin) {
-        driver.tap("Buttom/Spin");
-        ASSERT_TRUE(testsupport::playOut(driver)) << spin;
-    }
     const std::int64_t before = profile->Money();
     driver.tap("Buttom/Spin");
     for (int step = 0; step < 60 * 20 && !driver.findOrNone("gift_boxes/Box2"); ++step)
@@ -166,6 +172,51 @@ TEST_F(MerryChirsmasFixturePlaythrough, ABonusCutAfterItsWheelSpinIsPaidOnceAndN
     driver.launch();
     EXPECT_EQ(presentCollectView::storedCount(betIndex), 1);
     driver.quit();
+}
+
+// The game closed or killed after the spin whose gifts fill the collector is scored and before they
+// land: the gifts stay collected, so the next launch finds the count full at that bet and the next
+// spin there starts the bonus, which pays as it would have.
+TEST_F(MerryChirsmasFixturePlaythrough, GiftsCutBeforeTheyLandStayCollectedAndTheirBonusComesNext) {
+    auto& first = enterAndCollectSixGifts();
+    auto profile = frame::PlayerData::Instance();
+    const std::int64_t bet = SlotBetInfo::TotalBet();
+    const int betIndex = reels3::GUIBottomBarController::Instance()->curBetIdx();
+    const std::int64_t before = profile->Money();
+    first.tap("Buttom/Spin");
+    auto machine = GUISlotMachine::Instance();
+    for (int step = 0; step < 60 * 20 && machine->CurrentState() != &machine->Settle(); ++step)
+        first.steps(1);
+    ASSERT_EQ(machine->CurrentState(), &machine->Settle());
+    first.steps(2);
+    ASSERT_EQ(presentCollectView::Instance()->currentGiftBox(), 6) << "the gifts are still in flight";
+    const std::int64_t spun = before - bet + 2 * bet;
+    ASSERT_EQ(profile->Money(), spun);
+    platform::testing::TempFolder killed;
+    std::filesystem::copy(folder.path(), killed.path(), std::filesystem::copy_options::recursive);
+    first.quit();
+    auto options = first.options();
+    options.dataFolder = killed.path();
+    playtest::Driver afterKill(options);
+    for (auto* game : {&first, &afterKill}) {
+        SCOPED_TRACE(game == &first ? "quit" : "kill");
+        game->launch();
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), spun);
+        EXPECT_EQ(presentCollectView::storedCount(betIndex), 9);
+        testsupport::passLobbyEntry(*game);
+        ASSERT_EQ(testsupport::enterMachine(*game, "MerryChirsmas"), "Slot33_2\n");
+        ASSERT_EQ(reels3::GUIBottomBarController::Instance()->curBetIdx(), betIndex);
+        // The next spin's gifts land on the full count and the bonus follows: 3 x 10 bets.
+        game->tap("Buttom/Spin");
+        for (int step = 0; step < 60 * 20 && !game->findOrNone("gift_boxes/Box2"); ++step)
+            game->steps(1);
+        ASSERT_TRUE(game->findOrNone("gift_boxes/Box2"));
+        ASSERT_TRUE(testsupport::playOut(*game));
+        EXPECT_EQ(frame::PlayerData::Instance()->Money(), spun - bet + 2 * bet + 3 * 10 * bet);
+        EXPECT_EQ(presentCollectView::storedCount(betIndex), 12 % 8);
+        game->check();
+        game->quit();
+    }
 }
 
 // Counts are kept per bet: gifts collected at one bet are there again after a visit to another,

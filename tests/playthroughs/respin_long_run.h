@@ -3,6 +3,10 @@
 // What the respin machines' playthroughs share: entering a machine that plays a downloaded file, and
 // the long seeded run of spins, quick stops, auto-spin series, bet changes and re-entries from the
 // lobby, with the books of every visit kept and checked.
+#include "frame/owed_coins.h"
+#include "frame/player_data.h"
+#include "platform/preference_encodings.h"
+#include "platform/services_bundle.h"
 #include "platform/temp_folder.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -65,6 +69,34 @@ protected:
         return books;
     }
 };
+
+// Taps the spin button and plays on, up to `seconds`, until `cutHere` says the machine stands where
+// a cut should fall while `round` holds a feature; false when it never does.
+inline bool playUntilHeld(playtest::Driver& driver, const char* round, const std::function<bool()>& cutHere,
+                          double seconds = respinRoundSeconds) {
+    driver.tap("Buttom/Spin");
+    for (int step = 0; step < int(seconds * 60); ++step) {
+        if (frame::OwedCoins(round).holdsFeature() && cutHere()) return true;
+        if (idle()) driver.tap("Buttom/Spin");
+        driver.steps(1);
+    }
+    return false;
+}
+
+// Cuts the game where it stands, by a quit and by a kill: each next launch has the coins, paid once,
+// plus everything owed at the cut and the feature held under `round` played out by `settler` on the
+// launch's generator (seeded as the game is, the settlement its first draw).
+inline void expectHeldFeaturePaidAtEachRelaunch(playtest::Driver& driver, const char* round,
+                                                const frame::FeatureSettler& settler) {
+    auto& preferences = platform::services().preferences;
+    std::int64_t coins = frame::PlayerData::Instance()->Money();
+    for (const auto& key : preferences.keysStartingWith("owed."))
+        if (!key.ends_with(".feature")) coins += platform::getLong(preferences, key, 0);
+    engine::Random launch(driver.options().seed);
+    const std::int64_t feature = settler(frame::OwedCoins(round).heldFeature(), launch);
+    ASSERT_GE(feature, 0) << "the held feature reads";
+    expectCoinsAtEachRelaunch(driver, coins + feature);
+}
 
 // Plays `wanted` paid spins of the machine with plenty of coins, from a fresh game of that seed.
 // After every action, with the machine waiting again, `atRest` checks what must hold between rounds.

@@ -3,8 +3,10 @@
 // in auto spin with every spin's pay checked against what the slide made of the window; and long
 // seeded runs of spins, quick stops, auto spins, bet changes and re-entries in which every round
 // ends and the coins always add up.
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "platform/temp_folder.h"
+#include "playthroughs/respin_long_run.h"
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_bet_info.h"
@@ -340,6 +342,23 @@ TEST(SlidingMachinesPlaythrough, Sliding777RespinHoldsTheMiddleReelForRespinsWhi
     playFixture(fixture, 40);
     // Every paid spin by hand started respins, and some respins won the next.
     EXPECT_GT(respins, chains);
+}
+
+// The game closed or killed while a respin's outer reels roll, where the rest of the chain wins:
+// the next launch pays what the chain has drawn and plays its respins to come out by the machine's
+// rules.
+TEST(SlidingMachinesPlaythrough, A777ChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    namespace r7 = reels3::sliding777_respin;
+    platform::testing::TempFolder folder;
+    constexpr unsigned seed = 5;
+    auto driver = testsupport::enterWithDownload(folder.path(), "Sliding777Respin", respinAlways, seed);
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, r7::respinsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        engine::Random launch(seed);
+        return machine->Spin().isFreeSpin() && machine->CurrentState() == &machine->Spin() &&
+               r7::settleHeldRespins(frame::OwedCoins(r7::respinsRound).heldFeature(), launch) > 0;
+    }));
+    testsupport::expectHeldFeaturePaidAtEachRelaunch(*driver, r7::respinsRound, r7::settleHeldRespins);
 }
 
 TEST(SlidingMachinesPlaythrough, ADownloaded777FileWhoseRespinsNeverEndIsReplacedByTheBuiltInOne) {

@@ -3,6 +3,7 @@
 // five respins, by hand and in auto spin, with exact coins and an ordinary paid spin after it; and
 // a long seeded run of spins, quick stops, auto spins, bet changes and re-entries in which every
 // round ends and the coins always add up.
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_settle.h"
 
 #include "frame/player_data.h"
@@ -115,7 +116,7 @@ TEST_F(SuperComboRespinPlaythrough,
 }
 
 // The game closed while the second respin counts up to twice its line win: the extra, one more line
-// win of 3 bets, is paid at the next launch, once.
+// win of 3 bets, and the rest of the chain are paid at the next launch, once.
 TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNextLaunch) {
     auto profile = frame::PlayerData::Instance();
     const std::int64_t before = profile->Money();
@@ -126,7 +127,43 @@ TEST_F(SuperComboRespinPlaythrough, AnExtraCutDuringItsCountUpIsPaidOnceAtTheNex
     driver->wait(1);
     // Paid so far: the spin's 7 bets, the first respin's 3 and the second's line win of 3.
     ASSERT_EQ(profile->Money(), before + (7 + 3 + 3 - 1) * bet);
-    testsupport::expectCoinsAtEachRelaunch(*driver, before + (7 + 3 + 3 + 3 - 1) * bet);
+    // Owed: the second respin's extra of 3, and the chain's three respins to come, 3 bets at 3, 4, 5.
+    testsupport::expectCoinsAtEachRelaunch(*driver, before + (chainBets - 1) * bet);
+}
+
+// The game closed or killed while the second respin's reels roll: the next launch pays the respin's
+// drawn win and extra, and plays the chain's last three respins out, every one a win at its
+// multiplier: 7 bets and 3 times 1 + 2 + 3 + 4 + 5.
+TEST_F(SuperComboRespinPlaythrough, AChainCutWhileARespinRollsIsPlayedOutOnceAtTheNextLaunch) {
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    ASSERT_TRUE(testsupport::playUntilHeld(*driver, reels3::super_combo_respin::respinsRound, [] {
+        auto machine = GUISlotMachine::Instance();
+        auto settle = SuperComboRespinSettleFSMManager::Instance();
+        return machine->CurrentState() == &machine->Spin() && settle->rewardMultiplier() == 2;
+    }));
+    driver->steps(60);
+    testsupport::expectCoinsAtEachRelaunch(*driver, before - bet + chainBets * bet);
+}
+
+// The back control taken right after a spin that starts a chain, before it greys out: the spin's
+// 7 bets and its whole chain are paid when the machine is entered again, before a new spin could
+// replace what that visit left.
+TEST_F(SuperComboRespinPlaythrough, AChainLeftByTheBackControlIsPaidWhenTheMachineIsEnteredAgain) {
+    const std::int64_t before = frame::PlayerData::Instance()->Money();
+    const frame::OwedCoins chain(reels3::super_combo_respin::respinsRound);
+    driver->tap("Buttom/Spin");
+    for (int step = 0; step < 10 && !chain.holdsFeature(); ++step)
+        driver->steps(1);
+    ASSERT_TRUE(chain.holdsFeature());
+    driver->tap("TopBar/Back");
+    for (int step = 0; step < 60 * 20 && driver->sceneName() != "HomePage"; ++step) {
+        testsupport::helpAlong(*driver, step);
+        driver->steps(1);
+    }
+    ASSERT_EQ(driver->sceneName(), "HomePage");
+    ASSERT_EQ(testsupport::enterMachine(*driver, "SuperComboRespin"), "Slot33_2\n");
+    EXPECT_EQ(frame::PlayerData::Instance()->Money(), before - bet + chainBets * bet);
+    testsupport::expectNothingOwed("SuperComboRespin");
 }
 
 TEST_F(SuperComboRespinPlaythrough, AutoSpinPlaysWholeChainsBetweenPaidSpins) {

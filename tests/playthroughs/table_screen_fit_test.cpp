@@ -1,7 +1,7 @@
 // The two tables on the screen shapes players have (a 4:3 tablet, a 16:9 and a 20:9 phone), mid-round:
-// the bottom bar's chips, totals and round buttons side by side, and at baccarat every betting area
-// and the shoe on screen, the score preview clear of the areas and a chip dropped on an area clear of
-// its name and odds.
+// the bottom bar's chips, totals and round buttons side by side, the turning roulette wheel under
+// the top bar, and at baccarat every betting area and the shoe on screen and clear of the top bar,
+// the score preview clear of the areas and a chip dropped on an area clear of its name and odds.
 #include "support/playtest.h"
 #include "support/playtest_script.h"
 #include "support/screen_shapes.h"
@@ -81,9 +81,14 @@ TEST_P(TableScreenFit, RoulettesBottomBarKeepsItsButtonsOffTheTotals) {
     driver->wait(4);
     shot("roulette_spin");
     checkBottomBar({"Chip1", "Chip2", "Chip3", "Chip4", "Chip5", "Chip6"});
+    const auto rim = corners("zhuanpan/Stage/Rim");
+    EXPECT_TRUE(apart(rim, corners("TopBar"))) << "the turning wheel covers the top bar and the title";
+    EXPECT_TRUE(inside(rim, corners("Canvas")));
 }
 
 TEST_P(TableScreenFit, BaccaratsAreasShoeAndScoresKeepOnScreenAndApart) {
+    // The felt the shoe stands on shows between it and the top bar, in screen pixels.
+    constexpr float shoeClearance = 4;
     sit("baccarat");
     const std::array<const char*, 5> areas{"PlayerPair", "Player", "Tie", "Banker", "BankerPair"};
     // A chip on every area the rules let share a round with the others (the banker's is the player's
@@ -116,7 +121,7 @@ TEST_P(TableScreenFit, BaccaratsAreasShoeAndScoresKeepOnScreenAndApart) {
     EXPECT_TRUE(inside(shoe, screen)) << "the shoe is cut at the screen's edge";
     EXPECT_TRUE(inside(preview, screen));
     EXPECT_GE(preview[0].y, corners("BottomBar")[2].y - 0.5f) << "the score preview under the bottom bar";
-    EXPECT_LE(shoe[0].y, top[0].y) << "the shoe hides under the top bar";
+    EXPECT_LE(shoe[2].y, top[0].y - shoeClearance) << "the shoe touches the top bar";
     checkBottomBar({"Chip1", "Chip2", "Chip3", "Chip4", "Chip5"});
 }
 

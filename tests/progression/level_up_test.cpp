@@ -140,6 +140,44 @@ TEST_F(LevelUpTest, AViewCutBeforeItIsConfirmedHasItsBonusPaidOnceByTheNextLaunc
     }
 }
 
+// A second level-up before the first view is confirmed owes its bonus beside the first's. Each view
+// pays the bonus of the level as it stands when it is confirmed, and a cut pays what the confirms
+// would have: with both up, the bonus of level 8 twice; after the first is confirmed, the second's;
+// and two views confirmed leave nothing owed.
+TEST_F(LevelUpTest, TwoViewsUpAtOnceEachOweTheirBonus) {
+    auto relaunch = [this] {
+        ASSERT_TRUE(prefs().commit());
+        services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    };
+    struct Case {
+        int confirmed;     // views confirmed before the cut
+        std::int64_t paid; // in the run
+        std::int64_t owed; // paid by the next launch
+    };
+    for (auto [confirmed, paid, owed] : {Case{0, 0, 4000 + 4000}, Case{1, 4000, 4000}, Case{2, 8000, 0}}) {
+        SCOPED_TRACE(confirmed);
+        world.setTimeScale(0);
+        const auto before = money();
+        reachLevel(7);
+        auto first = show(classicLevelUpTemplate);
+        reachLevel(8);
+        auto second = SlotUpgradeViewController::Pop(false);
+        ASSERT_TRUE(first && second);
+        // Their confirm buttons' actions (the later view covers the earlier one).
+        if (confirmed > 0) first->hideUI();
+        if (confirmed > 1) second->Comfirm();
+        steps(1);
+        EXPECT_EQ(money(), before + paid);
+        relaunch();
+        EXPECT_EQ(frame::payUnfinishedRounds(world.random()), owed);
+        EXPECT_EQ(money(), before + paid + owed);
+        if (first) engine::destroy(engine::Ref<engine::Node>(&first->owner()));
+        if (second) engine::destroy(engine::Ref<engine::Node>(&second->owner()));
+        steps(1);
+        world.setTimeScale(1);
+    }
+}
+
 TEST_F(LevelUpTest, TheThreeReelViewConfirmsOnceAndRunsItsContinuationOnce) {
     reachLevel(10);
     const auto before = money();

@@ -31,6 +31,20 @@ protected:
     }
 };
 
+// The finish banner writes its reward as the game writes every coin amount, a space before the word.
+TEST_F(TaskViewTest, TheFinishBannerGroupsItsRewardBeforeTheWord) {
+    auto node = world.createRoot("banner");
+    auto banner = node->add<TaskFinishView>();
+    banner->RewardDisplay = node->addChild("RewardDisplay")->add<engine::Text>();
+    for (auto [amount, text] : {std::pair{500, "+500 coins"}, std::pair{9000, "+9,000 coins"},
+                                std::pair{1'250'000, "+1,250,000 coins"}}) {
+        Task task("finished", {});
+        task.reward.amount = amount;
+        banner->Task(task);
+        EXPECT_EQ(banner->RewardDisplay->text(), text);
+    }
+}
+
 TEST_F(TaskViewTest, ThePanelBindsTheDaysSlotTasksAndShowsProgressAndTheFinishBanner) {
     auto page = buildTaskPage(canvas);
     steps(2);

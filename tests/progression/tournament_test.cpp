@@ -36,7 +36,6 @@ TEST(TournamentRules, NumbersRanksAndTheRowsAroundThePlayer) {
     for (auto [n, text] : std::vector<std::pair<std::int64_t, std::string>>{
              {999, "999"}, {1000, "1.0K"}, {1240, "1.2K"}, {2'000'000, "2.0M"}, {1'000'000'000, "1.0B"}})
         EXPECT_EQ(FormatNumber(n), text);
-    EXPECT_EQ(groupedNumber(1'234'567), "1,234,567");
     EXPECT_EQ(listPlaces(3, 320), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(listPlaces(1, 320), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(listPlaces(40, 320), (std::array<int, 4>{38, 39, 40, 41}));

@@ -73,20 +73,29 @@ TEST(TripleDoubleHeartRules, CountsBeyondATableTakeItsLastEntry) {
     EXPECT_EQ(tables.freeSpins(2, false), 0);
 }
 
-// The odds count a free spin's worth with everything it retriggers: here one free spin in four
-// retriggers one more, so three free spins are worth 3 / (1 - 1/4) free spins.
-TEST(TripleDoubleHeartRules, FreeSpinOddsCountTheRetriggersOfASeries) {
+// A TripleDoubleHeart file of a ghost, a seven and a scatter, with one payline through the centre
+// paying `pays` bets for `payway`, and one set of strips and stop weights.
+MachineConfig scatterMachine(std::vector<int> payway, float pays, std::vector<std::vector<int>> strips,
+                             std::vector<std::vector<int>> weights) {
     MachineConfig config;
     config.symbols = {
         {0, "normal", 1, {"ghost"}}, {1, "normal", 1, {"seven"}}, {2, "scatter", 1, {"scatter"}}};
     config.paylines = {{1, 1, 1}};
-    config.payways = {{1, 1, 1}};
-    config.paybacks = {4};
+    config.payways = {std::move(payway)};
+    config.paybacks = {pays};
     config.payways_multiply_wild_multiplier = {false};
     config.windowWidth = config.windowHeight = 3;
+    config.allWheels = {{std::move(strips)}};
+    config.allMaps = {{1, std::move(weights)}};
+    return config;
+}
+
+// The odds count a free spin's worth with everything it retriggers: here one free spin in four
+// retriggers one more, so three free spins are worth 3 / (1 - 1/4) free spins.
+TEST(TripleDoubleHeartRules, FreeSpinOddsCountTheRetriggersOfASeries) {
     // Reels 0 and 1 always show a scatter; reel 2 a scatter or a seven, evenly.
-    config.allWheels = {{{{2, 0, 2, 0}, {2, 0, 2, 0}, {2, 0, 1, 0}}}};
-    config.allMaps = {{1, {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 1, 0}}}};
+    const auto config = scatterMachine({1, 1, 1}, 4, {{2, 0, 2, 0}, {2, 0, 2, 0}, {2, 0, 1, 0}},
+                                       {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 1, 0}});
     ASSERT_TRUE(checkMachineConfig(config));
     // Three scatters: pay 2 and one free spin during free spins (half the spins), three on a paid one.
     const tdh::FreeSpinTables tables{{0, 0, 0, 2}, {0, 0, 0, 1}, {0, 0, 0, 3}, 3};
@@ -101,6 +110,43 @@ TEST(TripleDoubleHeartRules, FreeSpinOddsCountTheRetriggersOfASeries) {
 
     const tdh::FreeSpinTables endless{{0, 0, 0, 2}, {0, 0, 0, 2}, {0, 0, 0, 3}, 3};
     EXPECT_FALSE(tdh::freeSpinOdds(config, endless, 0, 3000)) << "a series that need not end";
+}
+
+// A series held at a cut and played out at the next launch pays as the machine's free spins do: each
+// its line win and scatter pay times the multiplier, and the spins it retriggers are played too, up to
+// the launch's limit.
+TEST(TripleDoubleHeartRules, AHeldSeriesPlaysItsSpinsLeftAndWhatTheyRetrigger) {
+    tdh::PlayableFile file;
+    // Every reel always stops with a scatter in the centre: 5 bets on the payline, 2 for the scatters.
+    file.config = scatterMachine({2, 2, 2}, 5, {{2, 0, 1, 0}, {2, 0, 1, 0}, {2, 0, 1, 0}},
+                                 {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}});
+    ASSERT_TRUE(checkMachineConfig(file.config));
+    engine::Random random(3);
+    // A free spin pays 3 x (5 + 2) bets.
+    const std::int64_t bet = 3000, perSpin = 3 * 7 * bet;
+    file.tables = {{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 8}, 3};
+    EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 4, random), 4 * perSpin);
+    EXPECT_EQ(tdh::playFreeSpins(file, 7, bet, 4, random), 4 * perSpin) << "a set the file lacks plays set 0";
+    EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 0, random), 0);
+    file.tables.freespin_table = {0, 0, 0, 1};
+    EXPECT_EQ(tdh::playFreeSpins(file, 0, bet, 4, random), tdh::maxSettledFreeSpins * perSpin)
+        << "every free spin retriggers one more";
+}
+
+TEST(TripleDoubleHeartRules, AHeldSeriesReadsBackAndADamagedOneDoesNot) {
+    const tdh::HeldFreeSpins held{90'000, 2, 7};
+    const auto read = tdh::readHeldFreeSpins(tdh::heldFreeSpinsText(held));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->totalBet, held.totalBet);
+    EXPECT_EQ(read->set, held.set);
+    EXPECT_EQ(read->spinsLeft, held.spinsLeft);
+    for (const char* damaged :
+         {"", "[]", "{\"totalBet\": 90000, \"set\": 2}", "{\"totalBet\": -1, \"set\": 0, \"spinsLeft\": 3}",
+          "{\"totalBet\": 90000, \"set\": 0, \"spinsLeft\": 1001}",
+          "{\"totalBet\": 90000, \"set\": -1, \"spinsLeft\": 3}",
+          "{\"totalBet\": 1e30, \"set\": 0, \"spinsLeft\": 3}",
+          "{\"totalBet\": \"many\", \"set\": 0, \"spinsLeft\": 3}"})
+        EXPECT_FALSE(tdh::readHeldFreeSpins(damaged)) << damaged;
 }
 
 } // namespace

@@ -29,19 +29,22 @@ std::string profileLine(const platform::Preferences& prefs) {
         mail +=
             fmt::format("{}:{}", prefs.getString(key + "_rewardSource"), prefs.getInt(key + "_rewardAmount"));
     }
-    // What rounds cut short have decided and the next launch pays, and how many won features wait
-    // to be played out.
-    std::int64_t owed = 0;
+    // What rounds cut short have decided and the next launch pays, by round, and how many won
+    // features wait to be played out.
+    constexpr std::string_view owedPrefix = "owed.";
+    std::string owed;
     int held = 0;
-    for (const auto& key : prefs.keysStartingWith("owed.")) {
+    for (const auto& key : prefs.keysStartingWith(owedPrefix)) {
         if (key.ends_with(".feature")) {
             ++held;
             continue;
         }
-        if (const auto amount = platform::parseLong(prefs.getString(key)); amount && *amount > 0)
-            owed += *amount;
+        const auto amount = platform::parseLong(prefs.getString(key));
+        if (!amount || *amount <= 0) continue;
+        if (!owed.empty()) owed += ',';
+        owed += fmt::format("{}:{}", std::string_view(key).substr(owedPrefix.size()), *amount);
     }
-    return fmt::format("money={} pending=[{}] mail=[{}] owed={} held={}", prefs.getString("money", "none"),
+    return fmt::format("money={} pending=[{}] mail=[{}] owed=[{}] held={}", prefs.getString("money", "none"),
                        pending, mail, owed, held);
 }
 

@@ -1,19 +1,18 @@
 // The machines' paytable pages and the buttons of the paytable views.
 //
 // Every machine of the scene table gets as many pages as its row's "numberOfPaytable" says, under
-// "游戏界面/paytable/<sceneName>/0<k>": first its symbols (the high pictures, then those of the wild,
-// scatter and bonus that its file has), then every line of its file as a small reel window, and for
-// the five-reel machines a bonus page. The three-reel machines, whose files give their pays, draw
-// their pays page in their own art modules from their own symbols (`_machine_paytable.mjs`), some
-// their feature page too, and these pages fill in the rest.
+// "游戏界面/paytable/<sceneName>/0<k>": first its pays, then every line of its file as a small reel
+// window, and for the five-reel machines a bonus page. Every machine draws its pays page in its own
+// art module from its own file and its own symbols (`_machine_paytable.mjs`), some their feature
+// page too, and these pages fill in the rest.
 // The pages carry no sentences, only the machine's name and the words that stay the same in every
 // language, so one set serves all eleven. The inline pictures that the feature texts show sit in
 // one folder per scene type, "frame/paytable/feature/<type>/<name>".
 
-import { TONES, GOLD_STOPS, GOLD_EDGE, INK, darken, lighten } from '../kit/color.mjs';
+import { TONES, GOLD_STOPS, GOLD_EDGE, INK, darken } from '../kit/color.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { gem, seven, bar } from '../kit/gems.mjs';
-import { roundBadge, rayFan, glowBlob, star } from '../kit/icons.mjs';
+import { roundBadge, rayFan, glowBlob } from '../kit/icons.mjs';
 import { glyphText, FONTS } from '../kit/text.mjs';
 import { doc, defs, uid, vGradient, radialGradient, roundRectPath, path as svgPath, circle, rect } from '../kit/svg.mjs';
 import { ROWS, machineFile, INLINE_SYMBOLS, inlineSymbols } from '../machines/_machine_paytable.mjs';
@@ -48,14 +47,10 @@ export const LOOKS = {
 
 export const W = 1040, H = 500;
 
-// Machines whose own art module draws pages from their file (`_machine_paytable.mjs`), and which:
-// all of them, or the pays page only, the lines page staying here.
-const OWN_PAGES = {
-    wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all',
-    TopCash: [1], MerryChirsmas: [1], SlidingDiamond: [1], TripleDoubleHeart: [1], SuperComboRespin: [1], AmericaFlag: [1], TripleDoublePaySliding: [1],
-    LuckyWild: [1], Sliding777Respin: [1],
-};
-const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || (OWN_PAGES[sceneName] ?? []).includes(k);
+// The pages each machine's own art module draws from its file (`_machine_paytable.mjs`): all of
+// them, or the pays page only, the other pages staying here.
+const OWN_PAGES = { wildCannonFire: 'all', BurningRewind: 'all', HotSeven: 'all' };
+const drawnByMachine = (sceneName, k) => OWN_PAGES[sceneName] === 'all' || k === 1;
 
 function symbol(desc, x, y, size) {
     const [kind, value] = desc.split(':');
@@ -63,15 +58,6 @@ function symbol(desc, x, y, size) {
     if (kind === 'seven') return seven(x, y, size, { tone: value });
     if (kind === 'bar') return bar(x, y, size, { count: Number(value), tone: 'blue' });
     return gem(x + size * 0.08, y + size * 0.08, size * 0.84, { tone: value });
-}
-
-// A sunk tile with a glow in the machine's tone, holding one symbol.
-function tile(x, y, size, tone, body) {
-    const g = uid('tileGlow');
-    const t = TONES[tone];
-    return defs(radialGradient(g, [[0, lighten(t.mid, 0.25), 0.55], [1, t.deep, 0]])) +
-        svgPath(roundRectPath(x, y, size, size, 18), { fill: '#12052a', stroke: 'url(#goldLine)', 'stroke-width': 2.5 }) +
-        circle(x + size / 2, y + size / 2, size * 0.48, { fill: `url(#${g})` }) + body;
 }
 
 // A special symbol: a round badge-like plate with its word.
@@ -91,32 +77,6 @@ function frame(title, tone, body) {
         svgPath(roundRectPath(4, 4, W - 8, H - 8, 26), { fill: `url(#${back})`, stroke: 'url(#goldLine)', 'stroke-width': 4 }) +
         `<g opacity="0.5">${rayFan(W, H, { count: 22, opacity: 0.12, cy: H * 0.1 })}</g>` +
         glyphText(title, W / 2, 52, { size: 46, fill: 'gold' }) + body);
-}
-
-// The plates of the special symbols, each shown only when a symbol of the machine has its type.
-const SPECIALS = [['WILD', 'gold', 'wild'], ['SCATTER', 'purple', 'scatter'], ['BONUS', 'green', 'bonus']];
-
-export function specialPlates(machine) {
-    const types = new Set(machine.symbols.map((s) => s.type));
-    return SPECIALS.filter(([, , type]) => types.has(type));
-}
-
-function symbolsPage(title, tone, symbols, specials) {
-    const size = 150, gap = 24;
-    const left = (W - symbols.length * size - (symbols.length - 1) * gap) / 2;
-    let body = '';
-    symbols.forEach((desc, i) => {
-        const x = left + i * (size + gap);
-        body += tile(x, 96, size, tone, symbol(desc, x + 8, 104, size - 16));
-        // High pays on the left: five, four, three stars above the lower pays.
-        const stars = Math.max(1, 4 - i), ss = 26;
-        for (let j = 0; j < stars; j += 1)
-            body += star(x + size / 2 - (stars * ss) / 2 + j * ss, 252, ss);
-    });
-    const ss = 140, sg = 90;
-    const sl = (W - specials.length * ss - (specials.length - 1) * sg) / 2;
-    specials.forEach(([word, t], i) => { body += special(word, t, sl + i * (ss + sg), 300, ss); });
-    return frame(title, tone, body);
 }
 
 const LINE_COLOURS = ['#ffd64a', '#ff5a5a', '#4ad0ff', '#7dff5a', '#ff7ae0', '#ffa63a', '#b08cff', '#5affd8', '#ffffff', '#ff9f9f'];
@@ -175,9 +135,7 @@ function bonusPage(title, tone, hero) {
 
 export function page(row, k) {
     const [title, tone, symbols] = LOOKS[row.sceneName];
-    const machine = machineFile(row.sceneName);
-    if (k === 1) return symbolsPage(title, tone, symbols, specialPlates(machine));
-    if (k === 2) return linesPage(title, tone, machine.paylines);
+    if (k === 2) return linesPage(title, tone, machineFile(row.sceneName).paylines);
     return bonusPage(title, tone, symbols[0]);
 }
 
@@ -190,7 +148,7 @@ const FEATURE_SYMBOL = { TopCash: 'e:money-bag', MerryChirsmas: 'e:santa-claus' 
 function featureSprites(row) {
     const [, tone, symbols] = LOOKS[row.sceneName];
     const s = INLINE_SYMBOLS;
-    const own = OWN_PAGES[row.sceneName] ? new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name)) : new Set();
+    const own = new Set(inlineSymbols(machineFile(row.sceneName)).map(([name]) => name));
     const plate = (name, word, t) => own.has(name) ? [] :
         [{ path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, special(word, t, 0, 0, s)) }];
     return [

@@ -1,18 +1,20 @@
 // The pieces every classic machine draws the same way, each in its own colours: the 12 symbols
 // ("icons/<folder>/icon0".."icon11" in id order, 170 units square, pictures filling about 85 % of
-// the cell), the reel backing, the scenery behind the machine, the bet-number plates and the wild
-// multiplier badges. A machine module gives its theme and exports `classicMachine(theme)`.
+// the cell), the reel backing, the scenery behind the machine, the bet-number plates, the wild
+// multiplier badges and the pays page of its paytable, drawn from its file with those symbols. A machine module gives its theme and exports `classicMachine(theme)`.
 //
 // Symbol ids: 0 the wild, 1..5 the high pictures, 6..8 the card letters, 9 the scatter, 10 and 11 the
 // wilds that double and triple.
 
-import { doc, defs, radialGradient, vGradient, rect, roundRectPath, path, uid, circle } from '../kit/svg.mjs';
+import { doc, defs, radialGradient, vGradient, rect, roundRectPath, path, uid, circle, num } from '../kit/svg.mjs';
 import { emoji } from '../kit/emoji.mjs';
 import { gem, seven } from '../kit/gems.mjs';
 import { glyphText } from '../kit/text.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { sparkle, glowBlob, bokeh, rayFan } from '../kit/icons.mjs';
 import { TONES, GOLD_STOPS, GOLD_EDGE } from '../kit/color.mjs';
+import { ROWS, machineFile, paytablePages, H } from './_machine_paytable.mjs';
+import { LOOKS } from '../frame/paytable.mjs';
 
 const S = 170;
 
@@ -109,6 +111,60 @@ export function sideProps(w, h, pictures, { seed = 1, size = 120 } = {}) {
 
 export { bokeh, sparkle, glowBlob, emoji, picture, reelBacking };
 
+// What a symbol of the file pays for a run of each length, in bets per line: a wild pays the first
+// symbol's row, as the machine scores it.
+const runPays = (machine, symbol) => (symbol.type === 'wild' ? machine.symbols[0] : symbol).paytable ?? [];
+
+// The rows of a five-reel machine's pays page: every symbol that pays, in id order (the wilds that
+// multiply pay the wild's row and are left out), in two columns under the title; and the run
+// lengths that any of them pays, longest first, one column of pays each.
+export function classicPayRows(machine) {
+    const shown = machine.symbols.filter((s) => runPays(machine, s).some((pay) => pay > 0) &&
+        !(s.type === 'wild' && (s.wildMultiplier ?? 1) > 1));
+    const counts = [5, 4, 3, 2, 1].filter((n) => shown.some((s) => runPays(machine, s)[n] > 0));
+    const cols = 2, top = 92, bottom = 16, left = 24, w = 480, gap = 32;
+    const perCol = Math.ceil(shown.length / cols);
+    const rowH = Math.min(96, (H - top - bottom) / perCol);
+    const y0 = top + (H - top - bottom - perCol * rowH) / 2;
+    const rows = shown.map((symbol, i) => ({
+        symbol, pays: runPays(machine, symbol),
+        x: left + Math.floor(i / perCol) * (w + gap), y: y0 + (i % perCol) * rowH, w, h: rowH - 10,
+    }));
+    return { counts, rows };
+}
+
+// The pays page's body: each symbol's picture, then for every length it pays the length in white
+// and, just after it, the pay in gold.
+function classicPaysBody(machine, symbolPicture) {
+    const { counts, rows } = classicPayRows(machine);
+    let body = '';
+    for (const { symbol, pays, x, y, w, h } of rows) {
+        const cell = Math.min(64, h - 8);
+        body += path(roundRectPath(x, y, w, h, 16), { fill: '#12052a', opacity: 0.75, stroke: 'url(#ptGold)', 'stroke-width': 2 });
+        body += symbolPicture(symbol.id, x + 12, y + (h - cell) / 2, cell);
+        const from = x + cell + 24, slot = (x + w - 10 - from) / counts.length;
+        const countSize = Math.min(22, h * 0.34), paySize = Math.min(34, h * 0.5, (slot - 36) / 2.3);
+        counts.forEach((n, k) => {
+            if (!(pays[n] > 0)) return;
+            const sx = from + k * slot, cy = y + h / 2;
+            body += glyphText(String(n), sx + countSize * 0.4, cy, { size: countSize, fill: 'white', shadow: false });
+            body += glyphText(String(pays[n]), sx + countSize + 4, cy, { size: paySize, fill: 'gold', rim: 'gold', anchor: 'start' });
+        });
+    }
+    return body;
+}
+
+// The paytable pages a five-reel machine of scene type `type` draws from its file: its pays page,
+// with `bodies` (its symbols' drawings in id order, 170 units square) drawn whole, also where the
+// reels shrink them inside their cells, and the feature text's pictures of its wild and scatter.
+export function classicPaytable(type, bodies) {
+    const { sceneName } = ROWS.find((row) => row.type === type);
+    const machine = machineFile(sceneName);
+    const [title, tone] = LOOKS[sceneName];
+    const picture = (id, x, y, size) => `<g transform="translate(${num(x)} ${num(y)}) scale(${num(size / S)})">${bodies[id]}</g>`;
+    return paytablePages(`游戏界面/paytable/${sceneName}`, { title, tone, machine, picture, pays: classicPaysBody(machine, picture) });
+}
+
 // A tall side picture beside the reels ("游戏界面/scene<type>l" and "…r"): two of the machine's
 // high symbols on a soft glow in its colour, drawn toward the screen's edge.
 function sidePicture(theme, left) {
@@ -153,6 +209,7 @@ export function classicMachine(theme) {
     const { scenery, ...look } = theme.background;
     return [
         ...bodies.map((body, id) => symbol(id, body)),
+        ...classicPaytable(theme.type, bodies),
         { path: `游戏界面/machines/${theme.folder}/reel`, ...reelBacking(theme.reel) },
         { path: `游戏界面/scene${theme.type}l`, ...sidePicture(theme, true) },
         { path: `游戏界面/scene${theme.type}r`, ...sidePicture(theme, false) },

@@ -1,7 +1,8 @@
-// A three-reel machine's paytable pages drawn from its own file, so they cannot disagree with it:
-// page 1 lists every payway as its three symbols and its pay in total bets, best first; page 2 is
-// the machine's feature in pictures. The pages carry no sentences, only the name and words that
-// stay the same in every language.
+// A machine's paytable pages drawn from its own file, so they cannot disagree with it: page 1 lists
+// a three-reel machine's every payway as its three symbols and its pay in total bets, best first (a
+// five-reel machine gives its own page 1, its pays by run length); page 2 is the machine's feature
+// in pictures. The pages carry no sentences, only the name and words that stay the same in every
+// language.
 
 import fs from 'node:fs';
 import nodePath from 'node:path';
@@ -84,14 +85,14 @@ function paysPage(title, tone, machine, picture) {
 
 // The entries of the pages under `folder` ("…/01", and "…/02" when a feature page is given; the
 // folder is named by the scene name), and the feature text's inline pictures of the machine's own
-// wild, scatter and bonus.
-export function paytablePages(folder, { title, tone, machine, picture, feature }) {
+// wild, scatter and bonus. `pays`, when given, is the body of page 1 in place of the payway rows.
+export function paytablePages(folder, { title, tone, machine, picture, feature, pays }) {
     const sceneName = folder.split('/').pop();
     const row = ROWS.find((r) => r.sceneName === sceneName);
     if (!row) throw new Error(`no scene "${sceneName}" for the paytable pages`);
     const s = INLINE_SYMBOLS;
     return [
-        { path: `${folder}/01`, width: W, height: H, scale: 1, svg: paysPage(title, tone, machine, picture) },
+        { path: `${folder}/01`, width: W, height: H, scale: 1, svg: pays === undefined ? paysPage(title, tone, machine, picture) : frame(title, tone, pays) },
         ...(feature === undefined ? [] : [{ path: `${folder}/02`, width: W, height: H, scale: 1, svg: frame(title, tone, feature) }]),
         ...inlineSymbols(machine).map(([name, id]) => ({
             path: `frame/paytable/feature/${row.type}/${name}`, width: s, height: s, svg: doc(s, s, picture(id, 0, 0, s)),

@@ -8,6 +8,7 @@ import { gem } from '../kit/gems.mjs';
 import { glyphText } from '../kit/text.mjs';
 import { sceneBackground } from '../kit/frames.mjs';
 import { bokeh, sparkle, glowBlob } from '../kit/icons.mjs';
+import { classicPaytable } from './_classic.mjs';
 
 const S = 170;
 const folder = 'icons/magic_paradise';
@@ -29,21 +30,22 @@ const wild = (mark) =>
     glyphText('WILD', S / 2, S * 0.8, { size: 50, fill: 'red', rim: 'gold' }) +
     (mark ? glyphText(mark, S * 0.8, S * 0.3, { size: 44, fill: 'gold' }) : '');
 
-const symbols = [
-    symbol(0, wild('')),
-    symbol(1, pictured('unicorn', '#ff9de6')),
-    symbol(2, pictured('dragon', '#7dffb0')),
-    symbol(3, pictured('owl', '#ffd27d')),
-    symbol(4, glowBlob(S * 0.1, S * 0.1, S * 0.8, '#b57dff') + gem(S * 0.12, S * 0.12, S * 0.76, { cut: 'brilliant', tone: 'purple' })),
-    symbol(5, pictured('crown', '#ffe27d', 0.78, 0.1)),
-    symbol(6, letter('A', 'red')),
-    symbol(7, letter('K', 'purple')),
-    symbol(8, letter('Q', 'green')),
-    symbol(9, glowBlob(0, 0, S, '#7dd8ff') + emoji('crystal-ball', S * 0.16, S * 0.02, S * 0.68) +
-        glyphText('SCATTER', S / 2, S * 0.82, { size: 34, fill: 'pink', rim: 'gold' })),
-    symbol(10, wild('x2')),
-    symbol(11, wild('x3')),
+const bodies = [
+    wild(''),
+    pictured('unicorn', '#ff9de6'),
+    pictured('dragon', '#7dffb0'),
+    pictured('owl', '#ffd27d'),
+    glowBlob(S * 0.1, S * 0.1, S * 0.8, '#b57dff') + gem(S * 0.12, S * 0.12, S * 0.76, { cut: 'brilliant', tone: 'purple' }),
+    pictured('crown', '#ffe27d', 0.78, 0.1),
+    letter('A', 'red'),
+    letter('K', 'purple'),
+    letter('Q', 'green'),
+    glowBlob(0, 0, S, '#7dd8ff') + emoji('crystal-ball', S * 0.16, S * 0.02, S * 0.68) +
+        glyphText('SCATTER', S / 2, S * 0.82, { size: 34, fill: 'pink', rim: 'gold' }),
+    wild('x2'),
+    wild('x3'),
 ];
+const symbols = bodies.map((body, id) => symbol(id, body));
 
 // One reel's backing: a deep violet column, lighter in the middle row where the eye rests.
 function reelBacking() {
@@ -79,6 +81,7 @@ const background = () => sceneBackground({
 
 export default [
     ...symbols,
+    ...classicPaytable(2, bodies),
     { path: '游戏界面/machines/magic_paradise/reel', ...reelBacking() },
     { path: 'machines/magic_paradise/background', scale: 1, ...background() },
 ];

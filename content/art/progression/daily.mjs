@@ -105,10 +105,14 @@ function curtain(w, h, side) {
         const x = (i / n) * w;
         folds += rect(x, 0, w / n, h, { fill: `url(#${g})` });
     }
-    const edgeX = side === 'left' ? w - 14 : 0;
+    // A slim trim of old gold on the leading edge, shaded toward the seam: the two halves meet in a
+    // fine line that stays quiet under a page's dim rather than a bright stripe.
+    const trim = uid('trim'), edge = 6, edgeX = side === 'left' ? w - edge : 0;
+    const [outer, inner] = side === 'left' ? ['#d8a83c', '#6e4a10'] : ['#6e4a10', '#d8a83c'];
     return doc(w, h, defs(`<linearGradient id="${g}" x1="0" x2="1" y1="0" y2="0">` +
-        '<stop offset="0" stop-color="#5a0010"/><stop offset="0.5" stop-color="#c4142b"/><stop offset="1" stop-color="#5a0010"/></linearGradient>') +
-        folds + rect(edgeX, 0, 14, h, { fill: '#ffcf4a' }) +
+        '<stop offset="0" stop-color="#5a0010"/><stop offset="0.5" stop-color="#c4142b"/><stop offset="1" stop-color="#5a0010"/></linearGradient>' +
+        `<linearGradient id="${trim}" x1="0" x2="1" y1="0" y2="0"><stop offset="0" stop-color="${outer}"/><stop offset="1" stop-color="${inner}"/></linearGradient>`) +
+        folds + rect(edgeX, 0, edge, h, { fill: `url(#${trim})` }) +
         rect(0, h - 40, w, 40, { fill: '#3a0008', opacity: 0.5 }));
 }
 

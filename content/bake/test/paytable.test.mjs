@@ -24,6 +24,38 @@ test('a machine whose pages come from its file shows every pay of its file on it
     }
 });
 
+// The five-reel machines, whose art modules draw their pays pages from their files by run length.
+const CLASSIC = [
+    ['ocean_world', 'ocean world'], ['magic_paradise', 'magic paradise'], ['pirate', 'pirate'], ['gems_world', 'gems world'],
+    ['dragon_legend', 'dragon legend'], ['luxurious_life', 'luxurious life'], ['party_of_fruits', 'PartyofFruits'],
+    ['leprechaun', 'leprechaun'], ['lucky_and_winnie', 'luckyandwinnie'],
+];
+
+test('a five-reel machine shows each symbol of its file with every pay of its row, and its own symbols', async () => {
+    for (const [module, sceneName] of CLASSIC) {
+        const entries = (await import(`../../art/machines/${module}.mjs`)).default;
+        const pays = entries.find((e) => e.path === `游戏界面/paytable/${sceneName}/01`);
+        assert.ok(pays, sceneName);
+        const machine = machineFile(sceneName);
+        const { counts, rows } = classicPayRows(machine);
+        // Every symbol but the multiplying wilds, which pay the wild's row.
+        assert.deepEqual(rows.map((r) => r.symbol.id), machine.symbols.filter((s) => (s.wildMultiplier ?? 1) === 1).map((s) => s.id), sceneName);
+        for (const { symbol } of rows)
+            for (const [n, pay] of symbol.paytable.entries())
+                if (pay > 0) {
+                    assert.ok(counts.includes(n), `${sceneName} ${symbol.id} pays ${n}`);
+                    assert.match(pays.svg, new RegExp(`>${pay}<`), `${sceneName} ${symbol.id} ${n}: ${pay}`);
+                }
+        // The pictures are the reels' own: the page holds each symbol's drawing.
+        const icons = entries.filter((e) => /^icons\/[^/]+\/icon\d$/.test(e.path));
+        assert.equal(icons.length, 10, sceneName);
+        assert.equal((await import('../../art/frame/paytable.mjs')).default().filter((e) => e.path === pays.path).length, 0, sceneName);
+        for (const r of rows) assert.ok(r.x >= 0 && r.x + r.w <= W && r.y >= 90 && r.y + r.h <= H, sceneName);
+        rows.forEach((a, i) => rows.slice(i + 1).forEach((b) =>
+            assert.ok(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y, sceneName)));
+    }
+});
+
 test('the pay rows of every three-reel machine stay on the page and apart', () => {
     for (const row of ROWS.filter((r) => machineFile(r.sceneName).payways)) {
         const machine = machineFile(row.sceneName);
@@ -38,7 +70,7 @@ test('the pay rows of every three-reel machine stay on the page and apart', () =
 test('every picture a feature text names is drawn once, from the machine itself where its pages are', async () => {
     const texts = JSON.parse(fs.readFileSync(new URL('../../data/json/paytable_gamerule_feature.json', import.meta.url), 'utf8'));
     const drawn = [];
-    for (const module of ['frame/paytable', ...OWN_PAYS.map(([m]) => `machines/${m}`)]) {
+    for (const module of ['frame/paytable', ...[...OWN_PAYS, ...CLASSIC].map(([m]) => `machines/${m}`)]) {
         const exported = (await import(`../../art/${module}.mjs`)).default;
         const entries = typeof exported === 'function' ? await exported() : exported;
         for (const e of entries) if (e.path.startsWith('frame/paytable/feature/')) drawn.push([e.path, module]);
@@ -92,14 +124,6 @@ test('the line cards stay on the page and apart', () => {
     }
 });
 
-test('the symbols page shows the plates of the special symbols a machine has', () => {
-    for (const [sceneName, plates] of [
-        ['HotSeven', ['SCATTER']],
-        ['TopCash', ['WILD', 'BONUS']],
-        ['SlidingDiamond', ['WILD']],
-        ['ocean world', ['WILD', 'SCATTER']],
-    ]) assert.deepEqual(specialPlates(machineFile(sceneName)).map(([word]) => word), plates, sceneName);
-});
-
-import { ROWS, LOOKS, machineFile, page, specialPlates, lineCards, W, H } from '../../art/frame/paytable.mjs';
+import { ROWS, LOOKS, machineFile, page, lineCards, W, H } from '../../art/frame/paytable.mjs';
+import { classicPayRows } from '../../art/machines/_classic.mjs';
 import { payRows } from '../../art/machines/_machine_paytable.mjs';

@@ -30,7 +30,8 @@ bool canRaiseBet(const std::vector<std::int64_t>& ladder, int step, int lines, s
 std::optional<int> affordableStepWhenAuto(const std::vector<std::int64_t>& ladder, int step, int lines,
                                           std::int64_t coins);
 
-// The total bet as the machine shows it: the number below a million, else whole millions and "M".
+// The total bet as the machine shows it: plain digits below a million ("999999"), else whole millions
+// and "M".
 std::string totalBetText(std::int64_t total);
 
 } // namespace classic

@@ -4,7 +4,7 @@
 #include "classic/machine/slot_machine.h"
 #include "engine/scene/node.h"
 #include "toolkit/numbers/jump_money_controller.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@ void FreeSpinEndInfoView::money(std::int64_t amount) {
     if (auto roller = toolkit::JumpMoneyController::Instance())
         roller->JumpLongMoneyForFormatText(0, amount, moneyText, 30, 0.02f);
     else if (moneyText)
-        moneyText->setText(widgets::groupThousands(amount));
+        moneyText->setText(toolkit::groupedDigits(amount));
 }
 
 void FreeSpinEndInfoView::AutoCollect() {

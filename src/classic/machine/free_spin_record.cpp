@@ -23,6 +23,7 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
 #include "progression/tournament/tournament.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <fmt/format.h>
 
@@ -128,14 +129,14 @@ void slotMachine::UpdateBonusGetCoin(std::int64_t old, std::int64_t newValue, in
     bonusRoll_.reset();
     currentEndBonusValue = newValue;
     if (newValue <= 0) {
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(newValue));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(newValue));
         return;
     }
     const std::int64_t difference = newValue - old;
     if (fps == 0 || difference / fps <= 0) fps = int(difference > 9 ? 10 : difference);
     if (fps <= 0) {
         // Nothing to count up: the display just shows where the total stands.
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(newValue));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(newValue));
         return;
     }
     bonusRoll_ = run(rollBonusCoin(old, difference / fps, fps, difference % fps));
@@ -147,12 +148,12 @@ engine::Routine slotMachine::rollBonusCoin(std::int64_t from, std::int64_t step,
     for (int k = 1; k <= steps; ++k) {
         if (k > 1) co_await engine::wait(bonusRollStepSeconds);
         shown += step;
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(shown));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(shown));
     }
     if (rest != 0) {
         co_await engine::wait(bonusRollStepSeconds);
         shown += rest;
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(shown));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(shown));
     }
     bonusRoll_.reset();
 }
@@ -160,7 +161,7 @@ engine::Routine slotMachine::rollBonusCoin(std::int64_t from, std::int64_t step,
 void slotMachine::StopJumpBonusMoneyTextSetToEndValue() {
     if (bonusRoll_) stopRoutine(*bonusRoll_);
     bonusRoll_.reset();
-    if (bonusCoinText) bonusCoinText->setText(std::to_string(currentEndBonusValue));
+    if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(currentEndBonusValue));
 }
 
 void slotMachine::HideBonusRecord() {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace classic {
 
 std::string heldBonusText(const HeldBonus& held) {
@@ -18,16 +20,22 @@ std::string heldBonusText(const HeldBonus& held) {
         for (int reel = 0; reel < held.bonus.held.reels(); ++reel)
             line.push_back(held.bonus.held.at(row, reel));
     }
-    return nlohmann::json{{"machine", held.machine},
-                          {"set", held.set},
-                          {"lines", held.lines},
-                          {"betPerLine", held.betPerLine},
-                          {"spins", held.bonus.repeatTimes},
-                          {"played", held.bonus.played},
-                          {"multiplier", held.bonus.multiplier},
-                          {"pickLevel", held.pickLevel},
-                          {"held", cells}}
-        .dump();
+    auto text = nlohmann::json{{"machine", held.machine},
+                               {"set", held.set},
+                               {"lines", held.lines},
+                               {"betPerLine", held.betPerLine},
+                               {"spins", held.bonus.repeatTimes},
+                               {"played", held.bonus.played},
+                               {"multiplier", held.bonus.multiplier},
+                               {"pickLevel", held.pickLevel},
+                               {"held", cells}};
+    if (!held.board.kinds.empty()) {
+        nlohmann::json chests = nlohmann::json::array();
+        for (std::size_t chest = 0; chest < held.board.kinds.size(); ++chest)
+            chests.push_back({held.board.kinds[chest], double(held.board.rewards[chest])});
+        text["board"] = {{"picks", held.board.picks}, {"chests", chests}, {"opened", held.board.opened}};
+    }
+    return text.dump();
 }
 
 namespace {
@@ -35,8 +43,41 @@ namespace {
 // Beyond any machine's file or bet ladder: a held state past them is damaged, and played out it could
 // run the payout past what 64 bits hold.
 constexpr struct {
-    std::int64_t sets = 1'000, lines = 20, betPerLine = 1'000'000'000, spins = 1'000, multiplier = 100;
+    std::int64_t sets = 1'000, lines = 20, betPerLine = 1'000'000'000, spins = 1'000, multiplier = 100,
+                 chests = 64;
 } limits;
+
+// A pick board as `heldBonusText` writes it: every chest a kind (0 coins, 1 a multiplier) and a reward
+// within what a bet and a multiplier can reach, picks from 1 to the chests, and distinct chests opened,
+// no more than the picks.
+std::optional<PickBoard> readPickBoard(const nlohmann::json& d) {
+    if (!d.is_object() || !d.contains("picks") || !d.contains("chests") || !d.contains("opened") ||
+        !d["chests"].is_array() || !d["opened"].is_array())
+        return std::nullopt;
+    const auto& chests = d["chests"];
+    const auto picks = engine::intFrom(d["picks"]);
+    if (chests.empty() || std::int64_t(chests.size()) > limits.chests || !picks || *picks < 1 ||
+        *picks > int(chests.size()) || d["opened"].size() > std::size_t(*picks))
+        return std::nullopt;
+    PickBoard board{*picks, {}, {}, {}};
+    for (const auto& chest : chests) {
+        if (!chest.is_array() || chest.size() != 2 || !chest[1].is_number()) return std::nullopt;
+        const auto kind = engine::intFrom(chest[0]);
+        const auto reward = chest[1].get<double>();
+        const double most = kind == 1 ? double(limits.multiplier)
+                                      : double(limits.lines * limits.betPerLine * limits.multiplier);
+        if (!kind || (*kind != 0 && *kind != 1) || !(reward >= 0 && reward <= most)) return std::nullopt;
+        board.kinds.push_back(*kind);
+        board.rewards.push_back(float(reward));
+    }
+    for (const auto& entry : d["opened"]) {
+        const auto chest = engine::intFrom(entry);
+        if (!chest || *chest < 0 || *chest >= int(chests.size()) || std::ranges::count(board.opened, *chest))
+            return std::nullopt;
+        board.opened.push_back(*chest);
+    }
+    return board;
+}
 
 } // namespace
 
@@ -77,6 +118,11 @@ std::optional<HeldBonus> readHeldBonus(std::string_view text) {
         }
         held.bonus.held = std::move(grid);
     }
+    if (d.contains("board")) {
+        auto board = readPickBoard(d["board"]);
+        if (!board) return std::nullopt;
+        held.board = std::move(*board);
+    }
     return held;
 }
 
@@ -85,6 +131,12 @@ std::int64_t settleHeldBonus(std::string_view text, engine::Random& random) {
     if (!held) {
         engine::Log::warning("the free spins left by a cut bonus do not read ({}); nothing played", text);
         return 0;
+    }
+    if (!held->board.kinds.empty()) {
+        const auto won = finishPickBonus(held->board, random);
+        engine::Log::info("the pick bonus left on \"{}\" after {} of {} picks won {} coins", held->machine,
+                          held->board.opened.size(), held->board.picks, won);
+        return won;
     }
     auto machine = readMachineTables(held->machine, held->set);
     if (!machine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/rules/classic_round.h"
+#include "classic/rules/pick_bonus.h"
 #include "engine/core/random.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ inline constexpr std::string_view doubleUpRound = "Classic.DoubleUp";
 
 // What a launch needs to play out a bonus that a paid spin won and a cut left unplayed: the machine,
 // its set, the bet the bonus is scored with, and the free spins part-way through or the pick bonus's
-// level.
+// level and, once its screen has filled the chests, its board with the chests opened so far.
 struct HeldBonus {
     std::string machine;
     int set = 0;
@@ -34,6 +35,8 @@ struct HeldBonus {
     std::int64_t betPerLine = 0;
     FreeSpinBonus bonus;
     int pickLevel = 0;
+    // No chests until the pick screen has filled them.
+    PickBoard board = {};
 
     bool operator==(const HeldBonus&) const = default;
 };
@@ -43,8 +46,9 @@ std::string heldBonusText(const HeldBonus& held);
 std::optional<HeldBonus> readHeldBonus(std::string_view text);
 
 // Plays out the held bonus on the machine's own tables and set (the free spins it had left, or its
-// pick bonus) and returns its win; 0 when the text does not read or the machine has no usable tables.
-// The launch's settler of both bonuses.
+// pick bonus: the picks left on its board, or the whole bonus when no board was filled) and returns its
+// win; 0 when the text does not read or the machine has no usable tables. The launch's settler of both
+// bonuses.
 std::int64_t settleHeldBonus(std::string_view text, engine::Random& random);
 
 // Has every later launch play out a bonus that was cut short (called once at start-up).

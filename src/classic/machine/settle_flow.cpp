@@ -29,8 +29,8 @@
 #include "progression/tasks/task_center.h"
 #include "progression/tournament/tournament.h"
 #include "toolkit/numbers/jump_money_controller.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/timers/reward_time_controller.h"
-#include "toolkit/widgets/number_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -276,19 +276,18 @@ void slotMachine::ShowMoneyTextJumpAnimation() {
     }
     if (popup)
         popup->AnimationDidFinishEvent.add([roller] {
-            if (roller) roller->StopJumperMoneyForText();
+            if (roller) roller->StopJumperMoneyForFormatText();
         });
-    if (paced)
-        roller->JumpLongMoneyForFormatText(0, scoreGetThisRound, winScoreText, steps, rollStepSeconds);
-    else
-        roller->JumperLongMoneyForText(0, scoreGetThisRound, winScoreText, steps, 0);
+    // The win box groups its digits like every other coin box, whichever pace it rolls at.
+    roller->JumpLongMoneyForFormatText(0, scoreGetThisRound, winScoreText, steps,
+                                       paced ? rollStepSeconds : 0);
 }
 
 void slotMachine::ShowMoneyTextDirectly() {
     if (currentState() == SlotState::Bonus) {
-        if (bonusCoinText) bonusCoinText->setText(std::to_string(bonusGetCoin + creditedWin()));
+        if (bonusCoinText) bonusCoinText->setText(toolkit::groupedDigits(bonusGetCoin + creditedWin()));
     } else if (winScoreText) {
-        winScoreText->setText(std::to_string(scoreGetThisRound));
+        winScoreText->setText(toolkit::groupedDigits(scoreGetThisRound));
     }
 }
 

@@ -15,8 +15,8 @@
 #include "frame/player_data.h"
 #include "platform/services_bundle.h"
 #include "toolkit/celebrations/animate_score_text_script.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/timers/reward_time_controller.h"
-#include "toolkit/widgets/number_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -192,7 +192,7 @@ std::string SlotMachineJackpot::othersWinMessage(const std::string& format, cons
                                                  const std::string& tier) {
     std::string text = format;
     replaceAll(text, "{0}", name);
-    replaceAll(text, "{1:N0}", widgets::groupThousands(money));
+    replaceAll(text, "{1:N0}", toolkit::groupedDigits(money));
     replaceAll(text, "{1}", std::to_string(money));
     replaceAll(text, "{2}", machine);
     replaceAll(text, "{3}", tier);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace classic {
 
@@ -66,28 +65,41 @@ std::int64_t pickBonusPayout(std::int64_t coins, float multiple) {
     return engine::truncatedInt64(double(float(coins) * multiple));
 }
 
+std::int64_t finishPickBonus(PickBoard board, engine::Random& random) {
+    const auto chests = std::min(board.kinds.size(), board.rewards.size());
+    std::vector<bool> open(chests, false);
+    for (int chest : board.opened)
+        open[std::size_t(chest)] = true;
+    std::vector<int> closed;
+    for (std::size_t chest = 0; chest < chests; ++chest)
+        if (!open[chest]) closed.push_back(int(chest));
+    const int left = std::min(board.picks - int(board.opened.size()), int(closed.size()));
+    for (int pick = 0; pick < left; ++pick) {
+        // The picks are distinct chests drawn at random.
+        const int at = random.range(pick, int(closed.size()));
+        std::swap(closed[std::size_t(pick)], closed[std::size_t(at)]);
+        board.opened.push_back(closed[std::size_t(pick)]);
+    }
+    std::int64_t coins = 0;
+    float multiple = 1;
+    for (int chest : board.opened) {
+        const auto at = std::size_t(chest);
+        if (board.kinds[at] == 1)
+            multiple *= board.rewards[at];
+        else
+            coins = engine::saturatingAdd(coins, chestCoins(board.rewards[at]));
+    }
+    return pickBonusPayout(coins, multiple);
+}
+
 std::int64_t playPickBonus(const pirateTreasureBonus* bonus, std::int64_t totalBet, int bonusLevel,
                            engine::Random& random) {
     const auto layout = pickBonusLayout(bonus, pirateChestCount, {}, random);
     const float scale = pickRewardScale(bonusLevel);
-    std::vector<float> rewards;
+    PickBoard board{layout.picks, layout.rewards, {}, {}};
     for (int reward : layout.rewards)
-        rewards.push_back(drawChestReward(layout, reward == 1, totalBet, scale, random));
-    std::vector<int> order(rewards.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::int64_t coins = 0;
-    float multiple = 1;
-    for (int pick = 0; pick < layout.picks; ++pick) {
-        // The picks are distinct chests drawn at random.
-        const int at = random.range(pick, int(order.size()));
-        std::swap(order[std::size_t(pick)], order[std::size_t(at)]);
-        const auto chest = std::size_t(order[std::size_t(pick)]);
-        if (layout.rewards[chest] == 1)
-            multiple *= rewards[chest];
-        else
-            coins += chestCoins(rewards[chest]);
-    }
-    return pickBonusPayout(coins, multiple);
+        board.rewards.push_back(drawChestReward(layout, reward == 1, totalBet, scale, random));
+    return finishPickBonus(std::move(board), random);
 }
 
 double meanPickBonusWin(const pirateTreasureBonus& bonus, int bonusLevel) {

@@ -48,6 +48,26 @@ std::int64_t chestCoins(float reward);
 // single precision and truncated toward zero, in 64 bits.
 std::int64_t pickBonusPayout(std::int64_t coins, float multiple);
 
+// A bonus whose chests are filled: what each holds and the chests opened so far.
+struct PickBoard {
+    // Picks allowed.
+    int picks = 0;
+    // One entry per chest, as the layout's `rewards`: 0 holds coins, 1 a multiplier.
+    std::vector<int> kinds;
+    // One entry per chest: its coin amount or its multiplier.
+    std::vector<float> rewards;
+    // The chests opened, in the order they were opened.
+    std::vector<int> opened;
+
+    bool operator==(const PickBoard&) const = default;
+};
+
+// Makes the picks left at random among the chests not opened, as a player who cannot see through the
+// covers makes them, and returns the payout of every pick: the coins found times the multipliers
+// found, multiplied in the order the chests were opened, as the screen multiplies them. The board
+// holds as many kinds as rewards, and its opened chests are distinct chests of the board.
+std::int64_t finishPickBonus(PickBoard board, engine::Random& random);
+
 // One bonus played with random picks, as a player who cannot see through the covers plays it.
 std::int64_t playPickBonus(const pirateTreasureBonus* bonus, std::int64_t totalBet, int bonusLevel,
                            engine::Random& random);

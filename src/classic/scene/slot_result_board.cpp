@@ -1,7 +1,7 @@
 #include "classic/scene/slot_result_board.h"
 
 #include "engine/scene/world.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ engine::Routine SlotResultBoard::rolling(std::int64_t money, float seconds) {
     // One step a frame at 60 steps a second, ending exactly on the amount.
     const int steps = std::max(1, int(seconds * 60));
     for (int step = 1; step <= steps; ++step) {
-        MoneyText->setText(widgets::groupThousands(money * step / steps));
+        MoneyText->setText(toolkit::groupedDigits(money * step / steps));
         co_await engine::nextFrame();
     }
     roll_.reset();

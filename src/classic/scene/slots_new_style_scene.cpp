@@ -43,12 +43,12 @@
 #include "progression/tournament/tournament_layouts.h"
 #include "toolkit/effects/effects_behind_popups.h"
 #include "toolkit/numbers/jump_money_controller.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/bar.h"
 #include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
 #include "toolkit/widgets/level_badge.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/place.h"
 #include "toolkit/widgets/scale_to_fit.h"
@@ -209,7 +209,7 @@ void buildTopBar(Ref<engine::Node> canvas, Ref<frame::UISwitchController> switch
     if (profile) {
         auto label = coins.label;
         profile->updateMoneyUI.addFor(*label, [label](std::int64_t amount) {
-            if (label) label->setText(groupThousands(amount));
+            if (label) label->setText(toolkit::groupedDigits(amount));
         });
     }
     frame::buildMachineLevelProgress(bar->node());

@@ -80,6 +80,7 @@ void BonusPirateUI::onStart() {
     totalBet = BetController::StaticBetPerLine * BetController::StaticPlayedLines;
     rewardMultipiler = pickRewardScale(BonusManager::BonusLevl());
     initButtons();
+    holdBoard();
     if (WelcomeView) run(welcome());
     AutoCompleteCor = run(autoComplete());
     showHint();
@@ -155,13 +156,38 @@ void BonusPirateUI::NormalTouch(float reward) {
     afterPick();
 }
 
+// The bonus the spin held is held from here with its chests as filled, so that a cut before the last
+// pick has the picks made counted and only the rest drawn (`settleHeldBonus`).
+void BonusPirateUI::holdBoard() {
+    frame::OwedCoins debt(pickBonusRound);
+    held_ = readHeldBonus(debt.heldFeature());
+    if (!held_) return;
+    held_->board = {stopTargets, {}, {}, {}};
+    for (auto& item : AllGuessButton) {
+        if (!item) continue;
+        held_->board.kinds.push_back(item->isSpecial ? 1 : 0);
+        held_->board.rewards.push_back(item->Reward());
+    }
+    debt.holdFeature(heldBonusText(*held_));
+}
+
 void BonusPirateUI::afterPick() {
-    // The last pick decides the payout, owed from here until the hand-back pays it; the bonus is no
-    // longer to be played out.
+    frame::OwedCoins debt(pickBonusRound);
     if (lostCount >= stopTargets) {
-        frame::OwedCoins debt(pickBonusRound);
+        // The last pick decides the payout, owed from here until the hand-back pays it; the bonus is
+        // no longer to be played out.
         debt.owe(payout());
         debt.releaseFeature();
+    } else if (held_) {
+        // The chest just opened joins the board's opened ones, in the order the payout multiplies.
+        int chest = 0;
+        for (auto& item : AllGuessButton) {
+            if (!item) continue;
+            if (item->clicked && std::ranges::count(held_->board.opened, chest) == 0)
+                held_->board.opened.push_back(chest);
+            ++chest;
+        }
+        debt.holdFeature(heldBonusText(*held_));
     }
     showHint();
     PlayerIsLeft = false;

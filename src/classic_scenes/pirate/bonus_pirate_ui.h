@@ -1,10 +1,12 @@
 #pragma once
 
+#include "classic/machine/round_debts.h"
 #include "classic_scenes/pirate/gui_bonus_ui_script.h"
 #include "engine/timing/routine.h"
 #include "engine/timing/routine_runner.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace classic {
@@ -57,6 +59,7 @@ private:
     void InitFromJson();
     void SpecialTouch(float reward);
     void NormalTouch(float reward);
+    void holdBoard();
     void afterPick();
     void winCountChange();
     void multipleChange();
@@ -73,6 +76,8 @@ private:
 
     engine::RoutineId AutoCompleteCor{};
     bool subscribed_ = false;
+    // The bonus as held for a cut: the spin's hold, with the chests and the picks made.
+    std::optional<HeldBonus> held_;
 };
 
 } // namespace classic

@@ -2,7 +2,7 @@
 
 #include "classic/rules/pick_bonus.h"
 #include "classic_scenes/pirate/gui_bonus_ui_script.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@ void GUIGuessButton::Reward(float reward) {
     reward_ = reward;
     if (HiddenText)
         HiddenText->setText(isSpecial ? fmt::format("{:.1f}x", reward)
-                                      : widgets::groupThousands(chestCoins(reward)));
+                                      : toolkit::groupedDigits(chestCoins(reward)));
     if (HiddenImage && parentUI)
         HiddenImage->sprite = isSpecial ? parentUI->SpecialHiddenImageSprite : parentUI->HiddenImageSprite;
 }

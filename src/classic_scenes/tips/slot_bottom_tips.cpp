@@ -3,6 +3,7 @@
 #include "classic/bets/bet_controller.h"
 #include "classic/state/slot3x5f_game_event_handler.h"
 #include "classic_scenes/classic_text.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string betPerLineText() {
     return classicText("tips_bet_per_line", "Bet per line {0}",
-                       {std::to_string(BetController::StaticBetPerLine)});
+                       {toolkit::groupedDigits(BetController::StaticBetPerLine)});
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void SlotBottomTips::UpdateWinLine(int lineIdx, std::int64_t lineWin) {
     if (!winText->enabled()) winText->setEnabled(true);
     // The hub carries the line's number already counted from 1.
     winText->setText(classicText("tips_line_wins", "Line {0} wins {1}",
-                                 {std::to_string(lineIdx), std::to_string(lineWin)}));
+                                 {std::to_string(lineIdx), toolkit::groupedDigits(lineWin)}));
 }
 
 void SlotBottomTips::hideWinLine() {

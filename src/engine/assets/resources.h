@@ -71,9 +71,12 @@ public:
     // The opacity of a built-in picture, decoded from its file on first ask (also without a
     // screen); none for unknown paths and pictures inside packages.
     std::shared_ptr<const render::AlphaMask> alphaMask(std::string_view path);
-    // The font file of a font resource ("fonts/LilitaOne"), and the fallback chain.
+    // The font file of a font resource ("fonts/LilitaOne"), and the fallback chain: the manifest's
+    // until the game sets its own (a language may want its own cut of a face). Labels take a new
+    // chain at the start of the next step.
     std::filesystem::path fontFile(std::string_view path);
     const std::vector<std::string>& fallbackFonts() const { return fallbackFonts_; }
+    void setFallbackFonts(std::vector<std::string> fonts) { fallbackFonts_ = std::move(fonts); }
     // Sound resources: the baked file and its length (known with no audio device).
     float clipLength(std::string_view path);
     // A sound clip by resource path, or none (recorded as a miss).

@@ -16,12 +16,13 @@ public:
     explicit TextSystem(World& world) : world_(world) {}
 
     std::shared_ptr<render::FontFamily> family(const std::string& primary) {
+        auto& res = resources(world_);
+        if (families_.empty()) fallbacks_ = res.fallbackFonts();
         auto& f = families_[primary];
         if (!f) {
-            auto& res = resources(world_);
             std::vector<std::string> files;
             if (auto file = res.fontFile(primary); !file.empty()) files.push_back(file.string());
-            for (auto& fallback : res.fallbackFonts())
+            for (auto& fallback : fallbacks_)
                 if (auto file = res.fontFile(fallback); !file.empty()) files.push_back(file.string());
             f = render::FontFamily::load(files);
         }
@@ -35,10 +36,18 @@ public:
 
     // Pages are only dropped here, before anything is drawn, never while a frame's draw list
     // still refers to them.
+    // A new fallback chain drops the families made with the old one (labels lay out again with
+    // the new, as they compare families) and their glyphs with them.
     void step(StepPhase phase) override {
-        if (phase != StepPhase::Input || !glyphs_ || !glyphs_->overfull()) return;
-        glyphs_->clear();
+        if (phase != StepPhase::Input) return;
+        const bool newChain = !families_.empty() && fallbacks_ != resources(world_).fallbackFonts();
+        if (!newChain && (!glyphs_ || !glyphs_->overfull())) return;
+        if (glyphs_) glyphs_->clear();
+        std::vector<std::string> names;
         for (const auto& [name, family] : families_)
+            names.push_back(name);
+        if (newChain) families_.clear();
+        for (const auto& name : names)
             rebuilt.raise(name);
     }
 
@@ -47,6 +56,8 @@ public:
 private:
     World& world_;
     std::map<std::string, std::shared_ptr<render::FontFamily>> families_;
+    // The fallback chain the families were made with.
+    std::vector<std::string> fallbacks_;
     std::unique_ptr<render::GlyphCache> glyphs_;
 };
 
@@ -55,6 +66,7 @@ private:
 struct Text::Cache {
     std::string text;
     std::string font;
+    std::shared_ptr<render::FontFamily> family;
     Rect box;
     float pixelScale = 0;
     Color color;
@@ -86,11 +98,12 @@ render::TextStyle Text::resolvedStyle() const {
 const render::TextLayout& Text::layout(float pixelScale) const {
     Cache& c = *cache_;
     Rect box = owner().rect();
-    bool same = c.valid && c.text == text_ && c.font == font && c.box == box && c.pixelScale == pixelScale &&
-                c.size == style.size && c.minSize == style.minSize && c.maxSize == style.maxSize &&
-                c.lineSpacing == style.lineSpacing && c.outline == style.outline.width &&
-                c.wrap == style.wrap && c.bestFit == style.bestFit && c.richText == style.richText &&
-                c.anchor == style.anchor && c.overflow == style.overflow;
+    const auto family = owner().world().system<TextSystem>().family(font);
+    bool same = c.valid && c.text == text_ && c.font == font && c.family == family && c.box == box &&
+                c.pixelScale == pixelScale && c.size == style.size && c.minSize == style.minSize &&
+                c.maxSize == style.maxSize && c.lineSpacing == style.lineSpacing &&
+                c.outline == style.outline.width && c.wrap == style.wrap && c.bestFit == style.bestFit &&
+                c.richText == style.richText && c.anchor == style.anchor && c.overflow == style.overflow;
     if (same) return c.layout;
     auto s = resolvedStyle();
     auto& res = resources(owner().world());
@@ -101,7 +114,7 @@ const render::TextLayout& Text::layout(float pixelScale) const {
                                             return sprite.get();
                                         })
                    : render::TextLayout{};
-    c.text = text_, c.font = font, c.box = box, c.pixelScale = pixelScale, c.valid = true;
+    c.text = text_, c.font = font, c.family = s.fonts, c.box = box, c.pixelScale = pixelScale, c.valid = true;
     c.size = style.size, c.minSize = style.minSize, c.maxSize = style.maxSize,
     c.lineSpacing = style.lineSpacing;
     c.outline = style.outline.width, c.wrap = style.wrap, c.bestFit = style.bestFit,

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "frame/language_service.h"
 #include "frame/ui_switch_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,11 @@ std::string MachineInfoTexts::entry(const std::vector<std::string>& texts, int s
                                                             : std::string();
 }
 
+std::string MachineInfoTexts::translated(const std::string& english) {
+    if (english.empty()) return english;
+    return Language::LanguageService::Instance().GetFromFile(translationFile, english, english);
+}
+
 std::string InlineSpriteSet::resolve(std::string_view text) const {
     static const std::regex spriteName(R"(<sprite name=("?)([^">/]+)("?)>)");
     return std::regex_replace(std::string(text), spriteName, "<sprite name=$1" + folder + "/$2$3>");
@@ -65,7 +71,8 @@ void SlotFeatureViewController::setTextContent() {
     auto texts = MachineInfoTexts::load(world());
     if (!texts) return;
     if (content) {
-        const std::string feature = MachineInfoTexts::entry(texts->gamefeature, sceneType);
+        const std::string feature =
+            MachineInfoTexts::translated(MachineInfoTexts::entry(texts->gamefeature, sceneType));
         content->setText(set.folder.empty() ? feature : set.resolve(feature));
     }
     if (title) title->setText(MachineInfoTexts::entry(texts->gamefeatureTitle, sceneType));
@@ -73,7 +80,9 @@ void SlotFeatureViewController::setTextContent() {
 
 void SlotRuleViewController::setTextContent() {
     auto texts = MachineInfoTexts::load(world());
-    if (texts && RuleText) RuleText->setText(MachineInfoTexts::entry(texts->gamerule, currentSceneType()));
+    if (texts && RuleText)
+        RuleText->setText(
+            MachineInfoTexts::translated(MachineInfoTexts::entry(texts->gamerule, currentSceneType())));
 }
 
 } // namespace frame

@@ -12,9 +12,12 @@ namespace frame {
 
 // The rule and feature texts of every machine, from the built-in JSON "json/paytable_gamerule_feature":
 // three arrays of texts ("gamerule", "gamefeature", "gamefeatureTitle"), each indexed by scene type
-// minus 1.
+// minus 1. The texts are written in English; the language file "machine_info" of every language
+// gives each rule and feature text in that language, keyed by the English text itself. The titles
+// are the machines' names, which read as on their logos in every language.
 struct MachineInfoTexts {
     static constexpr const char* resourcePath = "json/paytable_gamerule_feature";
+    static constexpr const char* translationFile = "machine_info";
 
     std::vector<std::string> gamerule;
     std::vector<std::string> gamefeature;
@@ -27,6 +30,9 @@ struct MachineInfoTexts {
 
     // The entry of a scene type (from 1) in one of the arrays; empty outside it.
     static std::string entry(const std::vector<std::string>& texts, int sceneType);
+    // A rule or feature text in the player's language, or the English text itself (with a warning)
+    // when the language lacks it.
+    static std::string translated(const std::string& english);
 };
 
 // A set of pictures a feature text may show inline: the text names them as <sprite name=NAME>, and

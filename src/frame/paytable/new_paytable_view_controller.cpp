@@ -65,6 +65,7 @@ void NewPaytableViewController::layout() {
     for (const auto& number : numbers_)
         engine::destroy(number);
     numbers_.clear();
+    numberButtons_.clear();
     allButtonText.clear();
     auto& res = engine::resources(world());
     for (int k = 1; k <= pages; ++k) {
@@ -78,7 +79,9 @@ void NewPaytableViewController::layout() {
         auto label = number->getInChildren<engine::Text>(true);
         if (label) label->setText(std::to_string(k));
         allButtonText.push_back(label);
-        if (auto button = number->getInChildren<engine::Button>(true)) {
+        auto button = number->getInChildren<engine::Button>(true);
+        numberButtons_.push_back(button);
+        if (button) {
             engine::Ref<NewPaytableViewController> self(this);
             button->onClick.add([self, k] {
                 if (auto* view = self.get()) view->changeToPage(k - 1);
@@ -98,6 +101,10 @@ void NewPaytableViewController::changeToPage(int target) {
 void NewPaytableViewController::highlightTargetButton(int target) {
     for (std::size_t i = 0; i < allButtonText.size(); ++i)
         if (auto& label = allButtonText[i]) label->setColor(int(i) == target ? highlightColor : normalColor);
+    for (std::size_t i = 0; i < numberButtons_.size(); ++i) {
+        const auto& art = int(i) == target ? highlightSprite : normalSprite;
+        if (auto& button = numberButtons_[i]; button && art) button->setNormalSprite(art);
+    }
 }
 
 void NewPaytableViewController::nextPage() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
@@ -30,6 +31,10 @@ public:
     std::vector<engine::Ref<engine::Text>> allButtonText;
     engine::Color highlightColor{1, 0.84f, 0.29f, 1};
     engine::Color normalColor{1, 1, 1, 0.75f};
+    // The art of the current page's number button and of the others, so the page shown stands out
+    // by more than its colour; a button keeps its own art while these are empty.
+    engine::SpritePtr highlightSprite;
+    engine::SpritePtr normalSprite;
     std::vector<engine::SpritePtr> allContentImage;
     // The left arrow's width is the spacing of the numbers.
     engine::Ref<engine::Node> leftArrow;
@@ -64,6 +69,7 @@ private:
     void layout();
 
     std::vector<engine::Ref<engine::Node>> numbers_;
+    std::vector<engine::Ref<engine::Button>> numberButtons_;
 };
 
 } // namespace frame

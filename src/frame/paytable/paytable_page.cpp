@@ -62,8 +62,8 @@ void localise(const Ref<engine::Text>& label, const char* key) {
 Ref<Node> buildPageNumber(Ref<Node> parent) {
     auto number = widgets::button(parent, "pageNumber", widgets::Tone::Purple, "1", {},
                                   {numberSize, numberSize}, widgets::Shape::Square);
-    // The paged view measures the row from the bottom of its rectangle, and tints the number of
-    // the page shown, so the caption is plain white under its outline.
+    // The paged view measures the row from the bottom of its rectangle, and marks the number of
+    // the page shown with its own art and colour, so the caption is plain white under its outline.
     number->setAnchors({0.5f, 0}, {0.5f, 0});
     number.caption->style.gradient = {};
     return number;
@@ -139,6 +139,11 @@ PaytablePageParts buildPaytablePage(Ref<Node> canvas, PaytablePageOptions option
     view->machine = options.machine;
     view->packageName = std::move(options.packageName);
     view->pageNumberTemplate = paytablePageNumberTemplate;
+    // The page shown has a gold number, as the tab shown has a gold tab.
+    auto& res = engine::resources(canvas->world());
+    view->highlightSprite = res.sprite(widgets::buttonSprite(widgets::Shape::Square, widgets::Tone::Gold));
+    view->normalSprite = res.sprite(widgets::buttonSprite(widgets::Shape::Square, widgets::Tone::Purple));
+    view->highlightColor = engine::Color{1, 1, 1, 1};
 
     auto frame = popupView(holder, "Frame", "PAYTABLE", frameSize, {.ribbon = widgets::Tone::Blue});
     frame->setAnchoredPosition({0, frameRise});

@@ -4,6 +4,8 @@
 #include "frame/language_service.h"
 #include "frame/owed_coins.h"
 
+#include <algorithm>
+
 namespace progression {
 
 LevelUpTexts levelUpTexts(frame::PlayerData& player) {
@@ -26,18 +28,42 @@ void LevelUpLabels::fill(const LevelUpTexts& texts) const {
     if (megaBonusText) megaBonusText->setText(texts.megaBonus);
 }
 
-void oweLevelUpBonus() {
-    frame::OwedCoins(levelUpBonusRound).owe(frame::PlayerData::Instance()->levelUPBonusCoins());
+namespace {
+
+// The views up in one world and not yet confirmed, and the bonus each of them owes.
+class ViewsOwing : public engine::System {
+public:
+    explicit ViewsOwing(engine::World&) {}
+    int views = 0;
+    std::int64_t each = 0;
+};
+
+} // namespace
+
+void LevelUpDebt::owe(engine::World& world) {
+    if (world_) return;
+    auto& up = world.system<ViewsOwing>();
+    const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
+    const auto raise = up.views > 0 ? std::max<std::int64_t>(bonus - up.each, 0) : 0;
+    frame::OwedCoins(levelUpBonusRound).add(bonus + up.views * raise);
+    ++up.views;
+    up.each = std::max(bonus, up.views > 1 ? up.each : 0);
+    world_ = &world;
 }
 
-void payLevelUpBonus() {
-    auto player = frame::PlayerData::Instance();
-    const auto bonus = player->levelUPBonusCoins();
-    // The bonus of the level as it stands now, whatever the view recorded, moved out of the debt.
-    frame::OwedCoins debt(levelUpBonusRound);
-    debt.owe(bonus);
-    debt.pay(frame::CoinReason::LevelUp);
+void LevelUpDebt::pay() {
+    const auto bonus = frame::PlayerData::Instance()->levelUPBonusCoins();
+    const auto share = world_ ? world_->system<ViewsOwing>().each : 0;
+    leave();
+    // The bonus of the level as it stands now, for this view's share; the other views' stay.
+    frame::OwedCoins(levelUpBonusRound).handOverShare(share, bonus, frame::CoinReason::LevelUp);
     commerce::StasticsReporter::reportReward(commerce::StasticsReporter::LevelUPBonus, bonus);
+}
+
+void LevelUpDebt::leave() {
+    if (!world_) return;
+    --world_->system<ViewsOwing>().views;
+    world_ = nullptr;
 }
 
 } // namespace progression

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "frame/player_data.h"
 
@@ -28,12 +29,26 @@ struct LevelUpLabels {
     void fill(const LevelUpTexts& texts) const;
 };
 
-// The debt under which a level-up view holds its bonus from the moment it shows.
+// The debt under which the level-up views hold their bonuses from the moment they show: one record for
+// every view not yet confirmed.
 inline constexpr const char* levelUpBonusRound = "LevelUp.Bonus";
-// Records the bonus of the level reached as owed: a view that shows it calls this, so a quit or a
-// kill before the view is confirmed has the bonus paid at the next launch.
-void oweLevelUpBonus();
-// Credits the level bonus (level x 500), ends its debt and reports it. Each view calls it once.
-void payLevelUpBonus();
+
+// One view's bonus, owed from the moment the view shows until it is confirmed. A view pays the bonus
+// of the level as it stands when it is confirmed, so every view up in a world owes that bonus: a
+// later level-up raises what the earlier views owe with its own, and a quit or a kill before they are
+// confirmed has the next launch pay what their confirms would have paid.
+class LevelUpDebt {
+public:
+    // The view shows: its bonus joins what the views up in `world` owe.
+    void owe(engine::World& world);
+    // The view is confirmed: credits the level bonus (level x 500) and reports it, taking this view's
+    // share out of the debt. Each view calls it once.
+    void pay();
+    // The view goes unconfirmed (its scene ended under it): its share stays owed for the next launch.
+    void leave();
+
+private:
+    engine::World* world_ = nullptr;
+};
 
 } // namespace progression

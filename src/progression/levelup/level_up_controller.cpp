@@ -15,16 +15,20 @@ engine::Ref<engine::Node> LevelUpController::templateRoot() const {
 
 void LevelUpController::onStart() {
     setupUI();
-    oweLevelUpBonus();
+    bonus_.owe(world());
     DidHideUI = false;
     run(destroyView());
+}
+
+void LevelUpController::onDestroy() {
+    bonus_.leave();
 }
 
 engine::Routine LevelUpController::destroyView() {
     co_await engine::wait(autoConfirmSeconds);
     if (DidHideUI) co_return;
     DidHideUI = true;
-    payLevelUpBonus();
+    bonus_.pay();
     DisappleAnimate();
 }
 
@@ -32,7 +36,7 @@ void LevelUpController::hideUI() {
     if (DidHideUI) return;
     DidHideUI = true;
     if (comfirmButton) comfirmButton->setInteractable(false);
-    payLevelUpBonus();
+    bonus_.pay();
     StartFilpCoinAnimation();
 }
 

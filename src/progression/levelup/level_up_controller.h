@@ -59,6 +59,7 @@ public:
 
 protected:
     void onStart() override;
+    void onDestroy() override;
 
 private:
     engine::Routine destroyView();
@@ -72,6 +73,7 @@ private:
 
     int coinCount = 0;
     bool disappearing = false;
+    LevelUpDebt bonus_;
 };
 
 } // namespace progression

@@ -54,7 +54,7 @@ engine::Ref<SlotUpgradeViewController> SlotUpgradeViewController::Pop(bool autoC
     view->willDisappear_ = std::exchange(UpgradeViewWillDisappear(world), {});
     view->autoComfirm(autoComfirm);
     view->setupUI();
-    oweLevelUpBonus();
+    view->bonus_.owe(world);
     return view;
 }
 

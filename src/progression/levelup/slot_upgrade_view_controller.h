@@ -49,13 +49,17 @@ public:
     void setupUI() { labels.fill(levelUpTexts(*frame::PlayerData::Instance())); }
     // The confirm button's action.
     void Comfirm();
-    void ComfirmUpgradeEvent() { payLevelUpBonus(); }
+    void ComfirmUpgradeEvent() { bonus_.pay(); }
     void GenerateFilpCoin();
     void hide(bool destroy, float delay);
+
+protected:
+    void onDestroy() override { bonus_.leave(); }
 
 private:
     engine::Ref<engine::Node> templateRoot() const;
     bool autoComfirm_ = false;
+    LevelUpDebt bonus_;
     // Taken over by Pop; run and cleared when the view has scaled out.
     Continuations willDisappear_;
 };

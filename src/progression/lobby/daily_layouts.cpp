@@ -12,6 +12,7 @@
 #include "progression/signin/mei_ri_qian_dao.h"
 #include "progression/signin/sign_in_rules.h"
 #include "progression/taskviews/task_views.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/bar_fit.h"
 #include "toolkit/widgets/button.h"
@@ -33,12 +34,19 @@ using engine::Vec2;
 using widgets::Align;
 
 constexpr float wheelSize = 470;
+// The wheel's page stands this far below the middle of the screen and keeps this much free above
+// and below, so its ribbon stays under the lobby's top bar and the sale's countdown hanging from
+// it, and its SPIN on screen, from a 4:3 tablet to a 20:9 phone.
+constexpr float wheelFaceDrop = 45;
+constexpr float wheelFaceMargin = 57;
 
 // The wheel with its pointer, hub, burst, prize label and spin button, filled into `wheel`.
 template <class Wheel>
 Ref<engine::Node> buildWheel(Ref<engine::Node> panel, Ref<Wheel> wheel, const char* title,
                              const char* titleKey) {
     auto face = widgets::box(panel, "Face", {wheelSize + 80, wheelSize + 150});
+    face->setAnchoredPosition({0, -wheelFaceDrop});
+    face->add<widgets::ScaleToFit>()->margin = {0, wheelFaceMargin};
     auto glow = widgets::glow(face, "Glow", {wheelSize * 1.5f, wheelSize * 1.5f}, {1, 0.8f, 0.3f, 0.35f});
     glow->node()->setAnchoredPosition({0, 20});
     auto rays = widgets::picture(face, "Rays", "fx/rays", wheelSize * 1.6f);
@@ -105,7 +113,8 @@ void buildDay(Ref<engine::Node> row, MeiRiQianDao& panel, int day) {
     auto coins =
         widgets::picture(cell, "Coins", day == 6 ? "icons/coin_stack" : "icons/coin", day == 6 ? 74 : 58);
     coins->node()->setAnchoredPosition({0, 4});
-    auto amount = widgets::displayText(cell, "Amount", std::to_string(signInCoins[std::size_t(day)]),
+    auto amount = widgets::displayText(cell, "Amount",
+                                       toolkit::groupedDigits(std::int64_t{signInCoins[std::size_t(day)]}),
                                        {104, 34}, widgets::goldText(28));
     widgets::place(amount->node(), Align::Bottom, {0, 10});
     auto tick = widgets::picture(cell, "Tick", "icons/check", 56);

@@ -8,6 +8,7 @@
 #include "progression/gifts/gift_rules.h"
 #include "progression/tasks/task_center.h"
 #include "progression/tasks/task_manager.h"
+#include "toolkit/numbers/number_text.h"
 
 namespace progression {
 
@@ -133,7 +134,9 @@ engine::Routine NewTaskPanel::countdown() {
 }
 
 void TaskFinishView::Task(const progression::Task& task) {
-    if (RewardDisplay) RewardDisplay->setText("+" + std::to_string(task.reward.amount) + localised("coins"));
+    if (RewardDisplay)
+        RewardDisplay->setText("+" + toolkit::groupedDigits(std::int64_t(task.reward.amount)) + " " +
+                               localised("coins"));
     if (TaskContent) TaskContent->setText(localised(task.caption));
     const auto target = std::to_string(task.condition.targetAmount);
     if (Process) Process->setText("(" + target + " / " + target + ")");

@@ -19,17 +19,6 @@ std::string FormatNumber(std::int64_t n) {
     return std::to_string(n);
 }
 
-std::string groupedNumber(std::int64_t n) {
-    const bool negative = n < 0;
-    auto digits = std::to_string(negative ? -n : n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
-
 PrizeLadder::PrizeLadder() {
     float product = 1;
     float sum = 0;

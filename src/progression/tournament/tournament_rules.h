@@ -14,8 +14,6 @@ namespace progression {
 
 // Scores in the tournament's short form: 999, 1.0K, 2.0M, 1.0B (one decimal, single precision).
 std::string FormatNumber(std::int64_t n);
-// Digit groups with commas and no decimals: 1,234,567.
-std::string groupedNumber(std::int64_t n);
 
 // The prize ladder: nine bands of 1, 1, 1, 2, 5, 10, 30, 50 and 100 places share the whole pool.
 struct PrizeLadder {

@@ -7,6 +7,7 @@
 #include "progression/mailbox/mail_box_item.h"
 #include "progression/mailbox/main_box_access.h"
 #include "progression/tournament/tournament.h"
+#include "toolkit/numbers/number_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -123,7 +124,7 @@ void TournamentTOP::updateTopItems(const std::vector<std::int64_t>& charts, std:
 
 void TournamentPrizeItem::SetText(const std::string& rank, float prize) {
     if (RANKText) RANKText->setText(rank);
-    if (PRIZEText) PRIZEText->setText(groupedNumber(std::int64_t(prize)));
+    if (PRIZEText) PRIZEText->setText(toolkit::groupedDigits(std::int64_t(prize)));
 }
 
 void TournamentPrize::onStart() {
@@ -139,11 +140,12 @@ void TournamentPrize::labelRows() {
 void TournamentPrize::updateItemPrize(std::int64_t pool) {
     // The ladder may be updated while its page has never been shown.
     labelRows();
-    if (TotalPrizePoolText) TotalPrizePoolText->setText(groupedNumber(pool));
+    if (TotalPrizePoolText) TotalPrizePoolText->setText(toolkit::groupedDigits(pool));
     firstWon = ladder.firstWon(pool);
     for (std::size_t k = 0; k < prizeItems.size(); ++k)
         if (prizeItems[k] && prizeItems[k]->PRIZEText)
-            prizeItems[k]->PRIZEText->setText(groupedNumber(std::int64_t(firstWon * ladder.cumulative[k])));
+            prizeItems[k]->PRIZEText->setText(
+                toolkit::groupedDigits(std::int64_t(firstWon * ladder.cumulative[k])));
     topFivePrize = ladder.topFivePrize(pool);
 }
 

@@ -4,6 +4,7 @@
 #include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_manager.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/util/random_controller.h"
 
 namespace progression {
@@ -70,11 +71,11 @@ engine::Routine PrizeWheel::jumpMoneyText(int start, int delta, int left) {
     int shown = start;
     for (int i = 0; i < 30; ++i) {
         shown += delta;
-        if (rewardText) rewardText->setText(std::to_string(shown));
+        if (rewardText) rewardText->setText(toolkit::groupedDigits(std::int64_t(shown)));
         co_await engine::wait(0.02f);
     }
     if (left != 0) {
-        if (rewardText) rewardText->setText(std::to_string(shown + left));
+        if (rewardText) rewardText->setText(toolkit::groupedDigits(std::int64_t(shown) + left));
         co_await engine::wait(0.02f);
     }
     co_await engine::wait(finalPause());

@@ -15,6 +15,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
+#include "frame/language_service.h"
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
@@ -169,7 +170,8 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     good->PlayOnStart = false;
     game->goodluckYellowLight = good;
     auto spin =
-        widgets::button(side, "SpinWheel", widgets::Tone::Red, "SPIN",
+        widgets::button(side, "SpinWheel", widgets::Tone::Red,
+                        frame::Language::LanguageService::Instance().GetStringByKey("SPIN", "SPIN"),
                         widgets::bind(game, &LuckyWheelGame::OnTapSpin), {260, 110}, widgets::Shape::Pill);
     spin->setAnchoredPosition({0, 40});
     game->spinImage = spin.caption->node();

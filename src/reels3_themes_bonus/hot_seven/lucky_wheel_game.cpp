@@ -16,7 +16,7 @@
 #include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "toolkit/animation/graphic_tweens.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 namespace reels3::hot_seven {
 void LuckyWheelGame::addCompleteAction(std::function<void()> action) {
@@ -180,7 +180,7 @@ engine::Routine LuckyWheelGame::jumpMoneyText(std::int64_t start, std::int64_t d
     std::int64_t from = start;
     auto show = [this](std::int64_t value) {
         if (totalWinDetailText)
-            totalWinDetailText->setText("<color=#a1d736>$</color>" + widgets::groupThousands(value));
+            totalWinDetailText->setText("<color=#a1d736>$</color>" + toolkit::groupedDigits(value));
     };
     for (int i = 0; i < countSteps; ++i) {
         if (delta == 0) continue;

@@ -11,6 +11,8 @@
 namespace reels3::merry_chirsmas {
 
 void MerryChirsmasSettleFSMManager::CheckResult(const std::vector<std::vector<int>>& outcome) {
+    // The spin has just been credited: what its gifts bring is kept with it, before they fly.
+    if (auto collector = presentCollectView::Instance()) collector->storeArriving(centreGiftCount());
     auto symbols = MerryChirsmasSymbolEntityManager::Instance();
     auto animation = MerryChirsmasAnimationController::Instance();
     if (!symbols || !animation) return;

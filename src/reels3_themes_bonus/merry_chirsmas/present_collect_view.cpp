@@ -207,6 +207,10 @@ void presentCollectView::resetProcessView() {
     currentGiftBox(remainderAfterBonus(currentGiftBox_, giftBoxNumberToTriggerBonus));
 }
 
+void presentCollectView::storeArriving(int gifts) {
+    if (gifts > 0) frame::GUIPersistenceData::SetInt(keyFor(currentBetIndex()), currentGiftBox_ + gifts);
+}
+
 void presentCollectView::storeRemainder() {
     frame::GUIPersistenceData::SetInt(keyFor(currentBetIndex()),
                                       remainderAfterBonus(currentGiftBox_, giftBoxNumberToTriggerBonus));

@@ -15,8 +15,13 @@ namespace reels3::merry_chirsmas {
 // each bet index (stored under "CurrentgiftBoxNumber" + the index), and shows the count as a bar
 // that fills an eighth per gift. Gifts fly from their cells into it; when the count at the current
 // bet reaches the trigger number it rings its bell and opens the gift-box wheel, and the settle's
-// continuation waits for the wheel's celebration. The remainder is stored as soon as the bonus's win
-// is decided and owed, so leaving in between can never award it twice.
+// continuation waits for the wheel's celebration.
+//
+// The count a spin's centre gifts bring is stored as soon as the window they rest on is scored, in
+// the step that credits the spin, and the bar follows when they land: a game closed or killed before
+// then keeps them, and a full count starts the bonus at the next settle at that bet. The remainder
+// is stored as soon as the bonus's win is decided and owed, so leaving in between can never award
+// the bonus twice.
 class presentCollectView : public engine::Component {
 public:
     static constexpr const char* storedCountKey = "CurrentgiftBoxNumber";
@@ -55,6 +60,8 @@ public:
     void TriggerBonusGame();
     void playTriggerBonusAudio();
     void resetProcessView();
+    // Stores the count the gifts resting in the centre will bring at the current bet, before they fly.
+    void storeArriving(int gifts);
     // Stores the count left after the bonus at the current bet; the bar follows in `resetProcessView`.
     void storeRemainder();
 

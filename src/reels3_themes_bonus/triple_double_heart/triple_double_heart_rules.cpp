@@ -1,5 +1,11 @@
 #include "reels3_themes_bonus/triple_double_heart/triple_double_heart_rules.h"
 
+#include "reels3/caculate3x3_scatter_win.h"
+#include "reels3/gui_slot_result_handler.h"
+#include "reels3/reel_outcome.h"
+
+#include "engine/core/log.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -135,6 +141,61 @@ engine::Result<void> checkThemeSymbols(const MachineConfig& config) {
     }
     if (!scatter) return engine::failure("no scatter symbol");
     return {};
+}
+
+engine::Result<PlayableFile> readPlayableFile(const nlohmann::json& root) {
+    auto config = readMachineConfig(root);
+    if (!config) return config.failure();
+    if (auto checked = checkMachineConfig(*config); !checked) return checked.failure();
+    if (auto symbols = checkThemeSymbols(*config); !symbols) return symbols.failure();
+    auto tables = readFreeSpinTables(root);
+    if (!tables) return tables.failure();
+    return PlayableFile{std::move(*config), std::move(*tables)};
+}
+
+std::string heldFreeSpinsText(const HeldFreeSpins& held) {
+    return nlohmann::json{{"totalBet", held.totalBet}, {"set", held.set}, {"spinsLeft", held.spinsLeft}}
+        .dump();
+}
+
+std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text) {
+    const auto state = nlohmann::json::parse(text, nullptr, false);
+    if (!state.is_object()) return std::nullopt;
+    const auto count = [&state](const char* key, std::int64_t most) -> std::optional<std::int64_t> {
+        if (!state.contains(key) || !state[key].is_number_integer()) return std::nullopt;
+        const auto value = state[key].get<std::int64_t>();
+        return value >= 0 && value <= most ? std::optional(value) : std::nullopt;
+    };
+    const auto totalBet = count("totalBet", maxHeldTotalBet);
+    const auto set = count("set", maxHeldSet);
+    const auto spinsLeft = count("spinsLeft", maxSettledFreeSpins);
+    if (!totalBet || !set || !spinsLeft) return std::nullopt;
+    return HeldFreeSpins{*totalBet, int(*set), int(*spinsLeft)};
+}
+
+std::int64_t playFreeSpins(const PlayableFile& file, int set, std::int64_t totalBet, int spins,
+                           engine::Random& random) {
+    const auto& config = file.config;
+    const auto index = static_cast<std::size_t>(config.setFor(set));
+    std::vector<std::vector<int>> stopLists;
+    for (const auto& weights : config.allMaps[index].base_map)
+        stopLists.push_back(stopListFor(weights));
+    Caculate3X3PaylineWin lines;
+    lines.InitFrom(config);
+    Caculate3X3ScatterWin scatters;
+    scatters.Init(file.tables.scatter_payback, file.tables.freespin_table,
+                  file.tables.freespin_table_freespin, file.tables.freespin_win_multiplier);
+    std::int64_t won = 0;
+    for (int played = 0; played < std::min(spins, maxSettledFreeSpins); ++played) {
+        const auto window = drawWindow(config.allWheels[index].base_wheel, stopLists, random);
+        auto result = evaluateWindow(lines, config.paylines, window, totalBet, {});
+        scatters.applyTo(result, scatterCount(config.symbols, window), true, totalBet);
+        won += result.rewardMoney + result.scatterWinMoney;
+        spins += result.freeSpinNumbers;
+    }
+    if (spins > maxSettledFreeSpins)
+        engine::Log::warning("free spins past {} in one series were not played", maxSettledFreeSpins);
+    return won;
 }
 
 engine::Result<FeatureOdds> freeSpinOdds(const MachineConfig& config, const FreeSpinTables& tables, int set,

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/core/result.h"
 #include "reels3/machine_config.h"
 #include "reels3/machine_odds.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace reels3::triple_double_heart {
@@ -63,6 +68,38 @@ engine::Result<FreeSpinTables> readFreeSpinTables(const nlohmann::json& root);
 // What the machine asks of its file beyond the common check: at most five paylines, hearts that are
 // wilds, and a scatter symbol for the free spins.
 engine::Result<void> checkThemeSymbols(const MachineConfig& config);
+
+// A machine file as the machine plays it: the common keys, checked, and the free-spin tables.
+struct PlayableFile {
+    MachineConfig config;
+    FreeSpinTables tables;
+};
+engine::Result<PlayableFile> readPlayableFile(const nlohmann::json& root);
+
+// The free spins in the coins' records: held from the draw of the spin that wins them, with the
+// spins still to play, until the draw of the last one. Each free spin's own win is owed from its draw
+// as every spin's is.
+inline constexpr const char* freeSpinsRound = "TripleDoubleHeart.FreeSpins";
+// A series cut short: the total bet it pays in, the set its reels stop on and the spins still to play.
+struct HeldFreeSpins {
+    std::int64_t totalBet = 0;
+    int set = 0;
+    int spinsLeft = 0;
+};
+// The most free spins one series plays out at a launch: a file whose free spins retrigger without
+// end would otherwise never let the launch finish.
+inline constexpr int maxSettledFreeSpins = 1'000;
+// Past any bet ladder or machine file: a held series beyond them is damaged.
+inline constexpr std::int64_t maxHeldTotalBet = 30'000'000'000;
+inline constexpr int maxHeldSet = 1'000;
+std::string heldFreeSpinsText(const HeldFreeSpins& held);
+// Nothing when the text is not one `heldFreeSpinsText` wrote with counts in range.
+std::optional<HeldFreeSpins> readHeldFreeSpins(std::string_view text);
+// Plays `spins` free spins on set `set` as the machine plays them: each draws its window reel by reel,
+// pays its line win and scatter pay times the multiplier, and adds the free spins it retriggers.
+// Returns what they win in all.
+std::int64_t playFreeSpins(const PlayableFile& file, int set, std::int64_t totalBet, int spins,
+                           engine::Random& random);
 
 // The free spins as the odds sheet counts them for one set: a paid spin's scatter pay plus, for the
 // free spins it wins, the mean worth of a free spin with everything it retriggers. Fails when the

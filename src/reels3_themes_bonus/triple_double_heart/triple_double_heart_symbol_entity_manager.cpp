@@ -14,15 +14,13 @@ void TripleDoubleHeartSymbolEntityManager::fetchSymbolDataForScene(std::string_v
 }
 
 engine::Result<void> TripleDoubleHeartSymbolEntityManager::readThemeKeys(const nlohmann::json& root) {
-    auto config = readMachineConfig(root);
-    if (!config) return config.failure();
-    if (auto symbolsFit = checkThemeSymbols(*config); !symbolsFit) return symbolsFit;
-    auto tables = readFreeSpinTables(root);
-    if (!tables) return tables.failure();
-    scatter_payback = std::move(tables->scatter_payback);
-    freespin_table = std::move(tables->freespin_table);
-    freespin_table_freespin = std::move(tables->freespin_table_freespin);
-    freespin_win_multiplier = tables->freespin_win_multiplier;
+    auto file = readPlayableFile(root);
+    if (!file) return file.failure();
+    auto& tables = file->tables;
+    scatter_payback = std::move(tables.scatter_payback);
+    freespin_table = std::move(tables.freespin_table);
+    freespin_table_freespin = std::move(tables.freespin_table_freespin);
+    freespin_win_multiplier = tables.freespin_win_multiplier;
     return {};
 }
 

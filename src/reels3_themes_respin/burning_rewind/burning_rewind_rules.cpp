@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
 
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/caculate3x3_payline_win.h"
@@ -126,6 +127,44 @@ FeatureOdds featureOdds(const MachineConfig& config, const RewindTables& tables,
         return mean / double(totalBet);
     };
     return odds;
+}
+
+std::int64_t playOutRewinds(const MachineConfig& config, const std::vector<float>& chances,
+                            const RewindTables& tables, std::vector<std::vector<int>> window, int wildLevel,
+                            bool drawn, std::int64_t totalBet, engine::Random& random) {
+    const HeldMachine machine(config);
+    std::int64_t won = 0;
+    std::int64_t last = machine.lineWin(window, totalBet);
+    for (int level = std::max(wildLevel, 1); level <= maxWildLevel; ++level) {
+        const float ratio = totalBet > 0 ? float(last) / float(totalBet) : 0.f;
+        if (!(drawn && level == wildLevel) &&
+            !drawRewind(rewindProbability(chances, tables, level, ratio), random))
+            break;
+        for (auto& reel : window)
+            for (auto& cell : reel)
+                cell = rewoundSymbol(config.symbols, cell, level);
+        last = machine.lineWin(window, totalBet);
+        won += last;
+        if (rewindReels(config.symbols, window, last, level).empty()) break;
+    }
+    return won;
+}
+
+std::int64_t settleHeldRewinds(std::string_view text, engine::Random& random) {
+    const auto held = readHeldRespins(text);
+    const auto machine = held ? heldMachine(sceneName) : std::nullopt;
+    if (!machine) return -1;
+    RewindTables tables;
+    std::vector<float> chances;
+    try {
+        chances = held->rest.at("chances").get<std::vector<float>>();
+        tables.reduce_rewind_probability_when_win_GE_than = held->rest.at("reduceFrom").get<float>();
+        tables.reduce_rewind_probability_by = held->rest.at("reduceBy").get<float>();
+    } catch (const nlohmann::json::exception&) {
+        return -1;
+    }
+    return playOutRewinds(machine->config, chances, tables, held->window, held->rest.value("level", 1),
+                          held->rest.value("drawn", false), held->totalBet, random);
 }
 
 } // namespace reels3::burning_rewind

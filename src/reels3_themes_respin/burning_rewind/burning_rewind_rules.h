@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // BurningRewind's rules: which symbols are the plain wild and the level wilds, when a win starts or
@@ -17,6 +18,9 @@
 namespace reels3::burning_rewind {
 
 inline constexpr const char* sceneName = "BurningRewind";
+// The rewinds still to come of a chain in the coins' records: held from the draw of the spin that
+// wins one, marked once its draw has rewound, and let go with the draw that ends the chain.
+inline constexpr const char* rewindsRound = "BurningRewind.Rewinds";
 inline constexpr const char* CategoryTypeWild = "wild";
 inline constexpr const char* CategoryTypeSeven = "seven";
 inline constexpr const char* CategoryTypeBar = "bar";
@@ -65,5 +69,14 @@ int rewoundSymbol(const std::vector<SymbolEntity>& symbols, int id, int wildLeve
 // bets, the chained rewinds' wins weighted by the chance of reaching each.
 FeatureOdds featureOdds(const MachineConfig& config, const RewindTables& tables, int set,
                         std::int64_t totalBet);
+
+// Plays out the rewinds after a scored window (by reel, then row) at a total bet, from the rewind at
+// `wildLevel` (1 to 4) on, drawing each as the bonus does; `drawn` says the first one's draw has
+// rewound already. Returns the rewound windows' line wins.
+std::int64_t playOutRewinds(const MachineConfig& config, const std::vector<float>& chances,
+                            const RewindTables& tables, std::vector<std::vector<int>> window, int wildLevel,
+                            bool drawn, std::int64_t totalBet, engine::Random& random);
+// The launch's settler of a chain held under `rewindsRound`: -1 for a text that does not read.
+std::int64_t settleHeldRewinds(std::string_view text, engine::Random& random);
 
 } // namespace reels3::burning_rewind

@@ -2,12 +2,15 @@
 
 #include "reels3_themes_respin/burning_rewind/burning_rewind_animation.h"
 #include "reels3_themes_respin/burning_rewind/burning_rewind_symbol_entity_manager.h"
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/game_event_handler.h"
 #include "reels3/gui_slot_machine.h"
 #include "reels3/slot_line.h"
 #include "reels3/slot_line_view.h"
+
+#include "frame/owed_coins.h"
 
 namespace reels3::burning_rewind {
 
@@ -25,6 +28,33 @@ bool BurningRewindSettleFSMManager::HaveBonusForResult(const GUISlotResult& resu
 
 void BurningRewindSettleFSMManager::HandleHitBonus() {
     grantRespin();
+}
+
+void BurningRewindSettleFSMManager::HoldFeatureWonBy(const GUISlotResult& drawn) {
+    auto table = BurningRewindSymbolEntityManager::Instance();
+    frame::OwedCoins chain(rewindsRound);
+    if (!table || rewindReels(table->symbols, drawn.raw_outcome_matrix, drawn.rewardMoney, wildX).empty()) {
+        chain.releaseFeature();
+        return;
+    }
+    auto held = heldFromRunningMachine(drawn.raw_outcome_matrix);
+    held.rest = {{"level", wildX + 1},
+                 {"drawn", false},
+                 {"chances", table->selectedRewindProbability},
+                 {"reduceFrom", table->rewind.reduce_rewind_probability_when_win_GE_than},
+                 {"reduceBy", table->rewind.reduce_rewind_probability_by}};
+    chain.holdFeature(heldRespinsText(held));
+}
+
+void BurningRewindSettleFSMManager::holdRewindDrawn(bool rewinds) {
+    frame::OwedCoins chain(rewindsRound);
+    auto held = readHeldRespins(chain.heldFeature());
+    if (!rewinds || !held) {
+        chain.releaseFeature();
+        return;
+    }
+    held->rest["drawn"] = true;
+    chain.holdFeature(heldRespinsText(*held));
 }
 
 void BurningRewindBonusFSMManager::onStart() {
@@ -86,11 +116,13 @@ void BurningRewindBonusFSMManager::CalculatePossibility() {
     auto settle = BurningRewindSettleFSMManager::Instance();
     if (!machine || !table || !settle || machine->Bonus().Target() < machine->Bonus().Process()) {
         ifCanContinue = false;
+        BurningRewindSettleFSMManager::holdRewindDrawn(false);
         return;
     }
     const float chance = rewindProbability(table->selectedRewindProbability, table->rewind, settle->wildX,
                                            machine->Settle().result.winRatio);
     ifCanContinue = drawRewind(chance, world().random());
+    BurningRewindSettleFSMManager::holdRewindDrawn(ifCanContinue);
 }
 
 void BurningRewindBonusFSMManager::TriggerBonusFSMNextStep() {

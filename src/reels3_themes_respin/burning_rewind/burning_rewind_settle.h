@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reels3_themes_respin/burning_rewind/burning_rewind_rules.h"
+
 #include "reels3/bonus_fsm_manager.h"
 #include "reels3/settle_fsm_manager.h"
 #include "reels3/slot_machine_line_spin_result_controller.h"
@@ -21,6 +23,13 @@ public:
 
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
+    // A window that wins a rewind holds the chain's rewinds to come (`rewindsRound`); one that does
+    // not lets them go.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {rewindsRound}; }
+    // The rewind the bonus has just drawn: one that rewinds is marked in the held chain, one that
+    // does not ends it.
+    static void holdRewindDrawn(bool rewinds);
 };
 
 // The rewind bonus: each step draws whether to rewind; a rewind turns the reels backwards and

@@ -2,6 +2,7 @@
 
 #include "reels3_themes_respin/fire_cannon/fire_cannon_reels.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
+#include "reels3_themes_respin/fire_cannon/fire_cannon_settle.h"
 #include "reels3_themes_respin/fire_cannon/fire_cannon_symbol_entity_manager.h"
 
 #include "reels3/gui_slot_machine.h"
@@ -162,7 +163,9 @@ void FireCannonAnimation::ArtilleryShellsFall(int rectIdx, int numsOfShellsToFal
     std::optional<toolkit::AnimationAction> upgrade;
     if (lucky) {
         upgrade = toolkit::AnimationAction(upgradeAt, [self, target] {
-            if (self) self->UpgradeSymbol(target, upgradedRow);
+            if (!self) return;
+            self->UpgradeSymbol(target, upgradedRow);
+            FireCannonSettelFSMManager::holdUpgradeLanded();
         });
     } else if (auto rect = LineRect()) {
         const Vec2 size = rect->size();

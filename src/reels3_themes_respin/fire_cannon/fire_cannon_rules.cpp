@@ -1,5 +1,7 @@
 #include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
 
+#include "reels3_themes_respin/held_respins.h"
+
 #include "reels3/caculate3x3_payline_win.h"
 #include "reels3/gui_slot_result_handler.h"
 
@@ -148,6 +150,29 @@ FeatureOdds featureOdds(const MachineConfig& config, const std::vector<int>& upg
         return (mean - double(lineWin(window))) / double(totalBet);
     };
     return odds;
+}
+
+std::int64_t playOutUpgrades(const MachineConfig& config, const std::vector<int>& upgradeNumber,
+                             std::vector<std::vector<int>> window, int fires, std::int64_t totalBet,
+                             engine::Random& random) {
+    const HeldMachine machine(config);
+    const std::int64_t before = machine.lineWin(window, totalBet);
+    const int left = fires < 0 ? drawFireCount(upgradeNumber, random) : fires;
+    for (int fire = 0; fire < left; ++fire) {
+        auto& centre = window[std::size_t(drawTargetReel(random))][upgradedRow];
+        centre = upgradedSymbol(config.symbols, centre);
+    }
+    return std::max<std::int64_t>(machine.lineWin(window, totalBet) - before, 0);
+}
+
+std::int64_t settleHeldUpgrades(std::string_view text, engine::Random& random) {
+    const auto held = readHeldRespins(text);
+    const auto machine = held ? heldMachine(sceneName) : std::nullopt;
+    if (!machine) return -1;
+    auto upgradeNumber = readUpgradeNumber(machine->root);
+    if (!upgradeNumber) return -1;
+    return playOutUpgrades(machine->config, *upgradeNumber, held->window, held->rest.value("fires", -1),
+                           held->totalBet, random);
 }
 
 } // namespace reels3::fire_cannon

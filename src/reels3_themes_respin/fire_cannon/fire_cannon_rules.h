@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 // FireCannon's rules: which symbols are cannons and wilds, when the cannon fires, what its shells
@@ -18,6 +19,10 @@
 namespace reels3::fire_cannon {
 
 inline constexpr const char* sceneName = "wildCannonFire";
+// The cannon's upgrades still to come in the coins' records: held from the draw of the window that
+// fires it, with the window as upgraded so far (whose win the spin owes) and the fires left, until
+// the upgraded window is scored.
+inline constexpr const char* upgradeRound = "FireCannon.Upgrade";
 inline constexpr const char* CategoryTypeCannon = "cannon";
 inline constexpr const char* CategoryTypeWild = "wild";
 inline constexpr const char* CategoryTypeSeven = "seven";
@@ -83,5 +88,14 @@ void forEachUpgrade(
     const MachineConfig& config, const std::vector<int>& upgradeNumber,
     const std::vector<std::vector<int>>& window,
     const std::function<void(const std::vector<std::vector<int>>& upgraded, double probability)>& visit);
+
+// Plays out the fires left of a feature on a window (by reel, then row) at a total bet: `fires` of
+// them, or a count drawn from `upgradeNumber` when `fires` is below 0; each upgrades the centre of
+// the reel its lucky shell falls on. Returns what the upgraded window pays beyond the window.
+std::int64_t playOutUpgrades(const MachineConfig& config, const std::vector<int>& upgradeNumber,
+                             std::vector<std::vector<int>> window, int fires, std::int64_t totalBet,
+                             engine::Random& random);
+// The launch's settler of a feature held under `upgradeRound`: -1 for a text that does not read.
+std::int64_t settleHeldUpgrades(std::string_view text, engine::Random& random);
 
 } // namespace reels3::fire_cannon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reels3_themes_respin/fire_cannon/fire_cannon_rules.h"
+
 #include "reels3/settle_fsm_manager.h"
 
 namespace reels3::fire_cannon {
@@ -13,6 +15,13 @@ public:
     bool ShouldContinueThisState() override;
     bool ChangeResultBeforeCalculate() override;
     void BeforeCalcualteWithAction(Continuation done) override;
+    // A window that fires the cannon holds its upgrades (`upgradeRound`) until the upgraded window
+    // is scored.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {upgradeRound}; }
+    // A lucky shell has upgraded a centre cell: the spin owes the window as it is now, and one fire
+    // less is held.
+    static void holdUpgradeLanded();
 
 private:
     // The line win of the window as the reels stopped.

@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_respin.h"
 
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/lucky_wild/lucky_wild_symbol_entity_manager.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 
@@ -9,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "frame/gui_debug.h"
+#include "frame/owed_coins.h"
 #include "frame/player_data.h"
 #include "frame/sound/sound_clips.h"
 #include "toolkit/util/resources_instantiate.h"
@@ -31,6 +33,15 @@ void LuckyWildSettleFSMManager::HandleHitBonus() {
 
 void LuckyWildSettleFSMManager::HandleDoNotHitBonus() {
     SettleFSMManager::HandleDoNotHitBonus();
+}
+
+void LuckyWildSettleFSMManager::HoldFeatureWonBy(const GUISlotResult& drawn) {
+    auto symbols = LuckyWildSymbolEntityManager::Instance();
+    frame::OwedCoins chain(respinsRound);
+    if (symbols && holdsAny(heldReelsFor(symbols->symbols, drawn.raw_outcome_matrix, drawn.rewardMoney)))
+        chain.holdFeature(heldRespinsText(heldFromRunningMachine(drawn.raw_outcome_matrix)));
+    else
+        chain.releaseFeature();
 }
 
 void LuckyWildBonusFSMManager::onStart() {

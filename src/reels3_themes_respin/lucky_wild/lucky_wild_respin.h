@@ -21,6 +21,10 @@ public:
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
     void HandleDoNotHitBonus() override;
+    // A window that holds reels holds the chain's respins to come (`respinsRound`); one that holds
+    // none ends it.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {respinsRound}; }
 };
 
 // LuckyWild's wild respins: the tips show while a chain runs, the held reels wear a lock, and the

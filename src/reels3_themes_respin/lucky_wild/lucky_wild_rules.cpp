@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/lucky_wild/lucky_wild_rules.h"
 
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 
 #include "reels3/caculate3x3_payline_win.h"
@@ -216,6 +217,27 @@ FeatureOdds wildRespinOdds(const MachineConfig& config, int set, std::int64_t to
         return values->worth(window).square;
     };
     return odds;
+}
+
+std::int64_t playOutRespins(const MachineConfig& config, int set, std::vector<std::vector<int>> window,
+                            std::int64_t totalBet, engine::Random& random) {
+    const HeldMachine machine(config);
+    std::int64_t won = 0;
+    for (int respin = 0; respin < heldChainLimit; ++respin) {
+        const auto tags = heldReelsFor(config.symbols, window, machine.lineWin(window, totalBet));
+        if (!holdsAny(tags)) break;
+        for (int reel = 0; reel < int(reelCount); ++reel)
+            if (tags[std::size_t(reel)] == 1) window[std::size_t(reel)] = machine.drawReel(set, reel, random);
+        won += machine.lineWin(window, totalBet);
+    }
+    return won;
+}
+
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random) {
+    const auto held = readHeldRespins(text);
+    const auto machine = held ? heldMachine(sceneName) : std::nullopt;
+    if (!machine) return -1;
+    return playOutRespins(machine->config, held->set, held->window, held->totalBet, random);
 }
 
 } // namespace reels3::lucky_wild

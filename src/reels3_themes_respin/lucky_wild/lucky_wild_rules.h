@@ -3,10 +3,12 @@
 #include "reels3/machine_config.h"
 #include "reels3/machine_odds.h"
 
+#include "engine/core/random.h"
 #include "engine/core/result.h"
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // LuckyWild's rules: which reels a winning spin holds for the wild respin, how many reels then
@@ -15,6 +17,9 @@
 namespace reels3::lucky_wild {
 
 inline constexpr const char* sceneName = "LuckyWild";
+// The respins still to come of a chain in the coins' records: held from the draw of the spin that
+// goes on to a respin until the draw of the one that ends the chain.
+inline constexpr const char* respinsRound = "LuckyWild.Respins";
 
 // Per reel: 1 the reel spins in the next spin, 0 it is held.
 using SpinTags = std::array<int, 3>;
@@ -37,5 +42,13 @@ engine::Result<void> checkThemeRules(const MachineConfig& config);
 // mean win (in total bets) follows exactly from the held reels' wild stops and the free reels'
 // weights.
 FeatureOdds wildRespinOdds(const MachineConfig& config, int set, std::int64_t totalBet);
+
+// Plays out the respins that follow a settled window (by reel, then row) at a total bet: each holds
+// the reels `heldReelsFor` holds and draws the others at the set's weights, until one holds none.
+// Returns their line wins, not the window's own.
+std::int64_t playOutRespins(const MachineConfig& config, int set, std::vector<std::vector<int>> window,
+                            std::int64_t totalBet, engine::Random& random);
+// The launch's settler of a chain held under `respinsRound`: -1 for a text that does not read.
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random);
 
 } // namespace reels3::lucky_wild

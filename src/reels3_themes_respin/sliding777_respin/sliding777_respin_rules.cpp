@@ -1,5 +1,7 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_rules.h"
 
+#include "reels3_themes_respin/held_respins.h"
+
 #include "reels3/reel_outcome.h"
 #include "reels3_themes_respin/sliding/sliding_odds.h"
 
@@ -73,6 +75,21 @@ engine::Result<void> checkRespins(const MachineConfig& config) {
         if (respinOdds(config, set, 1000).winShare >= 1)
             return engine::failure(fmt::format("set {}: every respin wins, so the respins never end", set));
     return {};
+}
+
+std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored,
+                            std::int64_t totalBet, engine::Random& random) {
+    const HeldMachine machine(config);
+    std::int64_t won = 0;
+    for (int respin = 0; respin < heldChainLimit; ++respin) {
+        sliding::Window window{machine.drawReel(set, 0, random), scored[1], machine.drawReel(set, 2, random)};
+        scored = sliding::applySlides(window, sliding::respinWildSlides(config.symbols, window), true,
+                                      config.ghostIdx);
+        const std::int64_t win = machine.lineWin(scored, totalBet);
+        won += win;
+        if (win <= 0) break;
+    }
+    return won;
 }
 
 } // namespace reels3::sliding777_respin

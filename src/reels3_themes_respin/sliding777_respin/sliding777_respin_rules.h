@@ -3,6 +3,7 @@
 #include "reels3/machine_odds.h"
 #include "reels3_themes_respin/sliding/sliding_rules.h"
 
+#include "engine/core/random.h"
 #include "engine/core/result.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@ namespace reels3::sliding777_respin {
 
 // The symbol whose stop in the centre of the middle reel (after the slide) starts the respins.
 inline constexpr int respinSymbol = 3;
+// The respins still to come in the coins' records: held from the draw of the spin that goes on to a
+// respin until the draw of the one that ends them.
+inline constexpr const char* respinsRound = "Sliding777Respin.Respins";
 
 // Whether a scored window (after the slide) starts the respins.
 bool triggersRespin(const sliding::Window& scored);
@@ -33,5 +37,10 @@ FeatureOdds slidesAndRespins(const MachineConfig& config, int set, std::int64_t 
 
 // A file whose respins could go on for ever (every respin of some set wins) is not playable.
 engine::Result<void> checkRespins(const MachineConfig& config);
+
+// Plays out the respins after a scored window (after its slide): each keeps the middle reel, stops
+// the outer ones anew, slides and scores, and the next follows a win. Returns their line wins.
+std::int64_t playOutRespins(const MachineConfig& config, int set, sliding::Window scored,
+                            std::int64_t totalBet, engine::Random& random);
 
 } // namespace reels3::sliding777_respin

@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/sliding777_respin/sliding777_respin_theme.h"
 
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/respin_layout_kit.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 #include "reels3_themes_respin/sliding/sliding_templates.h"
@@ -10,6 +11,7 @@
 #include "reels3/slot_scene_manager.h"
 
 #include "engine/assets/resources.h"
+#include "frame/owed_coins.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/widget.h"
 
@@ -46,6 +48,17 @@ void Sliding777RespinSettleFSMManager::HandleHitBonus() {
         bonus->respinOn = true;
         bonus->updateSpinReelNumber();
     }
+}
+
+void Sliding777RespinSettleFSMManager::HoldFeatureWonBy(const GUISlotResult& drawn) {
+    auto bonus = Sliding777RespinBonusFSMManager::Instance();
+    const bool goesOn =
+        bonus && bonus->respinOn ? drawn.rewardMoney > 0 : triggersRespin(drawn.raw_outcome_matrix);
+    frame::OwedCoins respins(respinsRound);
+    if (goesOn)
+        respins.holdFeature(heldRespinsText(heldFromRunningMachine(drawn.raw_outcome_matrix)));
+    else
+        respins.releaseFeature();
 }
 
 void Sliding777RespinSettleFSMManager::HandleDoNotHitBonus() {
@@ -183,6 +196,13 @@ engine::Ref<engine::Node> buildDecoration(engine::Ref<engine::Node> parent) {
 }
 
 } // namespace
+
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random) {
+    const auto held = readHeldRespins(text);
+    const auto machine = held ? heldMachine(sceneName) : std::nullopt;
+    if (!machine) return -1;
+    return playOutRespins(machine->config, held->set, held->window, held->totalBet, random);
+}
 
 void registerSliding777Respin(engine::World& world) {
     auto& resources = engine::resources(world);

@@ -15,6 +15,9 @@
 
 #include "engine/scene/world.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace reels3::sliding777_respin {
 
 inline constexpr const char* sceneName = "Sliding777Respin";
@@ -62,6 +65,10 @@ public:
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
     void HandleDoNotHitBonus() override;
+    // A window that goes on to a respin holds the respins to come (`respinsRound`), one that does
+    // not lets them go.
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {respinsRound}; }
 
 protected:
     engine::Ref<sliding::SlidingSymbolEntityManager> symbolTable() const override;
@@ -126,6 +133,9 @@ protected:
 
 // Registers the theme's templates (the package's decoration among them) and adds its role classes
 // to the three-reel engine.
+// The launch's settler of respins held under `respinsRound`: -1 for a text that does not read.
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random);
+
 void registerSliding777Respin(engine::World& world);
 
 } // namespace reels3::sliding777_respin

@@ -12,8 +12,8 @@
 #include "frame/player_data.h"
 #include "frame/slot_scene_info.h"
 #include "frame/sound/sound_clips.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/util/resources_instantiate.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/pictures.h"
 
 namespace reels3::super_combo_respin {
@@ -75,7 +75,7 @@ void SuperComboRespinAnimation::Jump(std::int64_t from, std::int64_t end, float 
             textRect = textObj;
         }
     }
-    if (respinWinMoneyText) respinWinMoneyText->setText(widgets::groupThousands(from));
+    if (respinWinMoneyText) respinWinMoneyText->setText(toolkit::groupedDigits(from));
     if (jump) jump->currentValue = from;
     if (textObj) textObj->setActive(true);
     auto settle = SuperComboRespinSettleFSMManager::Instance();

@@ -1,10 +1,14 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
 
+#include "reels3_themes_respin/held_respins.h"
+
 #include "reels3/caculate3x3_payline_win.h"
 #include "reels3/gui_slot_result_handler.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace reels3::super_combo_respin {
 
@@ -66,6 +70,32 @@ FeatureOdds chainOdds(const MachineConfig& config, const std::vector<MapData>& f
     };
     odds.meanWin = [worth](const std::vector<std::vector<int>>&) { return worth; };
     return odds;
+}
+
+std::int64_t playOutRespins(const MachineConfig& respinConfig, int set, int multiplier, std::int64_t totalBet,
+                            engine::Random& random) {
+    const HeldMachine machine(respinConfig);
+    std::int64_t won = 0;
+    for (int k = std::max(multiplier, 1); k <= topMultiplier; ++k) {
+        std::vector<std::vector<int>> window;
+        for (int reel = 0; reel < int(reelCount); ++reel)
+            window.push_back(machine.drawReel(set, reel, random));
+        const std::int64_t lineWin = machine.lineWin(window, totalBet);
+        won += lineWin * k;
+        if (!chainGoesOn(lineWin, k)) break;
+    }
+    return won;
+}
+
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random) {
+    const auto held = readHeldRespins(text);
+    const auto machine = held ? heldMachine(sceneName) : std::nullopt;
+    if (!machine) return -1;
+    auto maps = readFreeSpinMaps(machine->root, machine->config);
+    if (!maps) return -1;
+    const int multiplier = held->rest.value("multiplier", 1);
+    return playOutRespins(respinMachine(machine->config, *maps), held->set, multiplier, held->totalBet,
+                          random);
 }
 
 } // namespace reels3::super_combo_respin

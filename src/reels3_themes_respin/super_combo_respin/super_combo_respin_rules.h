@@ -3,11 +3,13 @@
 #include "reels3/machine_config.h"
 #include "reels3/machine_odds.h"
 
+#include "engine/core/random.h"
 #include "engine/core/result.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // SuperComboRespin's rules: the respin stop weights, when a respin chain goes on, what a respin at a
@@ -15,8 +17,11 @@
 namespace reels3::super_combo_respin {
 
 inline constexpr const char* sceneName = "SuperComboRespin";
-// A respin's multiplied extra in the coins' records: owed from its count-up until it is credited.
+// A respin's multiplied extra in the coins' records: owed from its draw until it is credited.
 inline constexpr const char* extraMoneyRound = "SuperComboRespin.ExtraMoney";
+// The respins still to come of a chain: held from the draw of the spin that goes on to a respin
+// until the draw of the one that ends the chain.
+inline constexpr const char* respinsRound = "SuperComboRespin.Respins";
 // The multiplier of the last respin of a chain; a win there ends the chain.
 inline constexpr int topMultiplier = 5;
 
@@ -40,5 +45,13 @@ double chainWorth(double respinHitRate, double respinMeanWin);
 // The respin chain as the odds sheet counts it: every winning spin of the set starts a chain.
 FeatureOdds chainOdds(const MachineConfig& config, const std::vector<MapData>& freeSpinMaps, int set,
                       std::int64_t totalBet);
+
+// Plays out a chain from its respin at `multiplier` (1 to 5) at a total bet, on the respin weights:
+// each respin pays its line win times its multiplier, and the chain goes on as `chainGoesOn` says.
+// Returns what the respins pay.
+std::int64_t playOutRespins(const MachineConfig& respinConfig, int set, int multiplier, std::int64_t totalBet,
+                            engine::Random& random);
+// The launch's settler of a chain held under `respinsRound`: -1 for a text that does not read.
+std::int64_t settleHeldRespins(std::string_view text, engine::Random& random);
 
 } // namespace reels3::super_combo_respin

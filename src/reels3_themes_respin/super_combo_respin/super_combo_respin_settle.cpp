@@ -1,5 +1,6 @@
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_settle.h"
 
+#include "reels3_themes_respin/held_respins.h"
 #include "reels3_themes_respin/respin_theme_support.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_animation.h"
 #include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
@@ -8,6 +9,7 @@
 #include "reels3/gui_slot_machine.h"
 #include "reels3/line_halo_mask.h"
 
+#include "frame/owed_coins.h"
 #include "toolkit/util/resources_instantiate.h"
 
 namespace reels3::super_combo_respin {
@@ -61,6 +63,19 @@ bool SuperComboRespinSettleFSMManager::HaveBonusForResult(const GUISlotResult& r
 void SuperComboRespinSettleFSMManager::HandleHitBonus() {
     grantRespin();
     rewardMultiplier(rewardMultiplier_ + 1);
+}
+
+void SuperComboRespinSettleFSMManager::HoldFeatureWonBy(const GUISlotResult& drawn) {
+    if (paysMultiplied(drawn.rewardMoney, rewardMultiplier_))
+        frame::OwedCoins(extraMoneyRound).owe(drawn.rewardMoney * rewardMultiplier_ - drawn.rewardMoney);
+    frame::OwedCoins chain(respinsRound);
+    if (!chainGoesOn(drawn.rewardMoney, rewardMultiplier_)) {
+        chain.releaseFeature();
+        return;
+    }
+    auto held = heldFromRunningMachine(drawn.raw_outcome_matrix);
+    held.rest["multiplier"] = rewardMultiplier_ + 1;
+    chain.holdFeature(heldRespinsText(held));
 }
 
 void SuperComboRespinSettleFSMManager::HandleDoNotHitBonus() {

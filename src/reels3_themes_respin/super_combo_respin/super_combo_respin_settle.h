@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reels3_themes_respin/super_combo_respin/super_combo_respin_rules.h"
+
 #include "reels3/bonus_fsm_manager.h"
 #include "reels3/settle_fsm_manager.h"
 
@@ -30,6 +32,10 @@ public:
     bool HaveBonusForResult(const GUISlotResult& result) override;
     void HandleHitBonus() override;
     void HandleDoNotHitBonus() override;
+    // A window that goes on holds the chain's respins to come (`respinsRound`), one that ends it
+    // lets them go; a respin at 2 to 5 owes its multiplied extra (`extraMoneyRound`).
+    void HoldFeatureWonBy(const GUISlotResult& drawn) override;
+    std::vector<const char*> RoundsLeftBehind() const override { return {respinsRound, extraMoneyRound}; }
 
 protected:
     void onDestroy() override;

@@ -304,7 +304,9 @@ void buildBottomBar(Ref<engine::Node> canvas, BJLGameController& controller) {
 
 void buildTopBar(Ref<engine::Node> canvas, BaccaratSwitchSceneController& exit,
                  BJLGameController& controller) {
-    auto top = buildTableTopBar(canvas, exit, "BACCARAT", 190).bar;
+    const auto parts = buildTableTopBar(canvas, exit, "BACCARAT", 190);
+    localize(parts.title, "baccarat_title");
+    const auto& top = parts.bar;
     Ref<BJLGameController> table(&controller);
     auto roads =
         button(top, "Roads", Tone::Purple, "ROADS", bind(table, &BJLGameController::ShowRoadView), {150, 50});
@@ -408,9 +410,11 @@ void buildBaccaratScene(engine::World& world) {
     // narrower screen (4:3) draws it smaller rather than cutting its edges.
     table->setSizeDelta({1280, 560});
     table->add<ScaleToFit>();
+    // The shoe stands at the table's upper right, low enough to keep clear of the top bar on a
+    // short screen (20:9), where the table is not drawn smaller.
     auto shoeImage = image(table, "Shoe", "Baccarat/shoe", {150, 120});
     shoeImage->raycastTarget = false;
-    shoeImage->node()->setAnchoredPosition({556, 236});
+    shoeImage->node()->setAnchoredPosition({556, 190});
 
     controller->PlayerCardsAera =
         buildCardArea(table, "PlayerCards", "Player", "Player", playerBlue, "Baccarat/chip/0", {-300, 132});

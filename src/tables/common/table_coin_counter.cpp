@@ -1,7 +1,7 @@
 #include "tables/common/table_coin_counter.h"
 
 #include "frame/player_data.h"
-#include "toolkit/widgets/number_text.h"
+#include "toolkit/numbers/number_text.h"
 
 namespace tables {
 
@@ -17,7 +17,7 @@ void TableCoinCounter::onDestroy() {
 }
 
 void TableCoinCounter::show(std::int64_t coins) {
-    if (label) label->setText(widgets::groupThousands(coins));
+    if (label) label->setText(toolkit::groupedDigits(coins));
 }
 
 } // namespace tables

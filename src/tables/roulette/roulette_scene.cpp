@@ -29,7 +29,6 @@
 #include "toolkit/widgets/backdrop.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
@@ -270,6 +269,10 @@ constexpr float wheelEndSeconds = 7.5f;
 constexpr float trackRadius = 229;
 constexpr float pocketRadius = 118;
 constexpr float numberRadius = 183;
+// The wheel's stage: the rim (560 across, 40 above the middle) and the result plate beside it, in a
+// block centred on the screen; it keeps this far below the top bar.
+constexpr Vec2 wheelStageSize{1030, 640};
+constexpr float wheelBarClearance = 4;
 
 std::shared_ptr<const engine::AnimatorController> wheelTurn() {
     static auto controller = [] {
@@ -277,12 +280,13 @@ std::shared_ptr<const engine::AnimatorController> wheelTurn() {
         engine::AnimatorState spin;
         spin.name = "Spin";
         spin.length = wheelEndSeconds + 0.1f;
-        spin.floats.push_back(
-            {.path = "Wheel", .property = "localEulerAngles.z", .curve = slowingTurn(-1080, 0, 0, 4.5f)});
-        spin.floats.push_back({.path = "Wheel",
+        spin.floats.push_back({.path = "Stage/Wheel",
+                               .property = "localEulerAngles.z",
+                               .curve = slowingTurn(-1080, 0, 0, 4.5f)});
+        spin.floats.push_back({.path = "Stage/Wheel",
                                .property = "localScale.x",
                                .curve = engine::AnimationCurve{{0, 0.85f}, {0.5f, 1}, {7.6f, 1}}});
-        spin.floats.push_back({.path = "Wheel",
+        spin.floats.push_back({.path = "Stage/Wheel",
                                .property = "localScale.y",
                                .curve = engine::AnimationCurve{{0, 0.85f}, {0.5f, 1}, {7.6f, 1}}});
         spin.events.push_back({.normalizedTime = wheelEndSeconds / spin.length, .name = "TestForResult"});
@@ -320,10 +324,15 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
     auto panelNode = backdrop(canvas, "zhuanpan", {.color = {0.02f, 0.05f, 0.03f, 0.78f}}).node;
     panelNode->setTag("zhuanpan");
 
-    auto rim = image(panelNode, "Rim", "Roulette/rim", {560, 560});
+    // The wheel and its result plate stand on a stage that keeps clear of the top bar, so on a
+    // short screen (20:9) the wheel shrinks rather than cover the table's title.
+    auto stage = box(panelNode, "Stage", wheelStageSize);
+    auto fit = stage->add<ScaleToFit>();
+    fit->margin = {0, tableTopBarHeight + wheelBarClearance};
+    auto rim = image(stage, "Rim", "Roulette/rim", {560, 560});
     rim->raycastTarget = false;
     rim->node()->setAnchoredPosition({0, 40});
-    auto wheel = box(panelNode, "Wheel", {455, 455});
+    auto wheel = box(stage, "Wheel", {455, 455});
     wheel->setAnchoredPosition({0, 40});
     auto real = box(wheel, "RealSpinView", {455, 455});
     auto face = image(real, "Face", "Roulette/wheel", {455, 455});
@@ -342,7 +351,7 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
         label->raycastTarget = false;
     }
 
-    auto track = box(panelNode, "BallTrack", {0, 0});
+    auto track = box(stage, "BallTrack", {0, 0});
     track->setAnchoredPosition({0, 40});
     auto ballImage = image(track, "Ball", "Roulette/ball", {22, 22});
     ballImage->raycastTarget = false;
@@ -355,7 +364,7 @@ Ref<engine::Node> buildWheelPanel(Ref<engine::Node> canvas) {
         if (ballScript && name == "ballStopEvent") ballScript->ballStopEvent();
     });
 
-    auto plate = image(panelNode, "ResultDisplay", "Roulette/result_plate", {170, 100});
+    auto plate = image(stage, "ResultDisplay", "Roulette/result_plate", {170, 100});
     plate->raycastTarget = false;
     plate->node()->setAnchoredPosition({430, 40});
     auto number = displayText(plate->node(), "Number", "", {140, 76}, goldText(68));

@@ -1,9 +1,9 @@
 #include "toolkit/widgets/cover.h"
 
 #include "engine/scene/world.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
 
@@ -68,7 +68,7 @@ CoverParts cover(Ref<Node> parent, std::string name, CoverTone tone, std::string
 
     if (options.jackpot > 0) {
         parts.jackpot =
-            well(parts.node, "Jackpot", jackpotSize, groupThousands(options.jackpot), Shape::Pill);
+            well(parts.node, "Jackpot", jackpotSize, toolkit::groupedDigits(options.jackpot), Shape::Pill);
         place(parts.jackpot, Align::Top, {0, jackpotSize.y * 0.55f});
     }
     return parts;

@@ -1,8 +1,8 @@
 #include "toolkit/widgets/well.h"
 
 #include "engine/scene/world.h"
+#include "toolkit/numbers/number_text.h"
 #include "toolkit/widgets/display_text.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/pictures.h"
 #include "toolkit/widgets/place.h"
 
@@ -48,12 +48,13 @@ CoinWellParts coinWell(Ref<Node> parent, std::string name, Vec2 size, std::int64
     const float coinSize = size.y + std::min(size.y * (coinShare - 1), maxCoinOverhang);
     parts.coin = coinIcon(parts.node, "Coin", coinSize);
     place(parts.coin->node(), Align::Left, {-coinSize * 0.3f, 0});
-    parts.label = wellLabel(parts.node, groupThousands(amount), coinSize * 0.75f, size.y * 0.45f, size.y);
+    parts.label =
+        wellLabel(parts.node, toolkit::groupedDigits(amount), coinSize * 0.75f, size.y * 0.45f, size.y);
     return parts;
 }
 
 void CoinWellParts::setAmount(std::int64_t amount) const {
-    label->setText(groupThousands(amount));
+    label->setText(toolkit::groupedDigits(amount));
 }
 
 } // namespace widgets

@@ -116,6 +116,23 @@ TEST(TextLayout, WrapsWordsAndCjkInsideTheWidth) {
     EXPECT_EQ(forced.lines.size(), 4u);
     EXPECT_GT(forced.lines[0].baseline, forced.lines[1].baseline);
 
+    // An outlined text wraps inside its box with its stroke: a line that only its outline would
+    // overrun goes to the next line, rather than the whole text shrinking for it.
+    TextStyle outlined = style(24);
+    outlined.wrap = true;
+    outlined.outline = {4, Color(0, 0, 0)};
+    outlined.bestFit = true;
+    outlined.minSize = 12;
+    for (const char* text : {"Spin to win", "ボーナスゲーム"}) {
+        const Rect snug{0, 0, measureText(text, style(24), 0, 1).x + 2, 400};
+        const TextLayout wrapped = layoutText(text, outlined, snug, 1);
+        EXPECT_TRUE(wrapped.fits) << text;
+        EXPECT_EQ(wrapped.size, 24) << text;
+        EXPECT_EQ(wrapped.lines.size(), 2u) << text;
+        for (const TextLine& line : wrapped.lines)
+            EXPECT_LE(line.width + 2 * 4, snug.width) << text;
+    }
+
     // A word longer than the box breaks between letters rather than overflowing.
     const TextLayout longWord = layoutText("WWWWWWWWWWWWWWWWWWWWWWWW", style(24), box, 1);
     EXPECT_GT(longWord.lines.size(), 1u);

@@ -1,7 +1,11 @@
 #include "engine/assets/resources.h"
+#include "engine/render/text/font.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "frame/game_test.h"
+#include "frame/language_service.h"
 #include "frame/paytable/machine_info_tabs.h"
 #include "frame/paytable/paytable_page.h"
 #include "frame/paytable/paytable_pages.h"
@@ -9,8 +13,12 @@
 #include "frame/sound/sound_manager.h"
 #include "frame/ui_switch_manager.h"
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace frame {
 namespace {
@@ -92,6 +100,112 @@ TEST_F(PaytableTest, EveryMachineShipsTheViewsItsTableNames) {
     }
 }
 
+// What a translation must keep of its English text: its inline pictures, its paragraphs, and every
+// number it gives (a pay, a count), whatever the decimal mark. A translation may add numbers the
+// English spells out ("three" as 3).
+struct Keeps {
+    std::multiset<std::string> sprites;
+    int paragraphs = 1;
+    std::multiset<std::string> numbers;
+
+    explicit Keeps(const std::string& text) {
+        static const std::regex sprite(R"(<sprite[^>]*>)"), number(R"(\d+(?:[.,]\d+)?)");
+        for (std::sregex_iterator it(text.begin(), text.end(), sprite), end; it != end; ++it)
+            sprites.insert(it->str());
+        for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+            std::string n = it->str();
+            std::replace(n.begin(), n.end(), ',', '.');
+            numbers.insert(n);
+        }
+        for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at + 2))
+            ++paragraphs;
+    }
+};
+
+constexpr const char* translatedLanguages[] = {
+    "French",     "German",  "Italian", "Japanese",          "Korean",
+    "Portuguese", "Russian", "Spanish", "ChineseSimplified", "ChineseTraditional"};
+
+TEST_F(PaytableTest, EveryRuleAndFeatureTextIsTranslatedKeepingItsPicturesAndNumbers) {
+    auto texts = MachineInfoTexts::load(world);
+    ASSERT_TRUE(texts);
+    std::set<std::string> english(texts->gamerule.begin(), texts->gamerule.end());
+    english.insert(texts->gamefeature.begin(), texts->gamefeature.end());
+    auto& language = Language::LanguageService::Instance();
+    for (const char* name : translatedLanguages) {
+        language.Language(Language::LanguageInfo(name));
+        const auto file = language.StringsByFile().find(MachineInfoTexts::translationFile);
+        ASSERT_NE(file, language.StringsByFile().end()) << name;
+        for (const auto& text : english) {
+            const auto found = file->second.find(text);
+            if (found == file->second.end()) {
+                ADD_FAILURE() << name << " lacks: " << text;
+                continue;
+            }
+            const Keeps from(text), to(found->second);
+            EXPECT_EQ(to.sprites, from.sprites) << name << ": " << found->second;
+            EXPECT_EQ(to.paragraphs, from.paragraphs) << name << ": " << found->second;
+            for (const auto& n : from.numbers)
+                EXPECT_GE(to.numbers.count(n), from.numbers.count(n))
+                    << name << " drops " << n << ": " << found->second;
+        }
+        for (const auto& [key, value] : file->second)
+            EXPECT_TRUE(english.count(key)) << name << " translates a text no machine has: " << key;
+    }
+}
+
+// The text as the label lays it out, shrunk to fit, with the fonts and pictures it is drawn with.
+bool fitsItsBox(engine::Resources& res, const engine::Text& text) {
+    auto style = text.style;
+    std::vector<std::string> files{res.fontFile(text.font).string()};
+    for (const auto& fallback : res.fallbackFonts())
+        files.push_back(res.fontFile(fallback).string());
+    style.fonts = engine::render::FontFamily::load(files);
+    return engine::render::layoutText(text.text(), style, text.owner().rect(), 1,
+                                      [&res](std::string_view name) { return res.sprite(name).get(); })
+        .fits;
+}
+
+TEST_F(PaytableTest, AThreeReelMachinesRulesAndFeatureReadInThePlayersLanguageAndFitTheirPanes) {
+    auto& language = Language::LanguageService::Instance();
+    for (const char* name : {"English", "French", "German", "Italian", "Japanese", "Korean", "Portuguese",
+                             "Russian", "Spanish", "ChineseSimplified", "ChineseTraditional"}) {
+        language.Language(Language::LanguageInfo(name));
+        for (int type = 10; type <= 21; ++type) {
+            auto parts = openPage(type, NewPaytableViewController::Machine::ThreeReel);
+            auto content = parts.node->find("Paytable/Frame/Content");
+            ASSERT_TRUE(content);
+            auto show = [&](const char* tab) {
+                content->find(tab)->get<engine::Button>()->press();
+                steps(1);
+            };
+            show("RulesTab");
+            auto rules = content->find("RuleView")->get<SlotRuleViewController>()->RuleText;
+            show("FeatureTab");
+            auto feature = content->find("FeatureView")->get<SlotFeatureViewController>()->content;
+            ASSERT_TRUE(rules && feature);
+            const std::string where = std::string(name) + " " + std::to_string(type);
+            if (std::string(name) == "Russian") {
+                EXPECT_NE(rules->text().find("барабан"), std::string::npos) << where << ": " << rules->text();
+                const std::string& text = feature->text();
+                EXPECT_NE(text.find("\xD0"), std::string::npos) << where << ": " << text;
+                auto count = [&text](const std::string& part) {
+                    std::size_t n = 0;
+                    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+                        ++n;
+                    return n;
+                };
+                EXPECT_EQ(count("<sprite name=" + featureSpriteFolder(type) + "/"), count("<sprite"))
+                    << where << ": the translated feature shows the machine's own pictures";
+            }
+            EXPECT_TRUE(fitsItsBox(res(), *rules)) << where << ": " << rules->text();
+            EXPECT_TRUE(fitsItsBox(res(), *feature)) << where << ": " << feature->text();
+            parts.node->destroy();
+            steps(1);
+        }
+    }
+}
+
 TEST(MachineInfoTexts, ParsingRefusesAnythingButThreeArraysOfTexts) {
     EXPECT_TRUE(
         MachineInfoTexts::parse(R"({"gamerule":["a"],"gamefeature":["b"],"gamefeatureTitle":["c"]})"));
@@ -130,6 +244,15 @@ TEST_F(PaytableTest, AClassicMachineProbesItsPagesAndTheNumbersTurnThem) {
     EXPECT_EQ(view.mainInfoImage->sprite, page("ocean world", 3));
     EXPECT_EQ(view.allButtonText[2]->color(), view.highlightColor);
     EXPECT_EQ(view.allButtonText[0]->color(), view.normalColor);
+    // The page shown stands out by its number's button as well as by its colour.
+    auto art = [&](std::size_t k) {
+        return view.allButtonText[k]->node()->parent()->get<engine::Image>()->sprite;
+    };
+    ASSERT_TRUE(view.highlightSprite && view.normalSprite);
+    EXPECT_NE(view.highlightSprite, view.normalSprite);
+    EXPECT_EQ(art(2), view.highlightSprite);
+    EXPECT_EQ(art(0), view.normalSprite);
+    EXPECT_EQ(art(1), view.normalSprite);
     tap(view.rightArrow);
     EXPECT_EQ(view.currentPageIndex, 2) << "no page after the last";
     tap(view.leftArrow);
@@ -137,6 +260,8 @@ TEST_F(PaytableTest, AClassicMachineProbesItsPagesAndTheNumbersTurnThem) {
     tap(view.leftArrow);
     EXPECT_EQ(view.currentPageIndex, 0) << "none before the first";
     EXPECT_EQ(view.allButtonText[0]->color(), view.highlightColor);
+    EXPECT_EQ(art(0), view.highlightSprite);
+    EXPECT_EQ(art(2), view.normalSprite);
 
     tap(parts.node->find("Paytable/Frame/Close"));
     EXPECT_FALSE(parts.node->activeSelf()) << "closing hides the whole page at once";

@@ -187,14 +187,14 @@ TEST_F(RouletteTableTest, OutsideAndZeroBetsLoseOnZeroAndADozenPaysThree) {
 }
 
 TEST_F(RouletteTableTest, ForEveryPocketTheBallRestsOnTheNumberThatIsPaid) {
-    auto ball = world.find("Canvas")->find("zhuanpan/BallTrack/Ball");
-    auto pockets = world.find("Canvas")->find("zhuanpan/Wheel/RealSpinView/Pockets");
+    auto ball = world.find("Canvas")->find("zhuanpan/Stage/BallTrack/Ball");
+    auto pockets = world.find("Canvas")->find("zhuanpan/Stage/Wheel/RealSpinView/Pockets");
     table->zhuanpan->setActive(true);
     for (int k = 0; k < 38; ++k) {
         wheel->turnTo(k);
         // The animations' rest pose: the wheel and the ball's track back at 0, the ball in a pocket.
-        world.find("Canvas")->find("zhuanpan/Wheel")->setLocalEulerAngles({0, 0, 0});
-        world.find("Canvas")->find("zhuanpan/BallTrack")->setLocalEulerAngles({0, 0, 0});
+        world.find("Canvas")->find("zhuanpan/Stage/Wheel")->setLocalEulerAngles({0, 0, 0});
+        world.find("Canvas")->find("zhuanpan/Stage/BallTrack")->setLocalEulerAngles({0, 0, 0});
         ball->setAnchoredPosition({0, 118});
         const Vec2 at = screenPoint(ball);
         std::string nearest;
@@ -214,13 +214,13 @@ TEST_F(RouletteTableTest, TheRunningAnimationStopsTheBallOnThePaidNumberBeforeTh
     place(cell(0), 10);
     table->spin();
     const int paid = wheel->selectValue;
-    auto ball = world.find("Canvas")->find("zhuanpan/BallTrack/Ball");
+    auto ball = world.find("Canvas")->find("zhuanpan/Stage/BallTrack/Ball");
     // Just after the ball's stop event the result is set; the panel is still up.
     for (int i = 0; i < 600 && table->result != paid; ++i)
         steps(1);
     ASSERT_EQ(table->result, paid);
     EXPECT_TRUE(table->zhuanpan->activeSelf());
-    auto pockets = world.find("Canvas")->find("zhuanpan/Wheel/RealSpinView/Pockets");
+    auto pockets = world.find("Canvas")->find("zhuanpan/Stage/Wheel/RealSpinView/Pockets");
     std::string nearest;
     float best = std::numeric_limits<float>::max();
     for (auto& pocket : pockets->children()) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 using toolkit::GUIToolkit::Mathf::ValueShortCut;
@@ -22,6 +24,17 @@ TEST(NumberText, GroupsThousandsAndRoundsHalvesAwayFromZero) {
     EXPECT_EQ(toolkit::groupedDigits(std::int64_t{-5000}), "-5,000");
     EXPECT_EQ(toolkit::groupedDigits(std::int64_t{150'000'000}), "150,000,000");
     EXPECT_EQ(toolkit::groupedDigits(INT64_MIN), "-9,223,372,036,854,775,808");
+}
+
+TEST(NumberText, GroupsThousandsWhateverTheSign) {
+    struct Case {
+        std::int64_t amount;
+        const char* text;
+    };
+    for (Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1'248'500, "1,248,500"},
+                   Case{250'000'000'000, "250,000,000,000"}, Case{-12'345, "-12,345"},
+                   Case{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}})
+        EXPECT_EQ(toolkit::groupedDigits(c.amount), c.text);
 }
 
 TEST(NumberText, CompositeFormatsAndTheirLiteralText) {

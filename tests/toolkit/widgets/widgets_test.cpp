@@ -4,13 +4,11 @@
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/click_sound.h"
 #include "toolkit/widgets/gallery.h"
-#include "toolkit/widgets/number_text.h"
 #include "toolkit/widgets/popup.h"
 #include "toolkit/widgets/well.h"
 #include "widget_fixture.h"
 
 #include <cstdint>
-#include <limits>
 
 using namespace engine;
 using namespace widgets;
@@ -186,17 +184,6 @@ TEST_F(WidgetTest, BarFillFollowsProgressAndKeepsItsRoundEnd) {
         }
         EXPECT_LE(fill->size().x, inner.x + 0.01f);
     }
-}
-
-TEST(NumberText, GroupsThousandsWhateverTheSign) {
-    struct Case {
-        std::int64_t amount;
-        const char* text;
-    };
-    for (Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1'248'500, "1,248,500"},
-                   Case{250'000'000'000, "250,000,000,000"}, Case{-12'345, "-12,345"},
-                   Case{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}})
-        EXPECT_EQ(groupThousands(c.amount), c.text);
 }
 
 TEST_F(WidgetTest, CoinWellShowsTwelveDigitAmountsInsideItself) {

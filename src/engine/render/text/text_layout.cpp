@@ -203,7 +203,12 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
     Built built = buildItems(marked, style, size, k, lookup);
     out.sprites = std::move(built.sprites);
     const std::vector<Item>& items = built.items;
-    const std::vector<Range> ranges = breakLines(items, box.width, style.wrap && box.width > 0);
+    // The outline is drawn outside the letters, so a line fits only when its stroke does too, and
+    // wrapping leaves room for it.
+    const float stroke = std::max({0.f, style.outline.width, style.outerOutline.width}) * size /
+                         (style.size > 0 ? style.size : size);
+    const std::vector<Range> ranges =
+        breakLines(items, std::max(0.f, box.width - 2 * stroke), style.wrap && box.width > 0);
     Font& primary = style.fonts->primary();
     auto snap = [k](float v) { return std::round(v * k) / k; };
 
@@ -234,9 +239,6 @@ TextLayout layoutAt(const MarkedText& marked, const TextStyle& style, const Rect
                    : row == 1 ? box.y + (box.height + blockHeight) / 2
                               : box.y + blockHeight;
     out.fits = blockHeight <= box.height + fitSlack || box.height <= 0;
-    // The outline is drawn outside the letters, so a line fits only when its stroke does too.
-    const float stroke = std::max({0.f, style.outline.width, style.outerOutline.width}) * size /
-                         (style.size > 0 ? style.size : size);
     std::size_t kept = out.lines.size();
     for (std::size_t li = 0; li < out.lines.size(); ++li) {
         TextLine& line = out.lines[li];
