@@ -111,6 +111,7 @@ TEST_P(CutRespinChain, TheRespinsLeftArePlayedOutAndPaidOnce) {
     const auto rest =
         playRestOfRespins(own->tables, own->set, held->chain, held->lines, held->betPerLine, random)
             .featureWin();
+    ASSERT_GT(rest, 0) << "the respins left win, so a launch that skips them is caught";
     EXPECT_EQ(cut(), owed + rest);
     EXPECT_EQ(profile->Money(), coins + owed + rest);
     EXPECT_GE(profile->Money(), before - bets->betMoney());
@@ -143,6 +144,7 @@ TEST_F(RestOfRespins, PlaysTheChainAsTheRoundDoes) {
                     heldWild ? (row == 1 && reel > 0 ? wild : 2 + reel) : (reel == 4 ? wild : 2 + reel);
         RespinChain chain{SymbolGrid(window.rows(), 5), heldWild ? noWildStack : 4};
         if (heldWild) holdLandedWilds(own->tables, window, chain.held, false);
+        std::int64_t won = 0;
         for (int seed = 1; seed <= 40; ++seed) {
             engine::Random forRound(seed), forRest(seed);
             const auto round = playRoundFrom(own->tables, own->set, window, 20, 50, forRound);
@@ -150,7 +152,9 @@ TEST_F(RestOfRespins, PlaysTheChainAsTheRoundDoes) {
             const auto rest = playRestOfRespins(own->tables, own->set, chain, 20, 50, forRest);
             EXPECT_EQ(rest.featureWin(), round.featureWin()) << name << " " << seed;
             EXPECT_EQ(rest.respins, round.respins) << name << " " << seed;
+            won += rest.featureWin();
         }
+        EXPECT_GT(won, 0) << name << ": some chains win, so a rest that plays nothing is caught";
     }
 }
 
