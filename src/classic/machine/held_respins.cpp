@@ -16,8 +16,8 @@ namespace classic {
 // A chain keeps the machine, the set, the bet and the held wilds as a held bonus does (a bonus of no
 // spins), and beside them the wild stack.
 std::string heldRespinsText(const HeldRespins& held) {
-    auto text = nlohmann::json::parse(heldBonusText(HeldBonus{
-        held.machine, held.set, held.lines, held.betPerLine, FreeSpinBonus{0, 0, 1, held.chain.held}}));
+    auto text =
+        nlohmann::json::parse(heldBonusText(HeldBonus{held, FreeSpinBonus{0, 0, 1, held.chain.held}}));
     text["stack"] = held.chain.stack;
     return text.dump();
 }
@@ -29,8 +29,7 @@ std::optional<HeldRespins> readHeldRespins(std::string_view text) {
     const auto stack = engine::intFrom((*document)["stack"]);
     // A stack starts at the last reel and moves left while a reel is left to spin.
     if (!stack || *stack < 1 || *stack > noWildStack) return std::nullopt;
-    return HeldRespins{round->machine, round->set, round->lines, round->betPerLine,
-                       RespinChain{round->bonus.held, int(*stack)}};
+    return HeldRespins{*round, RespinChain{round->bonus.held, int(*stack)}};
 }
 
 std::int64_t settleHeldRespins(std::string_view text, engine::Random& random) {

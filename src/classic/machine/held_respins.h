@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/machine/round_debts.h"
 #include "classic/rules/classic_round.h"
 #include "engine/core/random.h"
 
@@ -15,13 +16,8 @@ namespace classic {
 // cut left part-way (see `frame::OwedCoins`).
 inline constexpr std::string_view respinChainRound = "Classic.Respins";
 
-// What a launch needs to play the rest of a chain: the machine, its set, the bet, and where the chain
-// stands.
-struct HeldRespins {
-    std::string machine;
-    int set = 0;
-    int lines = 0;
-    std::int64_t betPerLine = 0;
+// What a launch needs to play the rest of a chain: where it plays, and where the chain stands.
+struct HeldRespins : HeldPlay {
     RespinChain chain;
 
     bool operator==(const HeldRespins&) const = default;
