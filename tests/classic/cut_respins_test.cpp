@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace classic {
 namespace {
@@ -127,6 +128,62 @@ INSTANTIATE_TEST_SUITE_P(BothMachines, CutRespinChain,
                                                                                           : "WildStack") +
                                     cutNames[std::size_t(std::get<1>(info.param))];
                          });
+
+// Leprechaun's free spins: a spin whose wins use a wild holds that reel wild and spins the others
+// again while each respin's wins add a wild reel, all within the one free spin. Every spin here shows
+// the same window: the free spin wins with the wild of the third reel, its first respin with wilds on
+// the last two, and its second with no new one, which ends the chain. Cut as the first respin is drawn,
+// the bonus holds the chain beside the spins left, so that what was owed and the held state played out
+// on the machine's tables make the uncut bonus; the next launch plays that state once.
+class CutFreeSpinRespins : public ClassicMachine {
+protected:
+    CutFreeSpinRespins() { sceneTypeToPlay = leprechaun; }
+    void SetUp() override {
+        ClassicMachine::SetUp();
+        registerBonusSettlers();
+    }
+};
+
+TEST_F(CutFreeSpinRespins, TheChainLeftIsPlayedBeforeTheSpinsLeft) {
+    baseStrips({{scatter}, {scatter}, {scatter}, {2, 3, 4}, {5, 6, 7}});
+    freeStrips({{best}, {best}, {wild}, {cheap}, {cheap}});
+    respinStrips({{best}, {best}, {cheap}, {wild}});
+    machine->spinPanels();
+    ASSERT_TRUE(playUntil([this] { return startPanelShown(); }, 30));
+    handler->startFreeSpinAndDismissFreeSpinStartPanel();
+    const auto coins = profile->Money();
+    frame::OwedCoins debt(freeSpinsRound);
+    ASSERT_TRUE(playUntil([&] { return machine->reSpinOn; }, 30)) << "the first free spin starts a respin";
+    const auto firstSpin = debt.amount();
+    ASSERT_GT(firstSpin, 0);
+    ASSERT_TRUE(playUntil([&] { return debt.amount() > firstSpin; }, 30)) << "the first respin wins";
+    const auto owed = debt.amount();
+    const auto held = readHeldBonus(debt.heldFeature());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->bonus.played, 1) << "the respins are part of the first spin";
+    EXPECT_EQ(held->bonus.wildReels, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(readHeldBonus(heldBonusText(*held)), held);
+
+    // On this machine's strips every draw is the same, so the generator plays no part.
+    engine::Random any(1);
+    const auto& shown = SymbolManager::Instance()->selectedWheel;
+    const auto whole = playRestOfFreeSpins(
+        tables(), shown, FreeSpinBonus{held->bonus.repeatTimes, 0, held->bonus.multiplier, {}}, held->lines,
+        held->betPerLine, any);
+    EXPECT_EQ(owed + playRestOfFreeSpins(tables(), shown, held->bonus, held->lines, held->betPerLine, any),
+              whole);
+
+    // The launch plays the held state on the machine's own tables from the world's generator.
+    auto random = world.random();
+    const auto own = readMachineTables(held->machine, held->set);
+    ASSERT_TRUE(own);
+    const auto rest =
+        playRestOfFreeSpins(own->tables, own->set, held->bonus, held->lines, held->betPerLine, random);
+    services->preferences = platform::Preferences::openInFolder(folder.path()).value();
+    EXPECT_EQ(frame::payUnfinishedRounds(world.random()), owed + rest);
+    EXPECT_EQ(profile->Money(), coins + owed + rest);
+    EXPECT_TRUE(prefs().keysStartingWith("owed.").empty());
+}
 
 // The launch plays the chain as the odds do: from the paid spin that starts it, the rest of a chain is
 // the uncut round's respins and the bonus they win, draw for draw.

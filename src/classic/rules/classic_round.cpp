@@ -60,31 +60,52 @@ SlotResult score(const SymbolTables& tables, const SymbolGrid& window, Bet bet, 
     return resultForArray(tables, window, bet.lines, bet.perLine, freeSpin, held);
 }
 
-// Plays the free spins `bonus` has left, counting each into `bonus.played` and growing
-// `bonus.repeatTimes` on retriggers; returns their win with the bonus's multiplier.
+// A free spin's respins on the wild-stack machine, from the reels `wildReels` holds wild: each spins
+// the other reels again, and the chain goes on while a respin's wins add a wild reel. Returns their win
+// with the bonus's multiplier, growing `bonus.repeatTimes` on retriggers.
+std::int64_t playFreeSpinRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid& window,
+                                 std::vector<int> wildReels, FreeSpinBonus& bonus, Bet bet,
+                                 engine::Random& random) {
+    std::int64_t won = 0;
+    std::vector<int> newWildReels;
+    SlotResult spin;
+    do {
+        std::array<bool, reelCount> spins{};
+        for (int reel = 0; reel < reelCount; ++reel)
+            spins[std::size_t(reel)] = std::ranges::find(wildReels, reel) == wildReels.end();
+        respinReels(set, window, spins, true, random);
+        makeReelsWild(tables, window, wildReels);
+        spin = score(tables, window, bet, true, {});
+        won += spin.rewardMoney * bonus.multiplier;
+        bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
+    } while (addWinningWildReels(wildReels, newWildReels, spin, reelCount));
+    return won;
+}
+
+// Plays the respins left of the chain `bonus` holds, then the free spins it has left, counting each
+// into `bonus.played` and growing `bonus.repeatTimes` on retriggers; returns their win with the bonus's
+// multiplier.
 std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, FreeSpinBonus& bonus, Bet bet,
                                engine::Random& random) {
     std::int64_t won = 0;
+    if (wildStackSet(set) && !bonus.wildReels.empty()) {
+        // Every reel is drawn again or held wild before the respin's score.
+        SymbolGrid window(tables.windowHeight, reelCount);
+        won +=
+            playFreeSpinRespins(tables, set, window, std::exchange(bonus.wildReels, {}), bonus, bet, random);
+    }
     auto& held = bonus.held;
     while (bonus.played < bonus.repeatTimes) {
         auto window =
             windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
         if (!held.empty()) holdLandedWilds(tables, window, held, true);
-        auto spin = score(tables, window, bet, true, held);
+        const auto spin = score(tables, window, bet, true, held);
         won += spin.rewardMoney * bonus.multiplier;
         bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
         if (wildStackSet(set)) {
             std::vector<int> wildReels, newWildReels;
-            while (addWinningWildReels(wildReels, newWildReels, spin, reelCount)) {
-                std::array<bool, reelCount> spins{};
-                for (int reel = 0; reel < reelCount; ++reel)
-                    spins[std::size_t(reel)] = std::ranges::find(wildReels, reel) == wildReels.end();
-                respinReels(set, window, spins, true, random);
-                makeReelsWild(tables, window, wildReels);
-                spin = score(tables, window, bet, true, {});
-                won += spin.rewardMoney * bonus.multiplier;
-                bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
-            }
+            if (addWinningWildReels(wildReels, newWildReels, spin, reelCount))
+                won += playFreeSpinRespins(tables, set, window, std::move(wildReels), bonus, bet, random);
         }
         ++bonus.played;
     }
