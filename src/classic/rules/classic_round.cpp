@@ -130,6 +130,9 @@ SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, 
         respinReels(set, window, reelsTwoToFive, false, random);
         ++outcome.respins;
     } while (holdLandedWilds(tables, window, held, false));
+    // The machine draws the first reel's stop as the chain starts, on the same respin strip. The draws
+    // are independent and the machine keeps wilds off its first reel, so drawing it last plays the
+    // same round.
     respinReels(set, window, {true, false, false, false, false}, false, random);
     holdLandedWilds(tables, window, held, false);
     auto last = score(tables, window, bet, false, held);
