@@ -133,6 +133,53 @@ TEST(ClassicRespins, HeldWildsStayWhileEachRespinAddsOneThenTheWindowPaysOnce) {
     }
 }
 
+// A chain cut part-way plays only the respins it has left, and the bonus its last result wins.
+TEST(ClassicRespins, AChainCutPartWayPlaysTheRespinsItHasLeft) {
+    auto tables = smallMachine();
+    SymbolGrid rowOfWilds(3, reelCount), allWilds(3, reelCount);
+    for (int reel = 1; reel < reelCount; ++reel) {
+        rowOfWilds.at(0, reel) = 1;
+        for (int row = 0; row < 3; ++row)
+            allWilds.at(row, reel) = 1;
+    }
+    SpinData heldWild;
+    heldWild.kind = WheelKind::ReSpinWheel;
+    heldWild.baseWheel = heldWild.freeWheel = reels({{{C}, {C}, {C}, {C}, {C}}});
+    heldWild.respinWheel = reels({{{B}, {W}, {W}, {W}, {W}}});
+    SpinData wildStack;
+    wildStack.kind = WheelKind::WildStreakReSpinWheel;
+    wildStack.baseWheel = wildStack.freeWheel = wildStack.respinWheel = reels({{{C}, {C}, {C}, {C}, {C}}});
+    wildStack.wildStreakWheel = reels({{{A}, {A}, {A}, {A}, {C}}});
+    SpinData scattersLast = wildStack;
+    scattersLast.wildStreakWheel = reels({{{S}, {C}, {C}, {C}, {C}}});
+    scattersLast.freeWheel = reels({{{A}, {A}, {A}, {C}, {C}}});
+    struct Case {
+        const SpinData& set;
+        RespinChain chain;
+        int respins;
+        std::int64_t respinWin;
+        int freeSpins;
+        std::int64_t freeSpinWin;
+    };
+    // Respins full of wilds fill the held window, then one more adds none; five B pay 3 x 200 once.
+    // Five A pay 3 x 100 a respin while the stack moves left to the second reel. The last respin, the
+    // first reel's, shows three scatters beside four wild reels: they pay 7 on a bet of 3 and win 10
+    // free spins of three A (3 x 5) at x2.
+    for (const auto& c :
+         {Case{heldWild, {rowOfWilds, noWildStack}, 2, 3 * 200, 0, 0},
+          Case{heldWild, {allWilds, noWildStack}, 1, 3 * 200, 0, 0},
+          Case{wildStack, {{}, 4}, 4, 4 * 300, 0, 0}, Case{wildStack, {{}, 2}, 2, 2 * 300, 0, 0},
+          Case{scattersLast, {{}, 1}, 1, 7 * 3, 10, 10 * 15 * 2}}) {
+        engine::Random random(5);
+        const auto rest = playRestOfRespins(tables, c.set, c.chain, 3, 1, random);
+        EXPECT_EQ(rest.respins, c.respins);
+        EXPECT_EQ(rest.respinWin, c.respinWin);
+        EXPECT_EQ(rest.freeSpinsPlayed, c.freeSpins);
+        EXPECT_EQ(rest.freeSpinWin, c.freeSpinWin);
+        EXPECT_EQ(rest.featureWin(), c.respinWin + c.freeSpinWin);
+    }
+}
+
 TEST(ClassicRespins, TheHeldWildMachinesFreeSpinsKeepTheirWildsAndRaiseTheirMultipliers) {
     auto tables = smallMachine();
     SpinData set;

@@ -218,6 +218,13 @@ TEST_F(CutRound, AHeldBonusPastAnyMachinesLimitsDoesNotRead) {
                  h.bonus.held = SymbolGrid(3, 5);
                  h.bonus.held.at(1, 2) = -7;
              },
+             [](HeldBonus& h) { h.bonus.wildReels = {5}; },
+             [](HeldBonus& h) {
+                 h.bonus.wildReels = {1, 1};
+             },
+             [](HeldBonus& h) {
+                 h.bonus.wildReels = {0, 1, 2, 3, 4};
+             },
          }) {
         auto held = sound;
         damage(held);

@@ -59,6 +59,7 @@ void slotMachine::recordDecidedWin(const ScoredSpin& spin) {
         auto decision = AfterSpinController::Instance();
         const bool respinFollows = respinPolicy && decision && decision->paidSpinRespins(*this, spin.result);
         if (spin.result.isHitFreeSpin && !respinFollows) holdWonBonus(spin.result);
+        holdRespinsLeft(spin, respinFollows);
         return;
     }
     if (win > 0) frame::OwedCoins(freeSpinsRound).add(win);
@@ -81,7 +82,8 @@ void slotMachine::holdWonBonus(const SlotResult& won) {
 }
 
 // A free spin decided: one fewer left (a respin within it is part of it), a retrigger's spins added as
-// the game handler adds them, and the wilds the held-wild machine holds now.
+// the game handler adds them, the wilds the held-wild machine holds now, and the wild reels of the
+// respin the wild-stack machine plays next within the spin.
 void slotMachine::countFreeSpinInHold(const ScoredSpin& spin) {
     frame::OwedCoins debt(freeSpinsRound);
     auto held = readHeldBonus(debt.heldFeature());
@@ -92,6 +94,9 @@ void slotMachine::countFreeSpinInHold(const ScoredSpin& spin) {
         held->bonus.retrigger(spin.result, symbols->tables.MaxFreeSpinNumbersOfTime);
     held->bonus.multiplier = BonusManager::FreeSpinMultipilier;
     held->bonus.held = freeSpinHeldWilds(symbols->tables, symbols->selectedWheel, spin.held);
+    auto decision = AfterSpinController::Instance();
+    held->bonus.wildReels =
+        respinPolicy && decision ? decision->freeSpinRespinWildReels(*this, spin.result) : std::vector<int>{};
     debt.holdFeature(heldBonusText(*held));
 }
 

@@ -1,6 +1,7 @@
 #include "classic/machine/round_debts.h"
 
 #include "classic/config/symbol_manager.h"
+#include "classic/machine/held_respins.h"
 #include "classic/rules/pick_bonus.h"
 #include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ std::string heldBonusText(const HeldBonus& held) {
                                {"multiplier", held.bonus.multiplier},
                                {"pickLevel", held.pickLevel},
                                {"held", cells}};
+    if (!held.bonus.wildReels.empty()) text["wildReels"] = held.bonus.wildReels;
     if (!held.board.kinds.empty()) {
         nlohmann::json chests = nlohmann::json::array();
         for (std::size_t chest = 0; chest < held.board.kinds.size(); ++chest)
@@ -117,6 +119,17 @@ std::optional<HeldBonus> readHeldBonus(std::string_view text) {
         }
         held.bonus.held = std::move(grid);
     }
+    if (d.contains("wildReels")) {
+        // Distinct reels, and one left to spin.
+        const auto& reels = d["wildReels"];
+        if (!reels.is_array() || reels.size() >= std::size_t(reelCount)) return std::nullopt;
+        for (const auto& entry : reels) {
+            const auto reel = engine::intFrom(entry);
+            if (!reel || *reel < 0 || *reel >= reelCount || std::ranges::count(held.bonus.wildReels, *reel))
+                return std::nullopt;
+            held.bonus.wildReels.push_back(int(*reel));
+        }
+    }
     if (d.contains("board")) {
         auto board = readPickBoard(d["board"]);
         if (!board) return std::nullopt;
@@ -159,11 +172,12 @@ std::int64_t settleHeldBonus(std::string_view text, engine::Random& random) {
 void registerBonusSettlers() {
     frame::registerFeatureSettler(std::string(freeSpinsRound), settleHeldBonus);
     frame::registerFeatureSettler(std::string(pickBonusRound), settleHeldBonus);
+    frame::registerFeatureSettler(std::string(respinChainRound), settleHeldRespins);
 }
 
 std::int64_t payRoundsLeftBehind(engine::Random& random) {
     std::int64_t paid = 0;
-    for (auto round : {lineWinRound, jackpotRound, freeSpinsRound, pickBonusRound})
+    for (auto round : {lineWinRound, jackpotRound, respinChainRound, freeSpinsRound, pickBonusRound})
         paid += frame::payUnfinishedRound(round, random);
     return paid;
 }

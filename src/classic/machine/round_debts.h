@@ -25,14 +25,20 @@ inline constexpr std::string_view pickBonusRound = "Classic.PickBonus";
 // the double-up's stake, from the moment it leaves the coins until the gamble pays it back.
 inline constexpr std::string_view doubleUpRound = "Classic.DoubleUp";
 
-// What a launch needs to play out a bonus that a paid spin won and a cut left unplayed: the machine,
-// its set, the bet the bonus is scored with, and the free spins part-way through or the pick bonus's
-// level and, once its screen has filled the chests, its board with the chests opened so far.
-struct HeldBonus {
+// Where a feature held for the next launch plays: the machine, its set, and the bet it is scored with.
+struct HeldPlay {
     std::string machine;
     int set = 0;
     int lines = 0;
     std::int64_t betPerLine = 0;
+
+    bool operator==(const HeldPlay&) const = default;
+};
+
+// What a launch needs to play out a bonus that a paid spin won and a cut left unplayed: where it plays,
+// and the free spins part-way through or the pick bonus's level and, once its screen has filled the
+// chests, its board with the chests opened so far.
+struct HeldBonus : HeldPlay {
     FreeSpinBonus bonus;
     int pickLevel = 0;
     // No chests until the pick screen has filled them.

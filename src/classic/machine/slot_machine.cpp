@@ -286,8 +286,12 @@ void slotMachine::reelResultDrawn() {
     if (drawnSpinRecorded_) return;
     if (std::ranges::any_of(Lines, [](const engine::Ref<Line>& line) { return line->resultPending; })) return;
     auto drawn = scoreDrawnWindow();
-    // A held-wild respin that holds a new wild goes on to the next respin instead of a settlement.
-    if (drawn.addsHeldWild && respinPolicy && respinPolicy->respinsOnNewHeldWild()) return;
+    // A held-wild respin that holds a new wild goes on to the next respin instead of a settlement; the
+    // chain held goes on from the wilds it holds now.
+    if (drawn.addsHeldWild && respinPolicy && respinPolicy->respinsOnNewHeldWild()) {
+        holdRespinsLeft(drawn, true);
+        return;
+    }
     drawnSpinRecorded_ = true;
     drawnSpin_ = std::move(drawn);
     recordDecidedWin(drawnSpin_);

@@ -275,6 +275,9 @@ private:
     // running total, in the step that decides it.
     void recordDecidedWin(const ScoredSpin& spin);
     void holdWonBonus(const SlotResult& won);
+    // Holds the base-game respin chain as the spin just drawn leaves it, or lets it go when no respin
+    // follows (`held_respins.cpp`).
+    void holdRespinsLeft(const ScoredSpin& spin, bool respinFollows);
     void countFreeSpinInHold(const ScoredSpin& spin);
     bool freeSpinsWonCount() const { return freeSpinsWonCount(slotResultInfo); }
     bool freeSpinsWonCount(const SlotResult& result) const;

@@ -70,6 +70,15 @@ bool AfterSpinController::paidSpinRespins(const slotMachine& slot, const SlotRes
     }
 }
 
+std::vector<int> AfterSpinController::freeSpinRespinWildReels(const slotMachine& slot,
+                                                              const SlotResult& result) const {
+    if (!slot.respinInFreespin || chainClosed(slot) || sceneType() != wildStackScene) return {};
+    auto wildReels = wildIndexList;
+    std::vector<int> added;
+    if (!addWinningWildReels(wildReels, added, result, slot.windowWidth)) return {};
+    return wildReels;
+}
+
 bool AfterSpinController::baseGameRule(const slotMachine& slot, const SlotResult& result) {
     const bool respins = paidSpinRespins(slot, result);
     if (sceneType() == wildStackScene && !chainClosed(slot))

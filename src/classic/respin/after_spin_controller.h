@@ -27,6 +27,9 @@ public:
     // Outside free spins: whether `HaveReSpin` will answer yes once `result` is settled, asked when the
     // result is drawn; it changes nothing.
     bool paidSpinRespins(const slotMachine& slot, const SlotResult& result) const;
+    // In free spins: the reels the respin that follows `result` holds wild, none when no respin
+    // follows, asked when the result is drawn; it changes nothing.
+    std::vector<int> freeSpinRespinWildReels(const slotMachine& slot, const SlotResult& result) const;
 
     void reset();
 

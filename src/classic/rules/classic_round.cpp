@@ -6,6 +6,7 @@
 #include "classic/rules/win_evaluation.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace classic {
@@ -59,31 +60,52 @@ SlotResult score(const SymbolTables& tables, const SymbolGrid& window, Bet bet, 
     return resultForArray(tables, window, bet.lines, bet.perLine, freeSpin, held);
 }
 
-// Plays the free spins `bonus` has left, counting each into `bonus.played` and growing
-// `bonus.repeatTimes` on retriggers; returns their win with the bonus's multiplier.
+// A free spin's respins on the wild-stack machine, from the reels `wildReels` holds wild: each spins
+// the other reels again, and the chain goes on while a respin's wins add a wild reel. Returns their win
+// with the bonus's multiplier, growing `bonus.repeatTimes` on retriggers.
+std::int64_t playFreeSpinRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid& window,
+                                 std::vector<int> wildReels, FreeSpinBonus& bonus, Bet bet,
+                                 engine::Random& random) {
+    std::int64_t won = 0;
+    std::vector<int> newWildReels;
+    SlotResult spin;
+    do {
+        std::array<bool, reelCount> spins{};
+        for (int reel = 0; reel < reelCount; ++reel)
+            spins[std::size_t(reel)] = std::ranges::find(wildReels, reel) == wildReels.end();
+        respinReels(set, window, spins, true, random);
+        makeReelsWild(tables, window, wildReels);
+        spin = score(tables, window, bet, true, {});
+        won += spin.rewardMoney * bonus.multiplier;
+        bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
+    } while (addWinningWildReels(wildReels, newWildReels, spin, reelCount));
+    return won;
+}
+
+// Plays the respins left of the chain `bonus` holds, then the free spins it has left, counting each
+// into `bonus.played` and growing `bonus.repeatTimes` on retriggers; returns their win with the bonus's
+// multiplier.
 std::int64_t playFreeSpinsLeft(const SymbolTables& tables, const SpinData& set, FreeSpinBonus& bonus, Bet bet,
                                engine::Random& random) {
     std::int64_t won = 0;
+    if (wildStackSet(set) && !bonus.wildReels.empty()) {
+        // Every reel is drawn again or held wild before the respin's score.
+        SymbolGrid window(tables.windowHeight, reelCount);
+        won +=
+            playFreeSpinRespins(tables, set, window, std::exchange(bonus.wildReels, {}), bonus, bet, random);
+    }
     auto& held = bonus.held;
     while (bonus.played < bonus.repeatTimes) {
         auto window =
             windowForStops(set, drawStops(set, true, false, random), tables.windowHeight, true, false);
         if (!held.empty()) holdLandedWilds(tables, window, held, true);
-        auto spin = score(tables, window, bet, true, held);
+        const auto spin = score(tables, window, bet, true, held);
         won += spin.rewardMoney * bonus.multiplier;
         bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
         if (wildStackSet(set)) {
             std::vector<int> wildReels, newWildReels;
-            while (addWinningWildReels(wildReels, newWildReels, spin, reelCount)) {
-                std::array<bool, reelCount> spins{};
-                for (int reel = 0; reel < reelCount; ++reel)
-                    spins[std::size_t(reel)] = std::ranges::find(wildReels, reel) == wildReels.end();
-                respinReels(set, window, spins, true, random);
-                makeReelsWild(tables, window, wildReels);
-                spin = score(tables, window, bet, true, {});
-                won += spin.rewardMoney * bonus.multiplier;
-                bonus.retrigger(spin, tables.MaxFreeSpinNumbersOfTime);
-            }
+            if (addWinningWildReels(wildReels, newWildReels, spin, reelCount))
+                won += playFreeSpinRespins(tables, set, window, std::move(wildReels), bonus, bet, random);
         }
         ++bonus.played;
     }
@@ -99,17 +121,18 @@ void playFreeSpins(const SymbolTables& tables, const SpinData& set, const SlotRe
     outcome.freeSpinsPlayed += bonus.played;
 }
 
-// The held-wild respins: every wild stays while reels 2 to 5 spin again as long as each spin adds one,
-// then the first reel stops and the window is paid once. Returns its result.
-SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window, Bet bet,
-                               engine::Random& random, RoundOutcome& outcome) {
-    SymbolGrid held(tables.windowHeight, reelCount);
-    holdLandedWilds(tables, window, held, false);
+// The held-wild respins from the wilds `held` holds: every wild stays while reels 2 to 5 spin again as
+// long as each spin adds one, then the first reel stops and the window is paid once. Returns its result.
+SlotResult playHeldWildRespins(const SymbolTables& tables, const SpinData& set, SymbolGrid window,
+                               SymbolGrid held, Bet bet, engine::Random& random, RoundOutcome& outcome) {
     constexpr std::array<bool, reelCount> reelsTwoToFive{false, true, true, true, true};
     do {
         respinReels(set, window, reelsTwoToFive, false, random);
         ++outcome.respins;
     } while (holdLandedWilds(tables, window, held, false));
+    // The machine draws the first reel's stop as the chain starts, on the same respin strip. The draws
+    // are independent and the machine keeps wilds off its first reel, so drawing it last plays the
+    // same round.
     respinReels(set, window, {true, false, false, false, false}, false, random);
     holdLandedWilds(tables, window, held, false);
     auto last = score(tables, window, bet, false, held);
@@ -156,6 +179,19 @@ SymbolGrid paidSpinHeldWilds(const SymbolTables& tables, const SpinData& set, co
     return held;
 }
 
+// The bonus the last result of a round wins: the pick bonus of a pick-bonus set, or the free spins.
+void playWonBonus(const SymbolTables& tables, const SpinData& set, const SlotResult& decides, Bet bet,
+                  engine::Random& random, RoundOutcome& outcome) {
+    if (!decides.isHitFreeSpin) return;
+    if (set.kind == WheelKind::PirateSpinWheel) {
+        const int level = std::clamp(decides.scatterSymbolCount - 3, 0, 2);
+        outcome.pickBonusWin =
+            playPickBonus(&set.bonusDetail, std::int64_t{bet.lines} * bet.perLine, level, random);
+    } else if (tables.freeSpinNum) {
+        playFreeSpins(tables, set, decides, bet, random, outcome);
+    }
+}
+
 } // namespace
 
 SymbolGrid freeSpinHeldWilds(const SymbolTables& tables, const SpinData& set, SymbolGrid held) {
@@ -198,19 +234,36 @@ RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, cons
     // The result whose scatters decide the bonus: the paid spin's, or the last respin's.
     SlotResult decides = outcome.base;
     if (heldWildSet(set) && wildsOnReelsTwoToFive(outcome.base)) {
-        decides = playHeldWildRespins(tables, set, window, bet, random, outcome);
+        SymbolGrid held(tables.windowHeight, reelCount);
+        holdLandedWilds(tables, window, held, false);
+        decides = playHeldWildRespins(tables, set, window, std::move(held), bet, random, outcome);
     } else if (wildStackSet(set)) {
         if (const int stack = nextWildStack(noWildStack, tables, outcome.base); stack != noWildStack)
             decides = playWildStackRespins(tables, set, window, stack, bet, random, outcome);
     }
-    if (!decides.isHitFreeSpin) return outcome;
-    if (set.kind == WheelKind::PirateSpinWheel) {
-        const int level = std::clamp(decides.scatterSymbolCount - 3, 0, 2);
-        outcome.pickBonusWin =
-            playPickBonus(&set.bonusDetail, std::int64_t{playedLines} * betPerLine, level, random);
-    } else if (tables.freeSpinNum) {
-        playFreeSpins(tables, set, decides, bet, random, outcome);
-    }
+    playWonBonus(tables, set, decides, bet, random, outcome);
+    return outcome;
+}
+
+RoundOutcome playRestOfRespins(const SymbolTables& tables, const SpinData& set, const RespinChain& chain,
+                               int playedLines, std::int64_t betPerLine, engine::Random& random) {
+    const Bet bet{playedLines, betPerLine};
+    RoundOutcome outcome;
+    // Every reel is drawn again or held wild before the next score, so the window the chain stopped on
+    // plays no part; it starts with no wild, so as to hold none the chain has not.
+    SymbolGrid window(tables.windowHeight, reelCount);
+    const auto plain =
+        std::ranges::find_if(tables.Symbols, [](const Symbol& symbol) { return !symbol.isWild(); });
+    if (plain != tables.Symbols.end())
+        for (int row = 0; row < window.rows(); ++row)
+            for (int reel = 0; reel < reelCount; ++reel)
+                window.at(row, reel) = plain->id;
+    SlotResult decides;
+    if (heldWildSet(set) && chain.held.rows() == window.rows() && chain.held.reels() == reelCount)
+        decides = playHeldWildRespins(tables, set, window, chain.held, bet, random, outcome);
+    else if (wildStackSet(set))
+        decides = playWildStackRespins(tables, set, window, chain.stack, bet, random, outcome);
+    playWonBonus(tables, set, decides, bet, random, outcome);
     return outcome;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "classic/config/symbol_tables.h"
+#include "classic/rules/respin_rules.h"
 #include "classic/rules/slot_result.h"
 #include "classic/rules/symbol_grid.h"
 #include "engine/core/random.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace classic {
 
@@ -14,12 +16,15 @@ namespace classic {
 int retriggeredRepeatTimes(int repeatTimes, int spinTimes, int maxFreeSpins);
 
 // A free-spin bonus part-way through: `played` of its `repeatTimes` spins done, the multiplier of its
-// wins, and on the held-wild machine the wilds it holds (each cell's multiplier, 0 where none).
+// wins, on the held-wild machine the wilds it holds (each cell's multiplier, 0 where none), and on the
+// wild-stack machine the reels the next respin of a played spin's chain holds wild (none when no
+// respin follows).
 struct FreeSpinBonus {
     int repeatTimes = 0;
     int played = 0;
     std::int64_t multiplier = 1;
     SymbolGrid held;
+    std::vector<int> wildReels = {};
 
     // A scored spin (or a respin within it) that wins free spins adds them, up to the machine's
     // maximum (`retriggeredRepeatTimes`).
@@ -32,8 +37,8 @@ struct FreeSpinBonus {
 // `held` when it has the window's shape, else a window of none.
 SymbolGrid freeSpinHeldWilds(const SymbolTables& tables, const SpinData& set, SymbolGrid held);
 
-// Plays the spins the bonus has left, retriggers included, by the machine's rules: what a bonus cut
-// short still owes. Returns their win with the bonus's multiplier.
+// Plays the respins left of the chain the bonus holds, then the spins it has left, retriggers included,
+// by the machine's rules: what a bonus cut short still owes. Returns their win with the bonus's multiplier.
 std::int64_t playRestOfFreeSpins(const SymbolTables& tables, const SpinData& set, FreeSpinBonus bonus,
                                  int playedLines, std::int64_t betPerLine, engine::Random& random);
 
@@ -68,6 +73,20 @@ RoundOutcome playRound(const SymbolTables& tables, const SpinData& set, int play
 // The same round from the window its paid spin stopped on.
 RoundOutcome playRoundFrom(const SymbolTables& tables, const SpinData& set, const SymbolGrid& window,
                            int playedLines, std::int64_t betPerLine, engine::Random& random);
+
+// A base-game respin chain part-way through, as its last spin drawn leaves it: the wilds the held-wild
+// machine holds, or the reel the wild-stack machine's next respin starts its stack at.
+struct RespinChain {
+    SymbolGrid held;
+    int stack = noWildStack;
+
+    bool operator==(const RespinChain&) const = default;
+};
+
+// Plays the respins a chain has left by the machine's rules, and the bonus its last result wins: what
+// a chain cut short still owes. Its `featureWin` is the coins.
+RoundOutcome playRestOfRespins(const SymbolTables& tables, const SpinData& set, const RespinChain& chain,
+                               int playedLines, std::int64_t betPerLine, engine::Random& random);
 
 // Whether a paid spin that shows this window leads to any feature (free spins, the pick bonus or a
 // respin), so that a round without one is known by its window alone.
