@@ -175,9 +175,10 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
                         widgets::bind(game, &LuckyWheelGame::OnTapSpin), {260, 110}, widgets::Shape::Pill);
     spin->setAnchoredPosition({0, 40});
     game->spinImage = spin.caption->node();
+    // The wish stands on the spin button once its caption has gone, and keeps to the button.
     auto goodluck =
         widgets::displayText(side, "goodluck", language.GetStringByKey("wheel_good_luck", "GOOD LUCK!"),
-                             {360, 80}, widgets::goldText(54));
+                             {236, 80}, widgets::goldText(54));
     goodluck->node()->setAnchoredPosition({0, 40});
     goodluck->node()->setActive(false);
     game->goodluckText = goodluck;
