@@ -64,6 +64,7 @@ for (const e of entries) {
         file, width: pixelWidth, height: pixelHeight, scale,
         ...(e.slice && { slice: toPixels(e.slice, scale) }),
         ...(e.pad && e.pad.some((v) => v) && { pad: toPixels(e.pad, scale) }),
+        ...(e.inset && { inset: e.inset }),
     };
 }
 

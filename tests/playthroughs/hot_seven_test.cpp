@@ -5,6 +5,7 @@
 #include "commerce/offers/slot_action_controller.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 #include "frame/player_data.h"
 #include "platform/services/outside_services.h"
 #include "platform/temp_folder.h"
@@ -169,6 +170,32 @@ TEST(HotSevenPlaythrough, OnEveryScreenShapeTheLuckyWheelIsWholeOnTheScreen) {
         driver.check();
         driver.quit();
     }
+}
+
+// The wheel speaks the player's language: its button, the title while it turns and the win's title.
+TEST(HotSevenPlaythrough, TheLuckyWheelsTextsReadInThePlayersLanguage) {
+    platform::testing::TempFolder folder;
+    auto options = wheelOnEverySpin(folder);
+    options.language = "Russian";
+    playtest::Driver driver(options);
+    EXPECT_EQ(enterAtLevel5(driver), "Slot33_2\n");
+    driver.tap("Buttom/Spin");
+    ASSERT_TRUE(waitForTheWheel(driver));
+    const auto text = [&](const char* path) { return driver.find(path)->get<engine::Text>()->text(); };
+    EXPECT_EQ(text("wheel/panel/SpinWheel/Caption"), "КРУТИТЬ");
+    driver.tap("wheel/panel/SpinWheel");
+    const auto waitFor = [&](const char* path) {
+        for (int step = 0; step < 60 * 20 && !driver.findOrNone(path); ++step)
+            driver.steps(1);
+        return bool(driver.findOrNone(path));
+    };
+    ASSERT_TRUE(waitFor("wheel/panel/goodluck"));
+    EXPECT_EQ(text("wheel/panel/goodluck"), "УДАЧИ!");
+    ASSERT_TRUE(waitFor("wheel/panel/winTitle"));
+    EXPECT_EQ(text("wheel/panel/winTitle"), "ОБЩИЙ ВЫИГРЫШ");
+    ASSERT_TRUE(testsupport::playOut(driver));
+    driver.check();
+    driver.quit();
 }
 
 // The game closed while the wheel shows, before its spin or after it and before the payment: the

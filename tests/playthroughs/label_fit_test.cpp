@@ -133,7 +133,9 @@ private:
 
 // Checks the labels under each of `roots`: inside their boxes, on their buttons, on screen and
 // clear of each other.
-void expectLabelsFit(playtest::Driver& driver, const std::vector<std::string>& roots) {
+// With `upright`, the letters also keep between their box's top and bottom: a wrapped text in a
+// small box may not run out under it.
+void expectLabelsFit(playtest::Driver& driver, const std::vector<std::string>& roots, bool upright = false) {
     auto canvas = driver.find("Canvas");
     const Box screen = worldBox(*canvas, canvas->rect());
     Lettering lettering(canvas->world());
@@ -151,6 +153,10 @@ void expectLabelsFit(playtest::Driver& driver, const std::vector<std::string>& r
             const std::string what = a.path + " \"" + a.text + "\"";
             EXPECT_TRUE(a.ink.left >= a.box.left - slack && a.ink.right <= a.box.right + slack)
                 << what << " is wider than its box";
+            if (upright) {
+                EXPECT_TRUE(a.letters.bottom >= a.box.bottom - slack && a.letters.top <= a.box.top + slack)
+                    << what << " is taller than its box";
+            }
             if (a.button) {
                 EXPECT_TRUE(a.ink.left >= a.button->left - slack && a.ink.right <= a.button->right + slack)
                     << what << " runs off its button";
@@ -195,6 +201,24 @@ TEST_P(LabelFit, AClassicMachinesBarsLabelsFitTheirBoxesAndKeepApart) {
     (*playtest::findWord("enter"))(*driver, {"ocean world"}, out);
     driver->steps(2);
     expectLabelsFit(*driver, {"Canvas/TopBar", "Canvas/BottomBar"});
+}
+
+// A classic machine's paytable, page by page: the pays and the scatter's free-spin line in its small
+// corner.
+TEST_P(LabelFit, AClassicMachinesPaytableLabelsFitTheirBoxesAndKeepApart) {
+    const auto [language, shape] = GetParam();
+    auto driver = testsupport::launchAtLobby(shape, language);
+    std::ostringstream out;
+    (*playtest::findWord("enter"))(*driver, {"ocean world"}, out);
+    driver->steps(2);
+    driver->tap("Canvas/Paytable");
+    driver->wait(1);
+    for (const char* page : {"HighSymbols", "LowSymbols"}) {
+        SCOPED_TRACE(page);
+        expectLabelsFit(*driver, {"PaytablePanel/Frame/Content/" + std::string(page)}, true);
+        driver->tap("PaytablePanel/Frame/Content/Next");
+        driver->wait(0.5f);
+    }
 }
 
 // Both tables' bars, and the names and pays of baccarat's hands and bets on the cloth; each table's

@@ -197,7 +197,12 @@ export function classicMachine(theme) {
         const k = theme.symbolScale?.[special(id) ? 'special' : 'normal'];
         return k ? `<g transform="translate(${(S * (1 - k)) / 2} ${(S * (1 - k)) / 2}) scale(${k})">${body}</g>` : body;
     };
-    const symbol = (id, body) => ({ path: `${folder}/icon${id}`, width: S, height: S, svg: doc(S, S, shrink(id, body)) });
+    // The manifest says how much of its square a shrunk symbol fills, so a paytable can show it at
+    // the size the other machines' symbols have.
+    const symbol = (id, body) => {
+        const inset = theme.symbolScale?.[special(id) ? 'special' : 'normal'];
+        return { path: `${folder}/icon${id}`, width: S, height: S, svg: doc(S, S, shrink(id, body)), ...(inset && { inset }) };
+    };
     const bodies = [
         wild(theme, ''),
         ...theme.highs.map(high),

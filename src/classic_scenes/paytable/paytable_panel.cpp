@@ -45,10 +45,12 @@ Ref<SymbolPayoutView> symbolView(Ref<engine::Node> parent, int index) {
                                {.tone = Tone::Purple, .deep = true});
     auto view = node->add<SymbolPayoutView>();
     view->index = index;
+    // Each picture sits centred in its placed box, so a symbol drawn small inside its square can be
+    // shown grown about its middle.
     auto picture = [&](const char* name, float size, Align align, Vec2 at) {
         auto box = widgets::box(node, name, {size, size});
         widgets::place(box, align, at);
-        auto image = box->add<engine::Image>();
+        auto image = widgets::box(box, "Picture", {size, size})->add<engine::Image>();
         image->raycastTarget = false;
         return image;
     };
@@ -67,8 +69,12 @@ Ref<SymbolPayoutView> symbolView(Ref<engine::Node> parent, int index) {
     view->payLineSize = rowSize;
     auto extra = widgets::box(node, "Extra", {200, 40});
     widgets::place(extra, Align::BottomRight, {-8, 4});
+    // The scatter's free-spin line wraps in its corner and shrinks where a language needs more
+    // than its two lines.
     view->addtionalText = extra->add<engine::Text>();
     view->addtionalText->setFontSize(16);
+    view->addtionalText->style.bestFit = true;
+    view->addtionalText->style.minSize = 9;
     view->addtionalText->setDisplayOutline();
     return view;
 }

@@ -17,10 +17,13 @@ engine::SpritePtr sceneSprite(std::size_t id) {
 }
 
 // Shows the sprite, or hides the image when the scene has none (a package may carry one per symbol).
+// A symbol drawn small inside its square for large reel cells grows to fill its box as the other
+// machines' symbols do.
 void showOrHide(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
     if (!image) return;
     image->sprite = sprite;
     image->node()->setActive(sprite != nullptr);
+    image->node()->setLocalScale(sprite ? 1 / sprite->inset : 1);
 }
 
 } // namespace

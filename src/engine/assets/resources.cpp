@@ -124,6 +124,8 @@ bool Resources::mount(const std::filesystem::path& resourceFolder) {
             entry.pixelSize = {e.value("width", 0.f), e.value("height", 0.f)};
             if (e.contains("slice")) entry.slice = vec4Of(e["slice"]);
             if (e.contains("pad")) entry.pad = vec4Of(e["pad"]);
+            entry.inset = e.value("inset", 1.f);
+            if (entry.inset <= 0 || entry.inset > 1) entry.inset = 1;
             entry.length = e.value("length", 0.f);
             entry.loop = e.value("loop", false);
             entries_[normalise(path)] = std::move(entry);
@@ -298,6 +300,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
             s->size = e.pixelSize / e.scale;
             s->border = e.slice / e.scale;
             s->pad = e.pad / e.scale;
+            s->inset = e.inset;
             s->name = path;
             sprites_[path] = s;
             continue;
@@ -342,6 +345,7 @@ void Resources::loadFolderAtlas(const std::string& folder) {
         s->size = plan->sizes[i] / e.scale;
         s->border = e.slice / e.scale;
         s->pad = e.pad / e.scale;
+        s->inset = e.inset;
         s->name = path;
         sprites_[path] = s;
         awaitingPixels_[path] = {&atlas, atlas.textureOf[i]};

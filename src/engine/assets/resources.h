@@ -33,6 +33,7 @@ struct ResourceEntry {
     float scale = 1;
     Vec4 slice{0, 0, 0, 0}; // pixels: left, bottom, right, top
     Vec4 pad{0, 0, 0, 0};   // shadow margin outside the picture's own rectangle, pixels
+    float inset = 1;        // the share of its size the picture's body fills
     float length = 0;       // sounds: seconds
     bool loop = false;
 };

@@ -24,6 +24,9 @@ struct Sprite {
     Vec4 pad{0, 0, 0, 0};
     // The point the sprite turns and scales about, 0..1 of its size (0.5, 0.5 is the centre).
     Vec2 pivot{0.5f, 0.5f};
+    // The share of its size the picture's body fills, centred, where the bake drew it smaller than its
+    // square (a machine whose reels draw their symbols larger than a cell); 1 for the rest.
+    float inset = 1;
     std::string name;
 
     bool sliced() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }

@@ -169,17 +169,22 @@ Ref<engine::Node> buildLuckyWheel(Ref<engine::Node> parent) {
     good->loops = -1;
     good->PlayOnStart = false;
     game->goodluckYellowLight = good;
+    const auto& language = frame::Language::LanguageService::Instance();
     auto spin =
-        widgets::button(side, "SpinWheel", widgets::Tone::Red,
-                        frame::Language::LanguageService::Instance().GetStringByKey("SPIN", "SPIN"),
+        widgets::button(side, "SpinWheel", widgets::Tone::Red, language.GetStringByKey("SPIN", "SPIN"),
                         widgets::bind(game, &LuckyWheelGame::OnTapSpin), {260, 110}, widgets::Shape::Pill);
     spin->setAnchoredPosition({0, 40});
     game->spinImage = spin.caption->node();
-    auto goodluck = widgets::displayText(side, "goodluck", "GOOD LUCK!", {360, 80}, widgets::goldText(54));
+    // The wish stands on the spin button once its caption has gone, and keeps to the button.
+    auto goodluck =
+        widgets::displayText(side, "goodluck", language.GetStringByKey("wheel_good_luck", "GOOD LUCK!"),
+                             {236, 80}, widgets::goldText(54));
     goodluck->node()->setAnchoredPosition({0, 40});
     goodluck->node()->setActive(false);
     game->goodluckText = goodluck;
-    auto winTitle = widgets::displayText(side, "winTitle", "TOTAL WIN", {360, 60}, widgets::goldText(44));
+    auto winTitle =
+        widgets::displayText(side, "winTitle", language.GetStringByKey("wheel_total_win", "TOTAL WIN"),
+                             {360, 60}, widgets::goldText(44));
     winTitle->node()->setAnchoredPosition({0, -70});
     winTitle->node()->setActive(false);
     game->totalWinTitleText = winTitle;
