@@ -123,27 +123,26 @@ TEST_F(PaytableInScene, SymbolsShowTheirRowsAndAWildHidesMultiplyingWildsTheScen
 }
 
 // Leprechaun's symbols are drawn small inside their squares for its large reel cells; its paytable
-// grows them to fill their boxes, as another machine's symbols do, each centred in its box.
-TEST_F(PaytableInScene, AMachineWithSmallSymbolPicturesShowsThemFillingTheirBoxes) {
-    const auto corners = [](const engine::Node& node) {
-        const auto r = node.rect();
-        const engine::Mat4 m = node.localToWorld();
-        return std::pair{m * engine::Vec4(r.x, r.y, 0, 1), m * engine::Vec4(r.xMax(), r.yMax(), 0, 1)};
-    };
+// shows each cut down to its body, filling its box as another machine's symbols do, with the glow
+// around the body left out rather than spilling past the box.
+TEST_F(PaytableInScene, AMachineWithSmallSymbolPicturesShowsTheirBodiesFillingTheirBoxes) {
     enter(8);
     tapOpen();
     for (const char* symbol : {"Symbol0", "Symbol1"}) {
         SCOPED_TRACE(symbol);
         auto view = pages()->panels[0]->find(symbol)->get<SymbolPayoutView>();
         ASSERT_TRUE(view && view->symbolImage->sprite);
-        const float inset = view->symbolImage->sprite->inset;
+        const auto& shown = *view->symbolImage->sprite;
+        const auto id = SymbolManager::Instance()->tables.symbol(view->index).id;
+        const auto scene = SceneInfoManager::Instance()->iconSprite.at(static_cast<std::size_t>(id));
+        ASSERT_TRUE(scene);
+        const float inset = scene->inset;
         EXPECT_LT(inset, 1) << "the art draws it small";
-        const auto [low, high] = corners(*view->symbolImage->node());
-        const auto [boxLow, boxHigh] = corners(*view->symbolImage->node()->parent());
-        EXPECT_NEAR((high.x - low.x) * inset, boxHigh.x - boxLow.x, 0.5f);
-        EXPECT_NEAR((high.y - low.y) * inset, boxHigh.y - boxLow.y, 0.5f);
-        EXPECT_NEAR(low.x + high.x, boxLow.x + boxHigh.x, 0.5f);
-        EXPECT_NEAR(low.y + high.y, boxLow.y + boxHigh.y, 0.5f);
+        EXPECT_NEAR(shown.uv.width, scene->uv.width * inset, 1e-5f);
+        EXPECT_NEAR(shown.uv.height, scene->uv.height * inset, 1e-5f);
+        EXPECT_NEAR(shown.uv.center().x, scene->uv.center().x, 1e-5f);
+        EXPECT_NEAR(shown.uv.center().y, scene->uv.center().y, 1e-5f);
+        EXPECT_EQ(view->symbolImage->node()->localScale().x, 1) << "drawn no larger than its box";
     }
 }
 

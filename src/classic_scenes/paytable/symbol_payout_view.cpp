@@ -16,14 +16,25 @@ engine::SpritePtr sceneSprite(std::size_t id) {
     return info->iconSprite[id];
 }
 
+// A symbol the art drew small inside its square for large reel cells, cut down to its body so that it
+// fills its box as the other machines' symbols do; the glow around the body stays inside the box.
+engine::SpritePtr bodyOf(engine::SpritePtr sprite) {
+    if (!sprite || sprite->inset >= 1 || sprite->sliced() || sprite->padded()) return sprite;
+    auto body = std::make_shared<engine::render::Sprite>(*sprite);
+    const float margin = (1 - sprite->inset) / 2;
+    const engine::Rect& uv = sprite->uv;
+    body->uv = {uv.x + uv.width * margin, uv.y + uv.height * margin, uv.width * sprite->inset,
+                uv.height * sprite->inset};
+    body->size = sprite->size * sprite->inset;
+    body->inset = 1;
+    return body;
+}
+
 // Shows the sprite, or hides the image when the scene has none (a package may carry one per symbol).
-// A symbol drawn small inside its square for large reel cells grows to fill its box as the other
-// machines' symbols do.
 void showOrHide(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
     if (!image) return;
-    image->sprite = sprite;
-    image->node()->setActive(sprite != nullptr);
-    image->node()->setLocalScale(sprite ? 1 / sprite->inset : 1);
+    image->sprite = bodyOf(std::move(sprite));
+    image->node()->setActive(image->sprite != nullptr);
 }
 
 } // namespace
