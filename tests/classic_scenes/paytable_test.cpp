@@ -142,6 +142,8 @@ TEST_F(PaytableInScene, AMachineWithSmallSymbolPicturesShowsTheirBodiesFillingTh
         EXPECT_NEAR(shown.uv.height, scene->uv.height * inset, 1e-5f);
         EXPECT_NEAR(shown.uv.center().x, scene->uv.center().x, 1e-5f);
         EXPECT_NEAR(shown.uv.center().y, scene->uv.center().y, 1e-5f);
+        EXPECT_NEAR(shown.size.x, scene->size.x * inset, 0.01f);
+        EXPECT_NEAR(shown.size.y, scene->size.y * inset, 0.01f);
         EXPECT_EQ(view->symbolImage->node()->localScale().x, 1) << "drawn no larger than its box";
     }
 }

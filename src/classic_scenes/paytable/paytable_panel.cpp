@@ -45,8 +45,7 @@ Ref<SymbolPayoutView> symbolView(Ref<engine::Node> parent, int index) {
                                {.tone = Tone::Purple, .deep = true});
     auto view = node->add<SymbolPayoutView>();
     view->index = index;
-    // Each picture sits centred in its placed box, so a symbol drawn small inside its square can be
-    // shown grown about its middle.
+    // Each picture sits centred in its own placed box.
     auto picture = [&](const char* name, float size, Align align, Vec2 at) {
         auto box = widgets::box(node, name, {size, size});
         widgets::place(box, align, at);
